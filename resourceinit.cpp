@@ -1,0 +1,10 @@
+#include "resourceinit.h"
+
+#include <QtGlobal>
+
+// Resources live in a static library: register them explicitly.
+void initZpResources()
+{
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(translations);
+}

@@ -1,0 +1,208 @@
+#pragma once
+// The process-wide parameter store: channel layout, records, status values,
+// converters, frame builders, bulk data and file formats. Static members only.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "records.h"
+
+class QLabel;
+class QSignalMapper;
+class QToolButton;
+class QWidget;
+
+// Which record array a unified channel index selects.
+enum RecordKind {
+    REC_NONE = 0,
+    REC_INPUT,
+    REC_EFF,
+    REC_OUTPUT,
+    REC_FEEDBACK,
+    REC_DCA,
+    REC_SLAVE_INPUT,
+    REC_SLAVE_EFF,
+    REC_SLAVE_OUTPUT
+};
+
+// User settings file helpers (group "config").
+bool readIniConfig(const QString &file, const QString &key, QString &value);
+bool writeIniConfig(const QString &file, const QString &key, const QString &value);
+
+class AllData : public QObject
+{
+    Q_OBJECT
+public:
+    AllData();
+
+    // ---- unified channel layout (assigned per model) ----
+    static int mixerModel;
+    static int lastInputChannel;
+    static int digitalChannel;
+    static int stereo1Channel;
+    static int stereo2Channel;
+    static int effChannel1;
+    static int effChannel2;
+    static int effChannel3;
+    static int lastEffChannel;
+    static int subChannel1;
+    static int subChannel2;
+    static int subChannel3;
+    static int subChannel4;
+    static int lastSubChannel;
+    static int auxChannel1;
+    static int auxChannel2;
+    static int auxChannel3;
+    static int auxChannel4;
+    static int auxChannel5;
+    static int auxChannel6;
+    static int auxChannel7;
+    static int auxChannel8;
+    static int firstAuxPairChannel;
+    static int lastAuxChannel;
+    static int mainChannel;
+    static int feedBackChannel1;
+    static int feedBackChannel2;
+    static int dcaChannel1;
+    static int dcaChannel2;
+    static int dcaChannel3;
+    static int dcaChannel4;
+    static int dcaChannel5;
+    static int dcaChannel6;
+    static int dcaChannel7;
+    static int dcaChannel8;
+    static int mp3Channel;
+
+    // ---- slave unit (fixed) ----
+    static int slaveInputChannel1, slaveInputChannel2, slaveInputChannel3, slaveInputChannel4;
+    static int slaveInputChannel5, slaveInputChannel6, slaveInputChannel7, slaveInputChannel8;
+    static int slaveInputChannel9, slaveInputChannel10, slaveInputChannel11, slaveInputChannel12;
+    static int slaveInputChannel13, slaveInputChannel14, slaveInputChannel15, slaveInputChannel16;
+    static int slaveDigitalChannel;
+    static int slaveEffChannel1;
+    static int slaveEffChannel2;
+    static int slaveOutputChannel1, slaveOutputChannel2, slaveOutputChannel3, slaveOutputChannel4;
+    static int slaveOutputChannel5, slaveOutputChannel6, slaveOutputChannel7, slaveOutputChannel8;
+
+    // ---- records ----
+    enum {
+        INPUT_COUNT = 35,
+        EFF_COUNT = 4,
+        OUTPUT_COUNT = 13,
+        FEEDBACK_COUNT = 2,
+        DCA_COUNT = 8,
+        SLAVE_INPUT_COUNT = 17,
+        SLAVE_EFF_COUNT = 4,
+        SLAVE_OUTPUT_COUNT = 10,
+        AUTO_MIX_SLOTS = 32,
+        CH_NAME_COUNT = 100,
+        CH_NAME_SLOTS = 52
+    };
+    static Input_Param inputParams[INPUT_COUNT];
+    static EFF_Param effParams[EFF_COUNT];
+    static Output_Param outputParams[OUTPUT_COUNT];
+    static FeedBack_Param feedBackParams[FEEDBACK_COUNT];
+    static DCA_Param dcaParams[DCA_COUNT];
+    static Input_Param slaveInputParams[SLAVE_INPUT_COUNT];
+    static EFF_Param slaveEffParams[SLAVE_EFF_COUNT];
+    static Output_Param slaveOutputParams[SLAVE_OUTPUT_COUNT];
+
+    static int autoMixSlots[AUTO_MIX_SLOTS];
+    static int autoMixSlotUsed[AUTO_MIX_SLOTS];
+    static SlaveSendTable slaveSendTable;
+
+    // ---- status values ----
+    static int currentChannel;
+    static int frameSequence;
+    static int slavePosition;
+    static int language;
+    static int linkMode;
+    static int currentScene;
+    static int effFootSwitch12;
+    static int effFootSwitch34;
+    static int mp3PlayMode;
+    static int mp3ShowMode;
+    static int autoMixOn;
+    static int slavePresent;
+    static int slaveViewEntered;
+
+    // ---- text and byte buffers ----
+    static QString netAddress[2];
+    static QByteArray sceneFileData;
+    static QByteArray copyTargets;
+    static QByteArray batchChunkData;
+    static QByteArray fxImportData;
+    static QByteArray fxFileData;
+    static QString versionText;
+    static QString mixerTitle;
+    static QString dateText;
+    static QString chNames[CH_NAME_COUNT];
+    static QString chNameIniPath;
+
+    // ---- layout and record selection ----
+    // Assigns every layout global the model defines (0 ZP32, 1 ZP24, 2 ZP20),
+    // and chNameIniPath; entries a model leaves out keep their value.
+    // Returns false and changes nothing for any other id.
+    static bool assignModelLayout(int model);
+    static RecordKind recordKind(int ch);
+    // Record for a unified index, or nullptr when ch selects another kind or none.
+    static Input_Param *inputRecord(int ch);   // master inputs and slave inputs
+    static EFF_Param *effRecord(int ch);       // master and slave effect returns
+    static Output_Param *outputRecord(int ch); // master buses and slave outputs
+    static FeedBack_Param *feedBackRecord(int ch);
+    static DCA_Param *dcaRecord(int ch);
+    static bool isSlaveChannel(int ch) { return ch >= 100 && ch <= 126; }
+    // lo <= v <= hi, otherwise a debug line naming what was rejected.
+    static bool checkIndex(int v, int lo, int hi, const char *what);
+
+    // ---- value converters ----
+    static int valueToFreq(int v);
+    static int freqToValue(int hz);
+    static float valueToGain(int v);
+    static int gainToValue(float dB);
+    static int faderBoostDb(int v);
+    static QString faderText(int v);
+    static QString faderLabelText(int v);
+    static QString inputGainText(int v);
+    static QString panText(int v);
+    static QString thresholdText(int v);
+    static QString ratioText(int v);
+    static QString feedBackText(int v);
+    static QString playTimeText(int s);
+    static QString semitoneText(int v);
+    static QString msText(int v);
+    static QString hz1200Text(int v);
+    static QString hz1500To8000Text(int v);
+    static QString hz8000Text(int v);
+    static QString shortDelayText(int v);
+    static QString percentText(int v);
+    static QString longDelayText(int v);
+    static QString percent200Text(int v);
+    static QString rateTableText(int v);
+    static QString levelTableText(int v);
+
+    // ---- control helpers ----
+    static void setFaderLabel(QLabel *label, int v);
+    static bool setSwitchStyle(int on, QToolButton *button);
+    static bool setSwitchStyleByte(quint8 on, QToolButton *button);
+    static void setSwitchStyleFlat(int pre, QToolButton *button);
+    static void mapButton(QObject *button, QSignalMapper *mapper, int id);
+    static void bringToFront(QWidget *window);
+    static const char *const switchOnStyle;
+    static const char *const switchOffStyle;
+    static const char *const flatPreStyle;
+    static const char *const flatPostStyle;
+
+    // ---- channel-name file ----
+    static bool loadChannelNames();
+    static bool saveChannelNames();
+    static QString channelNameKey(int slot);   // "ZP_CH1" .. "Main"; empty outside 0..51
+
+    // ---- frames and commands ----
+
+    // ---- data items, dump, slave block ----
+
+    // ---- scene and effect-mode files ----
+};
+
+extern const char *const userIniPath; // "./translations/user.ini"

@@ -1,0 +1,10 @@
+#pragma once
+// Debug lines in the program's format: "[file][line]text".
+#include <QDebug>
+#include <QLoggingCategory>
+
+namespace zplog {
+const char *baseName(const char *path);
+}
+
+#define ZP_LOG() qDebug().nospace().noquote() << "[" << zplog::baseName(__FILE__) << "][" << __LINE__ << "]"

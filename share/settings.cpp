@@ -1,0 +1,86 @@
+// User settings file and channel-name files.
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "alldata.h"
+#include "log.h"
+
+bool readIniConfig(const QString &file, const QString &key, QString &value)
+{
+    value.clear();
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    QSettings settings(file, QSettings::IniFormat);
+    value = settings.value(QStringLiteral("config/") + key).toString();
+    return !value.isEmpty();
+}
+
+bool writeIniConfig(const QString &file, const QString &key, const QString &value)
+{
+    if (file.isEmpty() || key.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("config"));
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    return true;
+}
+
+QString AllData::channelNameKey(int slot)
+{
+    if (slot >= 0 && slot <= 31)
+        return QStringLiteral("ZP_CH%1").arg(slot + 1);
+    if (slot == 32)
+        return QStringLiteral("DIG");
+    if (slot == 33 || slot == 34)
+        return QStringLiteral("ST%1").arg(slot - 32);
+    if (slot >= 35 && slot <= 38)
+        return QStringLiteral("EFF%1").arg(slot - 34);
+    if (slot >= 39 && slot <= 50)
+        return QStringLiteral("Aux%1").arg(slot - 38);
+    if (slot == 51)
+        return QStringLiteral("Main");
+    return QString();
+}
+
+static QString channelNameGroup(int slot)
+{
+    return slot <= 38 ? QStringLiteral("InCHName") : QStringLiteral("AuxCHName");
+}
+
+bool AllData::loadChannelNames()
+{
+    QSettings settings(chNameIniPath, QSettings::IniFormat);
+    for (int slot = 0; slot < CH_NAME_SLOTS; ++slot)
+        chNames[slot] = settings.value(channelNameGroup(slot) + "/" + channelNameKey(slot)).toString();
+    return true;
+}
+
+bool AllData::saveChannelNames()
+{
+    if (chNameIniPath.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(chNameIniPath).absolutePath());
+    QSettings settings(chNameIniPath, QSettings::IniFormat);
+    if (!settings.isWritable()) {
+        ZP_LOG() << "channel-name file not writable: " << chNameIniPath;
+        return false;
+    }
+    settings.beginGroup(QStringLiteral("InCHName"));
+    for (int slot = 0; slot <= 38; ++slot)
+        settings.setValue(channelNameKey(slot), chNames[slot]);
+    settings.endGroup();
+    settings.beginGroup(QStringLiteral("AuxCHName"));
+    for (int slot = 39; slot < CH_NAME_SLOTS; ++slot)
+        settings.setValue(channelNameKey(slot), chNames[slot]);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        ZP_LOG() << "channel-name file not written: " << chNameIniPath;
+        return false;
+    }
+    return true;
+}

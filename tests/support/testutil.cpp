@@ -1,0 +1,123 @@
+#include "testutil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QMutex>
+#include <QTimer>
+#include <cstring>
+
+#include "alldata.h"
+#include "resourceinit.h"
+
+namespace {
+QMutex faultMutex;
+QStringList faults;
+QtMessageHandler previousHandler = nullptr;
+
+const char *const faultPatterns[] = {
+    "No such signal", "No such slot", "Could not parse stylesheet", "QObject::connect",
+};
+
+void guardHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        for (const char *p : faultPatterns) {
+            if (msg.contains(QLatin1String(p))) {
+                QMutexLocker lock(&faultMutex);
+                faults << msg;
+                break;
+            }
+        }
+    }
+    if (previousHandler)
+        previousHandler(type, ctx, msg);
+}
+} // namespace
+
+namespace zptest {
+
+void installWarningGuard()
+{
+    initZpResources();
+    previousHandler = qInstallMessageHandler(guardHandler);
+}
+
+QStringList takeFaultWarnings()
+{
+    QMutexLocker lock(&faultMutex);
+    QStringList out = faults;
+    faults.clear();
+    return out;
+}
+
+void resetStore(int model)
+{
+    std::memset(AllData::inputParams, 0, sizeof AllData::inputParams);
+    std::memset(AllData::effParams, 0, sizeof AllData::effParams);
+    std::memset(AllData::outputParams, 0, sizeof AllData::outputParams);
+    std::memset(AllData::feedBackParams, 0, sizeof AllData::feedBackParams);
+    std::memset(AllData::dcaParams, 0, sizeof AllData::dcaParams);
+    std::memset(AllData::slaveInputParams, 0, sizeof AllData::slaveInputParams);
+    std::memset(AllData::slaveEffParams, 0, sizeof AllData::slaveEffParams);
+    std::memset(AllData::slaveOutputParams, 0, sizeof AllData::slaveOutputParams);
+    std::memset(&AllData::slaveSendTable, 0, sizeof AllData::slaveSendTable);
+    for (int i = 0; i < AllData::AUTO_MIX_SLOTS; ++i) {
+        AllData::autoMixSlots[i] = 100;
+        AllData::autoMixSlotUsed[i] = 0;
+    }
+    AllData::currentChannel = 0;
+    AllData::frameSequence = 1;
+    AllData::slavePosition = 0;
+    AllData::language = 0;
+    AllData::linkMode = 0;
+    AllData::currentScene = 1;
+    AllData::effFootSwitch12 = 1;
+    AllData::effFootSwitch34 = 1;
+    AllData::mp3PlayMode = 0;
+    AllData::mp3ShowMode = -1;
+    AllData::autoMixOn = 0;
+    AllData::slavePresent = 0;
+    AllData::slaveViewEntered = 0;
+    AllData::netAddress[0].clear();
+    AllData::netAddress[1].clear();
+    AllData::sceneFileData.clear();
+    AllData::copyTargets.clear();
+    AllData::batchChunkData.clear();
+    AllData::fxImportData.clear();
+    AllData::fxFileData.clear();
+    for (QString &n : AllData::chNames)
+        n.clear();
+    // ZP32 assigns every layout global, which restores the start values.
+    AllData::assignModelLayout(0);
+    AllData::assignModelLayout(model);
+}
+
+void answerNextMessageBox(int button, int timeoutMs)
+{
+    auto *timer = new QTimer(qApp);
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, button, timeoutMs]() {
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            QAbstractButton *b = box->button(QMessageBox::StandardButton(button));
+            if (b)
+                b->click();
+            else
+                box->done(button);
+        } else if (auto *dlg = qobject_cast<QDialog *>(w)) {
+            dlg->done(button);
+        } else if (elapsed->elapsed() < timeoutMs) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+    });
+    timer->start();
+}
+
+} // namespace zptest

@@ -1,0 +1,33 @@
+#pragma once
+// Shared test set-up: warnings that show a wiring or style fault fail the test,
+// and a helper answers modal message boxes so nothing blocks.
+#include <QtTest>
+
+namespace zptest {
+// Installs a message handler that records Qt warnings naming a fault.
+void installWarningGuard();
+// Faulty warnings seen since the last call; clears the list.
+QStringList takeFaultWarnings();
+// Resets every record, buffer and status value of the store to program start
+// and assigns the layout of the given model.
+void resetStore(int model = 0);
+// Answers the next modal message box (or dialog) with the given button.
+void answerNextMessageBox(int button, int timeoutMs = 5000);
+} // namespace zptest
+
+// QTEST_MAIN with the warning guard and resources registered; fails the run
+// when a faulty warning was seen.
+#define ZP_TEST_MAIN(TestObject)                                              \
+    int main(int argc, char *argv[])                                          \
+    {                                                                         \
+        QApplication app(argc, argv);                                         \
+        zptest::installWarningGuard();                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                              \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        int rc = QTest::qExec(&tc, argc, argv);                               \
+        const QStringList faults = zptest::takeFaultWarnings();               \
+        for (const QString &f : faults)                                       \
+            fprintf(stderr, "FAULT WARNING: %s\n", qPrintable(f));            \
+        return rc != 0 ? rc : (faults.isEmpty() ? 0 : 1);                     \
+    }
