@@ -198,6 +198,14 @@ public:
     static bool saveChannelNames();
     static QString channelNameKey(int slot);   // "ZP_CH1" .. "Main"; empty outside 0..51
 
+    // ---- user settings ----
+    // "IP" and "PORT" into netAddress; a missing or empty key gets its default,
+    // which is written back.
+    static void readNetAddress();
+    // "language" as a number (not a number reads 0); missing or empty gives 1,
+    // written back. Sets and returns language.
+    static int readLanguage();
+
     // ---- frames and commands ----
 
     // ---- data items, dump, slave block ----

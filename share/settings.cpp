@@ -84,3 +84,30 @@ bool AllData::saveChannelNames()
     }
     return true;
 }
+
+void AllData::readNetAddress()
+{
+    struct Key { const char *key; const char *fallback; };
+    const Key keys[2] = {{"IP", "192.168.1.1"}, {"PORT", "8080"}};
+    for (int i = 0; i < 2; ++i) {
+        QString value;
+        if (!readIniConfig(userIniPath, keys[i].key, value)) {
+            value = QString::fromLatin1(keys[i].fallback);
+            writeIniConfig(userIniPath, keys[i].key, value);
+        }
+        netAddress[i] = value;
+    }
+}
+
+int AllData::readLanguage()
+{
+    language = 0;
+    QString value;
+    if (readIniConfig(userIniPath, QStringLiteral("language"), value)) {
+        language = value.toInt(); // not a number gives 0
+    } else {
+        language = 1;
+        writeIniConfig(userIniPath, QStringLiteral("language"), QStringLiteral("1"));
+    }
+    return language;
+}
