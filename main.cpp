@@ -1,15 +1,26 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <QTranslator>
 
+#include "alldata.h"
+#include "loginwindow.h"
+#include "platform.h"
+#include "qsingleapplication.h"
 #include "resourceinit.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QSingleApplication app(argc, argv);
     initZpResources();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZP32-Mixer"));
-    window.resize(1280, 800);
-    window.show();
+    installPlatformLayer();
+    Loginwindow w;
+    QObject::connect(&app, SIGNAL(activateWindow()), &w, SLOT(activateWindow()));
+    QObject::connect(&app, SIGNAL(activateWindow()), &w, SIGNAL(activateWindow1()));
+    w.show();
+    // Chinese first: the user's language is installed when a model is chosen.
+    auto *translator = new QTranslator;
+    if (AllData::language == 0)
+        translator->load(QStringLiteral(":/translations/ch.qm"));
+    else if (AllData::language == 1)
+        translator->load(QStringLiteral(":/translations/en.qm"));
+    QCoreApplication::installTranslator(translator);
     return app.exec();
 }
