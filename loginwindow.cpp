@@ -1,6 +1,7 @@
 #include "loginwindow.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
