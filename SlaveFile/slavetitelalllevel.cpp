@@ -1,0 +1,9 @@
+#include "slavetitelalllevel.h"
+
+SlaveTitelalllevel::SlaveTitelalllevel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SlaveTitelalllevel"));
+}
+
+void SlaveTitelalllevel::setLevelValue() {}

@@ -1,0 +1,33 @@
+#include "mainview.h"
+
+#include "alldata.h"
+
+MainView::MainView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MainView"));
+}
+
+void MainView::showChannel(int channel)
+{
+    AllData::currentChannel = channel;
+}
+
+void MainView::reloadEQ(int) {}
+void MainView::hideAllExpand() {}
+void MainView::showAllExpand() {}
+void MainView::updateLinkState() {}
+
+void MainView::setMeterL(int level)
+{
+    m_meters.setLeft(level);
+}
+
+void MainView::setMeterR(int level)
+{
+    m_meters.setRight(level);
+}
+
+void MainView::setSynchronized(int, int, int, int, int, int, int) {}
+void MainView::UpdateVumeter() {}
+void MainView::on_toolButton_Reset_clicked() {}
