@@ -1,21 +1,659 @@
 #include "mainwindow.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <cstring>
+
 #include "alldata.h"
+#include "auto_mixer.h"
+#include "dca.h"
+#include "feedbackdialog.h"
+#include "load_save.h"
+#include "log.h"
+#include "mainview.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "slavetitelalllevel.h"
+#include "ui_mainwindow.h"
+
+namespace {
+const int inputEqFreq[5] = {50, 155, 512, 2000, 7508};
+const int busEqFreq[15] = {35, 45, 65, 100, 145, 210, 319, 497, 793, 1244, 1986, 3247, 5237, 8429, 13303};
+const int mainEqFreq[31] = {20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 316, 400, 500, 616,
+                            800, 1001, 1250, 1600, 2000, 2500, 3152, 4000, 5000, 6300, 8000, 10000,
+                            12500, 16000, 20000};
+const int slaveOutEqFreq[11] = {34, 57, 96, 166, 281, 485, 918, 1582, 2810, 4805, 7805};
+
+// Start values shared by every channel strip with a filter section.
+template <typename Record>
+void setStripDefaults(Record &r)
+{
+    r.mute = 127;
+    r.pfl = 127;
+    r.fader = 0;
+    r.lowCutFreq = 20;
+    r.highCutFreq = 20000;
+    r.lowCutType = 1;
+    r.highCutType = 1;
+    r.eqOn = 0;
+}
+
+template <typename Record>
+void setFiveBandDefaults(Record &r)
+{
+    for (int b = 0; b < 5; ++b) {
+        r.eqGain[b] = 120;
+        r.eqQ[b] = 3;
+        r.eqFreq[b] = inputEqFreq[b];
+    }
+    r.lowShelf = 127;
+    r.highShelf = 127;
+}
+
+void setBands(Output_Param &r, const int *freq, int bands, int q)
+{
+    for (int b = 0; b < bands; ++b) {
+        r.eqGain[b] = 120;
+        r.eqQ[b] = q;
+        r.eqFreq[b] = freq[b];
+    }
+}
+
+void setEffDefaults(EFF_Param &r)
+{
+    setStripDefaults(r);
+    setFiveBandDefaults(r);
+    for (int i = 0; i < 6; ++i) {
+        r.auxSendLevel[i] = 0;
+        r.auxPreFader[i] = 0;
+    }
+    r.mainAssign = 0;
+}
+
+void setOutputDefaults(Output_Param &r)
+{
+    setStripDefaults(r);
+    r.pan = 100;
+    r.phaseInvert = 0;
+    r.compOn = 0;
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    ui->setupUi(this);
+    setWindowState(Qt::WindowMaximized);
+    AllData::versionText = QStringLiteral("1.7.10");
+    AllData::dateText = QStringLiteral("2024.04.18");
+    setWindowIcon(QIcon(QStringLiteral(":/new/prefix1/image/ZP32.ico")));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1050, 700);
+
+    feedBackDialog = new FeedBackDialog(AllData::feedBackChannel1, this);
+    dcaDialog = new DCA(this);
+    autoMixerDialog = new Auto_Mixer(this);
+    loadSaveDialog = new Load_Save(this);
+
+    buildMenus();
+
+    pageLayout = new QStackedLayout(ui->widget_mainView);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    mainView = new MainView(ui->widget_mainView);
+    pageLayout->addWidget(mainView);
+
+    titleLayout = new QStackedLayout(ui->widget_titelLevel);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    setupModel();
+    titleLayout->addWidget(titleStrip);
+    titleLayout->setCurrentWidget(titleStrip);
+    connect(titleStrip, SIGNAL(enterMain()), this, SLOT(enterSelectWindow()));
+    connect(titleStrip, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(this, SIGNAL(vumeterChange()), titleStrip, SLOT(setLevelValue()));
+
+    initSlaveDefaults();
+
+    selectView = new SelectView(ui->widget_mainView);
+    pageLayout->addWidget(selectView);
+    pageLayout->setCurrentWidget(selectView);
+    selectView->updateAll();
+
+    slaveSelectView = new Slaveselectview(ui->widget_mainView);
+    slaveMainView = new Slavemainview(ui->widget_mainView);
+    slaveTitleStrip = new SlaveTitelalllevel(ui->widget_titelLevel);
+    pageLayout->addWidget(slaveSelectView);
+    pageLayout->addWidget(slaveMainView);
+    titleLayout->addWidget(slaveTitleStrip);
+
+    connectPages();
+
+    keepAliveTimer = new QTimer(this);
+    connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
+
+    loadNetworkSettings();
+    buildStatusBar();
+    Mp3ShowMode(false);
+    savedPos = pos();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar *bar = ui->menubar;
+    connectAction = bar->addAction(QString());
+    modeLoadAction = bar->addAction(QString());
+    modeSaveAction = bar->addAction(QString());
+    linkModeMenu = bar->addMenu(QString());
+    linkMode0Action = linkModeMenu->addAction(QString());
+    linkMode1Action = linkModeMenu->addAction(QString());
+    linkMode0Action->setCheckable(true);
+    linkMode1Action->setCheckable(true);
+    feedBackAction = bar->addAction(QString());
+    feedBackAction->setVisible(false);
+    dcaAction = bar->addAction(QString());
+    autoMixAction = bar->addAction(QString());
+    systemMenu = bar->addMenu(QString());
+    networkAction = systemMenu->addAction(QString());
+    languageMenu = systemMenu->addMenu(QString());
+    chineseAction = languageMenu->addAction(QString());
+    englishAction = languageMenu->addAction(QString());
+    chineseAction->setCheckable(true);
+    englishAction->setCheckable(true);
+    aboutAction = systemMenu->addAction(QString());
+    modelSelectAction = new QAction(this); // offered in no menu
+
+    interfaceGroup = new QActionGroup(this);
+    interfaceGroup->setExclusive(false);
+    interfaceGroup->addAction(modelSelectAction);
+    interfaceGroup->addAction(dcaAction);
+    interfaceGroup->addAction(feedBackAction);
+    interfaceGroup->addAction(autoMixAction);
+    languageGroup = new QActionGroup(this);
+    languageGroup->setExclusive(true);
+    languageGroup->addAction(chineseAction);
+    languageGroup->addAction(englishAction);
+
+    connect(connectAction, SIGNAL(triggered()), this, SLOT(Actoin_Connect()));
+    connect(modeLoadAction, SIGNAL(triggered()), this, SLOT(Actoin_Load()));
+    connect(modeSaveAction, SIGNAL(triggered()), this, SLOT(Actoin_Save()));
+    connect(linkModeMenu, SIGNAL(triggered(QAction*)), this, SLOT(LinkMode(QAction*)));
+    connect(networkAction, SIGNAL(triggered()), this, SLOT(SetNetWork()));
+    connect(aboutAction, SIGNAL(triggered()), this, SLOT(About()));
+    connect(interfaceGroup, SIGNAL(triggered(QAction*)), this, SLOT(interfaceMenu(QAction*)));
+    connect(languageGroup, SIGNAL(triggered(QAction*)), this, SLOT(action_Language(QAction*)));
+}
+
+void MainWindow::buildStatusBar()
+{
+    overlayLabel = new QLabel(this);
+    QFont overlayFont;
+    overlayFont.setPointSize(20);
+    overlayFont.setBold(true);
+    overlayLabel->setFont(overlayFont);
+    overlayLabel->setAlignment(Qt::AlignCenter);
+    overlayLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(255,255,255)}"));
+    overlayLabel->setGeometry(rect());
+    overlayLabel->hide();
+
+    slaveLabel = new QLabel(QStringLiteral("EX"), this);
+    QFont exFont(QStringLiteral("Microsoft YaHe"), 20);
+    exFont.setBold(true);
+    slaveLabel->setFont(exFont);
+    QPalette pal = slaveLabel->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::WindowText, QColor(0, 177, 254));
+    slaveLabel->setPalette(pal);
+    slaveLabel->hide();
+
+    linkIconLabel = new QLabel(this);
+    linkIconLabel->setFixedHeight(20);
+
+    struct Mp3Button { const char *image; const char *hover; int width; };
+    const Mp3Button images[5] = {{"skip-previous.png", "skip-previous-hover.png", 20},
+                                 {"play.png", "play_hover.png", 20},
+                                 {"skip-next.png", "skip-next_hover.png", 20},
+                                 {"cycle.png", "cycle_hover.png", 26},
+                                 {"record.png", "record_hover.png", 20}};
+    mp3ButtonGroup = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QToolButton(this);
+        const QString img = QStringLiteral(":/new/prefix1/image/") + QLatin1String(images[i].image);
+        const QString hov = QStringLiteral(":/new/prefix1/image/") + QLatin1String(images[i].hover);
+        b->setStyleSheet(QStringLiteral("QToolButton{min-width:%1px;max-width:%1px;min-height:20px;max-height:20px;"
+                                        "background-color: transparent;border:none;border-image: url(%2);}"
+                                        "QToolButton:hover{border-image: url(%3);}"
+                                        "QToolButton:pressed{border-image: url(%2);}")
+                             .arg(images[i].width).arg(img, hov));
+        mp3ButtonGroup->addButton(b, i);
+        mp3Buttons[i] = b;
+    }
+    mp3Buttons[0]->setToolTip(tr("上一曲"));
+    mp3Buttons[2]->setToolTip(tr("下一曲"));
+    connect(mp3ButtonGroup, SIGNAL(buttonClicked(int)), this, SLOT(MP3_ButtonSlot(int)));
+
+    const QString bordered = QStringLiteral(
+        "QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ");
+    auto makeLabel = [this](const QString &style) {
+        auto *l = new QLabel(this);
+        l->setFixedHeight(20);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(style);
+        return l;
+    };
+    separatorLabel = makeLabel(bordered);
+    songLabel = makeLabel(bordered);
+    fileCountLabel = makeLabel(bordered);
+    playTimeLabel = makeLabel(QStringLiteral("QLabel{color:rgb(255,255,255);}"));
+    for (QLabel *&s : spacerLabels) {
+        s = new QLabel(this);
+        s->setFixedHeight(20);
+        s->setMinimumWidth(20);
+    }
+
+    QStatusBar *bar = ui->statusbar;
+    bar->addWidget(spacerLabels[0]);
+    for (QToolButton *b : mp3Buttons)
+        bar->addWidget(b);
+    bar->addWidget(spacerLabels[1]);
+    bar->addWidget(separatorLabel);
+    bar->addWidget(songLabel);
+    bar->addWidget(fileCountLabel);
+    bar->addWidget(playTimeLabel);
+    bar->addPermanentWidget(slaveLabel);
+    bar->addPermanentWidget(linkIconLabel);
+    bar->setSizeGripEnabled(false);
+}
+
+void MainWindow::connectPages()
+{
+    connect(selectView, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(this, SIGNAL(vumeterChange()), selectView, SLOT(UpdateVumeter()));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            selectView, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+
+    connect(slaveMainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSlaveWindow()));
+    connect(slaveMainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
+    connect(this, SIGNAL(FxModeChange()), slaveMainView, SIGNAL(FxModechange()));
+    connect(this, SIGNAL(vumeterChange()), slaveMainView, SLOT(UpdateVumeter()));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            slaveMainView, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+
+    connect(slaveSelectView, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(this, SIGNAL(vumeterChange()), slaveSelectView, SLOT(UpdateVumeter()));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            slaveSelectView, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+
+    connect(this, SIGNAL(vumeterChange()), slaveTitleStrip, SLOT(setLevelValue()));
+    connect(slaveTitleStrip, SIGNAL(enterInterface(int)), this, SLOT(enterInterface(int)));
+    connect(slaveTitleStrip, SIGNAL(enterMain()), this, SLOT(enterSlaveWindow()));
+
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            mainView, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(mainView, SIGNAL(enterSelectWindow()), this, SLOT(enterSelectWindow()));
+    connect(mainView, SIGNAL(interfaceEnabled(bool)), this, SLOT(interfaceEnabled(bool)));
+    connect(this, SIGNAL(FxModeChange()), mainView, SIGNAL(FxModechange()));
+    connect(this, SIGNAL(vumeterChange()), mainView, SLOT(UpdateVumeter()));
+
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            feedBackDialog, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            autoMixerDialog, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(loadSaveDialog, SIGNAL(sigDataChange()), this, SLOT(DataChange_slot()));
+    connect(selectView, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            dcaDialog, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(dcaDialog, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            selectView, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(this, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)),
+            dcaDialog, SLOT(setSynchronized(int,int,int,int,int,int,int)));
+}
+
+void MainWindow::setupModel()
+{
+    QFont font(QStringLiteral("Microsoft YaHe"), 30);
+    font.setBold(true);
+    ui->toolButton_MAIN_SLAVE->setText(QStringLiteral("M"));
+    ui->toolButton_MAIN_SLAVE->setFont(font);
+    connected = 0;
+    skipCloseConfirm = false;
+    networkAttempts = 0;
+    slaveDataPending = true;
+    AllData::slavePosition = 0;
+
+    for (int ch = 0; ch <= AllData::stereo2Channel; ++ch) {
+        Input_Param &r = AllData::inputParams[ch];
+        setStripDefaults(r);
+        setFiveBandDefaults(r);
+        r.compOn = 0;
+        r.phaseInvert = 0;
+        r.pan = 100;
+        r.auxPreFader[0] = r.auxPreFader[1] = 0;
+        for (int i = 0; i < 5; ++i)
+            r.auxSendLevel[i] = 0;
+        r.assignLeft = 0;
+        r.assignRight = 0;
+        r.linkPartner = 100;
+    }
+    for (EFF_Param &r : AllData::effParams) {
+        setEffDefaults(r);
+        r.modeId = 1;
+    }
+    const int mainIndex = AllData::mainChannel - AllData::subChannel1;
+    for (int i = 0; i <= mainIndex; ++i) {
+        Output_Param &r = AllData::outputParams[i];
+        setOutputDefaults(r);
+        if (i < mainIndex) {
+            r.assignLeft = 0;
+            r.assignRight = 0;
+            setBands(r, busEqFreq, 15, 3);
+        } else {
+            setBands(r, mainEqFreq, 31, 3);
+        }
+    }
+    const int notchFreq[6] = {50, 155, 512, 2000, 7508, 8429};
+    for (FeedBack_Param &r : AllData::feedBackParams) {
+        for (int &s : r.peqSwitch)
+            s = 0;
+        for (int b = 0; b < 6; ++b) {
+            r.notchGain[b] = 120;
+            r.notchQ[b] = 3;
+            r.notchFreq[b] = notchFreq[b];
+        }
+        for (int &s : r.subAssign)
+            s = 0;
+        for (int &s : r.auxSendLevel)
+            s = 0;
+    }
+    SlaveSendTable &t = AllData::slaveSendTable;
+    std::memset(t.slaveSendFxLevel, 0, sizeof t.slaveSendFxLevel);
+    std::memset(t.slaveSendOut, 0, sizeof t.slaveSendOut);
+    std::memset(t.slaveSendPfl, 0, sizeof t.slaveSendPfl);
+    std::memset(t.slaveSendLR, 0, sizeof t.slaveSendLR);
+    std::memset(t.bridgeFx, 0, sizeof t.bridgeFx);
+    std::memset(t.bridgeOut, 0, sizeof t.bridgeOut);
+    std::memset(t.bridgePfl, 0, sizeof t.bridgePfl);
+
+    static const char *const titles[3] = {"ZP32-Mixer", "ZP24-Mixer", "ZP20-Mixer"};
+    const int model = qBound(0, AllData::mixerModel, 2);
+    AllData::mixerTitle = QString::fromLatin1(titles[model]);
+    titleStrip = new QWidget(ui->widget_titelLevel); // model title strip
+    titleStrip->setObjectName(QStringLiteral("titleStrip"));
+    setWindowTitle(AllData::mixerTitle + " V" + AllData::versionText);
+}
+
+void MainWindow::initSlaveDefaults()
+{
+    for (int i = 0; i <= AllData::slaveDigitalChannel - AllData::slaveInputChannel1; ++i) {
+        Input_Param &r = AllData::slaveInputParams[i];
+        setStripDefaults(r);
+        setFiveBandDefaults(r);
+        for (int k = 0; k < 6; ++k)
+            r.auxSendLevel[k] = 0;
+        r.auxPreFader[0] = r.auxPreFader[1] = 0;
+        r.feedBackAssign[0] = r.feedBackAssign[1] = 0;
+        r.phaseInvert = 0;
+        r.assignLeft = 0;
+        r.assignRight = 0;
+        r.compOn = 0;
+        r.pan = 100;
+    }
+    for (int i = 0; i < 2; ++i)
+        setEffDefaults(AllData::slaveEffParams[i]);
+    for (int i = 0; i < AllData::SLAVE_OUTPUT_COUNT; ++i) {
+        Output_Param &r = AllData::slaveOutputParams[i];
+        setOutputDefaults(r);
+        if (i <= 8) {
+            r.assignLeft = 0;
+            r.assignRight = 0;
+        }
+        setBands(r, slaveOutEqFreq, 11, 10);
+    }
+}
+
+void MainWindow::loadNetworkSettings()
+{
+    AllData::readNetAddress();
+}
+
+QWidget *MainWindow::currentPage() const
+{
+    return pageLayout->currentWidget();
+}
+
+void MainWindow::setLabel(const QString &text)
+{
+    ZP_LOG() << "=============MainWindow::setLabel===========" << text;
+    overlayLabel->setText(text);
+    overlayLabel->raise();
+    overlayLabel->setGeometry(0, 0, width(), height());
+    overlayLabel->show();
+}
+
+void MainWindow::hideLabel()
+{
+    ZP_LOG() << "=============MainWindow::hideLabel()===========";
+    overlayLabel->hide();
+}
+
+void MainWindow::resetMeters()
+{
+    mainView->setMeterR(0);
+    mainView->setMeterL(0);
+    selectView->setMeterL(0);
+    selectView->setMeterR(0);
+    slaveSelectView->setMeterL(0);
+    slaveSelectView->setMeterR(0);
+    slaveMainView->setMeterL(0);
+    slaveMainView->setMeterR(0);
+    auto clear = [](auto &record) {
+        record.meterLeft = 0;
+        record.meterRight = 0;
+    };
+    for (Input_Param &r : AllData::inputParams)
+        clear(r);
+    for (EFF_Param &r : AllData::effParams)
+        clear(r);
+    for (int i = 0; i <= AllData::mainChannel - AllData::subChannel1; ++i)
+        clear(AllData::outputParams[i]);
+    for (Input_Param &r : AllData::slaveInputParams)
+        clear(r);
+    for (int i = 0; i < 2; ++i)
+        clear(AllData::slaveEffParams[i]);
+    for (int i = 0; i < 8; ++i)
+        clear(AllData::slaveOutputParams[i]);
+    emit vumeterChange();
+}
+
+void MainWindow::updateLinkModeMenu(int mode)
+{
+    if (mode == 0) {
+        linkMode0Action->setChecked(true);
+        linkMode1Action->setChecked(false);
+    } else if (mode == 1) {
+        linkMode0Action->setChecked(false);
+        linkMode1Action->setChecked(true);
+    }
 }
 
 void MainWindow::setTranslator(QTranslator *t, int language)
 {
     translator = t;
     AllData::language = language;
+    if (language == 0)
+        chineseAction->setChecked(true);
+    else if (language == 1)
+        englishAction->setChecked(true);
+}
+
+void MainWindow::parseFxModeBlock(int engine, QByteArray data, bool slave)
+{
+    const int count = slave ? 2 : AllData::EFF_COUNT;
+    if (!AllData::checkIndex(engine, 0, count - 1, "effect engine"))
+        return;
+    EFF_Param &r = slave ? AllData::slaveEffParams[engine] : AllData::effParams[engine];
+    struct Span { quint8 *p; int n; };
+    const Span spans[] = {{&r.modeId, 1}, {r.modeSelect, 5}, {r.wahWahParam, 5}, {r.distortionParam, 9},
+                          {r.pitchShiftParam, 6}, {r.reverbDelayParam, 12}, {r.modeFxParam, 9}};
+    int pos = 0;
+    for (const Span &s : spans) {
+        for (int i = 0; i < s.n; ++i, ++pos) {
+            if (pos >= data.size()) {
+                ZP_LOG() << "effect mode block short: " << data.size() << " bytes";
+                return;
+            }
+            s.p[i] = quint8(data[pos]);
+        }
+    }
+}
+
+void MainWindow::retranslateMenus()
+{
+    feedBackAction->setText(tr("反馈抑制"));
+    dcaAction->setText(tr("DCA编组"));
+    autoMixAction->setText(tr("自动混音"));
+    loadSaveDialog->retranslate();
+    dcaDialog->retranslate();
+    feedBackDialog->retranslate();
+    autoMixerDialog->retranslate();
+    linkModeMenu->setTitle(tr("联调模式"));
+    linkMode0Action->setText(tr("1/2联调"));
+    switch (AllData::mixerModel) {
+    case 0: linkMode1Action->setText(tr("1/17联调")); break;
+    case 1: linkMode1Action->setText(tr("1/13联调")); break;
+    case 2: linkMode1Action->setText(tr("1/9联调")); break;
+    default: break;
+    }
+    connectAction->setText(connected ? tr("断开") : tr("连接"));
+    chineseAction->setText(tr("中文"));
+    englishAction->setText(tr("英文"));
+    networkAction->setText(tr("网络设置") + "...");
+    aboutAction->setText(tr("关于") + "...");
+    modelSelectAction->setText(tr("机型选择"));
+    modeLoadAction->setText(tr("用户模式调用"));
+    modeSaveAction->setText(tr("用户模式保存"));
+    languageMenu->setTitle(tr("语言"));
+    systemMenu->setTitle(tr("系统设定"));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateMenus();
+    else
+        QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    overlayLabel->setGeometry(0, 0, event->size().width(), event->size().height());
+    QMainWindow::resizeEvent(event);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::NonClientAreaMouseButtonDblClick) {
+        move(savedPos);
+        event->accept();
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!skipCloseConfirm) {
+        const int answer = QMessageBox::question(this, AllData::mixerTitle, tr("是否要退出程序？"),
+                                                 QMessageBox::Yes | QMessageBox::No);
+        emit LogClose();
+        if (answer != QMessageBox::Yes && !skipCloseConfirm) {
+            event->ignore();
+            return;
+        }
+    }
+    skipCloseConfirm = false;
+    // link release and transport close: see connection management
+    event->accept();
 }
 
 void MainWindow::activateWindow()
 {
     AllData::bringToFront(this);
+}
+
+void MainWindow::DataChange_slot() {}
+void MainWindow::CommInitStatus(int) {}
+
+void MainWindow::interfaceEnabled(bool on)
+{
+    ZP_LOG() << "interfaceEnabled" << (on ? "true" : "false");
+    if (connected != 0)
+        setEnabled(on);
+}
+
+void MainWindow::SetNetWork() {}
+void MainWindow::About() {}
+void MainWindow::interfaceMenu(QAction *) {}
+void MainWindow::LinkMode(QAction *) {}
+void MainWindow::enterInterface(int) {}
+void MainWindow::CommunicationCheckout(int) {}
+void MainWindow::CommunicationData(QByteArray) {}
+
+void MainWindow::action_Language(QAction *a)
+{
+    int wanted;
+    if (a == englishAction)
+        wanted = 1;
+    else if (a == chineseAction)
+        wanted = 0;
+    else
+        return;
+    if (AllData::language == wanted)
+        return;
+    AllData::language = wanted;
+    if (translator)
+        translator->load(wanted == 1 ? QStringLiteral(":/translations/en.qm") : QStringLiteral(":/translations/ch.qm"));
+    writeIniConfig(userIniPath, QStringLiteral("language"), QString::number(wanted));
+}
+
+void MainWindow::MP3_ButtonSlot(int) {}
+
+void MainWindow::Mp3ShowMode(bool on)
+{
+    for (QToolButton *b : mp3Buttons)
+        b->setVisible(on);
+    for (QLabel *l : {fileCountLabel, playTimeLabel, songLabel, separatorLabel})
+        l->setVisible(on);
+}
+
+void MainWindow::Mp3PlayMode(int) {}
+void MainWindow::timeDetectionConnStatus() {}
+void MainWindow::Mp3CurrentStatus(int) {}
+void MainWindow::enterSelectWindow() {}
+void MainWindow::enterSlaveWindow() {}
+void MainWindow::on_toolButton_MAIN_SLAVE_clicked() {}
+void MainWindow::Actoin_Connect() {}
+
+void MainWindow::Actoin_Save()
+{
+    loadSaveDialog->setPageType(200);
+    loadSaveDialog->show();
+}
+
+void MainWindow::Actoin_Load()
+{
+    loadSaveDialog->setPageType(100);
+    loadSaveDialog->show();
 }

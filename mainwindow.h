@@ -1,22 +1,163 @@
 #pragma once
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
 
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QStackedLayout;
+class QTimer;
+class QToolButton;
 class QTranslator;
+class Ui_MainWindow;
+class MainView;
+class SelectView;
+class Slavemainview;
+class Slaveselectview;
+class SlaveTitelalllevel;
+class DCA;
+class FeedBackDialog;
+class Auto_Mixer;
+class Load_Save;
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void setLabel(const QString &text);
+    void hideLabel();
+    void resetMeters();
+    void updateLinkModeMenu(int mode);
     void setTranslator(QTranslator *t, int language);
+    void parseFxModeBlock(int engine, QByteArray data, bool slave = false);
+    void loadNetworkSettings();
+
+    // Pages and dialogs, for the receive side and tests.
+    MainView *homePage() const { return mainView; }
+    SelectView *overviewPage() const { return selectView; }
+    Slavemainview *slaveContainerPage() const { return slaveMainView; }
+    Slaveselectview *slaveOverviewPage() const { return slaveSelectView; }
+    QWidget *titleStripWidget() const { return titleStrip; }
+    QWidget *currentPage() const;
+    QLabel *overlay() const { return overlayLabel; }
+    QAction *connectActionItem() const { return connectAction; }
+    QMenu *systemMenuItem() const { return systemMenu; }
 
 signals:
     void enterIDSelect();
     void LogClose();
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
+    void FxModeChange();
+    void IoWrite(QByteArray frame);
+    void vumeterChange();
+    void Init(QString portName);
+    void Init(QString host, int port);
+    void commclose();
+    void Synchronized_sign(int, int, int = 0, int = 0, int = 0, int = 0, int = 0);
+    void dataBatches(QByteArray);
 
 public slots:
     void activateWindow();
+    void DataChange_slot();
+    void CommInitStatus(int status);
+    void interfaceEnabled(bool on);
+    void SetNetWork();
+    void About();
+    void interfaceMenu(QAction *a);
+    void LinkMode(QAction *a);
+    void enterInterface(int channel);
+    void CommunicationCheckout(int code);
+    void CommunicationData(QByteArray data);
+    void action_Language(QAction *a);
+    void MP3_ButtonSlot(int id);
+    void Mp3ShowMode(bool on);
+    void Mp3PlayMode(int mode);
+    void timeDetectionConnStatus();
+    void Mp3CurrentStatus(int state);
+    void enterSelectWindow();
+    void enterSlaveWindow();
+    void on_toolButton_MAIN_SLAVE_clicked();
+    void Actoin_Connect();
+    void Actoin_Save();
+    void Actoin_Load();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void buildMenus();
+    void buildStatusBar();
+    void retranslateMenus();
+    void setupModel();
+    void initSlaveDefaults();
+    void connectPages();
+
+    Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
+    QPoint savedPos;
+    MainView *mainView = nullptr;
+    SelectView *selectView = nullptr;
+    Slavemainview *slaveMainView = nullptr;
+    Slaveselectview *slaveSelectView = nullptr;
+    QWidget *titleStrip = nullptr;
+    SlaveTitelalllevel *slaveTitleStrip = nullptr;
+    QStackedLayout *pageLayout = nullptr;
+    QStackedLayout *titleLayout = nullptr;
+    DCA *dcaDialog = nullptr;
+    FeedBackDialog *feedBackDialog = nullptr;
+    Auto_Mixer *autoMixerDialog = nullptr;
+    Load_Save *loadSaveDialog = nullptr;
+    QTimer *keepAliveTimer = nullptr;
+    QLabel *overlayLabel = nullptr;
+    QLabel *linkIconLabel = nullptr;
+    QLabel *slaveLabel = nullptr;
+    QButtonGroup *mp3ButtonGroup = nullptr;
+    QToolButton *mp3Buttons[5] = {};
+    QLabel *fileCountLabel = nullptr;
+    QLabel *playTimeLabel = nullptr;
+    QLabel *songLabel = nullptr;
+    QLabel *separatorLabel = nullptr;
+    QLabel *spacerLabels[2] = {};
+
+    QAction *connectAction = nullptr;
+    QAction *modeLoadAction = nullptr;
+    QAction *modeSaveAction = nullptr;
+    QMenu *linkModeMenu = nullptr;
+    QAction *linkMode0Action = nullptr;
+    QAction *linkMode1Action = nullptr;
+    QAction *feedBackAction = nullptr;
+    QAction *dcaAction = nullptr;
+    QAction *autoMixAction = nullptr;
+    QMenu *systemMenu = nullptr;
+    QAction *networkAction = nullptr;
+    QMenu *languageMenu = nullptr;
+    QAction *chineseAction = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *modelSelectAction = nullptr;
+    QActionGroup *interfaceGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+
+public:
+    // Link state (connection management and receive side).
+    QStringList portNames;
+    int connected = 0;
+    int transportKind = -1;
+    bool skipCloseConfirm = false;
+    int networkAttempts = 0;
+    bool linkInitPending = false;
+    bool slaveDataPending = true;
+    int mp3State = -1;
+    QByteArray batchBuffer;
+    int lastBatchIndex = 0;
 };
