@@ -522,31 +522,31 @@ void MainWindow::parseFxModeBlock(int engine, QByteArray data, bool slave)
 
 void MainWindow::retranslateMenus()
 {
-    feedBackAction->setText(tr("反馈抑制"));
-    dcaAction->setText(tr("DCA编组"));
-    autoMixAction->setText(tr("自动混音"));
+    feedBackAction->setText(QLabel::tr("反馈抑制"));
+    dcaAction->setText(QLabel::tr("DCA编组"));
+    autoMixAction->setText(QLabel::tr("自动混音"));
     loadSaveDialog->retranslate();
     dcaDialog->retranslate();
     feedBackDialog->retranslate();
     autoMixerDialog->retranslate();
-    linkModeMenu->setTitle(tr("联调模式"));
-    linkMode0Action->setText(tr("1/2联调"));
+    linkModeMenu->setTitle(QLabel::tr("联调模式"));
+    linkMode0Action->setText(QLabel::tr("1/2联调"));
     switch (AllData::mixerModel) {
-    case 0: linkMode1Action->setText(tr("1/17联调")); break;
-    case 1: linkMode1Action->setText(tr("1/13联调")); break;
-    case 2: linkMode1Action->setText(tr("1/9联调")); break;
+    case 0: linkMode1Action->setText(QLabel::tr("1/17联调")); break;
+    case 1: linkMode1Action->setText(QLabel::tr("1/13联调")); break;
+    case 2: linkMode1Action->setText(QLabel::tr("1/9联调")); break;
     default: break;
     }
-    connectAction->setText(connected ? tr("断开") : tr("连接"));
-    chineseAction->setText(tr("中文"));
-    englishAction->setText(tr("英文"));
-    networkAction->setText(tr("网络设置") + "...");
-    aboutAction->setText(tr("关于") + "...");
-    modelSelectAction->setText(tr("机型选择"));
-    modeLoadAction->setText(tr("用户模式调用"));
-    modeSaveAction->setText(tr("用户模式保存"));
-    languageMenu->setTitle(tr("语言"));
-    systemMenu->setTitle(tr("系统设定"));
+    connectAction->setText(connected ? QLabel::tr("断开") : QLabel::tr("连接"));
+    chineseAction->setText(QLabel::tr("中文"));
+    englishAction->setText(QLabel::tr("英文"));
+    networkAction->setText(QLabel::tr("网络设置") + "...");
+    aboutAction->setText(QLabel::tr("关于") + "...");
+    modelSelectAction->setText(QLabel::tr("机型选择"));
+    modeLoadAction->setText(QLabel::tr("用户模式调用"));
+    modeSaveAction->setText(QLabel::tr("用户模式保存"));
+    languageMenu->setTitle(QLabel::tr("语言"));
+    systemMenu->setTitle(QLabel::tr("系统设定"));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -575,7 +575,7 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!skipCloseConfirm) {
-        const int answer = QMessageBox::question(this, AllData::mixerTitle, tr("是否要退出程序？"),
+        const int answer = QMessageBox::question(this, AllData::mixerTitle, QLabel::tr("是否要退出程序？"),
                                                  QMessageBox::Yes | QMessageBox::No);
         emit LogClose();
         if (answer != QMessageBox::Yes && !skipCloseConfirm) {
