@@ -7,6 +7,7 @@
 
 #include "records.h"
 
+class QFile;
 class QLabel;
 class QSignalMapper;
 class QToolButton;
@@ -203,6 +204,42 @@ public:
     // ---- data items, dump, slave block ----
 
     // ---- scene and effect-mode files ----
+    // Outcome of a file import or export. An import that is not FILE_OK
+    // leaves the store alone ("数据错误，请核对数据!"); an export that is not
+    // FILE_OK left the old file as it was ("数据保存中，出现未知错误!").
+    enum FileResult {
+        FILE_OK = 0,
+        FILE_OPEN_FAILED,  // import: cannot open for reading; export: cannot create
+        FILE_WRONG_SIZE,   // import: not the exact size, nothing was read
+        FILE_BAD_LAYOUT,   // effect-mode import: block heads or tails misplaced
+        FILE_READ_FAILED,  // import: the file did not give back its size in bytes
+        FILE_WRITE_FAILED, // export: not the exact size written, nothing committed
+        FILE_NO_ENGINE     // effect-mode file: currentChannel is no effect return
+    };
+    enum { FX_MODE_FILE_SIZE = 91 };
+
+    // Exact scene file size of a model (0 ZP32, 1 ZP24, 2 ZP20); 0 for others.
+    static int sceneFileSize(int model);
+    static QByteArray buildSceneData();
+    // No size check: the caller checks. Reads stay inside data.
+    static void parseSceneData(QByteArray data);
+    // Reads a scene file of the current model's exact size into sceneFileData,
+    // unlinks the mono inputs and stores it. The caller then sends the dump.
+    static FileResult importSceneFile(const QString &path);
+    // Writes buildSceneData() as the file's whole content.
+    static FileResult exportSceneFile(const QString &path);
+
+    // Effect engine currentChannel - effChannel1.
+    static QByteArray buildFxModeData();
+    static void parseFxModeData(const QByteArray &data);
+    // A new file object opened read-write (created when missing); the caller
+    // owns and closes it. Not open when opening failed.
+    static QFile *openFile(const QString &path);
+    // Reads a 91-byte effect-mode file with both blocks in place into
+    // fxFileData and stores it into the engine of currentChannel and
+    // fxImportData. The caller then sends the mode data and the EQ block.
+    static FileResult importFxModeFile(const QString &path);
+    static FileResult exportFxModeFile(const QString &path);
 };
 
 extern const char *const userIniPath; // "./translations/user.ini"
