@@ -19,7 +19,7 @@ AllData::FileResult readExact(const QString &path, int size, QByteArray &out, qi
     const qint64 actual = file.size();
     if (fileSize)
         *fileSize = actual;
-    if (actual != size)
+    if (size <= 0 || actual != size)
         return AllData::FILE_WRONG_SIZE;
     // One byte more than expected shows a file that grew since the check.
     QByteArray data = file.read(qint64(size) + 1);
@@ -35,7 +35,7 @@ AllData::FileResult writeExact(const QString &path, const QByteArray &data, int 
 {
     if (written)
         *written = 0;
-    if (data.size() != size) {
+    if (size <= 0 || data.size() != size) {
         ZP_LOG() << "not written: " << data.size() << " bytes instead of " << size;
         return AllData::FILE_WRITE_FAILED;
     }

@@ -417,6 +417,7 @@ private slots:
     void wrongSizedFilesAreRefused_data();
     void wrongSizedFilesAreRefused();
     void unreadableFilesAreRefused();
+    void unknownModelTakesNoFile();
     void readOnlyFileImports();
     void exportReplacesTheWholeFile();
     void failedExportKeepsTheOldFile();
@@ -633,6 +634,18 @@ void TestSceneFile::unreadableFilesAreRefused()
     Snapshot after;
     after.take();
     QVERIFY(after == before);
+}
+
+void TestSceneFile::unknownModelTakesNoFile()
+{
+    // A model id without a scene size: no size is right, not even zero.
+    const QString empty = tmpFile("empty.vs");
+    QVERIFY(writeRaw(empty, QByteArray()));
+    AllData::mixerModel = 3;
+    QCOMPARE(AllData::importSceneFile(empty), AllData::FILE_WRONG_SIZE);
+    QCOMPARE(AllData::exportSceneFile(tmpFile("out.vs")), AllData::FILE_WRITE_FAILED);
+    QVERIFY(!QFile::exists(tmpFile("out.vs")));
+    AllData::mixerModel = 0;
 }
 
 void TestSceneFile::readOnlyFileImports()
