@@ -44,7 +44,7 @@ struct Field {
 class Reference
 {
 public:
-    explicit Reference(int model) : c(counts[model]), sizes(groupSizes[model]) { build(); }
+    explicit Reference(int model) : c(counts[model]) { build(); }
 
     QVector<Field> fields;
     QVector<int> groupBytes;
@@ -60,21 +60,9 @@ public:
         }
         return out;
     }
-    // Offset of a field in the file.
-    int offsetOf(const void *p) const
-    {
-        int off = 0;
-        for (const Field &f : fields) {
-            if (f.p == p && f.readBack)
-                return off;
-            off += f.width;
-        }
-        return -1;
-    }
 
 private:
     Counts c;
-    const int *sizes;
     int bytesSoFar = 0;
 
     void b(int &x) { add(&x, false, 1, true); }
