@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QString>
 
+#include "protocol.h"
 #include "records.h"
 
+class QFile;
 class QLabel;
 class QSignalMapper;
 class QToolButton;
@@ -207,10 +209,77 @@ public:
     static int readLanguage();
 
     // ---- frames and commands ----
+    // Frame builders: magic, frameSequence, length, payload, checksum. The
+    // parameter and band frames carry the slave route while slavePosition
+    // is set; the others never do.
+    static QByteArray buildRawFrame(int n, const quint8 *data);
+    static QByteArray buildCodeFrame(int n, int code, const quint8 *data);
+    static QByteArray buildParamFrame(int n, int channel, int code, const quint8 *data);
+    static QByteArray buildBandFrame(int n, int channel, int code, int band, const quint8 *data);
+    static QByteArray buildDirectFrame(int n, int channel, int code, const quint8 *data);
+    // Any payload up to 65534 bytes, 16-bit length; empty when it does not fit.
+    static QByteArray buildLongFrame(const QByteArray &payload);
+    // Advances frameSequence, then composes the frame for a ConsoleCommand;
+    // empty for an unknown kind or arguments that address nothing.
+    static QByteArray buildCommandFrame(int kind, int channel, int type, int extra);
+    // The acknowledgement of the frame this thread built last.
+    static QByteArray buildExpectedAck();
+    // Frame and acknowledgement in one locked step.
+    static FramePair buildCommandPair(int kind, int channel, int type, int extra);
+    // One batch piece (CMD_BATCH, piece number index of total, from 1) with
+    // its acknowledgement; leaves the piece in batchChunkData.
+    static FramePair buildBatchChunkPair(const QByteArray &piece, int index, int total);
+    // 2 .. 250, then 1.
+    static int nextFrameSequence(int current);
 
     // ---- data items, dump, slave block ----
+    static QByteArray packDataItem(int id, const QByteArray &payload);
+    // Next item (id byte first) taken out of buffer; empty without a marker.
+    static QByteArray takeDataItem(QByteArray &buffer);
+    static void parseDataItems(QByteArray &buffer);
+    static void DataItemInit(const QByteArray &item);
+    static QByteArray buildAllDataItems();
+    static QByteArray buildEqBlock(); // EqBlock of currentChannel, master channels only
+    static void defaultEqData(int *gain, int *freq, int *q, int bandCount);
+    static void parseSlaveData(const QByteArray &data);
 
     // ---- scene and effect-mode files ----
+    // Outcome of a file import or export. An import that is not FILE_OK
+    // leaves the store alone ("数据错误，请核对数据!"); an export that is not
+    // FILE_OK left the old file as it was ("数据保存中，出现未知错误!").
+    enum FileResult {
+        FILE_OK = 0,
+        FILE_OPEN_FAILED,  // import: cannot open for reading; export: cannot create
+        FILE_WRONG_SIZE,   // import: not the exact size, nothing was read
+        FILE_BAD_LAYOUT,   // effect-mode import: block heads or tails misplaced
+        FILE_READ_FAILED,  // import: the file did not give back its size in bytes
+        FILE_WRITE_FAILED, // export: not the exact size written, nothing committed
+        FILE_NO_ENGINE     // effect-mode file: currentChannel is no effect return
+    };
+    enum { FX_MODE_FILE_SIZE = 91 };
+
+    // Exact scene file size of a model (0 ZP32, 1 ZP24, 2 ZP20); 0 for others.
+    static int sceneFileSize(int model);
+    static QByteArray buildSceneData();
+    // No size check: the caller checks. Reads stay inside data.
+    static void parseSceneData(QByteArray data);
+    // Reads a scene file of the current model's exact size into sceneFileData,
+    // unlinks the mono inputs and stores it. The caller then sends the dump.
+    static FileResult importSceneFile(const QString &path);
+    // Writes buildSceneData() as the file's whole content.
+    static FileResult exportSceneFile(const QString &path);
+
+    // Effect engine currentChannel - effChannel1.
+    static QByteArray buildFxModeData();
+    static void parseFxModeData(const QByteArray &data);
+    // A new file object opened read-write (created when missing); the caller
+    // owns and closes it. Not open when opening failed.
+    static QFile *openFile(const QString &path);
+    // Reads a 91-byte effect-mode file with both blocks in place into
+    // fxFileData and stores it into the engine of currentChannel and
+    // fxImportData. The caller then sends the mode data and the EQ block.
+    static FileResult importFxModeFile(const QString &path);
+    static FileResult exportFxModeFile(const QString &path);
 };
 
 extern const char *const userIniPath; // "./translations/user.ini"

@@ -1,0 +1,161 @@
+// Effect-mode file: one effect engine's mode bytes and its return's EQ, in
+// two marked blocks, 91 bytes in all.
+#include "alldata.h"
+
+#include <QFile>
+
+#include "bytecursor.h"
+#include "datafile.h"
+#include "log.h"
+#include "protocol.h"
+
+namespace {
+
+const char modeHeadBytes[] = {'\xF0', '\xF1', '\xF2', '\x04', '\x01'};
+const char eqHeadBytes[] = {'\xF0', '\xF1', '\xF2', '\x01', '\x05'};
+const char blockEndBytes[] = {'\xF2', '\xF1', '\xF0'};
+
+const QByteArray fxModeBlockHead = QByteArray::fromRawData(modeHeadBytes, 5);
+const QByteArray fxEqBlockHead = QByteArray::fromRawData(eqHeadBytes, 5);
+const QByteArray fxBlockEnd = QByteArray::fromRawData(blockEndBytes, 3);
+
+// Where the blocks sit in a well-formed file.
+enum {
+    MODE_BODY_AT = 5,
+    MODE_BODY_SIZE = 46,
+    MODE_END_AT = 51,
+    EQ_HEAD_AT = 54,
+    EQ_BODY_AT = 59,
+    EQ_BODY_SIZE = 29,
+    EQ_END_AT = 88
+};
+
+// The engine whose return channel is currentChannel, or nullptr.
+EFF_Param *currentEngine()
+{
+    if (!AllData::checkIndex(AllData::currentChannel, AllData::effChannel1, AllData::lastEffChannel,
+                             "effect-mode file channel"))
+        return nullptr;
+    return &AllData::effParams[AllData::currentChannel - AllData::effChannel1];
+}
+
+template <int N>
+void writeBytes(ByteWriter &w, const quint8 (&a)[N])
+{
+    for (int i = 0; i < N; ++i)
+        w.u8(a[i]);
+}
+
+template <int N>
+void readBytes(ByteReader &r, quint8 (&a)[N])
+{
+    for (int i = 0; i < N; ++i)
+        r.u8(a[i]);
+}
+
+// Block 1 body in file order; a short body fills what it holds.
+void storeModeBody(EFF_Param &e, const QByteArray &body)
+{
+    ByteReader r(body);
+    readBytes(r, e.modeSelect);
+    readBytes(r, e.wahWahParam);
+    readBytes(r, e.distortionParam);
+    readBytes(r, e.pitchShiftParam);
+    readBytes(r, e.reverbDelayParam);
+    readBytes(r, e.modeFxParam);
+}
+
+// Bytes after the head at `at` up to the next block end, or to the end.
+QByteArray bodyAfter(const QByteArray &data, int at, int headSize)
+{
+    const int start = at + headSize;
+    int end = data.indexOf(fxBlockEnd, start);
+    if (end < 0)
+        end = data.size();
+    return data.mid(start, end - start);
+}
+
+bool blocksInPlace(const QByteArray &d)
+{
+    return d.size() == AllData::FX_MODE_FILE_SIZE && d.startsWith(fxModeBlockHead)
+        && d.mid(MODE_END_AT, 3) == fxBlockEnd && d.mid(EQ_HEAD_AT, 5) == fxEqBlockHead
+        && d.mid(EQ_END_AT, 3) == fxBlockEnd;
+}
+
+} // namespace
+
+QByteArray AllData::buildFxModeData()
+{
+    QByteArray out;
+    if (EFF_Param *e = currentEngine()) {
+        out.reserve(FX_MODE_FILE_SIZE);
+        ByteWriter w(out);
+        out.append(fxModeBlockHead);
+        writeBytes(w, e->modeSelect);
+        writeBytes(w, e->wahWahParam);
+        writeBytes(w, e->distortionParam);
+        writeBytes(w, e->pitchShiftParam);
+        writeBytes(w, e->reverbDelayParam);
+        writeBytes(w, e->modeFxParam);
+        out.append(fxBlockEnd);
+        out.append(fxEqBlockHead);
+        out.append(EqBlock::build(currentChannel));
+        out.append(fxBlockEnd);
+    }
+    ZP_LOG() << "sum " << out.size();
+    return out;
+}
+
+void AllData::parseFxModeData(const QByteArray &data)
+{
+    EFF_Param *e = currentEngine();
+    if (!e)
+        return;
+    const int modeHead = data.indexOf(fxModeBlockHead);
+    if (modeHead < 0)
+        return;
+    const QByteArray body = bodyAfter(data, modeHead, fxModeBlockHead.size());
+    fxImportData = body;
+    storeModeBody(*e, body);
+    const int eqHead = data.indexOf(fxEqBlockHead);
+    if (eqHead < 0)
+        return;
+    EqBlock::apply(currentChannel, bodyAfter(data, eqHead, fxEqBlockHead.size()));
+}
+
+QFile *AllData::openFile(const QString &path)
+{
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadWrite))
+        ZP_LOG() << "cannot open " << path << ": " << file->errorString();
+    return file;
+}
+
+AllData::FileResult AllData::importFxModeFile(const QString &path)
+{
+    EFF_Param *e = currentEngine();
+    QByteArray data;
+    FileResult res = e ? datafile::readExact(path, FX_MODE_FILE_SIZE, data) : FILE_NO_ENGINE;
+    if (res == FILE_OK && !blocksInPlace(data)) {
+        ZP_LOG() << "effect-mode file without its blocks in place: " << data.toHex(' ');
+        res = FILE_BAD_LAYOUT;
+    }
+    if (res != FILE_OK) {
+        fxFileData.clear();
+        return res;
+    }
+    // The blocks are where they belong, so they are read there: parameter
+    // bytes that look like a block end do not cut a body short.
+    fxFileData = data;
+    fxImportData = data.mid(MODE_BODY_AT, MODE_BODY_SIZE);
+    storeModeBody(*e, fxImportData);
+    EqBlock::apply(currentChannel, data.mid(EQ_BODY_AT, EQ_BODY_SIZE));
+    return FILE_OK;
+}
+
+AllData::FileResult AllData::exportFxModeFile(const QString &path)
+{
+    if (!currentEngine())
+        return FILE_NO_ENGINE;
+    return datafile::writeExact(path, buildFxModeData(), FX_MODE_FILE_SIZE);
+}

@@ -1,0 +1,578 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+#include "alldata.h"
+#include "testutil.h"
+
+namespace {
+
+// Every field of one engine gets a value: one-byte fields 0..255, the
+// frequencies 0..65535.
+void fillEngine(EFF_Param &r, QRandomGenerator &rng)
+{
+    std::memset(&r, 0, sizeof r);
+    int *ints = reinterpret_cast<int *>(&r);
+    for (size_t i = 0; i < offsetof(EFF_Param, modeSelect) / sizeof(int); ++i)
+        ints[i] = int(rng.bounded(256));
+    auto raw = [&rng](quint8 *p, int n) {
+        for (int i = 0; i < n; ++i)
+            p[i] = quint8(rng.bounded(256));
+    };
+    raw(r.modeSelect, 5);
+    r.modeId = quint8(rng.bounded(256));
+    raw(r.wahWahParam, 5);
+    raw(r.pitchShiftParam, 6);
+    raw(r.modeFxParam, 9);
+    raw(r.distortionParam, 9);
+    raw(r.reverbDelayParam, 12);
+    r.meterLeft = int(rng.bounded(256));
+    r.meterRight = int(rng.bounded(256));
+    r.lowCutFreq = int(rng.bounded(65536));
+    r.highCutFreq = int(rng.bounded(65536));
+    for (int &f : r.eqFreq)
+        f = int(rng.bounded(65536));
+}
+
+void fillEngines(quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    for (EFF_Param &r : AllData::effParams)
+        fillEngine(r, rng);
+}
+
+bool sameEngine(const EFF_Param &a, const EFF_Param &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The file of one engine, byte by byte as the layout table lists it.
+QByteArray referenceFile(const EFF_Param &r)
+{
+    QByteArray f;
+    auto b = [&f](int v) { f.append(char(v & 0xFF)); };
+    auto w = [&f](int v) {
+        f.append(char((v >> 8) & 0xFF));
+        f.append(char(v & 0xFF));
+    };
+    for (int v : {0xF0, 0xF1, 0xF2, 0x04, 0x01})
+        b(v);
+    for (quint8 v : r.modeSelect)
+        b(v);
+    for (quint8 v : r.wahWahParam)
+        b(v);
+    for (quint8 v : r.distortionParam)
+        b(v);
+    for (quint8 v : r.pitchShiftParam)
+        b(v);
+    for (quint8 v : r.reverbDelayParam)
+        b(v);
+    for (quint8 v : r.modeFxParam)
+        b(v);
+    for (int v : {0xF2, 0xF1, 0xF0, 0xF0, 0xF1, 0xF2, 0x01, 0x05})
+        b(v);
+    b(r.eqOn);
+    w(r.lowCutFreq);
+    b(r.lowCutType);
+    w(r.highCutFreq);
+    b(r.highCutType);
+    b(r.lowShelf);
+    b(r.highShelf);
+    for (int k = 0; k < 5; ++k) {
+        b(r.eqGain[k]);
+        b(r.eqQ[k]);
+        w(r.eqFreq[k]);
+    }
+    for (int v : {0xF2, 0xF1, 0xF0})
+        b(v);
+    return f;
+}
+
+QByteArray fromHex(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+bool writeRaw(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray readRaw(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Holds the process's file size limit low while it lives, so writes fail.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = m_old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old;
+    void (*m_oldHandler)(int);
+};
+
+struct Engines {
+    EFF_Param e[AllData::EFF_COUNT];
+    Engines() { std::memcpy(e, AllData::effParams, sizeof e); }
+    bool unchanged() const { return std::memcmp(e, AllData::effParams, sizeof e) == 0; }
+};
+
+} // namespace
+
+class TestFxModeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        zptest::resetStore(0);
+        m_dir.reset(new QTemporaryDir(QDir::current().filePath("fx-XXXXXX")));
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void bytesFollowTheLayout_data();
+    void bytesFollowTheLayout();
+    void exportImportRestoresTheEngine_data();
+    void exportImportRestoresTheEngine();
+    void badFilesAreRefused_data();
+    void badFilesAreRefused();
+    void unreadableFilesAreRefused();
+    void readOnlyFileImports();
+    void blockEndInsideTheParameters();
+    void parserFindsBlocksAnywhere();
+    void parserStaysInsideShortBodies();
+    void noEngineNoFile();
+    void exportReplacesTheWholeFile();
+    void failedExportKeepsTheOldFile();
+    void openFileOpensReadWrite();
+    void randomFilesNeverCrash();
+
+private:
+    QString tmpFile(const QString &name) const { return m_dir->filePath(name); }
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestFxModeFile::bytesFollowTheLayout_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("engine");
+    QTest::newRow("ZP32 engine 1") << 0 << 0;
+    QTest::newRow("ZP32 engine 4") << 0 << 3;
+    QTest::newRow("ZP24 engine 3") << 1 << 2;
+    QTest::newRow("ZP20 engine 2") << 2 << 1;
+}
+
+void TestFxModeFile::bytesFollowTheLayout()
+{
+    QFETCH(int, model);
+    QFETCH(int, engine);
+    zptest::resetStore(model);
+    fillEngines(100 + engine);
+    AllData::currentChannel = AllData::effChannel1 + engine;
+    const QByteArray built = AllData::buildFxModeData();
+    QCOMPARE(built.size(), 91);
+    QCOMPARE(built, referenceFile(AllData::effParams[engine]));
+
+    // Landmarks by fixed offset.
+    EFF_Param &r = AllData::effParams[engine];
+    r.modeSelect[0] = 0x11;
+    r.modeFxParam[8] = 0x22;
+    r.eqOn = 127;
+    r.lowCutFreq = 0x1234;
+    r.eqFreq[4] = 0xABCD;
+    r.modeId = 0x7E;
+    const QByteArray b = AllData::buildFxModeData();
+    QCOMPARE(b.left(5), fromHex("f0f1f20401"));
+    QCOMPARE(quint8(b[5]), quint8(0x11));
+    QCOMPARE(quint8(b[50]), quint8(0x22));
+    QCOMPARE(b.mid(51, 8), fromHex("f2f1f0f0f1f20105"));
+    QCOMPARE(quint8(b[59]), quint8(127));
+    QCOMPARE(b.mid(60, 2), fromHex("1234"));
+    QCOMPARE(b.mid(86, 5), fromHex("abcdf2f1f0"));
+    r.modeId = 0x01; // not in the file
+
+    QCOMPARE(AllData::buildFxModeData(), b);
+}
+
+void TestFxModeFile::exportImportRestoresTheEngine_data()
+{
+    bytesFollowTheLayout_data();
+}
+
+void TestFxModeFile::exportImportRestoresTheEngine()
+{
+    QFETCH(int, model);
+    QFETCH(int, engine);
+    zptest::resetStore(model);
+    fillEngines(200 + engine);
+    AllData::currentChannel = AllData::effChannel1 + engine;
+    const EFF_Param exported = AllData::effParams[engine];
+    const QString path = tmpFile("mode.fx");
+    QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_OK);
+    const QByteArray file = readRaw(path);
+    QCOMPARE(file, referenceFile(exported));
+
+    fillEngines(300 + engine);
+    const Engines before;
+    QCOMPARE(AllData::importFxModeFile(path), AllData::FILE_OK);
+    QCOMPARE(AllData::fxFileData, file);
+    QCOMPARE(AllData::fxImportData, file.mid(5, 46));
+
+    // The file's fields come back; modeId and everything else the file does
+    // not carry keep the values they had before the import.
+    EFF_Param expected = before.e[engine];
+    std::memcpy(expected.modeSelect, exported.modeSelect, 5);
+    std::memcpy(expected.wahWahParam, exported.wahWahParam, 5);
+    std::memcpy(expected.distortionParam, exported.distortionParam, 9);
+    std::memcpy(expected.pitchShiftParam, exported.pitchShiftParam, 6);
+    std::memcpy(expected.reverbDelayParam, exported.reverbDelayParam, 12);
+    std::memcpy(expected.modeFxParam, exported.modeFxParam, 9);
+    expected.eqOn = exported.eqOn;
+    expected.lowCutFreq = exported.lowCutFreq;
+    expected.lowCutType = exported.lowCutType;
+    expected.highCutFreq = exported.highCutFreq;
+    expected.highCutType = exported.highCutType;
+    expected.lowShelf = exported.lowShelf;
+    expected.highShelf = exported.highShelf;
+    std::memcpy(expected.eqGain, exported.eqGain, sizeof expected.eqGain);
+    std::memcpy(expected.eqQ, exported.eqQ, sizeof expected.eqQ);
+    std::memcpy(expected.eqFreq, exported.eqFreq, sizeof expected.eqFreq);
+    QVERIFY(sameEngine(AllData::effParams[engine], expected));
+    QCOMPARE(AllData::effParams[engine].modeId, before.e[engine].modeId);
+    for (int e = 0; e < AllData::EFF_COUNT; ++e)
+        if (e != engine)
+            QVERIFY(sameEngine(AllData::effParams[e], before.e[e]));
+    QCOMPARE(AllData::buildFxModeData(), file);
+}
+
+void TestFxModeFile::badFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("result");
+    QRandomGenerator rng(7);
+    EFF_Param r;
+    fillEngine(r, rng);
+    const QByteArray good = referenceFile(r);
+    const int wrongSize = AllData::FILE_WRONG_SIZE, badLayout = AllData::FILE_BAD_LAYOUT;
+    QTest::newRow("empty") << QByteArray() << wrongSize;
+    QTest::newRow("one short") << good.left(90) << wrongSize;
+    QTest::newRow("one long") << good + char(0) << wrongSize;
+    QTest::newRow("200 bytes") << QByteArray(200, char(0xF0)) << wrongSize;
+    QTest::newRow("scene size") << QByteArray(4089, 0) << wrongSize;
+    auto damaged = [&good](int at, char v) {
+        QByteArray d = good;
+        d[at] = v;
+        return d;
+    };
+    QTest::newRow("mode head first byte") << damaged(0, 0) << badLayout;
+    QTest::newRow("mode head id") << damaged(3, 0x05) << badLayout;
+    QTest::newRow("mode head last byte") << damaged(4, 0x02) << badLayout;
+    QTest::newRow("mode block end") << damaged(52, 0) << badLayout;
+    QTest::newRow("eq head first byte") << damaged(54, 0) << badLayout;
+    QTest::newRow("eq head id") << damaged(57, 0x04) << badLayout;
+    QTest::newRow("eq head last byte") << damaged(58, 0x01) << badLayout;
+    QTest::newRow("eq block end") << damaged(90, 0) << badLayout;
+    QByteArray shifted = good;
+    shifted.remove(0, 1);
+    shifted.append(char(0));
+    QTest::newRow("blocks one byte early") << shifted << badLayout;
+    QTest::newRow("zeros") << QByteArray(91, 0) << badLayout;
+}
+
+void TestFxModeFile::badFilesAreRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, result);
+    fillEngines(400);
+    AllData::currentChannel = AllData::effChannel1 + 1;
+    AllData::fxImportData = "previous body";
+    AllData::fxFileData = "previous file";
+    const Engines before;
+    const QString path = tmpFile("bad.fx");
+    QVERIFY(writeRaw(path, file));
+    QCOMPARE(int(AllData::importFxModeFile(path)), result);
+    QVERIFY(before.unchanged());
+    QCOMPARE(AllData::fxImportData, QByteArray("previous body"));
+    QVERIFY(AllData::fxFileData.isEmpty());
+}
+
+void TestFxModeFile::unreadableFilesAreRefused()
+{
+    fillEngines(500);
+    AllData::currentChannel = AllData::effChannel1;
+    AllData::fxFileData = "previous";
+    const Engines before;
+    const QString missing = tmpFile("missing.fx");
+    QCOMPARE(AllData::importFxModeFile(missing), AllData::FILE_OPEN_FAILED);
+    QVERIFY(!QFile::exists(missing)); // an import creates nothing
+    QVERIFY(AllData::fxFileData.isEmpty());
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.fx"));
+    QVERIFY(AllData::importFxModeFile(tmpFile("folder.fx")) != AllData::FILE_OK);
+    QVERIFY(before.unchanged());
+}
+
+void TestFxModeFile::readOnlyFileImports()
+{
+    fillEngines(600);
+    AllData::currentChannel = AllData::effChannel1 + 2;
+    const QString path = tmpFile("readonly.fx");
+    QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_OK);
+    const QByteArray file = readRaw(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    fillEngines(601);
+    QCOMPARE(AllData::importFxModeFile(path), AllData::FILE_OK);
+    QCOMPARE(AllData::buildFxModeData(), file);
+    QCOMPARE(readRaw(path), file);
+}
+
+void TestFxModeFile::blockEndInsideTheParameters()
+{
+    // Parameter bytes that read F2 F1 F0, and later the EQ head.
+    AllData::currentChannel = AllData::effChannel1;
+    EFF_Param &r = AllData::effParams[0];
+    fillEngines(700);
+    const quint8 trap[12] = {1, 2, 0xF2, 0xF1, 0xF0, 0xF1, 0xF2, 0x01, 0x05, 9, 10, 11};
+    std::memcpy(r.reverbDelayParam, trap, 12);
+    const EFF_Param exported = r;
+    const QByteArray file = AllData::buildFxModeData();
+    QCOMPARE(file, referenceFile(exported));
+
+    // The file reader cuts the body at the first block end it finds...
+    fillEngines(701);
+    AllData::parseFxModeData(file);
+    QCOMPARE(AllData::fxImportData.size(), 5 + 5 + 9 + 6 + 2);
+    QCOMPARE(AllData::fxImportData, file.mid(5, 27));
+
+    // ...while an import, whose blocks are checked to be in place, reads them
+    // there and takes the engine back whole.
+    fillEngines(702);
+    const QString path = tmpFile("trap.fx");
+    QVERIFY(writeRaw(path, file));
+    QCOMPARE(AllData::importFxModeFile(path), AllData::FILE_OK);
+    QCOMPARE(AllData::fxImportData.size(), 46);
+    QCOMPARE(AllData::buildFxModeData(), file);
+    QVERIFY(std::memcmp(r.reverbDelayParam, trap, 12) == 0);
+}
+
+void TestFxModeFile::parserFindsBlocksAnywhere()
+{
+    AllData::currentChannel = AllData::effChannel1 + 3;
+    fillEngines(800);
+    const QByteArray good = AllData::buildFxModeData();
+
+    // No block-1 head: nothing changes, fxImportData keeps its value.
+    fillEngines(801);
+    AllData::fxImportData = "kept";
+    Engines before;
+    QByteArray noModeHead = good;
+    noModeHead[2] = 0;
+    AllData::parseFxModeData(noModeHead);
+    QVERIFY(before.unchanged());
+    QCOMPARE(AllData::fxImportData, QByteArray("kept"));
+
+    // No block-2 head: block 1 only.
+    QByteArray noEqHead = good;
+    noEqHead[55] = 0;
+    AllData::parseFxModeData(noEqHead);
+    QCOMPARE(AllData::fxImportData, good.mid(5, 46));
+    const EFF_Param &r = AllData::effParams[3];
+    QCOMPARE(r.eqOn, before.e[3].eqOn);
+    QCOMPARE(r.eqFreq[4], before.e[3].eqFreq[4]);
+    AllData::parseFxModeData(good);
+    QCOMPARE(AllData::buildFxModeData(), good);
+
+    // Blocks in another order and place are still found.
+    fillEngines(802);
+    const QByteArray moved = QByteArray(7, 0x33) + good.mid(54, 37) + QByteArray(3, 0x44) + good.left(54);
+    AllData::parseFxModeData(moved);
+    QCOMPARE(AllData::buildFxModeData(), good);
+}
+
+void TestFxModeFile::parserStaysInsideShortBodies()
+{
+    AllData::currentChannel = AllData::effChannel1;
+    fillEngines(900);
+    const Engines before;
+    const EFF_Param &r = AllData::effParams[0];
+    // A block-1 body of three bytes, a block-2 body of two.
+    const QByteArray head1 = fromHex("f0f1f20401"), head2 = fromHex("f0f1f20105"), end = fromHex("f2f1f0");
+    AllData::parseFxModeData(head1 + fromHex("aabbcc") + end + head2 + fromHex("7f01"));
+    QCOMPARE(AllData::fxImportData, fromHex("aabbcc"));
+    QCOMPARE(int(r.modeSelect[0]), 0xAA);
+    QCOMPARE(int(r.modeSelect[2]), 0xCC);
+    QCOMPARE(r.modeSelect[3], before.e[0].modeSelect[3]);
+    QCOMPARE(r.wahWahParam[0], before.e[0].wahWahParam[0]);
+    QCOMPARE(r.eqOn, 0x7F);
+    QCOMPARE(r.lowCutFreq, before.e[0].lowCutFreq); // one byte of two
+    QCOMPARE(r.lowCutType, before.e[0].lowCutType);
+
+    // Without a block end, block 1 runs on to the end, through block 2's head.
+    AllData::parseFxModeData(head1 + fromHex("aabbcc") + head2 + fromHex("01"));
+    QCOMPARE(AllData::fxImportData.size(), 9);
+    QCOMPARE(int(r.modeSelect[4]), 0xF1);
+    QCOMPARE(int(r.wahWahParam[3]), 0x01);
+    QCOMPARE(r.wahWahParam[4], before.e[0].wahWahParam[4]);
+    QCOMPARE(r.eqOn, 0x01);
+
+    AllData::parseFxModeData(head1);
+    QVERIFY(AllData::fxImportData.isEmpty());
+    AllData::parseFxModeData(head2 + fromHex("0002"));
+    QCOMPARE(r.eqOn, 0x01); // no block-1 head: nothing at all
+    AllData::parseFxModeData(QByteArray());
+}
+
+void TestFxModeFile::noEngineNoFile()
+{
+    // currentChannel must be an effect return of the chosen model.
+    fillEngines(1000);
+    const Engines before;
+    const QString path = tmpFile("none.fx");
+    const QString other = tmpFile("good.fx");
+    AllData::currentChannel = AllData::effChannel1;
+    QCOMPARE(AllData::exportFxModeFile(other), AllData::FILE_OK);
+    for (int ch : {0, AllData::stereo2Channel, AllData::subChannel1, AllData::mainChannel, 117, -1}) {
+        AllData::currentChannel = ch;
+        QVERIFY(AllData::buildFxModeData().isEmpty());
+        QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_NO_ENGINE);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(AllData::importFxModeFile(other), AllData::FILE_NO_ENGINE);
+        AllData::parseFxModeData(readRaw(other));
+    }
+    QVERIFY(before.unchanged());
+    zptest::resetStore(2);
+    AllData::currentChannel = 21; // ZP20 has two engines: 21 is SUB 1
+    QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_NO_ENGINE);
+}
+
+void TestFxModeFile::exportReplacesTheWholeFile()
+{
+    const QString path = tmpFile("long.fx");
+    QVERIFY(writeRaw(path, QByteArray(200, 'x')));
+    fillEngines(1100);
+    AllData::currentChannel = AllData::effChannel1 + 1;
+    QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_OK);
+    QCOMPARE(QFileInfo(path).size(), qint64(91));
+    QCOMPARE(readRaw(path), AllData::buildFxModeData());
+}
+
+void TestFxModeFile::failedExportKeepsTheOldFile()
+{
+    const QString path = tmpFile("keep.fx");
+    const QByteArray old(200, 'o');
+    QVERIFY(writeRaw(path, old));
+    fillEngines(1200);
+    AllData::currentChannel = AllData::effChannel1;
+    {
+        FileSizeLimit limit(50);
+        QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_WRITE_FAILED);
+    }
+    QCOMPARE(readRaw(path), old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(AllData::exportFxModeFile(tmpFile("no/folder/x.fx")), AllData::FILE_OPEN_FAILED);
+}
+
+void TestFxModeFile::openFileOpensReadWrite()
+{
+    const QString path = tmpFile("open.fx");
+    std::unique_ptr<QFile> f(AllData::openFile(path));
+    QVERIFY(f);
+    QVERIFY(f->isOpen());
+    QCOMPARE(f->openMode() & QIODevice::ReadWrite, QIODevice::ReadWrite);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(f->write("abc"), qint64(3));
+    f->close();
+    f.reset(AllData::openFile(path));
+    QCOMPARE(f->readAll(), QByteArray("abc"));
+    f->close();
+
+    std::unique_ptr<QFile> bad(AllData::openFile(tmpFile("no/folder/x.fx")));
+    QVERIFY(bad);
+    QVERIFY(!bad->isOpen());
+}
+
+void TestFxModeFile::randomFilesNeverCrash()
+{
+    // Random data, well-formed files with random bodies and damaged ones.
+    // Whatever the reader takes from a file with its blocks in place builds
+    // back to the same bytes.
+    QLoggingCategory::setFilterRules("default.debug=false");
+    QRandomGenerator rng(20240612);
+    const QString path = tmpFile("random.fx");
+    int accepted = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const int model = int(rng.bounded(3));
+        AllData::assignModelLayout(model);
+        const int engines = AllData::lastEffChannel - AllData::effChannel1 + 1;
+        AllData::currentChannel = rng.bounded(4) ? AllData::effChannel1 + int(rng.bounded(engines))
+                                                 : int(rng.bounded(AllData::mainChannel + 1));
+        const bool engine = AllData::currentChannel >= AllData::effChannel1
+            && AllData::currentChannel <= AllData::lastEffChannel;
+        QByteArray data;
+        const int kind = int(rng.bounded(4));
+        if (kind == 0) {
+            data.resize(int(rng.bounded(200)));
+        } else {
+            data.resize(91);
+        }
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(rng.bounded(256));
+        if (kind >= 2) {
+            data.replace(0, 5, fromHex("f0f1f20401"));
+            data.replace(51, 8, fromHex("f2f1f0f0f1f20105"));
+            data.replace(88, 3, fromHex("f2f1f0"));
+        }
+        if (kind == 3) {
+            // Marker bytes sprinkled over the bodies, and now and then a
+            // damaged head or tail.
+            for (int k = int(rng.bounded(4)); k > 0; --k)
+                data.replace(int(rng.bounded(86)), 3, rng.bounded(2) ? fromHex("f2f1f0") : fromHex("f0f1f2"));
+        }
+        if (n % 8 != 0) {
+            AllData::parseFxModeData(data);
+            continue;
+        }
+        QVERIFY(writeRaw(path, data));
+        const AllData::FileResult res = AllData::importFxModeFile(path);
+        if (!engine) {
+            QCOMPARE(res, AllData::FILE_NO_ENGINE);
+        } else if (res == AllData::FILE_OK) {
+            ++accepted;
+            QCOMPARE(AllData::buildFxModeData(), data);
+        } else {
+            QVERIFY(res == AllData::FILE_WRONG_SIZE || res == AllData::FILE_BAD_LAYOUT);
+            QVERIFY(kind < 2 || kind == 3);
+        }
+    }
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(accepted > 500);
+}
+
+ZP_TEST_MAIN(TestFxModeFile)
+#include "tst_fxmodefile.moc"
