@@ -1,0 +1,65 @@
+#pragma once
+// Members, slots and drawing pieces shared by the level meters. Each meter
+// class draws itself on top of these.
+#include <QColor>
+#include <QLinearGradient>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+class LevelMeter : public QWidget
+{
+    Q_OBJECT
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Part of the meters' interface; never emitted.
+    void valueLChanged(double value);
+    void valueRChanged(double value);
+
+public slots:
+    void setColorBg(const QColor &color);
+    void setColorValue(const QColor &color);
+    void setColorHigh(const QColor &color);
+    void setColorLow(const QColor &color);
+    void setValueDim(int dim);
+    void setLeftValue(double value);
+    void setRightValue(double value);
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setText(const QString &caption);
+
+protected:
+    LevelMeter(QWidget *parent, const QColor &background, const QString &caption);
+
+    // Height of the cover over a bar of the given full height at level v:
+    // the whole bar at the minimum, nothing at the maximum. An empty range
+    // covers a level at or below its bound and lights one above it.
+    double coverHeight(double v, double fullHeight) const;
+
+    // Opens a pass on the widget: logical window 100 x 540, antialiased.
+    void beginPass(QPainter &painter);
+    // The rounded panel with its lighter left part.
+    void drawPanel(QPainter &painter, qreal roundness) const;
+    // Red at the top, orange, then green over the lower half.
+    QLinearGradient barGradient(qreal bottom) const;
+
+    double leftValue;
+    double rightValue;
+    double minValue;
+    double maxValue;
+    int valueDim;
+    QColor colorBg;
+    QColor colorValue;
+    QColor colorHigh;
+    QColor colorMiddle;
+    QColor colorLow;
+    QColor colorText;
+    QString text;
+
+private:
+    double clamp(double value) const;
+};

@@ -1,0 +1,74 @@
+#include "newvumeter.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+const qreal kBarTop = 15;
+const qreal kBarHeight = 445;
+} // namespace
+
+TitleMeter::TitleMeter(QWidget *parent, const Layout &layout)
+    : LevelMeter(parent, QColor(55, 55, 55), QStringLiteral("25"))
+    , layout(layout)
+{
+}
+
+int TitleMeter::tickY(int i)
+{
+    return 500 - 445 * i / 15;
+}
+
+void TitleMeter::paintEvent(QPaintEvent *)
+{
+    {
+        QPainter panel;
+        beginPass(panel);
+        drawPanel(panel, 3);
+        panel.setPen(QPen(QBrush(colorText), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        panel.setFont(QFont(QStringLiteral("Microsoft Yahei"), layout.captionPointSize, 57, false));
+        panel.drawText(layout.captionRect, Qt::AlignCenter, text);
+    }
+
+    QPainter bars;
+    beginPass(bars);
+    bars.setBrush(barGradient(500));
+    if (layout.bars == 1) {
+        bars.drawRect(QRectF(17, kBarTop, 65, kBarHeight));
+        bars.setBrush(QColor(40, 40, 40, 225));
+        bars.drawRect(QRectF(17, kBarTop, 65, coverHeight(leftValue, kBarHeight)));
+    } else {
+        bars.drawRect(QRectF(17, kBarTop, 31, kBarHeight));
+        bars.drawRect(QRectF(50, kBarTop, 31, kBarHeight));
+        bars.setBrush(QColor(40, 40, 40, 225));
+        bars.drawRect(QRectF(17, kBarTop, 30, coverHeight(leftValue, kBarHeight)));
+        bars.drawRect(QRectF(50, kBarTop, 30, coverHeight(rightValue, kBarHeight)));
+    }
+
+    bars.setPen(QPen(QBrush(QColor(20, 20, 20)), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int i = 2; i <= 15; ++i) {
+        const qreal y = tickY(i);
+        if (layout.bars == 1) {
+            bars.drawLine(QLineF(21, y, 79, y));
+        } else {
+            bars.drawLine(QLineF(21, y, 44, y));
+            bars.drawLine(QLineF(52, y, 79, y));
+        }
+    }
+}
+
+NewVumeter1::NewVumeter1(QWidget *parent)
+    : TitleMeter(parent, {1, 38, QRectF(0, 475, 100, 50)})
+{
+}
+
+NewVumeter2::NewVumeter2(QWidget *parent)
+    : TitleMeter(parent, {2, 38, QRectF(20, 465, 60, 70)})
+{
+}
+
+NewVumeter3::NewVumeter3(QWidget *parent)
+    : TitleMeter(parent, {2, 28, QRectF(20, 465, 60, 70)})
+{
+}

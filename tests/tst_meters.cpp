@@ -1,0 +1,437 @@
+#include <QtTest>
+
+#include <functional>
+
+#include "newvumeter.h"
+#include "testutil.h"
+#include "vumeter2.h"
+
+namespace {
+
+// Reads the meters' protected state; a pointer to a member of the base
+// class works on any meter.
+struct MeterAccess : LevelMeter {
+    static double left(const LevelMeter *m) { return m->*(&MeterAccess::leftValue); }
+    static double right(const LevelMeter *m) { return m->*(&MeterAccess::rightValue); }
+    static double minimum(const LevelMeter *m) { return m->*(&MeterAccess::minValue); }
+    static double maximum(const LevelMeter *m) { return m->*(&MeterAccess::maxValue); }
+    static int dim(const LevelMeter *m) { return m->*(&MeterAccess::valueDim); }
+    static QColor bg(const LevelMeter *m) { return m->*(&MeterAccess::colorBg); }
+    static QColor value(const LevelMeter *m) { return m->*(&MeterAccess::colorValue); }
+    static QColor high(const LevelMeter *m) { return m->*(&MeterAccess::colorHigh); }
+    static QColor middle(const LevelMeter *m) { return m->*(&MeterAccess::colorMiddle); }
+    static QColor low(const LevelMeter *m) { return m->*(&MeterAccess::colorLow); }
+    static QColor textColor(const LevelMeter *m) { return m->*(&MeterAccess::colorText); }
+    static QString caption(const LevelMeter *m) { return m->*(&MeterAccess::text); }
+    static double cover(const LevelMeter *m, double v, double full)
+    {
+        return (m->*(&MeterAccess::coverHeight))(v, full);
+    }
+};
+
+struct TickAccess : TitleMeter {
+    static int y(int i) { return tickY(i); }
+};
+
+LevelMeter *makeMeter(const QString &kind)
+{
+    if (kind == "Vumeter2")
+        return new Vumeter2(nullptr);
+    if (kind == "NewVumeter1")
+        return new NewVumeter1(nullptr);
+    if (kind == "NewVumeter2")
+        return new NewVumeter2(nullptr);
+    return new NewVumeter3(nullptr);
+}
+
+// Full bar height in logical units.
+double barHeight(const QString &kind)
+{
+    return kind == "Vumeter2" ? 520 : 445;
+}
+
+// Drawn at its size hint, one logical unit is one pixel.
+QImage draw(QWidget *w)
+{
+    w->resize(100, 540);
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A covered bar is dark; a lit one shows the gradient.
+bool covered(const QImage &img, int x, int y)
+{
+    const QColor c = img.pixelColor(x, y);
+    return qMax(c.red(), qMax(c.green(), c.blue())) < 80;
+}
+
+const QStringList allKinds = {"Vumeter2", "NewVumeter1", "NewVumeter2", "NewVumeter3"};
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestMeters : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaults_data();
+    void defaults();
+    void clamping_data();
+    void clamping();
+    void rangeSetters_data();
+    void rangeSetters();
+    void coverHeight_data();
+    void coverHeight();
+    void drawnCover_data();
+    void drawnCover();
+    void emptyRangeDrawn_data();
+    void emptyRangeDrawn();
+    void hiddenMembersChangeNothingVisible_data();
+    void hiddenMembersChangeNothingVisible();
+    void tickLines_data();
+    void tickLines();
+    void captionWaitsForNextRepaint();
+};
+
+void TestMeters::defaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("bg");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Vumeter2") << "Vumeter2" << QColor(60, 60, 60) << "Text";
+    QTest::newRow("NewVumeter1") << "NewVumeter1" << QColor(55, 55, 55) << "25";
+    QTest::newRow("NewVumeter2") << "NewVumeter2" << QColor(55, 55, 55) << "25";
+    QTest::newRow("NewVumeter3") << "NewVumeter3" << QColor(55, 55, 55) << "25";
+}
+
+void TestMeters::defaults()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, bg);
+    QFETCH(QString, caption);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    QCOMPARE(m->metaObject()->className(), kind.toLatin1().constData());
+    QCOMPARE(MeterAccess::left(m.data()), 0.0);
+    QCOMPARE(MeterAccess::right(m.data()), 0.0);
+    QCOMPARE(MeterAccess::minimum(m.data()), 0.0);
+    QCOMPARE(MeterAccess::maximum(m.data()), 127.0);
+    QCOMPARE(MeterAccess::dim(m.data()), 15);
+    QCOMPARE(MeterAccess::bg(m.data()), bg);
+    QCOMPARE(MeterAccess::value(m.data()), QColor(Qt::white));
+    QCOMPARE(MeterAccess::high(m.data()), QColor(Qt::red));
+    QCOMPARE(MeterAccess::middle(m.data()), QColor(255, 180, 0));
+    QCOMPARE(MeterAccess::low(m.data()), QColor(80, 255, 0));
+    QCOMPARE(MeterAccess::textColor(m.data()), QColor(210, 210, 210));
+    QCOMPARE(MeterAccess::caption(m.data()), caption);
+    QCOMPARE(m->sizeHint(), QSize(100, 540));
+    QCOMPARE(m->minimumSizeHint(), QSize(10, 54));
+
+    // The slot interface is reachable through the meta-object as well.
+    const QMetaObject *mo = m->metaObject();
+    for (const char *sig : {"valueLChanged(double)", "valueRChanged(double)"})
+        QVERIFY2(mo->indexOfSignal(sig) >= 0, sig);
+    for (const char *slot : {"setColorBg(QColor)", "setColorValue(QColor)", "setColorHigh(QColor)",
+                             "setColorLow(QColor)", "setValueDim(int)", "setLeftValue(double)",
+                             "setRightValue(double)", "setMinValue(double)", "setMaxValue(double)",
+                             "setText(QString)"})
+        QVERIFY2(mo->indexOfSlot(slot) >= 0, slot);
+}
+
+void TestMeters::clamping_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("stored");
+    for (const QString &k : allKinds) {
+        const QByteArray n = k.toLatin1();
+        QTest::newRow(n + " above") << k << 0.0 << 127.0 << 200.0 << 127.0;
+        QTest::newRow(n + " below") << k << 0.0 << 127.0 << -5.0 << 0.0;
+        QTest::newRow(n + " inside") << k << 0.0 << 127.0 << 63.5 << 63.5;
+        QTest::newRow(n + " at max") << k << 0.0 << 127.0 << 127.0 << 127.0;
+    }
+    QTest::newRow("moved range above") << "NewVumeter1" << 20.0 << 40.0 << 50.0 << 40.0;
+    QTest::newRow("moved range below") << "NewVumeter2" << 20.0 << 40.0 << 10.0 << 20.0;
+    QTest::newRow("empty range above") << "NewVumeter1" << 30.0 << 30.0 << 31.0 << 30.0;
+    QTest::newRow("empty range below") << "Vumeter2" << 30.0 << 30.0 << 29.0 << 30.0;
+}
+
+void TestMeters::clamping()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, level);
+    QFETCH(double, stored);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setMaxValue(maximum);
+    m->setMinValue(minimum);
+    QCOMPARE(MeterAccess::minimum(m.data()), minimum);
+    QCOMPARE(MeterAccess::maximum(m.data()), maximum);
+    m->setLeftValue(level);
+    m->setRightValue(level);
+    QCOMPARE(MeterAccess::left(m.data()), stored);
+    QCOMPARE(MeterAccess::right(m.data()), stored);
+}
+
+// ops: "min:v" or "max:v", applied in order from the default range 0..127
+// with both levels at 100.
+void TestMeters::rangeSetters_data()
+{
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("max below min swaps") << QStringList{"max:-10"} << -10.0 << 0.0;
+    QTest::newRow("min above max swaps") << QStringList{"min:200"} << 127.0 << 200.0;
+    QTest::newRow("max equal min kept") << QStringList{"max:0"} << 0.0 << 0.0;
+    QTest::newRow("min equal max kept") << QStringList{"min:127"} << 127.0 << 127.0;
+    QTest::newRow("plain narrowing") << QStringList{"min:10", "max:50"} << 10.0 << 50.0;
+    QTest::newRow("swap twice") << QStringList{"max:-10", "min:5"} << 0.0 << 5.0;
+}
+
+void TestMeters::rangeSetters()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    for (const QString &kind : allKinds) {
+        QScopedPointer<LevelMeter> m(makeMeter(kind));
+        m->setLeftValue(100);
+        m->setRightValue(100);
+        for (const QString &op : ops) {
+            const double v = op.section(':', 1).toDouble();
+            if (op.startsWith("min"))
+                m->setMinValue(v);
+            else
+                m->setMaxValue(v);
+        }
+        QCOMPARE(MeterAccess::minimum(m.data()), minimum);
+        QCOMPARE(MeterAccess::maximum(m.data()), maximum);
+        // Stored levels are never re-clamped by the range setters.
+        QCOMPARE(MeterAccess::left(m.data()), 100.0);
+        QCOMPARE(MeterAccess::right(m.data()), 100.0);
+    }
+}
+
+// The level is stored first, then the range set, so a level outside the
+// range can be given.
+void TestMeters::coverHeight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("height");
+    QTest::newRow("V2 half") << "Vumeter2" << 63.5 << 0.0 << 127.0 << 260.0;
+    QTest::newRow("V2 full") << "Vumeter2" << 127.0 << 0.0 << 127.0 << 0.0;
+    QTest::newRow("V2 none") << "Vumeter2" << 0.0 << 0.0 << 127.0 << 520.0;
+    for (const QString &k : allKinds.mid(1)) {
+        const QByteArray n = k.toLatin1();
+        QTest::newRow(n + " half") << k << 63.5 << 0.0 << 127.0 << 222.5;
+        QTest::newRow(n + " full") << k << 127.0 << 0.0 << 127.0 << 0.0;
+        QTest::newRow(n + " none") << k << 0.0 << 0.0 << 127.0 << 445.0;
+    }
+    QTest::newRow("negative range") << "NewVumeter1" << -5.0 << -10.0 << 0.0 << 222.5;
+    // Narrowing keeps the level; the same formula, absolute value included.
+    QTest::newRow("level below raised min") << "NewVumeter1" << 0.0 << 50.0 << 127.0
+                                            << 445.0 - 50.0 * 445.0 / 77.0;
+    // An empty range: covered at or below its bound, lit above it.
+    QTest::newRow("empty range at bound") << "NewVumeter1" << 40.0 << 40.0 << 40.0 << 445.0;
+    QTest::newRow("empty range below") << "NewVumeter2" << 10.0 << 40.0 << 40.0 << 445.0;
+    QTest::newRow("empty range above") << "NewVumeter3" << 100.0 << 40.0 << 40.0 << 0.0;
+    QTest::newRow("V2 empty range at bound") << "Vumeter2" << 0.0 << 0.0 << 0.0 << 520.0;
+    QTest::newRow("V2 empty range above") << "Vumeter2" << 100.0 << 0.0 << 0.0 << 0.0;
+}
+
+void TestMeters::coverHeight()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, level);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, height);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setMinValue(-1000);
+    m->setMaxValue(1000);
+    m->setLeftValue(level);
+    m->setRightValue(level);
+    m->setMaxValue(maximum);
+    m->setMinValue(minimum);
+    QCOMPARE(MeterAccess::minimum(m.data()), minimum);
+    QCOMPARE(MeterAccess::maximum(m.data()), maximum);
+    const double h = MeterAccess::cover(m.data(), MeterAccess::left(m.data()), barHeight(kind));
+    QVERIFY2(qAbs(h - height) < 1e-9, qPrintable(QString::number(h)));
+}
+
+// Samples the drawn bars just above and below where the cover should end.
+// Columns: left bar x, right bar x (-1: none drawn), cover end y.
+void TestMeters::drawnCover_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<int>("leftEnd");
+    QTest::addColumn<int>("rightEnd");
+    // Vumeter2: bar from y 10, 520 high.
+    QTest::newRow("V2 half") << "Vumeter2" << 63.5 << 0.0 << 270 << -1;
+    QTest::newRow("V2 quarter") << "Vumeter2" << 31.75 << 127.0 << 400 << -1;
+    // Title meters: bar from y 15, 445 high.
+    QTest::newRow("NV1 half") << "NewVumeter1" << 63.5 << 0.0 << 237 << -1;
+    QTest::newRow("NV2 half and quarter") << "NewVumeter2" << 63.5 << 95.25 << 237 << 126;
+    QTest::newRow("NV3 quarter and half") << "NewVumeter3" << 95.25 << 63.5 << 126 << 237;
+}
+
+void TestMeters::drawnCover()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(int, leftEnd);
+    QFETCH(int, rightEnd);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setLeftValue(left);
+    m->setRightValue(right);
+    const QImage img = draw(m.data());
+    const bool twoBars = kind == "NewVumeter2" || kind == "NewVumeter3";
+    const int leftX = twoBars ? 30 : 50;
+    // Step off the tick lines (3 units wide) when sampling.
+    auto sampleAbove = [](int end) { return end - 7; };
+    auto sampleBelow = [](int end) { return end + 7; };
+    QVERIFY(covered(img, leftX, sampleAbove(leftEnd)));
+    QVERIFY(!covered(img, leftX, sampleBelow(leftEnd)));
+    QVERIFY(covered(img, leftX, 25));
+    QVERIFY(!covered(img, leftX, 450));
+    if (twoBars) {
+        QVERIFY(covered(img, 65, sampleAbove(rightEnd)));
+        QVERIFY(!covered(img, 65, sampleBelow(rightEnd)));
+    }
+}
+
+void TestMeters::emptyRangeDrawn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("level");
+    QTest::addColumn<bool>("lit");
+    for (const QString &k : allKinds) {
+        const QByteArray n = k.toLatin1();
+        QTest::newRow(n + " at bound") << k << 50.0 << false;
+        QTest::newRow(n + " below") << k << 0.0 << false;
+        QTest::newRow(n + " above") << k << 127.0 << true;
+    }
+}
+
+// A range whose bounds meet draws a whole bar, lit or covered, never a
+// bar of undefined height.
+void TestMeters::emptyRangeDrawn()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, level);
+    QFETCH(bool, lit);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setLeftValue(level);
+    m->setMaxValue(50);
+    m->setMinValue(50);
+    const QImage img = draw(m.data());
+    const int x = kind == "NewVumeter2" || kind == "NewVumeter3" ? 30 : 50;
+    for (int y : {25, 120, 250, 400, 450})
+        QCOMPARE(covered(img, x, y), !lit);
+}
+
+void TestMeters::hiddenMembersChangeNothingVisible_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("rightHidden");
+    QTest::newRow("Vumeter2") << "Vumeter2" << true;
+    QTest::newRow("NewVumeter1") << "NewVumeter1" << true;
+    QTest::newRow("NewVumeter2") << "NewVumeter2" << false;
+    QTest::newRow("NewVumeter3") << "NewVumeter3" << false;
+}
+
+void TestMeters::hiddenMembersChangeNothingVisible()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, rightHidden);
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setLeftValue(40);
+    const QImage before = draw(m.data());
+    m->setColorValue(Qt::blue);
+    m->setValueDim(3);
+    QCOMPARE(draw(m.data()), before);
+    m->setRightValue(127);
+    QCOMPARE(MeterAccess::right(m.data()), 127.0);
+    QCOMPARE(draw(m.data()) == before, rightHidden);
+    // The colour setters that are drawn do show.
+    m->setColorLow(Qt::blue);
+    QVERIFY(draw(m.data()) != before);
+}
+
+void TestMeters::tickLines_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::newRow("NewVumeter1") << "NewVumeter1" << QList<int>{22, 50, 78};
+    QTest::newRow("NewVumeter2") << "NewVumeter2" << QList<int>{22, 43, 53, 78};
+    QTest::newRow("NewVumeter3") << "NewVumeter3" << QList<int>{22, 43, 53, 78};
+}
+
+void TestMeters::tickLines()
+{
+    QFETCH(QString, kind);
+    QFETCH(QList<int>, columns);
+    const QList<int> expected = {441, 411, 382, 352, 322, 293, 263, 233, 204, 174, 144, 115, 85, 55};
+    QList<int> ticks;
+    for (int i = 2; i <= 15; ++i)
+        ticks << TickAccess::y(i);
+    QCOMPARE(ticks, expected);
+
+    QScopedPointer<LevelMeter> m(makeMeter(kind));
+    m->setLeftValue(63.5);
+    m->setRightValue(127);
+    const QImage img = draw(m.data());
+    const QColor tick(20, 20, 20);
+    for (int x : columns) {
+        for (int y : expected) {
+            QCOMPARE(img.pixelColor(x, y), tick);
+            QVERIFY(img.pixelColor(x, y + 10) != tick);
+        }
+    }
+    // The lines stop short of the bar edges and leave the middle gap free.
+    QVERIFY(img.pixelColor(18, expected.first()) != tick);
+    if (kind != "NewVumeter1")
+        QVERIFY(img.pixelColor(48, expected.first()) != tick);
+}
+
+void TestMeters::captionWaitsForNextRepaint()
+{
+    NewVumeter1 meter(nullptr);
+    meter.resize(100, 540);
+    meter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&meter));
+    QTest::qWait(20);
+    PaintCounter counter;
+    meter.installEventFilter(&counter);
+    meter.setText("7");
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(MeterAccess::caption(&meter), QString("7"));
+    // Many level changes before a paint cost one repaint.
+    for (int i = 0; i < 20; ++i)
+        meter.setLeftValue(i);
+    QTRY_COMPARE(counter.paints, 1);
+    QTest::qWait(30);
+    QCOMPARE(counter.paints, 1);
+}
+
+ZP_TEST_MAIN(TestMeters)
+#include "tst_meters.moc"
