@@ -22,7 +22,10 @@
 #include "load_save.h"
 #include "log.h"
 #include "mainview.h"
+#include "dabout.h"
+#include "networkdialog.h"
 #include "selectview.h"
+#include "titelalllevel.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
 #include "slavetitelalllevel.h"
@@ -390,8 +393,11 @@ void MainWindow::setupModel()
     static const char *const titles[3] = {"ZP32-Mixer", "ZP24-Mixer", "ZP20-Mixer"};
     const int model = qBound(0, AllData::mixerModel, 2);
     AllData::mixerTitle = QString::fromLatin1(titles[model]);
-    titleStrip = new QWidget(ui->widget_titelLevel); // model title strip
-    titleStrip->setObjectName(QStringLiteral("titleStrip"));
+    switch (model) {
+    case 0: titleStrip = new ZP32_TitelAllLevel(ui->widget_titelLevel); break;
+    case 1: titleStrip = new ZP24_TitelAllLevel(ui->widget_titelLevel); break;
+    default: titleStrip = new ZP20_TitelAllLevel(ui->widget_titelLevel); break;
+    }
     setWindowTitle(AllData::mixerTitle + " V" + AllData::versionText);
 }
 
@@ -427,6 +433,11 @@ void MainWindow::initSlaveDefaults()
 void MainWindow::loadNetworkSettings()
 {
     AllData::readNetAddress();
+}
+
+TitelAllLevel *MainWindow::titleStripWidget() const
+{
+    return titleStrip;
 }
 
 QWidget *MainWindow::currentPage() const
@@ -603,8 +614,19 @@ void MainWindow::interfaceEnabled(bool on)
         setEnabled(on);
 }
 
-void MainWindow::SetNetWork() {}
-void MainWindow::About() {}
+void MainWindow::SetNetWork()
+{
+    NetWorkDialog dialog(this);
+    dialog.setWindowTitle(QLabel::tr("网络设置"));
+    dialog.exec();
+}
+
+void MainWindow::About()
+{
+    DAbout dialog(this);
+    dialog.setWindowTitle(QLabel::tr("关于"));
+    dialog.exec();
+}
 void MainWindow::interfaceMenu(QAction *) {}
 void MainWindow::LinkMode(QAction *) {}
 void MainWindow::enterInterface(int) {}

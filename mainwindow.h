@@ -23,6 +23,7 @@ class DCA;
 class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
+class TitelAllLevel;
 
 class MainWindow : public QMainWindow
 {
@@ -44,7 +45,7 @@ public:
     SelectView *overviewPage() const { return selectView; }
     Slavemainview *slaveContainerPage() const { return slaveMainView; }
     Slaveselectview *slaveOverviewPage() const { return slaveSelectView; }
-    QWidget *titleStripWidget() const { return titleStrip; }
+    TitelAllLevel *titleStripWidget() const;
     QWidget *currentPage() const;
     QLabel *overlay() const { return overlayLabel; }
     QAction *connectActionItem() const { return connectAction; }
@@ -109,7 +110,7 @@ private:
     SelectView *selectView = nullptr;
     Slavemainview *slaveMainView = nullptr;
     Slaveselectview *slaveSelectView = nullptr;
-    QWidget *titleStrip = nullptr;
+    TitelAllLevel *titleStrip = nullptr;
     SlaveTitelalllevel *slaveTitleStrip = nullptr;
     QStackedLayout *pageLayout = nullptr;
     QStackedLayout *titleLayout = nullptr;
