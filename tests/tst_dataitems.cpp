@@ -90,6 +90,170 @@ QByteArray masterStore()
     return s;
 }
 
+
+// ---- slave block: the layout of the console's block, written from the store ----
+
+QByteArray encodeSlaveBlock()
+{
+    const int C = AllData::mainChannel + 1, I = AllData::lastInputChannel + 1;
+    const int E = AllData::lastEffChannel - AllData::effChannel1 + 1;
+    const int A = AllData::lastAuxChannel - AllData::auxChannel1 + 1;
+    const SlaveSendTable &t = AllData::slaveSendTable;
+    QByteArray b;
+    auto u8 = [&](int v) { b.append(char(v & 0xFF)); };
+    auto u16 = [&](int v) { u8(v >> 8); u8(v); };
+    auto common = [&](int ch, bool pfl) {
+        if (Input_Param *r = AllData::inputRecord(ch))
+            u8(pfl ? r->pfl : r->mute);
+        else if (EFF_Param *r = AllData::effRecord(ch))
+            u8(pfl ? r->pfl : r->mute);
+        else
+            u8(pfl ? AllData::outputRecord(ch)->pfl : AllData::outputRecord(ch)->mute);
+    };
+    for (int ch = 100; ch <= 126; ++ch)
+        common(ch, false);
+    for (int ch = 100; ch <= 126; ++ch)
+        common(ch, true);
+    for (int i = 0; i < 16; ++i)
+        u8(AllData::slaveInputParams[i].inputGain);
+    for (int i = 0; i < 16; ++i)
+        u8(AllData::slaveInputParams[i].phantom48V);
+    for (int i = 0; i < C; ++i)
+        u8(t.bridgePfl[i]);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < I; ++i)
+            u8(t.bridgeFx[r][i]);
+    for (int r = 0; r < 8; ++r)
+        for (int i = 0; i < C; ++i)
+            u8(t.bridgeOut[r][i]);
+    for (int i = 0; i < 27; ++i)
+        u8(t.slaveSendPfl[i]);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 27; ++i)
+            u8(t.slaveSendLR[r][i]);
+    for (int r = 0; r < E; ++r)
+        for (int i = 0; i < 16; ++i)
+            u8(t.slaveSendFxLevel[r][i]);
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 27; ++i)
+            u8(t.slaveSendOut[r][i]);
+    for (int r = 0; r < A; ++r)
+        for (int i = 0; i < 27; ++i)
+            u8(t.slaveSendAuxLevel[r][i]);
+    for (int r = 0; r < A; ++r)
+        for (int i = 0; i < 27; ++i)
+            u8(t.slaveSendAux[r][i]);
+    for (int e = 0; e < 2; ++e)
+        for (int i = 0; i < 16; ++i)
+            u8(AllData::slaveInputParams[i].fxSendLevel[e]);
+    for (int i = 0; i < 16; ++i)
+        u8(AllData::slaveInputParams[i].pan);
+    for (int out = 0; out < 8; ++out) {
+        for (int i = 0; i < 17; ++i)
+            u8(AllData::slaveInputParams[i].subAssign[out]);
+        for (int e = 0; e < 2; ++e)
+            u8(AllData::slaveEffParams[e].subAssign[out]);
+        u8(0xEE);
+        u8(0xEF);
+    }
+    auto head = [&](const auto &r) {
+        u8(r.fader);
+        u16(r.lowCutFreq);
+        u8(r.lowCutType);
+        u16(r.highCutFreq);
+        u8(r.highCutType);
+        u8(r.eqOn);
+    };
+    auto bands = [&](const auto &r, int n) {
+        for (int k = 0; k < n; ++k)
+            u8(r.eqGain[k]);
+        for (int k = 0; k < n; ++k)
+            u8(r.eqQ[k]);
+        for (int k = 0; k < n; ++k)
+            u16(r.eqFreq[k]);
+    };
+    for (const Input_Param &r : AllData::slaveInputParams) {
+        head(r);
+        u8(r.lowShelf);
+        u8(r.highShelf);
+        bands(r, 5);
+        for (int v : {r.gateThreshold, r.gateAttack, r.gateHold, r.gateRelease, r.gateOn, r.compThreshold,
+                      r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delay})
+            u8(v);
+    }
+    for (int e = 0; e < 2; ++e) {
+        const EFF_Param &r = AllData::slaveEffParams[e];
+        head(r);
+        u8(r.lowShelf);
+        u8(r.highShelf);
+        bands(r, 5);
+        b.append(11, char(0xDD));
+    }
+    for (int o = 0; o < 8; ++o) {
+        const Output_Param &r = AllData::slaveOutputParams[o];
+        head(r);
+        bands(r, 11);
+        for (int v : {r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delayLeft, r.phaseInvert})
+            u8(v);
+    }
+    for (int e = 0; e < 2; ++e) {
+        const EFF_Param &r = AllData::slaveEffParams[e];
+        u8(r.modeId);
+        for (const quint8 *blk : {r.modeSelect, r.wahWahParam})
+            for (int k = 0; k < 5; ++k)
+                u8(blk[k]);
+        for (quint8 v : r.distortionParam)
+            u8(v);
+        for (quint8 v : r.pitchShiftParam)
+            u8(v);
+        for (quint8 v : r.reverbDelayParam)
+            u8(v);
+        for (quint8 v : r.modeFxParam)
+            u8(v);
+    }
+    return b;
+}
+
+struct SlaveStore {
+    QByteArray bytes;
+    static SlaveStore take()
+    {
+        SlaveStore s;
+        s.bytes.append(reinterpret_cast<const char *>(AllData::slaveInputParams), sizeof AllData::slaveInputParams);
+        s.bytes.append(reinterpret_cast<const char *>(AllData::slaveEffParams), sizeof AllData::slaveEffParams);
+        s.bytes.append(reinterpret_cast<const char *>(AllData::slaveOutputParams), sizeof AllData::slaveOutputParams);
+        s.bytes.append(reinterpret_cast<const char *>(&AllData::slaveSendTable), sizeof AllData::slaveSendTable);
+        return s;
+    }
+    void put() const
+    {
+        const char *p = bytes.constData();
+        auto copy = [&](void *to, size_t n) {
+            std::memcpy(to, p, n);
+            p += n;
+        };
+        copy(AllData::slaveInputParams, sizeof AllData::slaveInputParams);
+        copy(AllData::slaveEffParams, sizeof AllData::slaveEffParams);
+        copy(AllData::slaveOutputParams, sizeof AllData::slaveOutputParams);
+        copy(&AllData::slaveSendTable, sizeof AllData::slaveSendTable);
+    }
+    static SlaveStore random(unsigned seed)
+    {
+        SlaveStore s = take();
+        std::mt19937 rng(seed);
+        for (char &c : s.bytes)
+            c = char(rng());
+        return s;
+    }
+    SlaveStore plusOne() const
+    {
+        SlaveStore s = *this;
+        for (char &c : s.bytes)
+            c = char(c + 1);
+        return s;
+    }
+};
+
 QByteArray buffer(const char *text)
 {
     return hex(text);
@@ -563,6 +727,113 @@ private slots:
         AllData::DataItemInit(hex("10 55") + QByteArray(60, char(0x44)));
         QCOMPARE(AllData::outputParams[12].pan, 0x55);
         QCOMPARE(AllData::inputParams[34].pan, 0x44);
+    }
+
+
+    // ---- slave block ----
+
+    // The block of each model fills exactly the fields it carries: parsed
+    // over two stores that differ in every byte, the covered bytes agree and
+    // all others keep what each store held.
+    void slaveBlock_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("coveredBytes");
+        // 1278 int fields, plus the table cells and the 94 effect-mode bytes
+        QTest::newRow("ZP32") << 0 << 2864 << 1278 * 4 + 1217 + 94;
+        QTest::newRow("ZP24") << 1 << 2587 << 1278 * 4 + (41 + 48 + 328 + 27 + 54 + 64 + 108 + 270) + 94;
+        QTest::newRow("ZP20") << 2 << 2386 << 1278 * 4 + (30 + 32 + 240 + 27 + 54 + 32 + 108 + 216) + 94;
+    }
+    void slaveBlock()
+    {
+        QFETCH(int, model);
+        QFETCH(int, size);
+        QFETCH(int, coveredBytes);
+        zptest::resetStore(model);
+        SlaveStore::random(11).put();
+        const QByteArray block = encodeSlaveBlock();
+        QCOMPARE(block.size(), size);
+
+        const SlaveStore first = SlaveStore::random(12);
+        const SlaveStore second = first.plusOne();
+        first.put();
+        AllData::parseSlaveData(block);
+        QCOMPARE(encodeSlaveBlock().toHex(), block.toHex());
+        const SlaveStore afterFirst = SlaveStore::take();
+        second.put();
+        AllData::parseSlaveData(block);
+        const SlaveStore afterSecond = SlaveStore::take();
+        int covered = 0;
+        for (int i = 0; i < afterFirst.bytes.size(); ++i) {
+            if (afterFirst.bytes[i] == afterSecond.bytes[i]) {
+                ++covered;
+            } else {
+                QCOMPARE(afterFirst.bytes[i], first.bytes[i]);
+                QCOMPARE(afterSecond.bytes[i], second.bytes[i]);
+            }
+        }
+        QCOMPARE(covered, coveredBytes);
+    }
+
+    void slaveBlockOffsets()
+    {
+        QByteArray b(2864, 0);
+        for (int i = 0; i < b.size(); ++i)
+            b[i] = char(i * 7 + 3);
+        auto at = [&](int i) { return int(quint8(b[i])); };
+        AllData::parseSlaveData(b);
+        const SlaveSendTable &t = AllData::slaveSendTable;
+        QCOMPARE(AllData::slaveInputParams[0].mute, at(0));
+        QCOMPARE(AllData::slaveEffParams[1].mute, at(18));
+        QCOMPARE(AllData::slaveOutputParams[7].pfl, at(53));
+        QCOMPARE(AllData::slaveInputParams[15].phantom48V, at(85));
+        QCOMPARE(int(t.bridgePfl[51]), at(137));
+        QCOMPARE(int(t.bridgeFx[1][31]), at(201));
+        QCOMPARE(int(t.bridgeOut[7][51]), at(617));
+        QCOMPARE(int(t.slaveSendLR[1][26]), at(698));
+        QCOMPARE(int(t.slaveSendFxLevel[3][15]), at(762));
+        QCOMPARE(int(t.slaveSendAux[7][26]), at(1302));
+        QCOMPARE(AllData::slaveInputParams[15].fxSendLevel[1], at(1334));
+        QCOMPARE(AllData::slaveInputParams[16].subAssign[7], at(1514));
+        QCOMPARE(AllData::slaveEffParams[1].subAssign[7], at(1516));
+        QCOMPARE(AllData::slaveInputParams[0].fader, at(1519));
+        QCOMPARE(AllData::slaveInputParams[0].lowCutFreq, at(1520) * 256 + at(1521));
+        QCOMPARE(AllData::slaveInputParams[0].eqQ[0], at(1519 + 15));
+        QCOMPARE(AllData::slaveInputParams[16].delay, at(2215));
+        QCOMPARE(AllData::slaveEffParams[1].eqFreq[4], at(2257 + 28) * 256 + at(2257 + 29));
+        QCOMPARE(AllData::slaveOutputParams[7].phaseInvert, at(2769));
+        QCOMPARE(int(AllData::slaveEffParams[0].modeId), at(2770));
+        QCOMPARE(int(AllData::slaveEffParams[1].modeFxParam[8]), at(2863));
+    }
+
+    void slaveBlockShortAndLong()
+    {
+        const QByteArray full = [] {
+            SlaveStore::random(5).put();
+            return encodeSlaveBlock();
+        }();
+        const SlaveStore before = SlaveStore::random(6);
+        before.put();
+        AllData::parseSlaveData(full.left(100));
+        QCOMPARE(int(AllData::slaveSendTable.bridgePfl[13]), int(quint8(full[99])));
+        SlaveStore now = SlaveStore::take();
+        QCOMPARE(AllData::slaveSendTable.bridgePfl[14],
+                 reinterpret_cast<const SlaveSendTable *>(before.bytes.constData() + now.bytes.size()
+                                                          - sizeof(SlaveSendTable))->bridgePfl[14]);
+        // a 16-bit value cut in half keeps its old value
+        before.put();
+        AllData::parseSlaveData(full.left(1520 + 1));
+        QCOMPARE(AllData::slaveInputParams[0].fader, int(quint8(full[1519])));
+        QCOMPARE(std::memcmp(&AllData::slaveInputParams[0].lowCutFreq,
+                             before.bytes.constData() + offsetof(Input_Param, lowCutFreq), sizeof(int)),
+                 0);
+        // longer: the block is stored whole, the rest ignored
+        before.put();
+        AllData::parseSlaveData(full + QByteArray(50, char(1)));
+        QCOMPARE(encodeSlaveBlock(), full);
+        AllData::parseSlaveData(QByteArray());
+        QCOMPARE(encodeSlaveBlock(), full);
     }
 
     // ---- default EQ ----
