@@ -14,7 +14,9 @@
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
+#include "levelmeter.h"
 #include "testutil.h"
+#include "titelalllevel.h"
 
 using A = AllData;
 
@@ -43,17 +45,20 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("title");
-        QTest::newRow("ZP32") << 0 << "ZP32-Mixer V1.7.10";
-        QTest::newRow("ZP24") << 1 << "ZP24-Mixer V1.7.10";
-        QTest::newRow("ZP20") << 2 << "ZP20-Mixer V1.7.10";
+        QTest::addColumn<int>("meters");
+        QTest::newRow("ZP32") << 0 << "ZP32-Mixer V1.7.10" << 52;
+        QTest::newRow("ZP24") << 1 << "ZP24-Mixer V1.7.10" << 41;
+        QTest::newRow("ZP20") << 2 << "ZP20-Mixer V1.7.10" << 30;
     }
     void buildsForEachModelWithoutWarnings()
     {
         QFETCH(int, model);
         QFETCH(QString, title);
+        QFETCH(int, meters);
         zptest::resetStore(model);
         auto *w = new MainWindow;
         QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->titleStripWidget()->findChildren<LevelMeter *>().size(), meters);
         QCOMPARE(zptest::takeFaultWarnings(), QStringList());
         QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->overviewPage()));
         QVERIFY(w->overlay()->isHidden());
