@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "protocol.h"
 #include "records.h"
 
 class QLabel;
@@ -199,8 +200,39 @@ public:
     static QString channelNameKey(int slot);   // "ZP_CH1" .. "Main"; empty outside 0..51
 
     // ---- frames and commands ----
+    // Frame builders: magic, frameSequence, length, payload, checksum. The
+    // parameter and band frames carry the slave route while slavePosition
+    // is set; the others never do.
+    static QByteArray buildRawFrame(int n, const quint8 *data);
+    static QByteArray buildCodeFrame(int n, int code, const quint8 *data);
+    static QByteArray buildParamFrame(int n, int channel, int code, const quint8 *data);
+    static QByteArray buildBandFrame(int n, int channel, int code, int band, const quint8 *data);
+    static QByteArray buildDirectFrame(int n, int channel, int code, const quint8 *data);
+    // Any payload up to 65534 bytes, 16-bit length; empty when it does not fit.
+    static QByteArray buildLongFrame(const QByteArray &payload);
+    // Advances frameSequence, then composes the frame for a ConsoleCommand;
+    // empty for an unknown kind or arguments that address nothing.
+    static QByteArray buildCommandFrame(int kind, int channel, int type, int extra);
+    // The acknowledgement of the frame this thread built last.
+    static QByteArray buildExpectedAck();
+    // Frame and acknowledgement in one locked step.
+    static FramePair buildCommandPair(int kind, int channel, int type, int extra);
+    // One batch piece (CMD_BATCH, piece number index of total, from 1) with
+    // its acknowledgement; leaves the piece in batchChunkData.
+    static FramePair buildBatchChunkPair(const QByteArray &piece, int index, int total);
+    // 2 .. 250, then 1.
+    static int nextFrameSequence(int current);
 
     // ---- data items, dump, slave block ----
+    static QByteArray packDataItem(int id, const QByteArray &payload);
+    // Next item (id byte first) taken out of buffer; empty without a marker.
+    static QByteArray takeDataItem(QByteArray &buffer);
+    static void parseDataItems(QByteArray &buffer);
+    static void DataItemInit(const QByteArray &item);
+    static QByteArray buildAllDataItems();
+    static QByteArray buildEqBlock(); // EqBlock of currentChannel, master channels only
+    static void defaultEqData(int *gain, int *freq, int *q, int bandCount);
+    static void parseSlaveData(const QByteArray &data);
 
     // ---- scene and effect-mode files ----
 };
