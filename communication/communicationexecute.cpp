@@ -1,13 +1,13 @@
 #include "communicationexecute.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
 #include "alldata.h"
+#include "protocol.h"
 #include "log.h"
 
 namespace communication {
@@ -17,32 +17,6 @@ namespace {
 QString hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' '));
-}
-
-// One batch piece and its acknowledgement, built as one step with the
-// sequence shared by every frame builder.
-QMutex pieceMutex;
-void buildBatchPiece(int count, int index, const QByteArray &data, QByteArray *frame, QByteArray *ack)
-{
-    QMutexLocker lock(&pieceMutex);
-    int &seq = AllData::frameSequence;
-    seq = (seq == -1 || seq + 1 > 250) ? 1 : seq + 1;
-    AllData::batchChunkData = data;
-    QByteArray f = FrameParser::frameMagic;
-    const int length = data.size() + 4;
-    f.append(char(seq));
-    f.append(char((length >> 8) & 0xFF));
-    f.append(char(length & 0xFF));
-    f.append(char(0xE1));
-    f.append(char(count & 0xFF));
-    f.append(char(index & 0xFF));
-    f.append(data);
-    quint8 sum = 0;
-    for (int i = 9; i < f.size(); ++i)
-        sum = quint8(sum + quint8(f[i]));
-    f.append(char(sum));
-    *frame = f;
-    *ack = FrameParser::ackMarker + char(seq);
 }
 
 } // namespace
@@ -248,6 +222,8 @@ void CommunicationExecute::init(QString host, int port)
         emit InitStatus(INIT_NETWORK_FAILED);
         return;
     }
+    // Small frames, one in flight: send each at once.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto *d = new CommDevice;
     d->setDevice(0, socket);
     setOpen(d);
@@ -302,7 +278,7 @@ void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
         ZP_LOG() << "frame too short, dropped: " << hex(frame);
         return;
     }
-    if (quint8(frame[9]) != 0xFA)
+    if (quint8(frame[9]) != MSG_POLL)
         ZP_LOG() << "发送的数据：" << hex(frame);
     if (frame.size() > BatchPieceSize && transport == TRANSPORT_SERIAL) {
         dataBatchesWrite(frame);
@@ -323,15 +299,10 @@ void CommunicationExecute::dataBatchesWrite(QByteArray frame)
     QList<QByteArray> acks;
     QList<QByteArray> pieces;
     for (int i = 1; i <= count; ++i) {
-        QByteArray piece;
-        QByteArray ack;
-        buildBatchPiece(count, i, frame.mid((i - 1) * BatchPieceSize, BatchPieceSize), &piece, &ack);
-        pieces.append(piece);
-        acks.append(ack);
-    }
-    {
-        QMutexLocker lock(&pieceMutex);
-        AllData::batchChunkData.clear();
+        const FramePair pair =
+            AllData::buildBatchChunkPair(frame.mid((i - 1) * BatchPieceSize, BatchPieceSize), i, count);
+        pieces.append(pair.frame);
+        acks.append(pair.ack);
     }
     if (!commDevice)
         return;

@@ -1,5 +1,7 @@
 #include "sendqueue.h"
 
+#include "protocol.h"
+
 #include <algorithm>
 
 namespace communication {
@@ -17,58 +19,63 @@ QByteArray payloadKey(const unsigned char *p, int n)
     const int sub = n > 1 ? p[1] : -1;
     switch (p[0]) {
     // code, channel and one addressing byte
-    case 0x09: // EQ band
-    case 0x0E: // delay side
-    case 0x0F: // shelf side
-    case 0x11: // effect engine
-    case 0x12: // main assign side
-    case 0x13: // sub group
-    case 0x14: // aux bus
-    case 0x15: // aux bus (pre-fader)
-    case 0x1D: // effect block
-    case 0x1E: // mode selector
-    case 0x27: // feedback suppressor number
-    case 0x28: // feedback filter
-    case 0x31: case 0x33: case 0x34: case 0x35: case 0x36: // slave routing row
-    case 0x37: case 0x38:                                   // bridge row
+    case MSG_EQ_BAND:             // band
+    case MSG_DELAY:               // side
+    case MSG_EQ_SHELF:            // side
+    case MSG_FX_SEND_LEVEL:       // effect engine
+    case MSG_MAIN_ASSIGN:         // side
+    case MSG_SUB_ASSIGN:          // group
+    case MSG_AUX_SEND_LEVEL:      // bus
+    case MSG_AUX_PRE_FADER:       // bus
+    case MSG_FX_BLOCK_SWITCH:     // block
+    case MSG_FX_MODE_SELECT:      // selector
+    case MSG_FEEDBACK_CHANNEL:    // suppressor
+    case MSG_FEEDBACK_PEQ_SWITCH: // filter
+    case MSG_SLAVE_SEND_AUX:      // row
+    case MSG_SLAVE_SEND_LR:
+    case MSG_SLAVE_SEND_OUT:
+    case MSG_SLAVE_SEND_AUX_LEVEL:
+    case MSG_SLAVE_SEND_FX_LEVEL:
+    case MSG_BRIDGE_OUT:
+    case MSG_BRIDGE_FX:
         return take(3);
-    case 0x20: // effect parameter: block and parameter number
+    case MSG_FX_PARAM: // block and parameter number
         return take(4);
-    case 0x2A: // DCA member; the clear (2A dca 100) is an action
+    case MSG_DCA_ASSIGN: // member; the clear (2A dca 100) is an action
         return n == 3 ? QByteArray() : take(3);
-    case 0xE2: { // routed: the route, then the inner frame's key
+    case MSG_SLAVE_ROUTE: { // the route, then the inner frame's key
         if (n <= 2)
             return take(2);
         const QByteArray inner = payloadKey(p + 2, n - 2);
         return inner.isEmpty() ? QByteArray() : take(2) + inner;
     }
-    case 0xF2: // console-bound data
-        if (sub == 0x00)
+    case MSG_DATA:
+        if (sub == DATA_DUMP)
             return take(2);
-        if (sub == 0x09 || sub == 0xA0)
-            return take(3); // EQ block and effect-mode data of one channel
+        if (sub == DATA_EQ_BLOCK || sub == DATA_FX_MODE)
+            return take(3); // one channel's block
         return QByteArray();
-    case 0xF8: // auto mixer
-        if (sub == 0xA0)
+    case MSG_AUTO_MIX:
+        if (sub == AUTOMIX_ASSIGN)
             return take(4); // group and slot
-        if (sub == 0xA1)
+        if (sub == AUTOMIX_SWITCH)
             return take(2);
         return QByteArray();
-    case 0xFE: // MP3: the play mode is a setting, the rest are buttons
+    case MSG_MP3: // the play mode is a setting, the rest are buttons
         return sub == 0x04 ? take(2) : QByteArray();
-    case 0xFA: // poll
-    case 0xFC: // link mode
+    case MSG_POLL:
+    case MSG_LINK_MODE:
         return take(1);
-    case 0x1F: // effect mode recall
-    case 0x21: // store as user mode
-    case 0xF0: // link request / release
-    case 0xF3: // scene store / recall
-    case 0xF6: // copy
-    case 0xF7: // identify
-    case 0xFD: // EQ reset
-    case 0xFF: // requests
+    case MSG_FX_MODE_RECALL:
+    case MSG_USER_MODE_SAVE:
+    case MSG_LINK:
+    case MSG_SCENE:
+    case MSG_COPY:
+    case MSG_IDENTIFY:
+    case MSG_EQ_RESET:
+    case MSG_REQUEST:
         return QByteArray();
-    default:
+    default: // code and channel
         return take(2);
     }
 }
@@ -93,8 +100,8 @@ int SendQueue::timeoutFor(const QByteArray &frame, StartRule rule)
     const int b9 = byteAt(frame, 9);
     const int b10 = byteAt(frame, 10);
     if (rule == WriteRule)
-        return (b9 == 0xFF && b10 == 0xF2) ? 20 : 3;
-    return (b9 == 0xF2 || b10 == 0xF2) ? 20 : 3;
+        return (b9 == MSG_REQUEST && b10 == MSG_DATA) ? 20 : 3;
+    return (b9 == MSG_DATA || b10 == MSG_DATA) ? 20 : 3;
 }
 
 void SendQueue::enqueue(const QByteArray &ack, const QByteArray &frame, StartRule rule)

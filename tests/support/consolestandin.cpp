@@ -88,6 +88,35 @@ QByteArray makeAck(int sequence)
     return marker + char(sequence & 0xFF);
 }
 
+bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done())
+            return true;
+        if (t.elapsed() >= timeoutMs)
+            return false;
+        QThread::usleep(200);
+    }
+}
+
+void pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::usleep(200);
+    } while (t.elapsed() < ms);
+}
+
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // ---- ConsoleStandIn ----
 
 ConsoleStandIn::ConsoleStandIn(QObject *parent) : QObject(parent) {}
@@ -142,14 +171,7 @@ bool ConsoleStandIn::isConnected() const
 
 bool ConsoleStandIn::waitForClient(int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!m_client && t.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!m_client)
-            QThread::msleep(1);
-    }
-    return m_client != nullptr;
+    return pumpUntil([this]() { return m_client != nullptr; }, timeoutMs);
 }
 
 void ConsoleStandIn::takeClient()

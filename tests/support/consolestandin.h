@@ -25,6 +25,11 @@ QByteArray hexBytes(const char *text);                      // "C5 6B 37 ..."
 QByteArray makeFrame(int sequence, const QByteArray &payload); // magic, seq, length, payload, checksum
 QByteArray makeAck(int sequence);                            // 65 82 48 seq
 
+// Event-loop helpers for tests that drive sockets and ports by hand.
+bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+void pump(int ms);                // processes events for about ms milliseconds
+void flushDeferredDeletes();      // runs pending deleteLater calls of this thread
+
 class ConsoleStandIn : public QObject
 {
     Q_OBJECT
