@@ -1,6 +1,7 @@
 #include "communicationexecute.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
@@ -94,8 +95,13 @@ QThread *CommunicationExecute::runInOwnThread()
     moveToThread(ownThread);
     readTimer->moveToThread(ownThread);
     ownThread->start(QThread::TimeCriticalPriority);
-    if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, app, [this]() { stopThread(); });
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QPointer<CommunicationExecute> self(this);
+        connect(app, &QCoreApplication::aboutToQuit, app, [self]() {
+            if (self)
+                self->stopThread();
+        });
+    }
     return ownThread;
 }
 

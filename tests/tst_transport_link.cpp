@@ -57,6 +57,11 @@ struct Rig
         return f;
     }
     bool consoleGets(int frames) { return pumpUntil([&]() { return console.frameCount() >= frames; }); }
+    // Waits until the link's device holds n unread bytes.
+    bool linkHolds(int n)
+    {
+        return pumpUntil([&]() { return link.device() && link.device()->bytesAvailable() >= n; });
+    }
     // Lets what is on its way arrive, then one tick.
     void tick(int settleMs = 2)
     {
@@ -97,7 +102,9 @@ private slots:
     void shortFrameDropped();
     void linkReleaseWrittenBeforeClose();
     void lostTcpPeer();
+    void sentFramesLoggedButNotPolls();
     void serialBatches();
+    void serialLongFramesReplaceWhole();
     void closedSerialStillSplits();
     void lostPty_data();
     void lostPty();
@@ -202,6 +209,11 @@ void TestTransportLink::resendScheduleOverTcp()
     r.console.setAutoAck(false);
     const QByteArray f = r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("02 05 7F")); // queued, lost with the give-up
+    const QString hexFrame = QString::fromLatin1(f.toHex(' '));
+    for (int i = 0; i < 4; ++i)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\]数据重发：") + hexFrame + "$"));
+    // The give-up line carries no source prefix.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^超时数据：") + hexFrame + "$"));
     QVERIFY(r.consoleGets(1));
     const QList<int> expected{9, 18, 27, 36};
     QList<int> resends;
@@ -226,7 +238,6 @@ void TestTransportLink::resendScheduleOverTcp()
     QVERIFY(r.link.queueState().idle());
     QCOMPARE(r.link.queueState().size(), 0);
     QCOMPARE(r.console.frameCount(), 5);
-    Q_UNUSED(f);
 
     // The next link starts where the pacing stopped.
     QCOMPARE(r.link.queueState().resendPhase, 25);
@@ -248,7 +259,7 @@ void TestTransportLink::ackInTimeoutTickReleasesFirst()
         r.tick();
     QCOMPARE(r.link.queueState().waitTicks, 4);
     r.console.sendAck(7);
-    QVERIFY(pumpUntil([&]() { return r.link.device()->bytesAvailable() >= 4; }));
+    QVERIFY(r.linkHolds(4));
     r.tick();
     QVERIFY(r.link.queueState().idle());
     for (int t = 0; t < 15; ++t)
@@ -268,7 +279,7 @@ void TestTransportLink::ackReleasesNextUnmatchedChangesNothing()
     r.tick();
     r.console.sendAck(5); // matches a queued frame, not the one in flight
     r.console.sendAck(9);
-    pump(5);
+    QVERIFY(r.linkHolds(8));
     r.tick();
     QCOMPARE(r.link.queueState().inFlight, makeFrame(4, hexBytes("01 05 BE")));
     QCOMPARE(r.link.queueState().size(), 1);
@@ -277,12 +288,12 @@ void TestTransportLink::ackReleasesNextUnmatchedChangesNothing()
     QCOMPARE(r.console.frameCount(), 1);
 
     r.console.sendAck(4);
-    pump(5);
+    QVERIFY(r.linkHolds(4));
     r.tick();
     QVERIFY(r.consoleGets(2));
     QCOMPARE(r.console.arrivals().last().payload, hexBytes("02 06 7F"));
     r.console.sendAck(5);
-    pump(5);
+    QVERIFY(r.linkHolds(4));
     r.tick();
     QVERIFY(r.link.queueState().idle());
 }
@@ -299,13 +310,14 @@ void TestTransportLink::consoleFramesAcknowledgedBeforeResponse()
         if (quint8(p[0]) == 0x01)
             ackedFirst << pumpUntil([&]() { return r.console.acksReceived().contains(seq); }, 2000);
     });
-    r.console.sendRaw(makeFrame(21, hexBytes("01 15 BE")) + makeFrame(0, hexBytes("F1 01"))
-                      + makeFrame(22, hexBytes("01 16 BE")));
-    pump(5);
+    const QByteArray three = makeFrame(21, hexBytes("01 15 BE")) + makeFrame(0, hexBytes("F1 01"))
+                             + makeFrame(22, hexBytes("01 16 BE"));
+    r.console.sendRaw(three);
+    QVERIFY(r.linkHolds(three.size()));
     r.tick();
     QCOMPARE(r.responses, (QList<QByteArray>{hexBytes("01 15 BE"), hexBytes("F1 01"), hexBytes("01 16 BE")}));
     QCOMPARE(ackedFirst, (QList<bool>{true, true}));
-    pump(5);
+    pump(10);
     QCOMPARE(r.console.acksReceived(), (QList<int>{21, 22}));
 }
 
@@ -316,10 +328,11 @@ void TestTransportLink::badConsoleFrameNotAcknowledged()
     QByteArray bad = makeFrame(30, hexBytes("02 03 7F"));
     bad[bad.size() - 1] = char(quint8(bad[bad.size() - 1]) + 1);
     r.console.sendRaw(bad + makeFrame(31, hexBytes("02 04 7F")));
-    pump(5);
+    QVERIFY(r.linkHolds(bad.size() * 2));
     r.tick();
     QCOMPARE(r.responses, QList<QByteArray>{hexBytes("02 04 7F")});
-    pump(5);
+    QVERIFY(pumpUntil([&]() { return !r.console.acksReceived().isEmpty(); }));
+    pump(10);
     QCOMPARE(r.console.acksReceived(), QList<int>{31});
 }
 
@@ -388,6 +401,39 @@ void TestTransportLink::lostTcpPeer()
     QCOMPARE(r.link.queueState().size(), 0);
 }
 
+// Every frame handed in is logged, even while closed; a poll is queued and
+// acknowledged like any frame but not logged.
+void TestTransportLink::sentFramesLoggedButNotPolls()
+{
+    Rig r;
+    QStringList lines;
+    static QStringList *sink = nullptr;
+    sink = &lines;
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (sink)
+            sink->append(m);
+    });
+    const QByteArray closedFrame = r.send(2, hexBytes("01 05 BE"));
+    QVERIFY(r.openTcp());
+    const QByteArray fader = r.send(3, hexBytes("01 05 BF"));
+    QVERIFY(r.consoleGets(1));
+    QVERIFY(r.linkHolds(4));
+    r.tick();
+    r.send(4, hexBytes("FA"));
+    QVERIFY(r.consoleGets(2));
+    QVERIFY(r.linkHolds(4));
+    r.tick();
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+
+    QCOMPARE(r.console.arrivals().last().payload, hexBytes("FA"));
+    QVERIFY(r.link.queueState().idle()); // the poll was acknowledged
+    const QStringList sent = lines.filter(QStringLiteral("发送的数据："));
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(sent[0].endsWith(QString::fromLatin1(closedFrame.toHex(' '))));
+    QVERIFY(sent[1].endsWith(QString::fromLatin1(fader.toHex(' '))));
+}
+
 // Serial link: a frame longer than 200 bytes goes out as batch pieces of 200
 // bytes, each with its own sequence and acknowledgement; 200 bytes are not
 // split; over TCP the long frame goes whole.
@@ -414,7 +460,7 @@ void TestTransportLink::serialBatches()
         QCOMPARE(int(a.payload[2]), piece);
         QCOMPARE(a.payload.size() - 3, piece < 3 ? 200 : 50);
         QCOMPARE(r.link.queueState().expectedAck, makeAck(100 + piece));
-        pump(5);
+        QVERIFY(r.linkHolds(4));
         r.tick();
     }
     QVERIFY(r.link.queueState().idle()); // the long frame's own ack is never awaited
@@ -434,6 +480,27 @@ void TestTransportLink::serialBatches()
     QVERIFY(t.consoleGets(1));
     QCOMPARE(t.console.arrivals().first().payload, longPayload(440, 'a'));
     QCOMPARE(t.link.queueState().expectedAck, makeAck(60));
+}
+
+// Two long frames of one kind while the link is busy: the second replaces the
+// queued pieces of the first as a whole.
+void TestTransportLink::serialLongFramesReplaceWhole()
+{
+    zptest::PtyPair pty;
+    QVERIFY(pty.start());
+    Rig r;
+    QVERIFY(r.console.openSerial(pty.consoleEnd()));
+    r.link.init(pty.programEnd());
+    r.console.setAutoAck(false);
+    r.send(2, hexBytes("01 05 BE"));
+    r.link.onWrite(makeAck(60), makeFrame(60, longPayload(440, 'a')));
+    r.link.onWrite(makeAck(61), makeFrame(61, longPayload(440, 'k')));
+    const auto &q = r.link.queueState();
+    QCOMPARE(q.size(), 3);
+    QByteArray joined;
+    for (const QByteArray &piece : q.sendQueue)
+        joined += piece.mid(12, piece.size() - 13);
+    QCOMPARE(joined, makeFrame(61, longPayload(440, 'k')));
 }
 
 // After a serial link closed, a long frame is still split, its pieces take
@@ -477,8 +544,9 @@ void TestTransportLink::lostPty()
         r.send(4, hexBytes("01 07 BE"));
         QVERIFY(r.consoleGets(1));
         r.console.sendRaw(makeFrame(0, hexBytes("F1")).left(7)); // half a frame buffered
-        pump(10);
+        QVERIFY(r.linkHolds(7));
         r.tick();
+        QCOMPARE(r.link.parserState().buffered(), 7);
     }
     r.console.closeConnection();
     pty.stop();
