@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "log.h"
+#include "protocol_log.h"
 #include "protocol.h"
 
 namespace {
@@ -30,7 +30,7 @@ int nextSequence(int current)
 
 QByteArray noFrame(int kind, int channel, const char *why)
 {
-    ZP_LOG() << "no frame for command " << kind << " channel " << channel << ": " << why;
+    ZP_PROTO_LOG() << "no frame for command " << kind << " channel " << channel << ": " << why;
     return QByteArray();
 }
 

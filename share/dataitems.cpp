@@ -2,11 +2,10 @@
 // writer of the full dump.
 #include "alldata.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
 
 #include "bytecursor.h"
-#include "log.h"
+#include "protocol_log.h"
 #include "protocol.h"
 
 LayoutCounts LayoutCounts::current()
@@ -32,11 +31,6 @@ const QByteArray &marker()
     static const QByteArray m(reinterpret_cast<const char *>(DataItem::dataItemMarker),
                               DataItem::MARKER_SIZE);
     return m;
-}
-
-bool debugOn()
-{
-    return QLoggingCategory::defaultCategory()->isDebugEnabled();
 }
 
 // Record of a unified index by the bulk routing rule: inputs below the first
@@ -81,11 +75,12 @@ bool routed(int i, F &&f)
 // One debug line for a payload that did not hold the layout.
 void checkLength(const ByteReader &r, int id, int payloadSize, int expected)
 {
-    if (!r.ok() || payloadSize < expected)
-        ZP_LOG() << "data item " << id << " cut short: " << payloadSize << " of " << expected
-                 << " bytes";
-    else if (payloadSize > expected)
-        ZP_LOG() << "data item " << id << ": " << payloadSize - expected << " extra bytes ignored";
+    if (!r.ok() || payloadSize < expected) {
+        ZP_PROTO_LOG() << "data item " << id << " cut short: " << payloadSize << " of " << expected
+                       << " bytes";
+    } else if (payloadSize > expected) {
+        ZP_PROTO_LOG() << "data item " << id << ": " << payloadSize - expected << " extra bytes ignored";
+    }
 }
 
 // ---- EQ entries inside ITEM_EQ (head order differs from the EqBlock) ----
@@ -190,7 +185,7 @@ void readItemEq(int id, ByteReader &rd, int size)
         }
         checkLength(rd, id, size, 2 + MAIN_EQ);
     } else {
-        ZP_LOG() << "EQ item for channel " << first << " ignored";
+        ZP_PROTO_LOG() << "EQ item for channel " << first << " ignored";
     }
 }
 
@@ -253,10 +248,11 @@ void writeFxMode(ByteWriter &w, const EFF_Param &r)
         w.u8(b);
 }
 
-// Index values that later select records or widgets.
-bool validPartner(int v)
+// Index values that later select records or widgets: 100 (none) or a
+// mono input of the model.
+bool validInputOrNone(int v, const char *what)
 {
-    return v == 100 || (v >= 0 && v <= A::lastInputChannel);
+    return v == 100 || A::checkIndex(v, 0, A::lastInputChannel, what);
 }
 
 } // namespace
@@ -313,8 +309,7 @@ void AllData::parseDataItems(QByteArray &buffer)
 
 void AllData::DataItemInit(const QByteArray &item)
 {
-    if (debugOn())
-        ZP_LOG() << "AllData::DataItemInit" << item.toHex(' ');
+    ZP_PROTO_LOG() << "AllData::DataItemInit" << item.toHex(' ');
     if (item.isEmpty())
         return;
     const int id = quint8(item[0]);
@@ -404,7 +399,7 @@ void AllData::DataItemInit(const QByteArray &item)
         break;
     }
     case ITEM_FX_SEND:
-        ZP_LOG() << "================" << digitalChannel << " " << lastEffChannel << " "
+        ZP_PROTO_LOG() << "================" << digitalChannel << " " << lastEffChannel << " "
                  << effChannel1;
         // Four sends for each channel up to the digital one, on every model;
         // the digital channel's group is not stored.
@@ -468,10 +463,8 @@ void AllData::DataItemInit(const QByteArray &item)
             else if (id == ITEM_FEEDBACK_SELECT) {
                 if (checkIndex(v, 0, FEEDBACK_COUNT, "feedback selection"))
                     r.feedBackSelect = v;
-            } else if (validPartner(v)) {
+            } else if (validInputOrNone(v, "link partner")) {
                 r.linkPartner = v;
-            } else {
-                ZP_LOG() << "ignored link partner " << v << " of channel " << i;
             }
         }
         if (size > INPUT_COUNT)
@@ -503,10 +496,8 @@ void AllData::DataItemInit(const QByteArray &item)
     case ITEM_AUTO_MIX:
         for (int s = 0; s < AUTO_MIX_SLOTS && !rd.atEnd(); ++s) {
             const int v = rd.next();
-            if (v == 100 || v <= lastInputChannel)
+            if (validInputOrNone(v, "auto-mixer channel"))
                 autoMixSlots[s] = v;
-            else
-                ZP_LOG() << "ignored auto-mixer channel " << v << " in slot " << s;
         }
         checkLength(rd, id, size, AUTO_MIX_SLOTS);
         break;
@@ -645,8 +636,9 @@ QByteArray AllData::buildAllDataItems()
             for (int k = 0; k < per; ++k)
                 w.u8(arr && k < 8 ? arr[k] : 0);
         }
-        if (id == ITEM_SUB_ASSIGN && debugOn())
-            ZP_LOG() << "asdfkjioa" << p.toHex(' ');
+        if (id == ITEM_SUB_ASSIGN) {
+            ZP_PROTO_LOG() << "asdfkjioa" << p.toHex(' ');
+        }
         item(id);
     }
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "bytecursor.h"
-#include "log.h"
+#include "protocol_log.h"
 #include "protocol.h"
 
 namespace {
@@ -102,7 +102,7 @@ bool EqBlock::apply(int ch, const QByteArray &bytes)
 {
     const EqFields e = fieldsOf(ch);
     if (!e.bands) {
-        ZP_LOG() << "EQ block for channel " << ch << " without EQ ignored";
+        ZP_PROTO_LOG() << "EQ block for channel " << ch << " without EQ ignored";
         return false;
     }
     ByteReader r(bytes);
@@ -121,7 +121,7 @@ bool EqBlock::apply(int ch, const QByteArray &bytes)
         r.u16(e.freq[b]);
     }
     if (!r.ok() || !r.atEnd()) {
-        ZP_LOG() << "EQ block for channel " << ch << ": " << bytes.size() << " bytes, "
+        ZP_PROTO_LOG() << "EQ block for channel " << ch << ": " << bytes.size() << " bytes, "
                  << size(ch) << " expected";
         return false;
     }
@@ -132,14 +132,14 @@ bool EqBlock::applyGains(int ch, const QByteArray &bytes)
 {
     const EqFields e = fieldsOf(ch);
     if (!e.bands) {
-        ZP_LOG() << "EQ gains for channel " << ch << " without EQ ignored";
+        ZP_PROTO_LOG() << "EQ gains for channel " << ch << " without EQ ignored";
         return false;
     }
     ByteReader r(bytes);
     for (int b = 0; b < e.bands; ++b)
         r.u8(e.gain[b]);
     if (!r.ok() || !r.atEnd()) {
-        ZP_LOG() << "EQ gains for channel " << ch << ": " << bytes.size() << " bytes, "
+        ZP_PROTO_LOG() << "EQ gains for channel " << ch << ": " << bytes.size() << " bytes, "
                  << e.bands << " expected";
         return false;
     }

@@ -1,9 +1,7 @@
 // The five frame builders and the byte formats they share.
 #include "alldata.h"
 
-#include <QLoggingCategory>
-
-#include "log.h"
+#include "protocol_log.h"
 #include "protocol.h"
 
 constexpr quint8 CommandFrame::frameMagic[6];
@@ -61,8 +59,7 @@ void append(QByteArray &f, int n, const quint8 *data)
 // The route prefix goes on parameter and band frames while a slave is addressed.
 void appendRoute(QByteArray &f)
 {
-    if (QLoggingCategory::defaultCategory()->isDebugEnabled())
-        ZP_LOG() << "发送时从机位置：" << AllData::slavePosition;
+    ZP_PROTO_LOG() << "发送时从机位置：" << AllData::slavePosition;
     if (AllData::slavePosition != 0) {
         f.append(char(MSG_SLAVE_ROUTE));
         f.append(char(quint8(AllData::slavePosition)));
@@ -119,7 +116,7 @@ QByteArray AllData::buildDirectFrame(int n, int channel, int code, const quint8 
 QByteArray AllData::buildLongFrame(const QByteArray &payload)
 {
     if (payload.isEmpty() || payload.size() + 1 > CommandFrame::MAX_LENGTH) {
-        ZP_LOG() << "frame payload of " << payload.size() << " bytes does not fit a frame";
+        ZP_PROTO_LOG() << "frame payload of " << payload.size() << " bytes does not fit a frame";
         return QByteArray();
     }
     QByteArray f = start(payload.size());

@@ -2,7 +2,7 @@
 #include "alldata.h"
 
 #include "bytecursor.h"
-#include "log.h"
+#include "protocol_log.h"
 #include "protocol.h"
 
 namespace {
@@ -167,8 +167,9 @@ void AllData::parseSlaveData(const QByteArray &data)
             rd.u8(b);
     }
 
-    if (!rd.ok())
-        ZP_LOG() << "slave data cut short: " << data.size() << " bytes, the rest kept";
-    else if (!rd.atEnd())
-        ZP_LOG() << "slave data: " << rd.remaining() << " extra bytes ignored";
+    if (!rd.ok()) {
+        ZP_PROTO_LOG() << "slave data cut short: " << data.size() << " bytes, the rest kept";
+    } else if (!rd.atEnd()) {
+        ZP_PROTO_LOG() << "slave data: " << rd.remaining() << " extra bytes ignored";
+    }
 }
