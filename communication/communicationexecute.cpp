@@ -1,0 +1,381 @@
+#include "communicationexecute.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include "alldata.h"
+#include "protocol.h"
+#include "log.h"
+
+namespace communication {
+
+namespace {
+
+QString hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+} // namespace
+
+// ---- CommDevice ----
+
+CommDevice::CommDevice() = default;
+
+CommDevice::~CommDevice()
+{
+    delete device;
+}
+
+void CommDevice::setDevice(int k, QIODevice *d)
+{
+    kind = k;
+    device = d;
+}
+
+void CommDevice::close()
+{
+    if (!device || (kind != 0 && kind != 1))
+        return;
+    QObject::disconnect(device, nullptr, nullptr, nullptr);
+    if (kind == 0) {
+        if (auto *socket = qobject_cast<QTcpSocket *>(device)) {
+            socket->flush();
+            socket->close();
+        }
+    } else if (auto *port = qobject_cast<QSerialPort *>(device)) {
+        if (port->isOpen())
+            port->flush();
+        port->close();
+    }
+    device->deleteLater();
+    device = nullptr;
+}
+
+// ---- CommunicationExecute ----
+
+CommunicationExecute *CommunicationExecute::getInstance()
+{
+    static CommunicationExecute *instance = nullptr;
+    if (!instance) {
+        instance = new CommunicationExecute;
+        instance->runInOwnThread();
+    }
+    return instance;
+}
+
+CommunicationExecute::CommunicationExecute(QObject *parent)
+    : QObject(parent)
+{
+    readTimer = new QTimer;
+    connect(readTimer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
+    queue.write = [this](const QByteArray &bytes) { writeDevice(bytes); };
+}
+
+CommunicationExecute::~CommunicationExecute()
+{
+    if (commDevice) {
+        if (commDevice->device)
+            QObject::disconnect(commDevice->device, nullptr, this, nullptr);
+        delete commDevice;
+        commDevice = nullptr;
+    }
+    delete readTimer;
+}
+
+QThread *CommunicationExecute::runInOwnThread()
+{
+    if (ownThread || parent())
+        return ownThread;
+    ownThread = new QThread;
+    moveToThread(ownThread);
+    readTimer->moveToThread(ownThread);
+    ownThread->start(QThread::TimeCriticalPriority);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QPointer<CommunicationExecute> self(this);
+        connect(app, &QCoreApplication::aboutToQuit, app, [self]() {
+            if (self)
+                self->stopThread();
+        });
+    }
+    return ownThread;
+}
+
+void CommunicationExecute::stopThread()
+{
+    if (!ownThread)
+        return;
+    QThread *t = ownThread;
+    QThread *caller = QThread::currentThread();
+    if (caller == t) {
+        Close();
+        t->quit();
+        return;
+    }
+    if (t->isRunning()) {
+        // Close the device where it lives, then hand the object back to the caller.
+        QMetaObject::invokeMethod(
+            this,
+            [this, caller]() {
+                Close();
+                readTimer->moveToThread(caller);
+                moveToThread(caller);
+            },
+            Qt::BlockingQueuedConnection);
+        t->quit();
+        t->wait();
+    }
+    ownThread = nullptr;
+    delete t;
+}
+
+int CommunicationExecute::deviceState() const
+{
+    return deviceOpen.load() ? 0 : -1;
+}
+
+bool CommunicationExecute::isOpen() const
+{
+    return deviceOpen.load();
+}
+
+bool CommunicationExecute::tickRunning() const
+{
+    return readTimer->isActive();
+}
+
+QIODevice *CommunicationExecute::device() const
+{
+    return commDevice ? commDevice->device : nullptr;
+}
+
+QByteArray CommunicationExecute::ackFrame(int sequence) const
+{
+    return FrameParser::ackMarker + char(sequence & 0xFF);
+}
+
+void CommunicationExecute::setOpen(CommDevice *d)
+{
+    commDevice = d;
+    deviceOpen.store(d != nullptr);
+}
+
+void CommunicationExecute::startTick()
+{
+    if (tickMs > 0)
+        readTimer->start(tickMs);
+}
+
+void CommunicationExecute::writeDevice(const QByteArray &bytes)
+{
+    QIODevice *d = device();
+    if (!d || !d->isOpen() || bytes.isEmpty())
+        return;
+    d->write(bytes);
+    if (auto *socket = qobject_cast<QTcpSocket *>(d))
+        socket->flush();
+    else if (auto *port = qobject_cast<QSerialPort *>(d))
+        port->flush();
+}
+
+// ---- opening and closing ----
+
+void CommunicationExecute::init(QString portName)
+{
+    if (commDevice)
+        Close();
+    auto *port = new QSerialPort(portName);
+    if (!port->open(QIODevice::ReadWrite)) {
+        delete port;
+        emit InitStatus(INIT_SERIAL_FAILED);
+        return;
+    }
+    port->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    auto *d = new CommDevice;
+    d->setDevice(1, port);
+    setOpen(d);
+    connect(port, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
+    startTick();
+    transport = TRANSPORT_SERIAL;
+    emit InitStatus(INIT_SERIAL_OPEN);
+    ZP_LOG() << "comm Init ";
+}
+
+void CommunicationExecute::init(QString host, int port)
+{
+    if (commDevice)
+        Close();
+    ZP_LOG() << "ip " << host << " port " << port;
+    QTcpSocket *socket = nullptr;
+    if (port >= 1 && port <= 65535) {
+        socket = new QTcpSocket;
+        socket->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+        if (!socket->waitForConnected(ConnectTimeoutMs)) {
+            delete socket;
+            socket = nullptr;
+        }
+    }
+    if (!socket) {
+        ZP_LOG() << "can not  connect to network ";
+        emit InitStatus(INIT_NETWORK_FAILED);
+        return;
+    }
+    // Small frames, one in flight: send each at once.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    auto *d = new CommDevice;
+    d->setDevice(0, socket);
+    setOpen(d);
+    ZP_LOG() << "Network Init ";
+    startTick();
+    transport = TRANSPORT_NETWORK;
+    emit InitStatus(INIT_NETWORK_OPEN);
+}
+
+void CommunicationExecute::Close()
+{
+    if (commDevice) {
+        CommDevice *d = commDevice;
+        setOpen(nullptr);
+        d->close();
+        readTimer->stop();
+        delete d;
+    }
+    queue.clear();
+    parser.clear();
+    ZP_LOG() << "comm Close";
+}
+
+void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::ReadError) {
+        // A hung-up port (adapter unplugged) reads as end of file over and
+        // over; asking for its line signals makes it report the resource error.
+        if (auto *port = qobject_cast<QSerialPort *>(device()))
+            port->pinoutSignals();
+        return;
+    }
+    if (error != QSerialPort::ResourceError)
+        return;
+    Close();
+    queue.clear();
+    emit exception_signals(COMM_PORT_LOST);
+}
+
+// ---- sending ----
+
+void CommunicationExecute::onWrite(QByteArray bytes)
+{
+    if (!commDevice)
+        return;
+    writeDevice(bytes);
+}
+
+void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
+{
+    if (frame.size() < 11) {
+        ZP_LOG() << "frame too short, dropped: " << hex(frame);
+        return;
+    }
+    if (quint8(frame[9]) != MSG_POLL)
+        ZP_LOG() << "发送的数据：" << hex(frame);
+    if (frame.size() > BatchPieceSize && transport == TRANSPORT_SERIAL) {
+        dataBatchesWrite(frame);
+        return;
+    }
+    if (!commDevice)
+        return;
+    if (ack.isEmpty()) {
+        ZP_LOG() << "frame without acknowledgement, dropped";
+        return;
+    }
+    queue.enqueue(ack, frame, SendQueue::WriteRule);
+}
+
+void CommunicationExecute::dataBatchesWrite(QByteArray frame)
+{
+    const int count = (frame.size() + BatchPieceSize - 1) / BatchPieceSize;
+    QList<QByteArray> acks;
+    QList<QByteArray> pieces;
+    for (int i = 1; i <= count; ++i) {
+        const FramePair pair =
+            AllData::buildBatchChunkPair(frame.mid((i - 1) * BatchPieceSize, BatchPieceSize), i, count);
+        pieces.append(pair.frame);
+        acks.append(pair.ack);
+    }
+    if (!commDevice)
+        return;
+    queue.enqueueBatch(acks, pieces, commandKey(frame));
+}
+
+// ---- the tick and the receive side ----
+
+void CommunicationExecute::timerReadData()
+{
+    if (!commDevice)
+        return;
+    queue.countWait();
+    QByteArray bytes;
+    QIODevice *d = device();
+    if (d && d->isOpen() && d->isReadable())
+        bytes = d->readAll();
+    parseReceived(bytes);
+    QByteArray givenUp;
+    switch (queue.checkResend(&givenUp)) {
+    case SendQueue::Resent:
+        ZP_LOG() << "数据重发：" << hex(queue.inFlight);
+        break;
+    case SendQueue::GaveUp:
+        qDebug().noquote() << QStringLiteral("超时数据：") + hex(givenUp);
+        Close();
+        emit exception_signals(COMM_TIMEOUT);
+        break;
+    case SendQueue::NoResend:
+        break;
+    }
+}
+
+void CommunicationExecute::parseReceived(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    parser.append(bytes);
+    handleItems(parser, false);
+}
+
+void CommunicationExecute::dataBatches(QByteArray bytes)
+{
+    ZP_LOG() << "分批粘合后：" << hex(bytes);
+    if (bytes.isEmpty())
+        return;
+    // A reassembled batch is parsed on its own, never mixed with a frame
+    // still arriving on the device.
+    FrameParser batch;
+    batch.append(bytes);
+    handleItems(batch, true);
+}
+
+void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
+{
+    FrameParser::Item item;
+    while (from.next(item)) {
+        if (item.kind == FrameParser::Item::Ack) {
+            queue.release(item.bytes);
+            continue;
+        }
+        if (!fromBatch && item.sequence != 0)
+            writeDevice(ackFrame(item.sequence));
+        if (fromBatch)
+            ZP_LOG() << "经过分批处理处";
+        emit response(item.bytes);
+    }
+}
+
+} // namespace communication

@@ -1,0 +1,114 @@
+#pragma once
+// The link to the console: a serial port or a TCP connection, serviced by a
+// worker thread of its own on a 100 ms tick, with the send queue and the
+// receive parser.
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include <atomic>
+
+#include "frameparser.h"
+#include "linkstatus.h"
+#include "sendqueue.h"
+
+class QIODevice;
+class QThread;
+class QTimer;
+
+namespace communication {
+
+// Holds the open device.
+class CommDevice
+{
+public:
+    CommDevice();
+    ~CommDevice();
+    CommDevice(const CommDevice &) = delete;
+    CommDevice &operator=(const CommDevice &) = delete;
+
+    void setDevice(int kind, QIODevice *device);
+    // Flushes and closes the device and releases it with deleteLater, so it
+    // may be called from the device's own signals.
+    void close();
+
+    QIODevice *device = nullptr;
+    int kind = -1; // -1 none, 0 TCP socket, 1 serial port
+};
+
+class CommunicationExecute : public QObject
+{
+    Q_OBJECT
+public:
+    enum { BatchPieceSize = 200, TickMs = 100, ConnectTimeoutMs = 2000 };
+
+    // The process-wide link; created on the first call, from the GUI thread,
+    // and moved with its timer into its own thread.
+    static CommunicationExecute *getInstance();
+
+    // A link that lives in the calling thread until runInOwnThread moves it.
+    explicit CommunicationExecute(QObject *parent = nullptr);
+    ~CommunicationExecute() override;
+
+    // Moves the object and its timer into a new thread started at
+    // time-critical priority; the thread is stopped on application quit.
+    QThread *runInOwnThread();
+    // Closes the link in its thread, stops the thread and waits for it.
+    void stopThread();
+
+    // Status calls, safe from any thread.
+    int deviceState() const;
+    bool isOpen() const;
+
+    // Tick length in ms, taken when a link opens; 0 starts no timer, so the
+    // owner calls timerReadData() itself. Set it before the link opens.
+    void setTickInterval(int ms) { tickMs = ms; }
+    int tickInterval() const { return tickMs; }
+
+    // Receive side, called by the tick with the bytes just read.
+    void parseReceived(const QByteArray &bytes);
+    // AckFrame for a sequence number: 65 82 48 and its low byte.
+    QByteArray ackFrame(int sequence) const;
+
+    // State for the owner's checks; read it only in the object's thread.
+    const SendQueue &queueState() const { return queue; }
+    SendQueue &queueState() { return queue; }
+    const FrameParser &parserState() const { return parser; }
+    int transportKind() const { return transport; }
+    bool tickRunning() const;
+    QIODevice *device() const;
+
+signals:
+    void response(QByteArray);
+    void exception_signals(int);
+    void InitStatus(int);
+
+public slots:
+    void onWrite(QByteArray bytes);
+    void onWrite(QByteArray ack, QByteArray frame);
+    void Close();
+    void SerialError(QSerialPort::SerialPortError error);
+    void init(QString portName);
+    void init(QString host, int port);
+    void dataBatches(QByteArray bytes);
+    void dataBatchesWrite(QByteArray frame);
+    void timerReadData();
+
+private:
+    void writeDevice(const QByteArray &bytes);
+    void setOpen(CommDevice *device);
+    void startTick();
+    void handleItems(FrameParser &from, bool fromBatch);
+
+    SendQueue queue;
+    CommDevice *commDevice = nullptr;
+    QTimer *readTimer = nullptr;
+    FrameParser parser;
+    int transport = TRANSPORT_NONE;
+    int tickMs = TickMs;
+    std::atomic<bool> deviceOpen{false};
+    QThread *ownThread = nullptr;
+};
+
+} // namespace communication

@@ -1,0 +1,22 @@
+#pragma once
+// Link status codes: results of an open (InitStatus) and link failures
+// (exception_signals, MainWindow::CommunicationCheckout), in one table.
+
+enum LinkStatus : int {
+    INIT_SERIAL_OPEN = 1,
+    INIT_NETWORK_OPEN = 2,
+    INIT_SERIAL_FAILED = -1,
+    INIT_NETWORK_FAILED = -2,
+
+    COMM_LINK_FAILED = 0,
+    COMM_TIMEOUT = -2,
+    COMM_PORT_LOST = -3,
+    COMM_WRONG_MODEL = -4
+};
+
+// Kind of the last link opened.
+enum TransportKind : int {
+    TRANSPORT_NONE = 0,
+    TRANSPORT_SERIAL = 1,
+    TRANSPORT_NETWORK = 2
+};
