@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSerialPortInfo>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QTimer>
@@ -17,8 +18,10 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
+#include "communicationexecute.h"
 #include "dca.h"
 #include "feedbackdialog.h"
+#include "linkstatus.h"
 #include "load_save.h"
 #include "log.h"
 #include "mainview.h"
@@ -85,6 +88,15 @@ void setEffDefaults(EFF_Param &r)
     r.mainAssign = 0;
 }
 
+// USB serial adapters the console ships with; Linux often lists only the vendor id.
+bool isConsoleAdapter(const QSerialPortInfo &info)
+{
+    const QString d = info.description();
+    if (d.contains(QLatin1String("CH340")) || d.contains(QLatin1String("Prolific")))
+        return true;
+    return info.hasVendorIdentifier() && (info.vendorIdentifier() == 0x1A86 || info.vendorIdentifier() == 0x067B);
+}
+
 void setOutputDefaults(Output_Param &r)
 {
     setStripDefaults(r);
@@ -140,6 +152,7 @@ MainWindow::MainWindow(QWidget *parent)
     titleLayout->addWidget(slaveTitleStrip);
 
     connectPages();
+    connectTransport();
 
     keepAliveTimer = new QTimer(this);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
@@ -595,7 +608,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     skipCloseConfirm = false;
-    // link release and transport close: see connection management
+    if (communication::CommunicationExecute::getInstance()->deviceState() == 0) {
+        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        emit commclose();
+    }
     event->accept();
 }
 
@@ -604,8 +620,6 @@ void MainWindow::activateWindow()
     AllData::bringToFront(this);
 }
 
-void MainWindow::DataChange_slot() {}
-void MainWindow::CommInitStatus(int) {}
 
 void MainWindow::interfaceEnabled(bool on)
 {
@@ -627,11 +641,6 @@ void MainWindow::About()
     dialog.setWindowTitle(QLabel::tr("关于"));
     dialog.exec();
 }
-void MainWindow::interfaceMenu(QAction *) {}
-void MainWindow::LinkMode(QAction *) {}
-void MainWindow::enterInterface(int) {}
-void MainWindow::CommunicationCheckout(int) {}
-void MainWindow::CommunicationData(QByteArray) {}
 
 void MainWindow::action_Language(QAction *a)
 {
@@ -661,12 +670,7 @@ void MainWindow::Mp3ShowMode(bool on)
 }
 
 void MainWindow::Mp3PlayMode(int) {}
-void MainWindow::timeDetectionConnStatus() {}
 void MainWindow::Mp3CurrentStatus(int) {}
-void MainWindow::enterSelectWindow() {}
-void MainWindow::enterSlaveWindow() {}
-void MainWindow::on_toolButton_MAIN_SLAVE_clicked() {}
-void MainWindow::Actoin_Connect() {}
 
 void MainWindow::Actoin_Save()
 {
@@ -679,3 +683,560 @@ void MainWindow::Actoin_Load()
     loadSaveDialog->setPageType(100);
     loadSaveDialog->show();
 }
+
+// ---- transport and connection management ----
+
+void MainWindow::connectTransport()
+{
+    communication::CommunicationExecute *t = communication::CommunicationExecute::getInstance();
+    const char *const writeSignal = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
+    const char *const writeSlot = SLOT(onWrite(QByteArray,QByteArray));
+    for (QObject *sender : std::initializer_list<QObject *>{selectView, slaveMainView, slaveSelectView, mainView, this,
+                                                             feedBackDialog, dcaDialog, autoMixerDialog, loadSaveDialog})
+        connect(sender, writeSignal, t, writeSlot);
+    connect(this, SIGNAL(commclose()), t, SLOT(Close()));
+    connect(this, SIGNAL(Init(QString)), t, SLOT(init(QString)));
+    connect(this, SIGNAL(Init(QString,int)), t, SLOT(init(QString,int)));
+    connect(this, SIGNAL(IoWrite(QByteArray)), t, SLOT(onWrite(QByteArray)));
+    connect(this, SIGNAL(dataBatches(QByteArray)), t, SLOT(dataBatches(QByteArray)));
+    connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
+    connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
+    connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+}
+
+void MainWindow::sendCommand(int kind, int channel, int type, int extra)
+{
+    const FramePair pair = AllData::buildCommandPair(kind, channel, type, extra);
+    if (!pair.frame.isEmpty())
+        emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void MainWindow::writeStatusAck()
+{
+    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, 0xF5, 0x7F, -1));
+}
+
+bool MainWindow::isShown(QWidget *page) const
+{
+    return pageLayout->currentWidget() == page;
+}
+
+bool MainWindow::slavePageShown() const
+{
+    return isShown(slaveMainView) || isShown(slaveSelectView);
+}
+
+void MainWindow::Actoin_Connect()
+{
+    ZP_LOG() << "连接状态：" << connected;
+    if (connected != 0) {
+        keepAliveTimer->stop();
+        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        showUnlinked();
+        emit commclose();
+        if (slavePageShown()) {
+            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("从机连接已断开!"), QMessageBox::Ok);
+            on_toolButton_MAIN_SLAVE_clicked();
+        }
+        return;
+    }
+    setEnabled(false);
+    transportKind = -1;
+    networkAttempts = 0;
+    portNames.clear();
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        ZP_LOG() << "info.description()" << info.description();
+        if (isConsoleAdapter(info))
+            portNames << info.portName();
+    }
+    setLabel(QLabel::tr("正在连接，请稍等。"));
+    connectNextPort();
+}
+
+// Back to the unlinked look after a disconnect or a lost link.
+void MainWindow::showUnlinked()
+{
+    setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
+    connectAction->setText(QLabel::tr("连接"));
+    linkInitPending = false;
+    slaveDataPending = true;
+    connected = 0;
+    skipCloseConfirm = false;
+    networkAttempts = 0;
+    mainView->hideAllExpand();
+    slaveLabel->hide();
+    linkIconLabel->hide();
+    Mp3ShowMode(false);
+    resetMeters();
+}
+
+void MainWindow::connectNextPort()
+{
+    if (!portNames.isEmpty()) {
+        emit Init(portNames.takeFirst());
+        return;
+    }
+    ++networkAttempts;
+    emit Init(AllData::netAddress[0], AllData::netAddress[1].toInt(nullptr, 10));
+}
+
+void MainWindow::CommInitStatus(int status)
+{
+    switch (status) {
+    case INIT_SERIAL_OPEN:
+        transportKind = 0;
+        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        break;
+    case INIT_NETWORK_OPEN:
+        transportKind = 1;
+        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        break;
+    case INIT_SERIAL_FAILED:
+        ZP_LOG() << "-1-1-1-1-1-1-1";
+        connectNextPort();
+        break;
+    case INIT_NETWORK_FAILED:
+        ZP_LOG() << "-2-2-2-2-2-2-2";
+        networkAttempts = 0; // the next attempt starts afresh
+        hideLabel();
+        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("conn err!"), QMessageBox::Ok);
+        setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::CommunicationCheckout(int code)
+{
+    switch (code) {
+    case COMM_LINK_FAILED:
+        hideLabel();
+        networkAttempts = 0;
+        QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
+        setEnabled(true);
+        emit commclose();
+        break;
+    case COMM_WRONG_MODEL:
+        hideLabel();
+        networkAttempts = 0;
+        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("请检查当前机型!"), QMessageBox::Ok);
+        setEnabled(true);
+        emit commclose();
+        break;
+    case COMM_TIMEOUT:
+    case COMM_PORT_LOST:
+        if (connected == 0 && (code == COMM_PORT_LOST || networkAttempts <= 1)) {
+            // Still searching: this candidate failed, try the next one.
+            connectNextPort();
+            break;
+        }
+        if (slavePageShown() && code == COMM_TIMEOUT)
+            on_toolButton_MAIN_SLAVE_clicked();
+        if (AllData::slaveViewEntered == 1)
+            AllData::slavePresent = 0;
+        emit commclose();
+        keepAliveTimer->stop();
+        hideLabel();
+        showUnlinked();
+        if (slavePageShown())
+            on_toolButton_MAIN_SLAVE_clicked();
+        QMessageBox::information(this, AllData::mixerTitle,
+                                 code == COMM_TIMEOUT ? QLabel::tr("通信超时，请检查相应的接口 !") : QLabel::tr("USB断开 !"),
+                                 QMessageBox::Ok);
+        setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::timeDetectionConnStatus()
+{
+    if (connected != 0)
+        sendCommand(CMD_POLL, 0xFA);
+}
+
+// ---- received messages: link and system ----
+
+void MainWindow::CommunicationData(QByteArray payload)
+{
+    ZP_LOG() << "结束处理数据" << payload.toHex(' ');
+    if (keepAliveTimer->isActive())
+        keepAliveTimer->stop();
+    if (payload.size() < 2 || quint8(payload[1]) != 0xF5)
+        ZP_LOG() << "上传的数据：" << payload.toHex(' ');
+    if (payload.isEmpty())
+        return;
+    const quint8 code = quint8(payload[0]);
+    bool restart = true;
+    switch (code) {
+    case MSG_IDENTIFY:
+        ZP_LOG() << "DEVICES_ID succ : ";
+        if (AllData::mixerModel >= 0 && AllData::mixerModel <= 2) {
+            static const quint8 ids[3] = {0x32, 0x24, 0x20};
+            if (payload.size() >= 3 && quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel])
+                sendCommand(CMD_SYSTEM, 0xF0, 0x7F);
+            else
+                CommunicationCheckout(COMM_WRONG_MODEL);
+        }
+        break;
+    case MSG_LINK_STATE:
+        handleLinkState(payload);
+        break;
+    case MSG_REQUEST:
+        if (payload.size() >= 2 && quint8(payload[1]) == 0xF7)
+            sendCommand(CMD_IDENTIFY_REPLY, transportKind);
+        break;
+    case MSG_BATCH:
+        restart = handleBatchPiece(payload);
+        break;
+    default:
+        if (connected == 0) {
+            restart = false;
+            break;
+        }
+        if (code == MSG_SLAVE_ROUTE) {
+            handleSlaveRelay(payload);
+        } else if (code == MSG_SCENE) {
+            QByteArray items = payload.mid(3);
+            AllData::parseDataItems(items);
+            DataInit();
+        } else if (code == MSG_DATA) {
+            handleBulkData(payload);
+        } else {
+            restart = dispatchParameter(payload, false);
+        }
+        break;
+    }
+    if (restart)
+        keepAliveTimer->start(3000);
+}
+
+void MainWindow::handleLinkState(const QByteArray &p)
+{
+    if (p.size() < 3)
+        return;
+    const quint8 what = quint8(p[1]);
+    const quint8 state = quint8(p[2]);
+    if (what == 0xF0 && state == 0x7F) {
+        portNames.clear();
+        linkInitPending = true;
+        connected = 1;
+        const QPixmap icon(transportKind == 0 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                              : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+        if (transportKind >= 0 && !icon.isNull())
+            linkIconLabel->setPixmap(icon);
+        mp3State = -1;
+        linkIconLabel->show();
+        setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
+        connectAction->setText(QLabel::tr("断开"));
+        setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
+    } else if (what == 0xF0 && state == 0x7E) {
+        connected = 0;
+        CommunicationCheckout(COMM_LINK_FAILED);
+    } else if (what == 0x00) {
+        keepAliveTimer->stop();
+        if (state == 0x7F) {
+            if (AllData::sceneFileData.isEmpty()) {
+                setEnabled(true);
+                hideLabel();
+                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+                sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
+            } else {
+                // The console took over a scene the program sent: no dump needed.
+                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+                AllData::sceneFileData.clear();
+                DataInit();
+                hideLabel();
+                setEnabled(true);
+            }
+        } else if (state == 0x00) {
+            setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
+        }
+        keepAliveTimer->start(3000);
+    } else if (what == 0xF2 && state == 0x7E) {
+        connected = 1;
+        setEnabled(true);
+        hideLabel();
+        QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+    }
+    if (state == 0x7E)
+        linkFailureReset();
+}
+
+void MainWindow::linkFailureReset()
+{
+    showUnlinked();
+    emit commclose();
+}
+
+// Pieces of a long frame on a serial link, reassembled in order.
+bool MainWindow::handleBatchPiece(const QByteArray &p)
+{
+    qDebug().noquote() << "到分批处的数据：" << p.toHex(' ');
+    if (transportKind != 0 || p.size() < 3)
+        return true;
+    const int total = quint8(p[1]);
+    const int index = quint8(p[2]);
+    if (index == lastBatchIndex) {
+        lastBatchIndex = 0; // a piece repeated at once is dropped once
+        return false;
+    }
+    if (index == 0 || index > total) {
+        ZP_LOG() << "batch piece " << index << " of " << total << " ignored";
+        return true;
+    }
+    if (index != 1 && index != lastBatchIndex + 1) {
+        ZP_LOG() << "batch piece " << index << " out of order after " << lastBatchIndex << ", batch dropped";
+        batchBuffer.clear();
+        lastBatchIndex = 0;
+        return true;
+    }
+    lastBatchIndex = index;
+    if (index == 1)
+        batchBuffer.clear();
+    if (batchBuffer.size() + p.size() - 3 > total * 200) {
+        ZP_LOG() << "batch larger than " << total << " pieces, dropped";
+        batchBuffer.clear();
+        lastBatchIndex = 0;
+        return true;
+    }
+    batchBuffer.append(p.mid(3));
+    if (index == total) {
+        qDebug().noquote() << "粘合后进入分批处理处";
+        emit dataBatches(batchBuffer);
+        batchBuffer.clear();
+        lastBatchIndex = 0;
+        writeStatusAck();
+    }
+    return true;
+}
+
+void MainWindow::handleSlaveRelay(const QByteArray &p)
+{
+    writeStatusAck();
+    if (p.size() < 3 || quint8(p[1]) != 1)
+        return;
+    const QByteArray inner = p.mid(2);
+    const quint8 code = quint8(inner[0]);
+    if (code == MSG_DATA) {
+        if (inner.size() < 2)
+            return;
+        const quint8 block = quint8(inner[1]);
+        if (block == DATA_DUMP) {
+            AllData::parseSlaveData(inner.mid(2));
+            if (isShown(slaveMainView))
+                enterInterface(AllData::currentChannel);
+            else if (isShown(slaveSelectView))
+                slaveSelectView->updateAll();
+            slaveDataPending = false;
+        } else {
+            dispatchParameter(inner, true);
+        }
+    } else if (code == MSG_LINK_STATE) {
+        handleLinkState(inner);
+    } else {
+        dispatchParameter(inner, true);
+    }
+}
+
+void MainWindow::handleBulkData(const QByteArray &p)
+{
+    if (p.size() < 2)
+        return;
+    const quint8 block = quint8(p[1]);
+    if (block == DATA_DUMP) {
+        QByteArray items = p.mid(2);
+        AllData::parseDataItems(items);
+        DataInit();
+        updateLinkModeMenu(AllData::linkMode);
+        if (isShown(mainView))
+            mainView->updateLinkState();
+        hideLabel();
+        setEnabled(true);
+        writeStatusAck();
+        if (!keepAliveTimer->isActive())
+            keepAliveTimer->start(3000);
+        if (linkInitPending) {
+            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
+            linkInitPending = false;
+        }
+    } else if (block == DATA_SLAVE) {
+        writeStatusAck();
+        slaveDataPending = false;
+        AllData::parseSlaveData(p.mid(2));
+        if (isShown(slaveMainView)) {
+            ZP_LOG() << "经过" << AllData::currentChannel;
+            enterInterface(AllData::currentChannel);
+        } else if (isShown(slaveSelectView)) {
+            ZP_LOG() << "经过";
+            slaveSelectView->updateAll();
+        }
+        hideLabel();
+        setEnabled(true);
+        keepAliveTimer->start(3000);
+    } else if (block == DATA_STATUS) {
+        handleStatusReport(p.mid(2));
+    } else {
+        dispatchParameter(p, false);
+    }
+}
+
+void MainWindow::DataInit()
+{
+    if (isShown(mainView))
+        enterInterface(AllData::currentChannel);
+    else
+        selectView->updateAll();
+    Mp3ShowMode(AllData::mp3ShowMode != 0);
+    qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
+    if (AllData::slavePresent != 0) {
+        slaveLabel->show();
+        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+    }
+}
+
+void MainWindow::DataChange_slot()
+{
+    DataInit();
+}
+
+// ---- navigation, slave mode, link mode ----
+
+void MainWindow::enterInterface(int channel)
+{
+    if (AllData::slavePosition != 0) {
+        if (channel >= AllData::slaveInputChannel1 && channel <= AllData::slaveOutputChannel8) {
+            slaveMainView->showChannel(channel);
+            if (!isShown(slaveMainView))
+                pageLayout->setCurrentWidget(slaveMainView);
+        }
+        return;
+    }
+    if ((channel >= 0 && channel <= AllData::lastAuxChannel) || channel == AllData::mainChannel) {
+        mainView->showChannel(channel);
+        if (!isShown(mainView))
+            pageLayout->setCurrentWidget(mainView);
+    } else if (channel >= AllData::dcaChannel1 && channel <= AllData::dcaChannel8) {
+        AllData::currentChannel = channel;
+        if (!dcaDialog->isShown())
+            dcaDialog->show();
+        dcaDialog->loadCurrentDCA();
+    }
+}
+
+void MainWindow::enterSelectWindow()
+{
+    pageLayout->setCurrentWidget(selectView);
+    selectView->updateAll();
+}
+
+void MainWindow::enterSlaveWindow()
+{
+    if (!isShown(slaveSelectView)) {
+        slaveSelectView->updateAll();
+        pageLayout->setCurrentWidget(slaveSelectView);
+    }
+}
+
+void MainWindow::requestSlaveData()
+{
+    // Only while linked: unlinked, nothing would answer and the window would stay locked.
+    if (!slaveDataPending || connected == 0)
+        return;
+    keepAliveTimer->stop();
+    setEnabled(false);
+    setLabel(QLabel::tr("正在连接到从机，请稍等。"));
+    const int position = AllData::slavePosition;
+    AllData::slavePosition = 0; // the request itself is never routed
+    sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+    AllData::slavePosition = position;
+}
+
+void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
+{
+    QToolButton *button = ui->toolButton_MAIN_SLAVE;
+    if (isShown(slaveSelectView)) {
+        AllData::currentChannel = 0;
+        AllData::slavePosition = 0;
+        button->setText(QStringLiteral("M"));
+        selectView->updateAll();
+        titleLayout->setCurrentWidget(titleStrip);
+        pageLayout->setCurrentWidget(selectView);
+    } else if (isShown(slaveMainView)) {
+        button->setText(QStringLiteral("M"));
+        AllData::currentChannel = 0;
+        AllData::slavePosition = 0;
+        mainView->showChannel(0);
+        pageLayout->setCurrentWidget(mainView);
+        titleLayout->setCurrentWidget(titleStrip);
+    } else {
+        const bool home = isShown(mainView);
+        const bool allowed = home ? (AllData::slavePresent != 0 || AllData::slaveViewEntered != 0)
+                                  : AllData::slavePresent != 0;
+        if (!allowed) {
+            QMessageBox::warning(this, AllData::mixerTitle, QLabel::tr("未连接从机!"), QMessageBox::Ok);
+            return;
+        }
+        AllData::slaveViewEntered = 1;
+        button->setText(QStringLiteral("EX"));
+        AllData::currentChannel = AllData::slaveInputChannel1;
+        if (home)
+            slaveMainView->showChannel(AllData::slaveInputChannel1);
+        else
+            slaveSelectView->updateAll();
+        titleLayout->setCurrentWidget(slaveTitleStrip);
+        pageLayout->setCurrentWidget(home ? static_cast<QWidget *>(slaveMainView) : slaveSelectView);
+        requestSlaveData();
+        AllData::slavePosition = 1;
+    }
+}
+
+void MainWindow::interfaceMenu(QAction *a)
+{
+    if (a == modelSelectAction) {
+        if (connected != 0) {
+            QMessageBox::about(nullptr, AllData::mixerTitle, QLabel::tr("请先断开当前连接!"));
+            return;
+        }
+        skipCloseConfirm = true;
+        emit enterIDSelect();
+        close();
+    } else if (a == feedBackAction) {
+        feedBackDialog->show();
+    } else if (a == dcaAction) {
+        dcaDialog->show();
+    } else if (a == autoMixAction) {
+        autoMixerDialog->show();
+    }
+}
+
+void MainWindow::LinkMode(QAction *a)
+{
+    const int answer = QMessageBox::question(this, QString(), QLabel::tr("是否清除现有的联调？"),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (a != linkMode0Action && a != linkMode1Action)
+        return;
+    if (answer != QMessageBox::Yes) {
+        updateLinkModeMenu(AllData::linkMode);
+        return;
+    }
+    for (int ch = 0; ch <= AllData::lastInputChannel; ++ch)
+        AllData::inputParams[ch].linkPartner = 100;
+    AllData::linkMode = a == linkMode0Action ? 0 : 1;
+    updateLinkModeMenu(AllData::linkMode);
+    mainView->updateLinkState();
+    selectView->updateLinkStyle();
+    sendCommand(CMD_LINK_MODE, AllData::linkMode);
+}
+
+// ---- parameter messages and status reports ----
+
+bool MainWindow::dispatchParameter(const QByteArray &, bool)
+{
+    return true;
+}
+
+void MainWindow::handleStatusReport(const QByteArray &) {}

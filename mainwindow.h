@@ -39,6 +39,7 @@ public:
     void setTranslator(QTranslator *t, int language);
     void parseFxModeBlock(int engine, QByteArray data, bool slave = false);
     void loadNetworkSettings();
+    void DataInit();
 
     // Pages and dialogs, for the receive side and tests.
     MainView *homePage() const { return mainView; }
@@ -102,6 +103,21 @@ private:
     void setupModel();
     void initSlaveDefaults();
     void connectPages();
+    void connectTransport();
+    void sendCommand(int kind, int channel, int type = -1, int extra = -1);
+    void writeStatusAck();
+    void connectNextPort();
+    void showUnlinked();
+    void linkFailureReset();
+    void handleLinkState(const QByteArray &p);
+    bool handleBatchPiece(const QByteArray &p);
+    bool dispatchParameter(const QByteArray &p, bool slave);
+    void handleStatusReport(const QByteArray &report);
+    void handleSlaveRelay(const QByteArray &p);
+    void handleBulkData(const QByteArray &p);
+    bool isShown(QWidget *page) const;
+    bool slavePageShown() const;
+    void requestSlaveData();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
