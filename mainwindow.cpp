@@ -222,7 +222,7 @@ void MainWindow::buildStatusBar()
     overlayFont.setBold(true);
     overlayLabel->setFont(overlayFont);
     overlayLabel->setAlignment(Qt::AlignCenter);
-    overlayLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,200);color:rgb(255,255,255)}"));
+    overlayLabel->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(0,0,0,200);color:rgb(255,255,255)}"));
     overlayLabel->setGeometry(rect());
     overlayLabel->hide();
 
@@ -984,31 +984,36 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
         lastBatchIndex = 0; // a piece repeated at once is dropped once
         return false;
     }
+    lastBatchIndex = index;
     if (index == 0 || index > total) {
         ZP_LOG() << "batch piece " << index << " of " << total << " ignored";
         return true;
     }
-    if (index != 1 && index != lastBatchIndex + 1) {
-        ZP_LOG() << "batch piece " << index << " out of order after " << lastBatchIndex << ", batch dropped";
-        batchBuffer.clear();
-        lastBatchIndex = 0;
+    if (index == batchPiecesTaken && index != 1) {
+        ZP_LOG() << "batch piece " << index << " repeated, ignored";
         return true;
     }
-    lastBatchIndex = index;
+    if (index != 1 && index != batchPiecesTaken + 1) {
+        ZP_LOG() << "batch piece " << index << " out of order after " << batchPiecesTaken << ", batch dropped";
+        batchBuffer.clear();
+        batchPiecesTaken = 0;
+        return true;
+    }
     if (index == 1)
         batchBuffer.clear();
     if (batchBuffer.size() + p.size() - 3 > total * 200) {
         ZP_LOG() << "batch larger than " << total << " pieces, dropped";
         batchBuffer.clear();
-        lastBatchIndex = 0;
+        batchPiecesTaken = 0;
         return true;
     }
+    batchPiecesTaken = index;
     batchBuffer.append(p.mid(3));
     if (index == total) {
         qDebug().noquote() << "粘合后进入分批处理处";
         emit dataBatches(batchBuffer);
         batchBuffer.clear();
-        lastBatchIndex = 0;
+        batchPiecesTaken = 0;
         writeStatusAck();
     }
     return true;

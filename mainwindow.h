@@ -177,4 +177,5 @@ public:
     int mp3State = -1;
     QByteArray batchBuffer;
     int lastBatchIndex = 0;
+    int batchPiecesTaken = 0; // pieces of the current batch taken in order
 };

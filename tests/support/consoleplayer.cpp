@@ -1,0 +1,33 @@
+#include "consoleplayer.h"
+
+#include "consolestandin.h"
+
+namespace zptest {
+
+int modelByte(int model)
+{
+    static const int bytes[3] = {0x32, 0x24, 0x20};
+    return model >= 0 && model <= 2 ? bytes[model] : 0;
+}
+
+void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
+{
+    console.clearScript();
+    ConsoleStandIn *c = &console;
+    if (role.answerIdentify) {
+        const QByteArray reply = QByteArray("\xF7\x14", 2) + char(modelByte(role.model));
+        console.onPayload(hexBytes("FF F7"), [c, reply](const QByteArray &) { c->sendFrame(reply); });
+    }
+    const QByteArray link = role.acceptLink ? hexBytes("F1 F0 7F") : hexBytes("F1 F0 7E");
+    console.onPayload(hexBytes("F0 7F"), [c, link](const QByteArray &) { c->sendFrame(link); });
+    if (role.answerDump) {
+        const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
+        console.onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { c->sendFrame(dump); });
+    }
+    if (!role.slaveData.isEmpty()) {
+        const QByteArray slave = hexBytes("F2 C0") + role.slaveData;
+        console.onPayload(hexBytes("FF F2 C0"), [c, slave](const QByteArray &) { c->sendFrame(slave); });
+    }
+}
+
+} // namespace zptest

@@ -1,0 +1,21 @@
+#pragma once
+// Scripts a console stand-in to play a console of one model: the model reply,
+// link acceptance or refusal, the full dump of a fixture store, or silence.
+#include <QByteArray>
+
+namespace zptest {
+class ConsoleStandIn;
+
+struct ConsoleRole {
+    int model = 0;            // 0 ZP32, 1 ZP24, 2 ZP20: the model byte of the reply
+    bool answerIdentify = true;
+    bool acceptLink = true;   // F1 F0 7F, otherwise F1 F0 7E
+    QByteArray dumpItems;     // data items sent as F2 00 on a dump request
+    bool answerDump = true;
+    QByteArray slaveData;     // F2 C0 payload on a slave data request (empty: no answer)
+};
+
+void playConsole(ConsoleStandIn &console, const ConsoleRole &role);
+// The model byte a console of the model sends in its identify reply.
+int modelByte(int model);
+} // namespace zptest

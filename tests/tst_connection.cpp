@@ -1,0 +1,331 @@
+// The main window linking to a console stand-in on 127.0.0.1.
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "alldata.h"
+#include "communicationexecute.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "linkstatus.h"
+#include "mainwindow.h"
+#include "testutil.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+namespace {
+bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
+{
+    for (const QByteArray &p : c.goodPayloads())
+        if (p.startsWith(prefix))
+            return true;
+    return false;
+}
+
+int countPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
+{
+    int n = 0;
+    for (const QByteArray &p : c.goodPayloads())
+        n += p.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+// Text of the next message box, answered with Ok/Yes from a timer (boxes run
+// their own event loop); empty when none came.
+QString answerBox(int timeoutMs = 8000)
+{
+    QString text;
+    bool done = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || done)
+            return;
+        text = box->text();
+        done = true;
+        QAbstractButton *b = box->button(QMessageBox::Ok);
+        if (!b)
+            b = box->button(QMessageBox::Yes);
+        if (b)
+            b->click();
+        else
+            box->done(0);
+    });
+    timer.start();
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return text;
+}
+} // namespace
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+    zptest::ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+
+    void openWindow(int model)
+    {
+        zptest::resetStore(model);
+        QDir("translations").removeRecursively();
+        writeIniConfig(userIniPath, "IP", "127.0.0.1");
+        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
+        window = new MainWindow;
+        window->setWindowState(Qt::WindowNoState);
+        window->show();
+        QCOMPARE(A::netAddress[0], QString("127.0.0.1"));
+    }
+
+    // Connects; the message box of a successful link is answered.
+    void linkUp()
+    {
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(), QString::fromUtf8("数据更新完成!"));
+        QTRY_COMPARE(window->connected, 1);
+        QTRY_VERIFY(window->isEnabled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Short ticks keep resend schedules to a fraction of a second.
+        communication::CommunicationExecute::getInstance()->setTickInterval(10);
+    }
+
+    void init()
+    {
+        console = new zptest::ConsoleStandIn;
+        QVERIFY(console->listen());
+        zptest::takeFaultWarnings();
+    }
+
+    void cleanup()
+    {
+        if (window) {
+            window->skipCloseConfirm = true;
+            window->close();
+            QTest::qWait(50);
+            window = nullptr;
+        }
+        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
+        delete console;
+        console = nullptr;
+        zptest::flushDeferredDeletes();
+        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+    }
+
+    void linksAndLoadsTheDump_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void linksAndLoadsTheDump()
+    {
+        QFETCH(int, model);
+        // Fixture: the console's store differs from the start values.
+        zptest::resetStore(model);
+        A::inputParams[3].fader = 150;
+        A::inputParams[A::lastInputChannel].pan = 40;
+        A::outputParams[A::mainChannel - A::subChannel1].mute = 0;
+        zptest::ConsoleRole role;
+        role.model = model;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+
+        openWindow(model);
+        QCOMPARE(A::inputParams[3].fader, 0); // start values
+        linkUp();
+        QCOMPARE(A::inputParams[3].fader, 150);
+        QCOMPARE(A::inputParams[A::lastInputChannel].pan, 40);
+        QCOMPARE(A::outputParams[A::mainChannel - A::subChannel1].mute, 0);
+        QVERIFY(window->windowTitle().endsWith(" (Connect)"));
+        QCOMPARE(window->connectActionItem()->text(), QString::fromUtf8("断开"));
+        QVERIFY(window->overlay()->isHidden());
+        QVERIFY(sawPayload(*console, hexBytes("FF F7")));
+        QVERIFY(sawPayload(*console, hexBytes("F0 7F")));
+        // The dump was answered with an unsequenced status acknowledgement.
+        QTRY_VERIFY([&] {
+            for (const auto &a : console->arrivals())
+                if (a.sequence == 0 && a.payload == hexBytes("F5 7F"))
+                    return true;
+            return false;
+        }());
+
+        // A second dump refreshes without another message box.
+        console->sendFrame(hexBytes("F2 00") + role.dumpItems);
+        QCOMPARE(answerBox(600), QString());
+
+        // Disconnecting releases the link.
+        window->Actoin_Connect();
+        QTRY_VERIFY(sawPayload(*console, hexBytes("F0 00")));
+        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->windowTitle(), A::mixerTitle + " Control V1.7.10");
+        QCOMPARE(window->connectActionItem()->text(), QString::fromUtf8("连接"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("consoleModel");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("other model") << 1 << true << QString::fromUtf8("请检查当前机型!");
+        QTest::newRow("link refused") << 0 << false << QString::fromUtf8("联机失败!");
+    }
+    void refusals()
+    {
+        QFETCH(int, consoleModel);
+        QFETCH(bool, accept);
+        QFETCH(QString, message);
+        zptest::ConsoleRole role;
+        role.model = consoleModel;
+        role.acceptLink = accept;
+        zptest::playConsole(*console, role);
+        openWindow(0);
+        window->Actoin_Connect();
+        QVERIFY(!window->isEnabled());
+        QCOMPARE(answerBox(), message);
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(window->connected, 0);
+        QVERIFY(window->overlay()->isHidden());
+        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
+        QCOMPARE(window->networkAttempts, 0);
+        QCOMPARE(sawPayload(*console, hexBytes("FF F2 00")), false);
+    }
+
+    void silentConsoleTimesOutAfterTwoAttempts()
+    {
+        zptest::ConsoleRole role;
+        role.answerIdentify = false;
+        zptest::playConsole(*console, role);
+        console->setAutoAck(false); // accepts the connection, never answers
+        openWindow(0);
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(15000), QString::fromUtf8("通信超时，请检查相应的接口 !"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(window->connected, 0);
+        // Two network attempts, each with its resends of the identify query.
+        QVERIFY(countPayload(*console, hexBytes("FF F7")) >= 2);
+        QCOMPARE(window->networkAttempts, 0);
+    }
+
+    void refusedPortFailsAtOnceAndRetriesFresh()
+    {
+        openWindow(0);
+        console->stopListening();
+        delete console;
+        console = new zptest::ConsoleStandIn; // keeps cleanup simple; nothing listens on the old port
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(), QString("conn err!"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(window->networkAttempts, 0);
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(), QString("conn err!"));
+        QCOMPARE(window->networkAttempts, 0);
+        QVERIFY(console->listen());
+    }
+
+    void keepAlivePollAndLinkLoss()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+        openWindow(0);
+        linkUp();
+        // Silence for 3 s: a poll goes out.
+        QTRY_VERIFY_WITH_TIMEOUT(sawPayload(*console, hexBytes("FA")), 5000);
+        // The console vanishes: the poll is never acknowledged.
+        console->setAutoAck(false);
+        QCOMPARE(answerBox(12000), QString::fromUtf8("通信超时，请检查相应的接口 !"));
+        QCOMPARE(window->connected, 0);
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
+    }
+
+    void messagesBeforeTheLinkAreIgnored()
+    {
+        openWindow(0);
+        A::inputParams[2].mute = 127;
+        window->CommunicationData(hexBytes("02 02 00"));
+        window->CommunicationData(hexBytes("F2 00"));
+        QCOMPARE(A::inputParams[2].mute, 127);
+    }
+
+    void batchPieces_data()
+    {
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QByteArray>("expected"); // handed on, empty when none
+        QTest::newRow("in order") << QList<int>{1, 2, 3} << 3 << QByteArray("abc");
+        QTest::newRow("repeat dropped once") << QList<int>{1, 2, 2, 3} << 3 << QByteArray("abc");
+        QTest::newRow("repeat never appended") << QList<int>{1, 2, 2, 2, 3} << 3 << QByteArray("abc");
+        QTest::newRow("one piece") << QList<int>{1} << 1 << QByteArray("a");
+        QTest::newRow("gap drops the batch") << QList<int>{1, 3} << 3 << QByteArray();
+        QTest::newRow("restart at one") << QList<int>{1, 2, 1, 2, 3} << 3 << QByteArray("abc");
+        QTest::newRow("index past total") << QList<int>{1, 4} << 3 << QByteArray();
+    }
+    void batchPieces()
+    {
+        QFETCH(QList<int>, indices);
+        QFETCH(int, total);
+        QFETCH(QByteArray, expected);
+        openWindow(0);
+        window->transportKind = 0;
+        QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
+        for (int index : indices) {
+            QByteArray piece = hexBytes("E1");
+            piece.append(char(total)).append(char(index)).append(char('a' + index - 1));
+            window->CommunicationData(piece);
+        }
+        if (expected.isEmpty()) {
+            QCOMPARE(handed.count(), 0);
+        } else {
+            QCOMPARE(handed.count(), 1);
+            QCOMPARE(handed.at(0).at(0).toByteArray(), expected);
+        }
+    }
+
+    void batchOnNetworkIgnoredAndBounded()
+    {
+        openWindow(0);
+        window->transportKind = 1;
+        QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
+        window->CommunicationData(hexBytes("E1 01 01 41"));
+        QCOMPARE(handed.count(), 0);
+        window->transportKind = 0;
+        // A piece larger than 200 bytes per piece cannot grow the buffer.
+        window->CommunicationData(hexBytes("E1 02 01") + QByteArray(201, 'x') + QByteArray(200, 'y'));
+        window->CommunicationData(hexBytes("E1 02 02 41"));
+        QCOMPARE(handed.count(), 0);
+        QVERIFY(window->batchBuffer.size() <= 400);
+    }
+
+    void portLostWhileSearchingTriesTheNextCandidate()
+    {
+        openWindow(0);
+        window->portNames = QStringList{"ttyFAKE1"};
+        QSignalSpy serial(window, SIGNAL(Init(QString)));
+        window->CommunicationCheckout(COMM_PORT_LOST);
+        QCOMPARE(serial.count(), 1);
+        QCOMPARE(serial.at(0).at(0).toString(), QString("ttyFAKE1"));
+        window->portNames.clear();
+        QSignalSpy network(window, SIGNAL(Init(QString,int)));
+        window->CommunicationCheckout(COMM_PORT_LOST);
+        QCOMPARE(network.count(), 1);
+        QCOMPARE(network.at(0).at(1).toInt(), int(console->port()));
+        QCOMPARE(answerBox(300), QString()); // no message while searching
+        zptest::answerNextMessageBox(QMessageBox::Ok);
+        window->CommInitStatus(INIT_NETWORK_FAILED);
+        QVERIFY(window->isEnabled());
+    }
+};
+
+ZP_TEST_MAIN(TestConnection)
+#include "tst_connection.moc"
