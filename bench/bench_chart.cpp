@@ -1,0 +1,139 @@
+// EQ chart drawing cost: a full redraw, one handle drag step and one press
+// that changes the selection, on a shown chart.
+#include <QApplication>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include "chartview.h"
+
+namespace {
+class BenchChart : public Chartview
+{
+public:
+    using Chartview::redrawAll;
+    using Chartview::plotLeft;
+    using Chartview::plotTop;
+    using Chartview::xScale;
+    using Chartview::yScale;
+
+    QPoint handlePos(int band) const
+    {
+        const GEQ_Data d = getGEQData();
+        return QPointF(chartmath::xAtFreq(float(int(d.freq[band])), plotLeft, xScale),
+                       chartmath::yAtGain(d.gain[band], plotTop, yScale))
+            .toPoint();
+    }
+};
+
+GEQ_Data mainEq()
+{
+    static const float freq[31] = {20,   25,   32,   40,   50,   63,   80,    100,   125,   160,  200,
+                                   250,  316,  400,  500,  616,  800,   1001,  1250,  1600,  2000, 2500,
+                                   3152, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
+    GEQ_Data d;
+    for (int i = 0; i < 31; ++i) {
+        d.freq[i] = freq[i];
+        d.gain[i] = float(i % 5 - 2) * 3;
+        d.q[i] = 1.0f;
+    }
+    d.cutFreq[0] = 40;
+    d.cutType[0] = 4;
+    d.cutFreq[1] = 16000;
+    d.cutType[1] = 6;
+    d.bandCount = 31;
+    return d;
+}
+
+GEQ_Data inputEq()
+{
+    GEQ_Data d;
+    const float freq[5] = {50, 155, 512, 2000, 7508};
+    for (int i = 0; i < 5; ++i) {
+        d.freq[i] = freq[i];
+        d.gain[i] = float(i - 2) * 2;
+        d.q[i] = 0.6f;
+    }
+    d.cutFreq[0] = 20;
+    d.cutFreq[1] = 20000;
+    d.bandCount = 5;
+    return d;
+}
+
+void showChart(BenchChart &chart, const GEQ_Data &d, int w, int h)
+{
+    chart.setCutSelectable(true);
+    chart.setDrawEnabled(false);
+    chart.setGEQData(d);
+    chart.setLowCutType(d.cutType[0]);
+    chart.setHighCutType(d.cutType[1]);
+    chart.setDrawEnabled(true);
+    chart.resize(w, h);
+    chart.show();
+    QApplication::processEvents();
+}
+
+void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+void fullRedraw(benchmark::State &state, const GEQ_Data &d, int w, int h)
+{
+    BenchChart chart;
+    showChart(chart, d, w, h);
+    for (auto _ : state)
+        chart.redrawAll();
+}
+
+void dragStep(benchmark::State &state, const GEQ_Data &d, int w, int h, int band)
+{
+    BenchChart chart;
+    showChart(chart, d, w, h);
+    const QPoint at = chart.handlePos(band);
+    send(&chart, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to = at + QPoint((step % 20) - 10, (step % 7) * 3);
+        send(&chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        ++step;
+    }
+    send(&chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void BM_FullRedraw31Bands1000x300(benchmark::State &state) { fullRedraw(state, mainEq(), 1000, 300); }
+void BM_DragStep31Bands1000x300(benchmark::State &state) { dragStep(state, mainEq(), 1000, 300, 15); }
+void BM_FullRedraw5Bands670x210(benchmark::State &state) { fullRedraw(state, inputEq(), 670, 210); }
+void BM_DragStep5Bands670x210(benchmark::State &state) { dragStep(state, inputEq(), 670, 210, 2); }
+
+// A press that selects another band rebuilds the layer of unselected areas.
+void BM_SelectBand31Bands1000x300(benchmark::State &state)
+{
+    BenchChart chart;
+    showChart(chart, mainEq(), 1000, 300);
+    const QPoint a = chart.handlePos(10), b = chart.handlePos(20);
+    bool flip = false;
+    for (auto _ : state) {
+        const QPoint at = flip ? a : b;
+        send(&chart, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(&chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        flip = !flip;
+    }
+}
+} // namespace
+
+BENCHMARK(BM_FullRedraw31Bands1000x300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep31Bands1000x300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectBand31Bands1000x300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw5Bands670x210)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep5Bands670x210)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
