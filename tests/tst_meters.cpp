@@ -417,10 +417,16 @@ void TestMeters::captionWaitsForNextRepaint()
     NewVumeter1 meter(nullptr);
     meter.resize(100, 540);
     meter.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&meter));
-    QTest::qWait(20);
     PaintCounter counter;
     meter.installEventFilter(&counter);
+    QVERIFY(QTest::qWaitForWindowExposed(&meter));
+    // Let the first paints settle.
+    for (int quiet = 0; quiet < 5;) {
+        const int before = counter.paints;
+        QTest::qWait(20);
+        quiet = counter.paints == before ? quiet + 1 : 0;
+    }
+    counter.paints = 0;
     meter.setText("7");
     QTest::qWait(50);
     QCOMPARE(counter.paints, 0);
