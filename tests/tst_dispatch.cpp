@@ -55,7 +55,7 @@ struct StoreImage {
         IMAGE_PARTS(COPY_OUT)
 #undef COPY_OUT
     }
-    // First difference as "part[record] +byte: was -> is", empty when equal.
+    // First difference as "part[record] +byte: store, expected", empty when equal.
     QString diff(const StoreImage &expected) const
     {
         QString d;
