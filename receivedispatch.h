@@ -1,0 +1,50 @@
+#pragma once
+// Receive side of the console's parameter messages, bulk rows and channel
+// operations: every message is stored into the parameter store and announced
+// to the pages through a sink that the main window implements.
+#include <QByteArray>
+
+// What the dispatcher needs of the main window.
+class ReceiveSink
+{
+public:
+    enum Page { OtherPage, HomePage, OverviewPage, SlaveHomePage, SlaveOverviewPage };
+
+    virtual ~ReceiveSink() = default;
+    virtual bool linked() const = 0;      // the console link is accepted
+    virtual Page pageOnScreen() const = 0; // current page of the page stack
+    virtual void synchronized(int a1, int a2, int a3, int a4, int a5, int a6, int a7) = 0;
+    virtual void fxModeChanged() = 0;
+    virtual void writeStatusAck() = 0; // unsequenced F5 7F, written raw
+    virtual void enableWindow() = 0;
+    // The 47-byte effect-mode block of an engine (relative index).
+    virtual void parseFxModeBlock(int engine, const QByteArray &block, bool slave) = 0;
+    virtual void updateLinkModeMenu(int mode) = 0;
+    virtual void mp3PlayMode(int mode) = 0;
+    virtual void showHomeChannel(int ch) = 0;  // home page shows the channel
+    virtual void reloadHomeEq(int ch) = 0;     // home page reloads a channel's EQ
+    virtual void reloadSlaveEq(int ch) = 0;    // slave container reloads a channel's EQ
+    virtual void updateHomeLinkState() = 0;
+    virtual void updateOverview() = 0;         // every overview strip from the store
+    virtual void updateOverviewLinkStyle() = 0;
+    virtual void copyDone() = 0;               // the "copy done" box
+};
+
+class ReceiveDispatch
+{
+public:
+    enum Result {
+        NotHandled, // not a code of this dispatcher
+        Handled,    // done: the keep-alive timer is restarted
+        Dropped     // not linked, or shorter than its layout: no restart
+    };
+
+    explicit ReceiveDispatch(ReceiveSink &sink) : m_sink(sink) {}
+
+    // A top-level payload, or with relayed set the inner payload of a slave
+    // route from position 1 (the E2 01 prefix removed).
+    Result dispatch(const QByteArray &payload, bool relayed = false);
+
+private:
+    ReceiveSink &m_sink;
+};

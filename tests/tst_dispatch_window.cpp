@@ -1,0 +1,112 @@
+// The main window as the dispatcher's sink: announcements, replies and page
+// calls reach the window's signals and pages.
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "alldata.h"
+#include "mainwindow.h"
+#include "receivedispatch.h"
+#include "receivewindowsink.h"
+#include "selectview.h"
+#include "testutil.h"
+
+using A = AllData;
+
+class TestDispatchWindow : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *window = nullptr;
+
+private slots:
+    void init()
+    {
+        QDir("translations").removeRecursively();
+        zptest::resetStore(0);
+        window = new MainWindow;
+        for (Input_Param &r : A::inputParams)
+            r.linkPartner = 100;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void gateAndPageFollowTheWindow()
+    {
+        WindowReceiveSink sink(window);
+        window->connected = 0;
+        QVERIFY(!sink.linked());
+        window->connected = 1;
+        QVERIFY(sink.linked());
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
+        QCOMPARE(sink.pageOnScreen(), ReceiveSink::OverviewPage);
+    }
+
+    void parameterMessageReachesTheWindowSignal()
+    {
+        WindowReceiveSink sink(window);
+        ReceiveDispatch dispatch(sink);
+        QSignalSpy sync(window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)));
+        window->connected = 1;
+        A::inputParams[5].linkPartner = 6;
+        A::inputParams[6].linkPartner = 5;
+        QCOMPARE(dispatch.dispatch(QByteArray::fromHex("01 05 c8")), ReceiveDispatch::Handled);
+        QCOMPARE(A::inputParams[5].fader, 200);
+        QCOMPARE(A::inputParams[6].fader, 200);
+        QCOMPARE(sync.count(), 1);
+        const QList<QVariant> args = sync.takeFirst();
+        QCOMPARE(args.size(), 7);
+        const int want[7] = {1, 5, 200, 0, 0, 0, 0};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(args[i].toInt(), want[i]);
+    }
+
+    void effectModeBlockAcksEnablesStoresAndReloads()
+    {
+        WindowReceiveSink sink(window);
+        ReceiveDispatch dispatch(sink);
+        QSignalSpy io(window, SIGNAL(IoWrite(QByteArray)));
+        QSignalSpy fx(window, SIGNAL(FxModeChange()));
+        window->connected = 1;
+        window->setEnabled(false);
+        QByteArray block;
+        for (int i = 0; i < 47; ++i)
+            block.append(char(i + 1));
+        QCOMPARE(dispatch.dispatch(QByteArray::fromHex("f2 a0 24 00") + block), ReceiveDispatch::Handled);
+        QCOMPARE(io.count(), 1);
+        QCOMPARE(io.takeFirst().at(0).toByteArray(), QByteArray::fromHex("c56b37333432000003f57f74"));
+        QVERIFY(window->isEnabled());
+        QCOMPARE(fx.count(), 1);
+        const EFF_Param &r = A::effParams[1];
+        QCOMPARE(int(r.modeId), 1);
+        QCOMPARE(int(r.modeSelect[0]), 2);
+        QCOMPARE(int(r.modeFxParam[8]), 47);
+    }
+
+    void copyShowsTheDoneBox()
+    {
+        WindowReceiveSink sink(window);
+        ReceiveDispatch dispatch(sink);
+        window->connected = 1;
+        A::mixerTitle = QStringLiteral("ZP32-Mixer");
+        QString title, text;
+        QTimer::singleShot(0, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        QCOMPARE(dispatch.dispatch(QByteArray::fromHex("f6 00 03")), ReceiveDispatch::Handled);
+        QCOMPARE(title, QStringLiteral("ZP32-Mixer"));
+        QCOMPARE(text, QStringLiteral("复制完成! "));
+    }
+};
+
+ZP_TEST_MAIN(TestDispatchWindow)
+#include "tst_dispatch_window.moc"
