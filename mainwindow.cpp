@@ -27,6 +27,8 @@
 #include "mainview.h"
 #include "dabout.h"
 #include "networkdialog.h"
+#include "receivedispatch.h"
+#include "receivewindowsink.h"
 #include "selectview.h"
 #include "titelalllevel.h"
 #include "slave_mainview.h"
@@ -153,6 +155,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     connectPages();
     connectTransport();
+    receiveSink = std::make_unique<WindowReceiveSink>(this);
+    receiveDispatch = std::make_unique<ReceiveDispatch>(*receiveSink);
 
     keepAliveTimer = new QTimer(this);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
@@ -891,19 +895,23 @@ void MainWindow::CommunicationData(QByteArray payload)
     case MSG_BATCH:
         restart = handleBatchPiece(payload);
         break;
+    case MSG_MP3:
+        // FE other than 04 is ignored whether linked or not; the dispatcher gates 04.
+        restart = dispatchParameter(payload, false);
+        break;
     default:
         if (connected == 0) {
             restart = false;
             break;
         }
         if (code == MSG_SLAVE_ROUTE) {
-            handleSlaveRelay(payload);
+            restart = handleSlaveRelay(payload);
         } else if (code == MSG_SCENE) {
             QByteArray items = payload.mid(3);
             AllData::parseDataItems(items);
             DataInit();
         } else if (code == MSG_DATA) {
-            handleBulkData(payload);
+            restart = handleBulkData(payload);
         } else {
             restart = dispatchParameter(payload, false);
         }
@@ -1019,16 +1027,16 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
     return true;
 }
 
-void MainWindow::handleSlaveRelay(const QByteArray &p)
+bool MainWindow::handleSlaveRelay(const QByteArray &p)
 {
     writeStatusAck();
     if (p.size() < 3 || quint8(p[1]) != 1)
-        return;
+        return true;
     const QByteArray inner = p.mid(2);
     const quint8 code = quint8(inner[0]);
     if (code == MSG_DATA) {
         if (inner.size() < 2)
-            return;
+            return false;
         const quint8 block = quint8(inner[1]);
         if (block == DATA_DUMP) {
             AllData::parseSlaveData(inner.mid(2));
@@ -1038,19 +1046,20 @@ void MainWindow::handleSlaveRelay(const QByteArray &p)
                 slaveSelectView->updateAll();
             slaveDataPending = false;
         } else {
-            dispatchParameter(inner, true);
+            return dispatchParameter(inner, true);
         }
     } else if (code == MSG_LINK_STATE) {
         handleLinkState(inner);
     } else {
-        dispatchParameter(inner, true);
+        return dispatchParameter(inner, true);
     }
+    return true;
 }
 
-void MainWindow::handleBulkData(const QByteArray &p)
+bool MainWindow::handleBulkData(const QByteArray &p)
 {
     if (p.size() < 2)
-        return;
+        return true;
     const quint8 block = quint8(p[1]);
     if (block == DATA_DUMP) {
         QByteArray items = p.mid(2);
@@ -1085,8 +1094,9 @@ void MainWindow::handleBulkData(const QByteArray &p)
     } else if (block == DATA_STATUS) {
         handleStatusReport(p.mid(2));
     } else {
-        dispatchParameter(p, false);
+        return dispatchParameter(p, false);
     }
+    return true;
 }
 
 void MainWindow::DataInit()
@@ -1239,9 +1249,9 @@ void MainWindow::LinkMode(QAction *a)
 
 // ---- parameter messages and status reports ----
 
-bool MainWindow::dispatchParameter(const QByteArray &, bool)
+bool MainWindow::dispatchParameter(const QByteArray &p, bool slave)
 {
-    return true;
+    return receiveDispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
 }
 
 void MainWindow::handleStatusReport(const QByteArray &) {}

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -24,6 +25,8 @@ class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
 class TitelAllLevel;
+class ReceiveSink;
+class ReceiveDispatch;
 
 class MainWindow : public QMainWindow
 {
@@ -113,8 +116,8 @@ private:
     bool handleBatchPiece(const QByteArray &p);
     bool dispatchParameter(const QByteArray &p, bool slave);
     void handleStatusReport(const QByteArray &report);
-    void handleSlaveRelay(const QByteArray &p);
-    void handleBulkData(const QByteArray &p);
+    bool handleSlaveRelay(const QByteArray &p);
+    bool handleBulkData(const QByteArray &p);
     bool isShown(QWidget *page) const;
     bool slavePageShown() const;
     void requestSlaveData();
@@ -164,6 +167,8 @@ private:
     QAction *modelSelectAction = nullptr;
     QActionGroup *interfaceGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
+    std::unique_ptr<ReceiveSink> receiveSink; // destroyed after the dispatcher
+    std::unique_ptr<ReceiveDispatch> receiveDispatch;
 
 public:
     // Link state (connection management and receive side).

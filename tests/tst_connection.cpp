@@ -33,34 +33,33 @@ int countPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
     return n;
 }
 
-// Text of the next message box, answered with Ok/Yes from a timer (boxes run
-// their own event loop); empty when none came.
-QString answerBox(int timeoutMs = 8000)
+// Every message box is answered (Ok/Yes) from a timer, which also runs inside
+// a box's own event loop, and its text recorded.
+QStringList boxTexts;
+
+void answerBoxes()
 {
-    QString text;
-    bool done = false;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || done)
-            return;
-        text = box->text();
-        done = true;
-        QAbstractButton *b = box->button(QMessageBox::Ok);
-        if (!b)
-            b = box->button(QMessageBox::Yes);
-        if (b)
-            b->click();
-        else
-            box->done(0);
-    });
-    timer.start();
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    boxTexts << box->text();
+    QAbstractButton *b = box->button(QMessageBox::Ok);
+    if (!b)
+        b = box->button(QMessageBox::Yes);
+    if (b)
+        b->click();
+    else
+        box->done(0);
+}
+
+// Text of the next message box; empty when none came in time.
+QString answerBox(int timeoutMs = 30000)
+{
     QElapsedTimer t;
     t.start();
-    while (!done && t.elapsed() < timeoutMs)
+    while (boxTexts.isEmpty() && t.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return text;
+    return boxTexts.isEmpty() ? QString() : boxTexts.takeFirst();
 }
 } // namespace
 
@@ -96,10 +95,14 @@ private slots:
     {
         // Short ticks keep resend schedules to a fraction of a second.
         communication::CommunicationExecute::getInstance()->setTickInterval(10);
+        auto *answerer = new QTimer(this);
+        connect(answerer, &QTimer::timeout, answerBoxes);
+        answerer->start(20);
     }
 
     void init()
     {
+        boxTexts.clear();
         console = new zptest::ConsoleStandIn;
         QVERIFY(console->listen());
         zptest::takeFaultWarnings();
@@ -159,6 +162,16 @@ private slots:
             return false;
         }());
 
+        // A change made on the console reaches the store and the pages.
+        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        A::inputParams[3].mute = 127;
+        console->sendFrame(hexBytes("02 03 00"));
+        QTRY_COMPARE(A::inputParams[3].mute, 0);
+        QTRY_COMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).toInt(), 2);
+        QCOMPARE(announced.at(0).at(1).toInt(), 3);
+        QCOMPARE(announced.at(0).at(2).toInt(), 0);
+
         // A second dump refreshes without another message box.
         console->sendFrame(hexBytes("F2 00") + role.dumpItems);
         QCOMPARE(answerBox(600), QString());
@@ -208,7 +221,7 @@ private slots:
         console->setAutoAck(false); // accepts the connection, never answers
         openWindow(0);
         window->Actoin_Connect();
-        QCOMPARE(answerBox(15000), QString::fromUtf8("通信超时，请检查相应的接口 !"));
+        QCOMPARE(answerBox(), QString::fromUtf8("通信超时，请检查相应的接口 !"));
         QVERIFY(window->isEnabled());
         QCOMPARE(window->connected, 0);
         // Two network attempts, each with its resends of the identify query.
@@ -243,7 +256,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sawPayload(*console, hexBytes("FA")), 5000);
         // The console vanishes: the poll is never acknowledged.
         console->setAutoAck(false);
-        QCOMPARE(answerBox(12000), QString::fromUtf8("通信超时，请检查相应的接口 !"));
+        QCOMPARE(answerBox(), QString::fromUtf8("通信超时，请检查相应的接口 !"));
         QCOMPARE(window->connected, 0);
         QVERIFY(window->isEnabled());
         QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
@@ -321,8 +334,8 @@ private slots:
         QCOMPARE(network.count(), 1);
         QCOMPARE(network.at(0).at(1).toInt(), int(console->port()));
         QCOMPARE(answerBox(300), QString()); // no message while searching
-        zptest::answerNextMessageBox(QMessageBox::Ok);
         window->CommInitStatus(INIT_NETWORK_FAILED);
+        QCOMPARE(answerBox(), QString("conn err!"));
         QVERIFY(window->isEnabled());
     }
 };
