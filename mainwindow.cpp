@@ -18,6 +18,7 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
+#include "bytecursor.h"
 #include "communicationexecute.h"
 #include "dca.h"
 #include "feedbackdialog.h"
@@ -663,7 +664,6 @@ void MainWindow::action_Language(QAction *a)
     writeIniConfig(userIniPath, QStringLiteral("language"), QString::number(wanted));
 }
 
-void MainWindow::MP3_ButtonSlot(int) {}
 
 void MainWindow::Mp3ShowMode(bool on)
 {
@@ -673,8 +673,6 @@ void MainWindow::Mp3ShowMode(bool on)
         l->setVisible(on);
 }
 
-void MainWindow::Mp3PlayMode(int) {}
-void MainWindow::Mp3CurrentStatus(int) {}
 
 void MainWindow::Actoin_Save()
 {
@@ -1092,7 +1090,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         setEnabled(true);
         keepAliveTimer->start(3000);
     } else if (block == DATA_STATUS) {
-        handleStatusReport(p.mid(2));
+        parseStatusReport(p.mid(2));
     } else {
         return dispatchParameter(p, false);
     }
@@ -1254,4 +1252,189 @@ bool MainWindow::dispatchParameter(const QByteArray &p, bool slave)
     return receiveDispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
 }
 
-void MainWindow::handleStatusReport(const QByteArray &) {}
+// ---- status reports and the MP3 bar ----
+
+namespace {
+QString mp3Style(const char *icon, int width)
+{
+    const QString img = QStringLiteral(":/new/prefix1/image/%1").arg(QLatin1String(icon));
+    return QStringLiteral("QToolButton{height:20px;width:%1px;border:0px;background-color: rgba(0, 160, 230,0);"
+                          "border-image: url(%2.png);}QToolButton:hover{border-image: url(%2_hover.png);}"
+                          "QToolButton:pressed{border-image: url(%2.png);}")
+        .arg(width)
+        .arg(img);
+}
+} // namespace
+
+void MainWindow::parseStatusReport(QByteArray report)
+{
+    ZP_LOG() << report.toHex(' ');
+    const int effs = AllData::lastEffChannel - AllData::effChannel1 + 1;
+    const int outs = AllData::mainChannel - AllData::subChannel1 + 1;
+    const int pairs = AllData::lastAuxChannel - AllData::firstAuxPairChannel + 1;
+    const int head = AllData::effChannel1 + effs + outs + 1 + 3 + effs + pairs + 1 + 1;
+    if (report.size() < head || effs > AllData::EFF_COUNT || outs > AllData::OUTPUT_COUNT
+        || AllData::effChannel1 > AllData::INPUT_COUNT) {
+        ZP_LOG() << "status report of " << report.size() << " bytes, " << head << " expected";
+        emit vumeterChange();
+        return;
+    }
+    ByteReader r(report);
+    QWidget *page = pageLayout->currentWidget();
+    auto setMain = [&](int level, bool left) {
+        if (page == slaveSelectView)
+            left ? slaveSelectView->setMeterL(level) : slaveSelectView->setMeterR(level);
+        else if (page == slaveMainView)
+            left ? slaveMainView->setMeterL(level) : slaveMainView->setMeterR(level);
+        else if (page == selectView)
+            left ? selectView->setMeterL(level) : selectView->setMeterR(level);
+        else if (page == mainView)
+            left ? mainView->setMeterL(level) : mainView->setMeterR(level);
+    };
+    for (int i = 0; i < AllData::effChannel1; ++i)
+        r.u8(AllData::inputParams[i].meterLeft);
+    for (int k = 0; k < effs; ++k)
+        r.u8(AllData::effParams[k].meterLeft);
+    for (int k = 0; k < outs; ++k)
+        r.u8(AllData::outputParams[k].meterLeft);
+    setMain(r.next(), true);
+    for (int ch : {AllData::digitalChannel, AllData::stereo1Channel, AllData::stereo2Channel})
+        r.u8(AllData::inputParams[ch].meterRight);
+    for (int k = 0; k < effs; ++k)
+        r.u8(AllData::effParams[k].meterRight);
+    for (int j = 0; j < pairs; ++j)
+        r.u8(AllData::outputParams[AllData::firstAuxPairChannel - AllData::subChannel1 + j].meterRight);
+    r.u8(AllData::outputParams[outs - 1].meterRight);
+    setMain(r.next(), false);
+    parseStatusTail(report.mid(r.pos()));
+    emit vumeterChange();
+}
+
+void MainWindow::parseStatusTail(QByteArray tail)
+{
+    if (tail.isEmpty())
+        return;
+    ByteReader r(tail);
+    AllData::slavePresent = r.next();
+    if (AllData::slavePresent != 0) {
+        mainView->showAllExpand();
+        slaveLabel->show();
+        if (r.remaining() < 30)
+            return;
+        for (int i = 0; i < 17; ++i)
+            r.u8(AllData::slaveInputParams[i].meterLeft);
+        for (int i = 0; i < 2; ++i)
+            r.u8(AllData::slaveEffParams[i].meterLeft);
+        for (int i = 0; i < 8; ++i)
+            r.u8(AllData::slaveOutputParams[i].meterLeft);
+        r.u8(AllData::slaveInputParams[16].meterRight);
+        for (int i = 0; i < 2; ++i)
+            r.u8(AllData::slaveEffParams[i].meterRight);
+    } else if (!slaveDataPending) {
+        // The slave unit was there and is gone: say so once.
+        if (slavePageShown()) {
+            titleLayout->setCurrentWidget(titleStrip);
+            enterSelectWindow();
+            ui->toolButton_MAIN_SLAVE->setText(QStringLiteral("M"));
+            AllData::slavePosition = 0;
+        }
+        mainView->hideAllExpand();
+        slaveDataPending = true;
+        slaveLabel->hide();
+        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("从机连接已断开!"), QMessageBox::Ok);
+    }
+
+    const QByteArray mp3 = tail.mid(r.pos());
+    if (mp3.size() < 2)
+        return;
+    const int show = quint8(mp3[0]);
+    if (show != AllData::mp3ShowMode) {
+        AllData::mp3ShowMode = show;
+        Mp3ShowMode(show != 0);
+    }
+    if (AllData::mp3ShowMode == 0)
+        return;
+    const int state = quint8(mp3[1]);
+    if (state != mp3State) {
+        mp3State = state;
+        Mp3CurrentStatus(state);
+    }
+    ByteReader m(mp3, 2);
+    int files = 0, current = 0, elapsed = 0, length = 0;
+    if (!m.u16(files) || !m.u16(current) || !m.u16(elapsed))
+        return;
+    fileCountLabel->setText(files == 0 ? QLabel::tr("文件数:--")
+                                       : QLabel::tr("文件数:") + QString::number(current) + "/"
+                                             + QString::number(files) + " ");
+    if (state == 4) {
+        playTimeLabel->hide();
+        separatorLabel->hide();
+        songLabel->hide();
+        return;
+    }
+    playTimeLabel->show();
+    QString time;
+    if (state == 3) {
+        separatorLabel->hide();
+        songLabel->hide();
+        time = QLabel::tr("录音时间:") + AllData::playTimeText(elapsed) + " ";
+    } else {
+        separatorLabel->show();
+        songLabel->show();
+        if (!m.u16(length))
+            return;
+        time = length == 0 ? QLabel::tr("播放时间:--")
+                           : QLabel::tr("播放时间:") + AllData::playTimeText(elapsed) + "/"
+                                 + AllData::playTimeText(length) + " ";
+    }
+    playTimeLabel->setText(time);
+    const int lengthAt = m.pos();
+    if (lengthAt >= mp3.size())
+        return;
+    const int n = qint8(mp3[lengthAt]);
+    if (n >= mp3.size() - lengthAt)
+        return;
+    if (n < 0) {
+        ZP_LOG() << "song name length " << n << " ignored";
+        return;
+    }
+    songLabel->setText(QLabel::tr("歌曲:") + QString::fromUtf8(mp3.mid(lengthAt + 1, n)) + " ");
+}
+
+void MainWindow::Mp3CurrentStatus(int state)
+{
+    QToolButton *play = mp3Buttons[1];
+    QToolButton *record = mp3Buttons[4];
+    if (state < 1 || state > 4)
+        return;
+    play->setToolTip(state == 1 ? tr("暂停") : tr("播放"));
+    play->setStyleSheet(mp3Style(state == 1 ? "pause" : "play", 20));
+    record->setToolTip(state == 3 ? tr("暂停") : tr("录音"));
+    record->setStyleSheet(mp3Style(state == 3 ? "record_stop" : "record", 20));
+}
+
+void MainWindow::Mp3PlayMode(int mode)
+{
+    static const char *const icons[3] = {"cycle", "repeat", "shuffling"};
+    static const char *const tips[3] = {"顺序播放", "单曲循环", "随机播放"};
+    if (mode < 1 || mode > 3)
+        return;
+    mp3Buttons[3]->setToolTip(tr(tips[mode - 1]));
+    mp3Buttons[3]->setStyleSheet(mp3Style(icons[mode - 1], 26));
+}
+
+void MainWindow::MP3_ButtonSlot(int id)
+{
+    switch (id) {
+    case 0: sendCommand(CMD_MP3_PREVIOUS, AllData::mp3Channel); break;
+    case 1: sendCommand(CMD_MP3_PLAY, AllData::mp3Channel); break;
+    case 2: sendCommand(CMD_MP3_NEXT, AllData::mp3Channel); break;
+    case 3:
+        AllData::mp3PlayMode = AllData::mp3PlayMode + 1 > 3 ? 1 : AllData::mp3PlayMode + 1;
+        Mp3PlayMode(AllData::mp3PlayMode);
+        sendCommand(CMD_MP3_PLAY_MODE, AllData::mp3Channel);
+        break;
+    case 4: sendCommand(CMD_MP3_RECORD, AllData::mp3Channel); break;
+    default: break;
+    }
+}

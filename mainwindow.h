@@ -43,6 +43,14 @@ public:
     void parseFxModeBlock(int engine, QByteArray data, bool slave = false);
     void loadNetworkSettings();
     void DataInit();
+    void parseStatusReport(QByteArray report);
+    void parseStatusTail(QByteArray tail);
+    // MP3 bar, for tests.
+    QLabel *mp3FileCountLabel() const { return fileCountLabel; }
+    QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
+    QLabel *mp3SongLabel() const { return songLabel; }
+    QToolButton *mp3Button(int id) const { return id >= 0 && id < 5 ? mp3Buttons[id] : nullptr; }
+    QLabel *slaveIndicator() const { return slaveLabel; }
 
     // Pages and dialogs, for the receive side and tests.
     MainView *homePage() const { return mainView; }
@@ -115,7 +123,7 @@ private:
     void handleLinkState(const QByteArray &p);
     bool handleBatchPiece(const QByteArray &p);
     bool dispatchParameter(const QByteArray &p, bool slave);
-    void handleStatusReport(const QByteArray &report);
+
     bool handleSlaveRelay(const QByteArray &p);
     bool handleBulkData(const QByteArray &p);
     bool isShown(QWidget *page) const;

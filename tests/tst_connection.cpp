@@ -262,6 +262,27 @@ private slots:
         QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
     }
 
+    void steadyStatusReportsDriveTheMeters()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        QByteArray report(64, char(77));
+        report.append(char(0)); // no slave unit
+        role.statusReport = report;
+        role.statusEveryMs = 100;
+        zptest::playConsole(*console, role);
+        openWindow(0);
+        QSignalSpy redraw(window, SIGNAL(vumeterChange()));
+        linkUp();
+        QTRY_VERIFY(redraw.count() >= 3);
+        QCOMPARE(A::inputParams[0].meterLeft, 77);
+        QCOMPARE(A::outputParams[12].meterRight, 77);
+        // Reports keep the link alive: no poll is needed.
+        QTest::qWait(3500);
+        QCOMPARE(countPayload(*console, hexBytes("FA")), 0);
+        QCOMPARE(window->connected, 1);
+    }
+
     void messagesBeforeTheLinkAreIgnored()
     {
         openWindow(0);

@@ -53,5 +53,24 @@
     <message><source>关于</source><translation>About</translation></message>
     <message><source>机型选择</source><translation>Model Selection</translation></message>
     <message><source>是否要退出程序？</source><translation>Do you want to quit the program?</translation></message>
+    <message><source>正在连接，请稍等。</source><translation>Connecting, please wait a moment.</translation></message>
+    <message><source>从机连接已断开!</source><translation>Slave has been disconnected!</translation></message>
+    <message><source>联机失败!</source><translation>Connect Fail!</translation></message>
+    <message><source>请检查当前机型!</source><translation>Please check the current device!</translation></message>
+    <message><source>通信超时，请检查相应的接口 !</source><translation>Communication timeout, please check the corresponding interface!</translation></message>
+    <message><source>USB断开 !</source><translation>Unable to connect to USB!</translation></message>
+    <message><source>conn err!</source><translation>conn err!</translation></message>
+    <message><source>正在初始化数据，请稍等。</source><translation>THE dialog is being initialized,please wait.</translation></message>
+    <message><source>正在初始化DSP，请稍等。</source><translation>The DSP is being initialized,please wait.</translation></message>
+    <message><source>数据更新异常!</source><translation>Data Error!</translation></message>
+    <message><source>数据更新完成!</source><translation>Data update completed!</translation></message>
+    <message><source>正在连接到从机，请稍等。</source><translation>Try to connecting slave, please wait a moment.</translation></message>
+    <message><source>未连接从机!</source><translation>No connection to  Slave!</translation></message>
+    <message><source>请先断开当前连接!</source><translation> Please disconnect the deviece first!</translation></message>
+    <message><source>是否清除现有的联调？</source><translation>Are you sure to clean Linked ?</translation></message>
+    <message><source>文件数:</source><translation>MusicFile：</translation></message>
+    <message><source>录音时间:</source><translation>Time：</translation></message>
+    <message><source>播放时间:</source><translation>Time：</translation></message>
+    <message><source>歌曲:</source><translation>Song：</translation></message>
 </context>
 </TS>

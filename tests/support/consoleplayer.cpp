@@ -1,5 +1,7 @@
 #include "consoleplayer.h"
 
+#include <QTimer>
+
 #include "consolestandin.h"
 
 namespace zptest {
@@ -19,7 +21,21 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
         console.onPayload(hexBytes("FF F7"), [c, reply](const QByteArray &) { c->sendFrame(reply); });
     }
     const QByteArray link = role.acceptLink ? hexBytes("F1 F0 7F") : hexBytes("F1 F0 7E");
-    console.onPayload(hexBytes("F0 7F"), [c, link](const QByteArray &) { c->sendFrame(link); });
+    QTimer *status = nullptr;
+    if (role.statusEveryMs > 0 && role.acceptLink) {
+        status = new QTimer(&console);
+        const QByteArray report = hexBytes("F2 F5") + role.statusReport;
+        QObject::connect(status, &QTimer::timeout, c, [c, report]() {
+            if (c->isConnected())
+                c->sendFrame(report);
+        });
+        status->setInterval(role.statusEveryMs);
+    }
+    console.onPayload(hexBytes("F0 7F"), [c, link, status](const QByteArray &) {
+        c->sendFrame(link);
+        if (status)
+            status->start();
+    });
     if (role.answerDump) {
         const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
         console.onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { c->sendFrame(dump); });

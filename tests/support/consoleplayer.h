@@ -13,6 +13,8 @@ struct ConsoleRole {
     QByteArray dumpItems;     // data items sent as F2 00 on a dump request
     bool answerDump = true;
     QByteArray slaveData;     // F2 C0 payload on a slave data request (empty: no answer)
+    QByteArray statusReport;  // sent as F2 F5 every statusEveryMs once linked (0: never)
+    int statusEveryMs = 0;
 };
 
 void playConsole(ConsoleStandIn &console, const ConsoleRole &role);
