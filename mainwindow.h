@@ -43,6 +43,7 @@ public:
     void parseFxModeBlock(int engine, QByteArray data, bool slave = false);
     void loadNetworkSettings();
     void DataInit();
+    void connectNextPort();
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
     // MP3 bar, for tests.
@@ -117,7 +118,6 @@ private:
     void connectTransport();
     void sendCommand(int kind, int channel, int type = -1, int extra = -1);
     void writeStatusAck();
-    void connectNextPort();
     void showUnlinked();
     void linkFailureReset();
     void handleLinkState(const QByteArray &p);

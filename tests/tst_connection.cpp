@@ -283,6 +283,46 @@ private slots:
         QCOMPARE(window->connected, 1);
     }
 
+    void serialLinkWithBatchedDump()
+    {
+        zptest::PtyPair pty;
+        QVERIFY(pty.start());
+        QVERIFY(console->openSerial(pty.consoleEnd()));
+        zptest::resetStore(0);
+        A::inputParams[7].fader = 211;
+        A::outputParams[5].eqFreq[14] = 9999;
+        zptest::ConsoleRole role;
+        role.answerDump = false;
+        zptest::playConsole(*console, role);
+        // The console sends its dump as a long frame in pieces of up to 200 bytes.
+        const QByteArray dumpFrame = zptest::makeFrame(77, hexBytes("F2 00") + A::buildAllDataItems());
+        zptest::ConsoleStandIn *c = console;
+        console->onPayload(hexBytes("FF F2 00"), [c, dumpFrame](const QByteArray &) {
+            const int total = (dumpFrame.size() + 199) / 200;
+            for (int i = 0; i < total; ++i) {
+                QByteArray piece = hexBytes("E1");
+                piece.append(char(total)).append(char(i + 1)).append(dumpFrame.mid(i * 200, 200));
+                c->sendFrame(piece);
+            }
+        });
+        openWindow(0);
+        window->setEnabled(false);
+        window->portNames = QStringList{pty.programEnd()};
+        window->connectNextPort();
+        QCOMPARE(answerBox(), QString::fromUtf8("数据更新完成!"));
+        QCOMPARE(window->transportKind, 0);
+        QCOMPARE(A::inputParams[7].fader, 211);
+        QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
+        QTRY_VERIFY(window->isEnabled());
+
+        // Unplugging the adapter ends the link.
+        pty.stop();
+        QCOMPARE(answerBox(), QString::fromUtf8("USB断开 !"));
+        QCOMPARE(window->connected, 0);
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
+    }
+
     void messagesBeforeTheLinkAreIgnored()
     {
         openWindow(0);
