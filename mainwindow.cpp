@@ -22,6 +22,7 @@
 #include "communicationexecute.h"
 #include "dca.h"
 #include "feedbackdialog.h"
+#include "fxmodeblock.h"
 #include "linkstatus.h"
 #include "load_save.h"
 #include "log.h"
@@ -533,20 +534,10 @@ void MainWindow::parseFxModeBlock(int engine, QByteArray data, bool slave)
     const int count = slave ? 2 : AllData::EFF_COUNT;
     if (!AllData::checkIndex(engine, 0, count - 1, "effect engine"))
         return;
-    EFF_Param &r = slave ? AllData::slaveEffParams[engine] : AllData::effParams[engine];
-    struct Span { quint8 *p; int n; };
-    const Span spans[] = {{&r.modeId, 1}, {r.modeSelect, 5}, {r.wahWahParam, 5}, {r.distortionParam, 9},
-                          {r.pitchShiftParam, 6}, {r.reverbDelayParam, 12}, {r.modeFxParam, 9}};
-    int pos = 0;
-    for (const Span &s : spans) {
-        for (int i = 0; i < s.n; ++i, ++pos) {
-            if (pos >= data.size()) {
-                ZP_LOG() << "effect mode block short: " << data.size() << " bytes";
-                return;
-            }
-            s.p[i] = quint8(data[pos]);
-        }
-    }
+    ByteReader rd(data);
+    readFxModeBlock(rd, slave ? AllData::slaveEffParams[engine] : AllData::effParams[engine]);
+    if (!rd.ok())
+        ZP_LOG() << "effect mode block short: " << data.size() << " bytes";
 }
 
 void MainWindow::retranslateMenus()

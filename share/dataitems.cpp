@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bytecursor.h"
+#include "fxmodeblock.h"
 #include "protocol_log.h"
 #include "protocol.h"
 
@@ -214,22 +215,6 @@ void readItemDelay(int id, ByteReader &rd, int size)
     }
 }
 
-void readFxMode(ByteReader &rd, EFF_Param &r)
-{
-    rd.u8(r.modeId);
-    for (quint8 &b : r.modeSelect)
-        rd.u8(b);
-    for (quint8 &b : r.wahWahParam)
-        rd.u8(b);
-    for (quint8 &b : r.distortionParam)
-        rd.u8(b);
-    for (quint8 &b : r.pitchShiftParam)
-        rd.u8(b);
-    for (quint8 &b : r.reverbDelayParam)
-        rd.u8(b);
-    for (quint8 &b : r.modeFxParam)
-        rd.u8(b);
-}
 
 void writeFxMode(ByteWriter &w, const EFF_Param &r)
 {
@@ -256,6 +241,23 @@ bool validInputOrNone(int v, const char *what)
 }
 
 } // namespace
+
+void readFxModeBlock(ByteReader &rd, EFF_Param &r)
+{
+    rd.u8(r.modeId);
+    for (quint8 &b : r.modeSelect)
+        rd.u8(b);
+    for (quint8 &b : r.wahWahParam)
+        rd.u8(b);
+    for (quint8 &b : r.distortionParam)
+        rd.u8(b);
+    for (quint8 &b : r.pitchShiftParam)
+        rd.u8(b);
+    for (quint8 &b : r.reverbDelayParam)
+        rd.u8(b);
+    for (quint8 &b : r.modeFxParam)
+        rd.u8(b);
+}
 
 QByteArray AllData::packDataItem(int id, const QByteArray &payload)
 {
@@ -373,7 +375,7 @@ void AllData::DataItemInit(const QByteArray &item)
         break;
     case ITEM_FX_MODE:
         for (int e = 0; e < c.E; ++e)
-            readFxMode(rd, effParams[e]);
+            readFxModeBlock(rd, effParams[e]);
         checkLength(rd, id, size, FX_MODE * c.E);
         break;
     case ITEM_DCA:

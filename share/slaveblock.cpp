@@ -2,6 +2,7 @@
 #include "alldata.h"
 
 #include "bytecursor.h"
+#include "fxmodeblock.h"
 #include "protocol_log.h"
 #include "protocol.h"
 
@@ -151,20 +152,7 @@ void AllData::parseSlaveData(const QByteArray &data)
     }
     // 20: slave effect engines
     for (int e = 0; e < 2; ++e) {
-        EFF_Param &r = slaveEffParams[e];
-        rd.u8(r.modeId);
-        for (quint8 &b : r.modeSelect)
-            rd.u8(b);
-        for (quint8 &b : r.wahWahParam)
-            rd.u8(b);
-        for (quint8 &b : r.distortionParam)
-            rd.u8(b);
-        for (quint8 &b : r.pitchShiftParam)
-            rd.u8(b);
-        for (quint8 &b : r.reverbDelayParam)
-            rd.u8(b);
-        for (quint8 &b : r.modeFxParam)
-            rd.u8(b);
+        readFxModeBlock(rd, slaveEffParams[e]);
     }
 
     if (!rd.ok()) {
