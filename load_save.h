@@ -10,6 +10,10 @@ public:
     void retranslate();
     void setPageType(int type);
     int pageType() const { return m_pageType; }
+    // The file steps of Mode(100) once a file name has been chosen; each shows
+    // its message box and returns whether the file was taken or written.
+    bool importScene(const QString &path);
+    bool exportScene(const QString &path);
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);

@@ -1,6 +1,7 @@
 #include "mainview.h"
 
 #include "alldata.h"
+#include "eqreset.h"
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
@@ -30,4 +31,11 @@ void MainView::setMeterR(int level)
 
 void MainView::setSynchronized(int, int, int, int, int, int, int) {}
 void MainView::UpdateVumeter() {}
-void MainView::on_toolButton_Reset_clicked() {}
+void MainView::on_toolButton_Reset_clicked()
+{
+    const int ch = AllData::currentChannel;
+    if (AllData::isSlaveChannel(ch) || !resetChannelEq(ch))
+        return;
+    const FramePair pair = AllData::buildCommandPair(CMD_EQ_RESET, MSG_EQ_RESET, -1, -1);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}

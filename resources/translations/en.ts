@@ -72,5 +72,10 @@
     <message><source>录音时间:</source><translation>Time：</translation></message>
     <message><source>播放时间:</source><translation>Time：</translation></message>
     <message><source>歌曲:</source><translation>Song：</translation></message>
+    <message><source>打开数据</source><translation>Open data</translation></message>
+    <message><source>保存数据</source><translation>Save data</translation></message>
+    <message><source>数据错误，请核对数据!</source><translation>Data error, please check the data!</translation></message>
+    <message><source>数据保存完成!</source><translation>Data preservation is completed!</translation></message>
+    <message><source>数据保存中，出现未知错误!</source><translation>Data saved, unknown error!</translation></message>
 </context>
 </TS>
