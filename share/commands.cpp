@@ -7,6 +7,7 @@
 #include <QThread>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "protocol_log.h"
 #include "protocol.h"
@@ -55,54 +56,49 @@ QByteArray raw(std::initializer_list<int> data)
     return AllData::buildRawFrame(n, buf);
 }
 
-// Calls f on the record of a channel that has the fields input records,
-// effect returns and output buses share (master and slave unit).
+// Calls f on the record of a channel when its kind is one of those enabled:
+// input records, effect returns, output buses (master and slave unit).
+template <bool In, bool Eff, bool Out, typename F>
+bool withRecord(int ch, F &&f)
+{
+    if constexpr (In) {
+        if (Input_Param *r = AllData::inputRecord(ch)) {
+            f(*r);
+            return true;
+        }
+    }
+    if constexpr (Eff) {
+        if (EFF_Param *r = AllData::effRecord(ch)) {
+            f(*r);
+            return true;
+        }
+    }
+    if constexpr (Out) {
+        if (Output_Param *r = AllData::outputRecord(ch)) {
+            f(*r);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Fields that input records, effect returns and output buses share.
 template <typename F>
 bool withCommon(int ch, F &&f)
 {
-    if (Input_Param *r = AllData::inputRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    if (EFF_Param *r = AllData::effRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    if (Output_Param *r = AllData::outputRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    return false;
+    return withRecord<true, true, true>(ch, std::forward<F>(f));
 }
 
-// Input or output record (master and slave unit).
 template <typename F>
 bool withInOut(int ch, F &&f)
 {
-    if (Input_Param *r = AllData::inputRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    if (Output_Param *r = AllData::outputRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    return false;
+    return withRecord<true, false, true>(ch, std::forward<F>(f));
 }
 
-// Input or effect record (master and slave unit).
 template <typename F>
 bool withInEff(int ch, F &&f)
 {
-    if (Input_Param *r = AllData::inputRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    if (EFF_Param *r = AllData::effRecord(ch)) {
-        f(*r);
-        return true;
-    }
-    return false;
+    return withRecord<true, true, false>(ch, std::forward<F>(f));
 }
 
 template <typename T, size_t N>

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "alldata.h"
+#include "filetestutil.h"
 #include "testutil.h"
 
 namespace {
@@ -102,40 +103,9 @@ QByteArray fromHex(const char *hex)
     return QByteArray::fromHex(hex);
 }
 
-bool writeRaw(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
-
-QByteArray readRaw(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Holds the process's file size limit low while it lives, so writes fail.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = m_old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old;
-    void (*m_oldHandler)(int);
-};
+using zptest::FileSizeLimit;
+using zptest::readRaw;
+using zptest::writeRaw;
 
 struct Engines {
     EFF_Param e[AllData::EFF_COUNT];
