@@ -94,8 +94,13 @@ void resetStore(int model)
     AllData::assignModelLayout(model);
 }
 
+static AnsweredBox lastBox;
+
+AnsweredBox lastAnsweredBox() { return lastBox; }
+
 void answerNextMessageBox(int button, int timeoutMs)
 {
+    lastBox = AnsweredBox();
     auto *timer = new QTimer(qApp);
     auto *elapsed = new QElapsedTimer;
     elapsed->start();
@@ -103,6 +108,10 @@ void answerNextMessageBox(int button, int timeoutMs)
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, button, timeoutMs]() {
         QWidget *w = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            lastBox.seen = true;
+            lastBox.title = box->windowTitle();
+            lastBox.text = box->text();
+            lastBox.buttons = int(box->standardButtons());
             QAbstractButton *b = box->button(QMessageBox::StandardButton(button));
             if (b)
                 b->click();

@@ -13,6 +13,14 @@ QStringList takeFaultWarnings();
 void resetStore(int model = 0);
 // Answers the next modal message box (or dialog) with the given button.
 void answerNextMessageBox(int button, int timeoutMs = 5000);
+// What the last box answered by answerNextMessageBox showed.
+struct AnsweredBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    int buttons = 0;       // QMessageBox::StandardButtons
+};
+AnsweredBox lastAnsweredBox();
 } // namespace zptest
 
 // QTEST_MAIN with the warning guard and resources registered; fails the run

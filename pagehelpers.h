@@ -1,0 +1,20 @@
+#pragma once
+// Small rules shared by the channel pages and the overview pages.
+class QWidget;
+
+namespace PageRules {
+
+// A switch parameter becomes 127 when it is stored as 0, and 0 otherwise.
+inline int toggled(int stored) { return stored == 0 ? 127 : 0; }
+
+// Yes/No question on the page with an empty title and no default button;
+// text is a source text of the "QLabel" translation context. True on Yes.
+bool confirm(QWidget *page, const char *text);
+
+// "正在操作48V？" before 48 V phantom power is switched.
+bool confirmPhantom(QWidget *page);
+
+// "正在操作Linked？" before a channel link is made or broken.
+bool confirmLink(QWidget *page);
+
+} // namespace PageRules
