@@ -1063,8 +1063,9 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         if (!keepAliveTimer->isActive())
             keepAliveTimer->start(3000);
         if (linkInitPending) {
-            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
+            // Cleared first: a repeated dump while the box is open shows no second box.
             linkInitPending = false;
+            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
         }
     } else if (block == DATA_SLAVE) {
         writeStatusAck();

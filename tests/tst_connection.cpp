@@ -184,6 +184,20 @@ private slots:
         QCOMPARE(window->connectActionItem()->text(), QString::fromUtf8("连接"));
     }
 
+    void repeatedDumpShowsOneBox()
+    {
+        // A console answering the dump request twice (as after a resend)
+        // must not stack a second completion box on the first.
+        zptest::ConsoleRole role;
+        role.model = 0;
+        role.dumpItems = A::buildAllDataItems();
+        role.dumpCopies = 2;
+        zptest::playConsole(*console, role);
+        openWindow(0);
+        linkUp();
+        QCOMPARE(answerBox(600), QString());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("consoleModel");

@@ -38,7 +38,11 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
     });
     if (role.answerDump) {
         const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
-        console.onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { c->sendFrame(dump); });
+        const int copies = role.dumpCopies;
+        console.onPayload(hexBytes("FF F2 00"), [c, dump, copies](const QByteArray &) {
+            for (int i = 0; i < copies; ++i)
+                c->sendFrame(dump);
+        });
     }
     if (!role.slaveData.isEmpty()) {
         const QByteArray slave = hexBytes("F2 C0") + role.slaveData;

@@ -12,6 +12,7 @@ struct ConsoleRole {
     bool acceptLink = true;   // F1 F0 7F, otherwise F1 F0 7E
     QByteArray dumpItems;     // data items sent as F2 00 on a dump request
     bool answerDump = true;
+    int dumpCopies = 1;       // how many times each dump request is answered
     QByteArray slaveData;     // F2 C0 payload on a slave data request (empty: no answer)
     QByteArray statusReport;  // sent as F2 F5 every statusEveryMs once linked (0: never)
     int statusEveryMs = 0;
