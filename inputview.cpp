@@ -571,6 +571,11 @@ void InputView::on_horizontalSlider_LCut_valueChanged(int v)
         return;
     CS::selectHandle(chart, chartmath::LowCutPoint);
     const int hz = chart->setCutSliderPos(0, v);
+    if (hz <= 0) {
+        // The chart has no axis yet: no frequency to store.
+        ZP_LOG() << "cut slider ignored, chart not laid out";
+        return;
+    }
     record().lowCutFreq = A::freqToValue(hz);
     ui->label_LCut->setText(QString::number(hz) + "Hz");
     send(CMD_LOW_CUT_FREQ);
@@ -583,6 +588,11 @@ void InputView::on_horizontalSlider_HCut_valueChanged(int v)
         return;
     CS::selectHandle(chart, chartmath::HighCutPoint);
     const int hz = chart->setCutSliderPos(1, v);
+    if (hz <= 0) {
+        // The chart has no axis yet: no frequency to store.
+        ZP_LOG() << "cut slider ignored, chart not laid out";
+        return;
+    }
     record().highCutFreq = A::freqToValue(hz);
     ui->label_HCut->setText(QString::number(hz) + "Hz");
     send(CMD_HIGH_CUT_FREQ);
