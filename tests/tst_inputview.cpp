@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
+#include <memory>
 
 #include "alldata.h"
 #include "chartview.h"
@@ -151,8 +152,18 @@ void perform(Page &p, const QString &action)
 class TestInputView : public QObject
 {
     Q_OBJECT
+    // One untouched page for the form tables.
+    std::unique_ptr<Page> formPage;
+    Page &form()
+    {
+        if (!formPage)
+            formPage.reset(new Page);
+        return *formPage;
+    }
+
 private slots:
     void init() { fixture(); }
+    void cleanupTestCase() { formPage.reset(); }
 
     // ---- form ----
 
@@ -202,7 +213,7 @@ private slots:
         QFETCH(bool, vertical);
         QFETCH(QSize, minSize);
         QFETCH(QSize, maxSize);
-        Page p;
+        Page &p = form();
         QSlider *s = p.w<QSlider>(name);
         QVERIFY(s);
         QCOMPARE(s->metaObject()->className(), "DSlider");
@@ -249,7 +260,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(QString, text);
-        Page p;
+        Page &p = form();
         QToolButton *b = p.w<QToolButton>(name);
         QVERIFY(b);
         QCOMPARE(b->minimumSize(), size);
