@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "bridge.h"
 #include "chartview.h"
 #include "inputview.h"
 #include "mainview.h"
@@ -325,6 +326,28 @@ private slots:
         QVERIFY(!page->findChild<QToolButton *>("toolButton_Expand")->isHidden());
         home.updateLinkState();
         QCOMPARE(sent.count(), 4);
+    }
+
+    void routingDialogFollowsThePage()
+    {
+        Page p;
+        p.view.loadChannel(Own);
+        Bridge *bridge = p.view.findChild<Bridge *>();
+        QVERIFY(bridge);
+        bridge->show();
+        QCOMPARE(bridge->shownChannel(), Own);
+        QToolButton *out3 = bridge->findChild<QToolButton *>("toolButton_Out3");
+        QToolButton *pfl = bridge->findChild<QToolButton *>("toolButton_PFL");
+        QCOMPARE(out3->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(pfl->text(), QString::fromUtf8("监听"));
+        A::slaveSendTable.bridgeOut[2][Own] = 127;
+        A::slaveSendTable.bridgePfl[Own] = 127;
+        p.view.setSynchronized(MSG_PAN, Own, 0, 0, 0, 0, 0);
+        QCOMPARE(out3->styleSheet(), QString(A::switchOffStyle));
+        p.view.setSynchronized(MSG_BRIDGE_OUT, Own, 2, 127, 0, 0, 0);
+        QCOMPARE(out3->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(pfl->styleSheet(), QString(A::switchOnStyle));
+        bridge->hide();
     }
 
     // ---- texts and send rows ----
