@@ -268,6 +268,104 @@ private slots:
         QCOMPARE(b->text(), text);
     }
 
+    void formLabelsAndFrames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QSize>("minSize");
+        QTest::addColumn<QSize>("maxSize");
+        QTest::addColumn<QString>("text"); // labels and push buttons only
+        const int M = 16777215;
+        auto row = [](const QString &n, const char *cls, QSize mn, QSize mx, const char *t = "") {
+            QTest::newRow(qPrintable(n)) << n << QString(cls) << mn << mx << QString::fromUtf8(t);
+        };
+        row("frame", "QFrame", {0, 36}, {M, 36});
+        row("frame_2", "QFrame", {300, 30}, {350, 35});
+        row("frame_3", "QFrame", {92, 0}, {92, M});
+        row("frame_4", "QFrame", {0, 0}, {M, M});
+        row("frame_CH", "QFrame", {230, 0}, {230, M});
+        row("frame_EQ", "QFrame", {858, 0}, {858, M});
+        row("frame_send", "QFrame", {0, 0}, {672, M});
+        row("frame_Gate", "QFrame", {272, 0}, {272, M});
+        row("frame_limiter", "QFrame", {544, 0}, {272, M});
+        for (int b = 1; b <= 5; ++b)
+            row(QString("frame_EQ%1").arg(b), "QFrame", {98, 250}, {98, 250});
+        row("pushButton_setting", "QPushButton", {0, 0}, {M, M}, "通道设定");
+        row("pushButton_EQ", "QPushButton", {0, 0}, {M, M}, "均衡器");
+        row("pushButton_send", "QPushButton", {0, 0}, {M, M}, "音量发送");
+        row("pushButton_gate", "QPushButton", {0, 0}, {M, M}, "噪声门");
+        row("pushButton_comp", "QPushButton", {0, 0}, {M, M}, "压限器");
+        row("label_CH", "QLabel", {0, 30}, {M, 30}, "通道设定");
+        row("label_T_GAIN_2", "QLabel", {0, 0}, {40, 20}, "增益：");
+        row("label_Gain", "QLabel", {0, 20}, {M, 20}, "100dB");
+        row("label_T_Delay", "QLabel", {0, 0}, {40, 20}, "延时：");
+        row("label_Delay", "QLabel", {0, 20}, {M, 20}, "100dB");
+        row("label_T_PAN", "QLabel", {0, 0}, {40, 20}, "声像：");
+        row("label_PAN", "QLabel", {0, 20}, {M, 20}, "L = R");
+        row("label_T_MFX", "QLabel", {0, 0}, {60, 20}, "移频：");
+        row("label_MFX", "QLabel", {0, 20}, {M, 20}, "R");
+        row("label_T_EQ", "QLabel", {80, 30}, {40, 30}, "均衡器");
+        row("label_T_HPF", "QLabel", {40, 0}, {40, 20}, "高通：");
+        row("label_LCut", "QLabel", {0, 0}, {M, M}, "100Hz");
+        row("label_T_LPF", "QLabel", {40, 0}, {40, 20}, "低通：");
+        row("label_HCut", "QLabel", {0, 0}, {M, M}, "100Hz");
+        row("label_T_GAIN", "QLabel", {0, 0}, {M, M}, "增益（dB）：");
+        row("label_T_FREQ", "QLabel", {0, 0}, {M, M}, "频率（Hz）：");
+        row("label_T_Q", "QLabel", {0, 0}, {M, M}, "Q值：");
+        const char *numbers[5] = {"label_18", "label_19", "label_20", "label_21", "label_26"};
+        const char *digits[5] = {"1", "2", "3", "4", "5"};
+        for (int b = 0; b < 5; ++b)
+            row(numbers[b], "QLabel", {30, 30}, {30, 30}, digits[b]);
+        row("label_T_SEND", "QLabel", {400, 30}, {800, 30}, "音量派送");
+        const char *fx[4] = {"效果1：", "效果2：", "效果3：", "效果4："};
+        const char *fxValues[4] = {"label_EFF_VOL_SEND", "label_EFF2_VOL_SEND", "label_EFF3_VOL_SEND",
+                                   "label_EFF4_VOL_SEND"};
+        for (int n = 0; n < 4; ++n) {
+            row(QString("label_T_Fx%1").arg(n + 1), "QLabel", {80, 0}, {80, 20}, fx[n]);
+            row(fxValues[n], "QLabel", {20, 20}, {160, 20}, "100Hz");
+        }
+        const char *aux[8] = {"辅助1：", "辅助2：", "辅助3：", "辅助4：", "辅助5：", "辅助6：", "辅助7：", "辅助8："};
+        for (int n = 0; n < 8; ++n) {
+            row(QString("label_T_AUX%1").arg(n + 1), "QLabel", {80, 0}, {80, 20}, aux[n]);
+            row(QString("label_AUX%1_VOL").arg(n + 1), "QLabel", {20, 20}, {110, 20}, "100Hz");
+        }
+        row("label_T_GATE", "QLabel", {150, 30}, {300, 30}, "噪声门");
+        row("label_T_COMP", "QLabel", {150, 30}, {300, 30}, "压限器");
+        const char *captions[9][3] = {
+            {"label_T_ATTACK", "启动时间：", "label_Start_time_Gate"},
+            {"label_T_RELEASE", "释放时间：", "label_release_Gate"},
+            {"label_T_LIMIT", "阀值：", "label_Limiter_Gate"},
+            {"label_T_HOLD", "保持时间：", "label_Hold"},
+            {"label_T_ATTACK_2", "启动时间：", "label_Start_time_Comp"},
+            {"label_T_RELEASE_2", "释放时间：", "label_release_Comp"},
+            {"label_T_LIMIT_2", "压缩阀值：", "label_Limiter_Comp"},
+            {"label_T_RATIO", "压缩比率：", "label_ratio_Comp"},
+            {"label_T_OUTGAIN", "输出增益：", "label_Gain_Comp"},
+        };
+        for (const auto &c : captions) {
+            row(c[0], "QLabel", {80, 0}, {80, 20}, c[1]);
+            row(c[2], "QLabel", {0, 20}, {M, 20}, "100Hz");
+        }
+    }
+    void formLabelsAndFrames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QSize, minSize);
+        QFETCH(QSize, maxSize);
+        QFETCH(QString, text);
+        Page &p = form();
+        QWidget *w = p.w<QWidget>(name);
+        QVERIFY(w);
+        QCOMPARE(QString(w->metaObject()->className()), className);
+        QCOMPARE(w->minimumSize(), minSize);
+        QCOMPARE(w->maximumSize(), maxSize);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            QCOMPARE(l->text(), text);
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            QCOMPARE(b->text(), text);
+    }
+
     void formEditorsAndLayout()
     {
         Page p;
