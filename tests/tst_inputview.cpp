@@ -1,7 +1,9 @@
 // Input channel page: form, loading, edits to commands, link and the guards
 // for a page without a channel.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
@@ -978,6 +980,25 @@ private slots:
         for (int ch = 0; ch < A::INPUT_COUNT; ++ch)
             if (ch != Own)
                 QVERIFY(sameRecord(A::inputParams[ch], before[ch]));
+    }
+
+    void dialogsRunModally()
+    {
+        Page p;
+        p.view.loadChannel(Own);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        for (const char *name : {"toolButton_Copy", "toolButton_Expand"}) {
+            QDialog *seen = nullptr;
+            QTimer::singleShot(50, [&seen] {
+                seen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (seen)
+                    seen->reject();
+            });
+            p.w<QToolButton>(name)->click();
+            QVERIFY2(seen, name);
+            QCOMPARE(seen->parent(), &p.view);
+        }
+        QCOMPARE(sent.count(), 0);
     }
 
     // ---- focus and navigation ----
