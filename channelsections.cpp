@@ -1,0 +1,244 @@
+#include "channelsections.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <cmath>
+
+#include "chartview.h"
+#include "dlistview.h"
+#include "itemdelegate.h"
+
+namespace ChannelSections {
+
+const char *const shelfOnStyle =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char *const shelfOffStyle =
+    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
+    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char *const assignOnStyle =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
+    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
+    "background-color: rgb(49, 100, 49);}";
+const char *const assignOffStyle =
+    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
+    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
+    "background-color: rgb(80, 80,80);    border-right:0px;}";
+const char *const typeNormalStyle =
+    "QToolButton{    border:1px solid rgb(0,0,0);    border-radius:6px;    color: rgb(100, 100, 100);    "
+    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(0, 0, 0, 255), "
+    "stop:0.995261 rgba(74, 75, 67, 255));}";
+const char *const typeSelectedStyle =
+    "QToolButton{    border:1px solid rgb(197, 115, 33);    color: rgb(197, 115, 33);    border-radius:6px;    "
+    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(0, 0, 0, 255), "
+    "stop:0.995261 rgba(74, 75, 67, 255));}";
+const char *const filterPopupStyle =
+    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
+const char *const scrollBarStyle =
+    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
+    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
+    "border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}"
+    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "subcontrol-position: right;subcontrol-origin: margin;}"
+    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;"
+    "subcontrol-position: left;subcontrol-origin: margin;}"
+    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
+    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+
+FramePair command(int kind, int channel, int type)
+{
+    return AllData::buildCommandPair(kind, channel, type, -1);
+}
+
+Input_Param *linkPartner(int channel)
+{
+    if (channel < 0 || channel > AllData::lastInputChannel)
+        return nullptr;
+    const int p = AllData::inputParams[channel].linkPartner;
+    if (p == 100 || p == channel || !AllData::checkIndex(p, 0, AllData::lastInputChannel, "link partner"))
+        return nullptr;
+    return &AllData::inputParams[p];
+}
+
+void styleOnOff(QToolButton *button, bool on)
+{
+    button->setStyleSheet(QString::fromLatin1(on ? AllData::switchOnStyle : AllData::switchOffStyle));
+}
+
+void styleAssign(QToolButton *button, int value)
+{
+    button->setStyleSheet(QString::fromLatin1(value != 0 ? assignOnStyle : assignOffStyle));
+}
+
+void setupFilterPopup(QComboBox *box, QWidget *owner)
+{
+    auto *list = new DListView(owner);
+    box->setView(list);
+    if (QWidget *container = list->parentWidget()) {
+        container->setAttribute(Qt::WA_TranslucentBackground);
+        container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    }
+    list->setStyleSheet(QString::fromLatin1(filterPopupStyle));
+    list->setItemDelegate(new ItemDelegate(owner));
+}
+
+void selectHandle(Chartview *chart, int handle)
+{
+    if (chart->selectedPoint() != handle)
+        chart->setSelectedPoint(handle);
+}
+
+void showBandGain(const EqSection &eq, int band, float dB, int stored)
+{
+    if (band < 0 || band >= EqBands)
+        return;
+    eq.band[band].gain->setText(QString::number(double(dB), 'f', 1));
+    eq.band[band].slider->setValue(stored);
+}
+
+void showBandFreq(const EqSection &eq, int band, float hz)
+{
+    if (band < 0 || band >= EqBands)
+        return;
+    eq.band[band].freq->setText(QString::number(double(hz), 'g', 6));
+}
+
+void showBandQ(const EqSection &eq, int band, float q)
+{
+    if (band < 0 || band >= EqBands)
+        return;
+    eq.band[band].q->setValue(double(q));
+}
+
+void styleShelf(QToolButton *shelf, QToolButton *pass, int value)
+{
+    shelf->setStyleSheet(QString::fromLatin1(value != 0 ? shelfOnStyle : shelfOffStyle));
+    pass->setStyleSheet(QString::fromLatin1(value != 0 ? shelfOffStyle : shelfOnStyle));
+}
+
+void showCuts(const EqSection &eq, int lowHz, int highHz, int lowType, int highType)
+{
+    eq.cut[0].label->setText(QString::number(double(lowHz), 'g', 6) + "Hz");
+    eq.cut[1].label->setText(QString::number(double(highHz), 'g', 6) + "Hz");
+    eq.cut[0].slider->setValue(eq.chart->cutSliderPos(0));
+    eq.cut[1].slider->setValue(eq.chart->cutSliderPos(1));
+    eq.cut[0].type->setCurrentIndex(lowType);
+    eq.chart->setLowCutType(lowType);
+    eq.cut[1].type->setCurrentIndex(highType);
+    eq.chart->setHighCutType(highType);
+}
+
+int gainTextValue(const QString &text)
+{
+    float x = float(text.toDouble());
+    if (x > 12)
+        x = 12;
+    if (x < -12)
+        x = -12;
+    return AllData::gainToValue(x);
+}
+
+int freqTextHz(const QString &text)
+{
+    const float x = float(text.toDouble());
+    if (x > 20000)
+        return 20000;
+    if (x < 20)
+        return 20;
+    return int(x);
+}
+
+int qValue(double q)
+{
+    return int(std::floor(float(q) * 10 + 0.5f));
+}
+
+int chartQValue(float q)
+{
+    return chartmath::truncInt(double(q * 10));
+}
+
+QString gateMsText(int v)
+{
+    return QString::number(v) + "ms";
+}
+
+QString gateThresholdText(int v)
+{
+    return QString::number(v * 3 - 135) + "dB";
+}
+
+QString compAttackText(int v)
+{
+    return QString::number(v * 500 / 127) + "ms";
+}
+
+QString compReleaseText(int v)
+{
+    return QString::number(v * 2000 / 127) + "ms";
+}
+
+void styleCompType(const CompSection &c, int type)
+{
+    for (int i = 0; i < 3; ++i)
+        c.type[i]->setStyleSheet(QString::fromLatin1(i == type ? typeSelectedStyle : typeNormalStyle));
+}
+
+void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text)
+{
+    slider->setValue(v);
+    label->setText(text);
+}
+
+void showSendLevel(const SendRow &row, int level, bool sliderFirst)
+{
+    if (sliderFirst)
+        row.slider->setValue(level);
+    AllData::setFaderLabel(row.value, level);
+    if (!sliderFirst)
+        row.slider->setValue(level);
+}
+
+void hideRow(const SendRow &row)
+{
+    row.title->hide();
+    row.value->hide();
+    row.slider->hide();
+    if (row.prePost)
+        row.prePost->hide();
+}
+
+int effectRowsShown(int model)
+{
+    return model == 2 ? 2 : 4;
+}
+
+QVector<const char *> auxRowTitles(int model)
+{
+    switch (model) {
+    case 0:
+        return {QT_TRANSLATE_NOOP("QLabel", "辅助1："), QT_TRANSLATE_NOOP("QLabel", "辅助2："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助3："), QT_TRANSLATE_NOOP("QLabel", "辅助4："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助5："), QT_TRANSLATE_NOOP("QLabel", "辅助6："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助7/8："), QT_TRANSLATE_NOOP("QLabel", "辅助9/10：")};
+    case 1:
+        return {QT_TRANSLATE_NOOP("QLabel", "辅助1/2："), QT_TRANSLATE_NOOP("QLabel", "辅助3/4："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助5/6："), QT_TRANSLATE_NOOP("QLabel", "辅助7/8："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助9/10：")};
+    case 2:
+        return {QT_TRANSLATE_NOOP("QLabel", "辅助1/2："), QT_TRANSLATE_NOOP("QLabel", "辅助3/4："),
+                QT_TRANSLATE_NOOP("QLabel", "辅助5/6："), QT_TRANSLATE_NOOP("QLabel", "辅助7/8：")};
+    default:
+        return {};
+    }
+}
+
+} // namespace ChannelSections

@@ -1,0 +1,7 @@
+#include "copyview.h"
+
+Copyview::Copyview(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Copyview"));
+}

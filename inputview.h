@@ -1,0 +1,147 @@
+#pragma once
+// Detail page of one mono input channel: gain, delay, pan, feedback
+// suppression, five-band EQ with cuts, sends, gate, compressor, bus assigns,
+// 48 V, polarity and link. Lives in the home page with the shared EQ chart.
+#include <QByteArray>
+#include <QWidget>
+
+#include "channelsections.h"
+#include "chartmath.h"
+
+class Bridge;
+class Chartview;
+class Copyview;
+class QButtonGroup;
+class QPushButton;
+class QSignalMapper;
+class Ui_InputView;
+
+class InputView : public QWidget
+{
+    Q_OBJECT
+public:
+    InputView(Chartview *chart, QWidget *parent = nullptr);
+    ~InputView() override;
+
+    void retranslate();
+    void hideExpand();
+    void showExpand();
+    void focusBand(int band);
+    QPushButton *sectionButton(int index) const;
+    void mapSlider(QObject *slider, QSignalMapper *mapper, int id);
+
+    void loadChannel(int ch);
+    void reloadEQ();
+    void updateControl(int id);
+    void applyBandGain(int band, bool updateChart);
+    void applyBandFreq(int band, int hz, bool updateChart);
+    void applyBandQ(int band, float q, bool updateChart);
+    void showBandGain(int band, float dB);
+    void showBandFreq(int band, float hz);
+    void showBandQ(int band, float q);
+
+    void setEQParam(const GEQ_Param &p);
+    void updateCutControls();
+
+    int currentChannelIndex() const { return channel; }
+    Ui_InputView *form() const { return ui; }
+
+signals:
+    void synchronized(int, int, int);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
+    void interfaceEnabled(bool);
+
+public slots:
+    void allButtonType(int type);
+    void ScrollBarValueChanged(int value);
+    void allPushButtonSLot(int index);
+    void Copy_Slot();
+    void on_horizontalSlider_DB1_valueChanged(int v);
+    void on_horizontalSlider_DB2_valueChanged(int v);
+    void on_horizontalSlider_DB3_valueChanged(int v);
+    void on_horizontalSlider_DB4_valueChanged(int v);
+    void on_horizontalSlider_DB5_valueChanged(int v);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_DB5_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_lineEdit_EQ_Freq5_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_doubleSpinBox_Q5_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int v);
+    void on_horizontalSlider_HCut_valueChanged(int v);
+    void allButtonSlot_SW(int id);
+    void on_horizontalSlider_Gain_valueChanged(int v);
+    void on_horizontalSlider_Pan_valueChanged(int v);
+    void on_horizontalSlider_Start_time_valueChanged(int v);
+    void on_horizontalSlider_release_valueChanged(int v);
+    void on_horizontalSlider_Limiter_valueChanged(int v);
+    void on_horizontalSlider_ratio_valueChanged(int v);
+    void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int v);
+    void on_horizontalSlider_EFF2_VOL_SEND_valueChanged(int v);
+    void on_horizontalSlider_Start_time_Gate_valueChanged(int v);
+    void on_horizontalSlider_release_Gate_valueChanged(int v);
+    void on_horizontalSlider_Limiter_Gate_valueChanged(int v);
+    void on_horizontalSlider_Hold_valueChanged(int v);
+    void on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int v);
+    void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int v);
+    void on_horizontalSlider_Delay_valueChanged(int v);
+    void setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5);
+    void setSynchronized(int code, int ch, int d1, int d2, int d3, int d4);
+    void setSynchronized(int code, int ch, int d1, int d2, int d3);
+    void setSynchronized(int code, int ch, int d1, int d2);
+    void setSynchronized(int code, int ch, int d1);
+    void setSynchronized(int code, int ch);
+    void on_toolButton_Expand_clicked();
+    void on_horizontalSlider_MFX_valueChanged(int v);
+    void on_horizontalSlider_CompGain_valueChanged(int v);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool loaded() const;
+    Input_Param &record() const;
+    void send(int kind, int type = -1);
+    // Copies one field of the record into the link partner's record.
+    template <typename F>
+    void mirror(F copy);
+    void bandGainSlider(int band, int v);
+    void bandGainText(int band);
+    void bandFreqText(int band);
+    void bandQBox(int band);
+    void gateEdit(int Input_Param::*field, int v, QLabel *label, const QString &text);
+    void compEdit(int Input_Param::*field, int v, QLabel *label, const QString &text);
+    void fxSend(int engine, int v);
+    void toggleLink();
+    void handleSynchronized(int code, int ch, int d1);
+    void refreshBandFromRecord(int band);
+    ChannelSections::SendRow fxRow(int n) const;
+    ChannelSections::SendRow auxRow(int n) const;
+
+    Chartview *chart;
+    Copyview *copyDialog;
+    Ui_InputView *ui;
+    QButtonGroup *switchGroup;
+    QButtonGroup *compTypeGroup;
+    QSignalMapper *auxSendMapper;
+    QSignalMapper *sectionMapper;
+    Bridge *bridgeDialog;
+    int channel;
+    bool editsEnabled;
+
+    ChannelSections::EqSection eq;
+    ChannelSections::GateSection gate;
+    ChannelSections::CompSection comp;
+};

@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>InputView</name>
+    <message><source>复制</source><translation>COPY</translation></message>
+    <message><source>扩展</source><translation>Expand</translation></message>
+    <message><source>通道设定</source><translation>CH</translation></message>
+    <message><source>均衡器</source><translation>EQ</translation></message>
+    <message><source>音量发送</source><translation>SEND</translation></message>
+    <message><source>噪声门</source><translation>GATE</translation></message>
+    <message><source>压限器</source><translation>COMP</translation></message>
+    <message><source>增益：</source><translation>Gain：</translation></message>
+    <message><source>延时：</source><translation>Delay:</translation></message>
+    <message><source>声像：</source><translation>PAN：</translation></message>
+    <message><source>高通：</source><translation>HPF：</translation></message>
+    <message><source>低通：</source><translation>LPF：</translation></message>
+    <message><source>开</source><translation>ON</translation></message>
+    <message><source>音量派送</source><translation>SEND</translation></message>
+    <message><source>效果1：</source><translation>Fx1：</translation></message>
+    <message><source>效果2：</source><translation>Fx2：</translation></message>
+    <message><source>效果3：</source><translation>Fx3:</translation></message>
+    <message><source>效果4：</source><translation>Fx4:</translation></message>
+    <message><source>辅助1：</source><translation>AUX1:</translation></message>
+    <message><source>辅助2：</source><translation>AUX2：</translation></message>
+    <message><source>辅助3：</source><translation>AUX3：</translation></message>
+    <message><source>辅助4：</source><translation>AUX4：</translation></message>
+    <message><source>辅助5：</source><translation>AUX5：</translation></message>
+    <message><source>辅助6：</source><translation>AUX6：</translation></message>
+    <message><source>辅助7：</source><translation>AUX7：</translation></message>
+    <message><source>辅助8：</source><translation>AUX8：</translation></message>
+    <message><source>推子前</source><translation>Pre</translation></message>
+    <message><source>推子后</source><translation>Post</translation></message>
+    <message><source>启动时间：</source><translation>AttackTime：</translation></message>
+    <message><source>释放时间：</source><translation>ReleaseTime：</translation></message>
+    <message><source>阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>保持时间：</source><translation>HoldTime：</translation></message>
+    <message><source>压缩阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>压缩比率：</source><translation>LimitRatio：</translation></message>
+    <message><source>输出增益：</source><translation>CompGain：</translation></message>
+    <message><source>硬压</source><translation>Hard</translation></message>
+    <message><source>中等</source><translation>Med</translation></message>
+    <message><source>软压</source><translation>Soft</translation></message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message><source>通道设定</source><translation>CH</translation></message>
+    <message><source>压限器</source><translation>COMP</translation></message>
+    <message><source>均衡器</source><translation>EQ</translation></message>
+    <message><source>噪声门</source><translation>GATE</translation></message>
+    <message><source>音量发送</source><translation>SEND</translation></message>
+    <message><source>复制</source><translation>COPY</translation></message>
+    <message><source>扩展</source><translation>Expand</translation></message>
+    <message><source>效果1:</source><translation>Fx1：</translation></message>
+    <message><source>效果2:</source><translation>Fx2：</translation></message>
+    <message><source>效果3:</source><translation>Fx3：</translation></message>
+    <message><source>效果4:</source><translation>Fx4：</translation></message>
+    <message><source>辅助1：</source><translation>AUX1：</translation></message>
+    <message><source>辅助2：</source><translation>AUX2：</translation></message>
+    <message><source>辅助3：</source><translation>AUX3：</translation></message>
+    <message><source>辅助4：</source><translation>AUX4：</translation></message>
+    <message><source>辅助5：</source><translation>AUX5：</translation></message>
+    <message><source>辅助6：</source><translation>AUX6：</translation></message>
+    <message><source>辅助1/2：</source><translation>AUX1/2：</translation></message>
+    <message><source>辅助3/4：</source><translation>AUX3/4：</translation></message>
+    <message><source>辅助5/6：</source><translation>AUX5/6：</translation></message>
+    <message><source>辅助7/8：</source><translation>AUX7/8：</translation></message>
+    <message><source>辅助9/10：</source><translation>AUX9/10：</translation></message>
+    <message><source>增益(dB)：</source><translation>Gain(dB)：</translation></message>
+    <message><source>频率(Hz)：</source><translation>Freq(Hz)：</translation></message>
+    <message><source>Q：</source><translation>Q：</translation></message>
+    <message><source>启动时间：</source><translation>AttackTime：</translation></message>
+    <message><source>保持时间：</source><translation>HoldTime：</translation></message>
+    <message><source>释放时间：</source><translation>ReleaseTime：</translation></message>
+    <message><source>压缩阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>输出增益：</source><translation>Oot Gain：</translation></message>
+    <message><source>压缩比率：</source><translation>LimitRatio：</translation></message>
+    <message><source>高通：</source><translation>HPF：</translation></message>
+    <message><source>低通：</source><translation>LPF：</translation></message>
+    <message><source>增益：</source><translation>Gain：</translation></message>
+    <message><source>延时：</source><translation>Delay：</translation></message>
+    <message><source>声像：</source><translation>PAN：</translation></message>
+    <message><source>反馈抑制:</source><translation>FEBK：</translation></message>
+    <message><source>硬压</source><translation>Hard</translation></message>
+    <message><source>中等</source><translation>Med</translation></message>
+    <message><source>软压</source><translation>Soft</translation></message>
+    <message><source>反相</source><translation> 180 °</translation></message>
+    <message><source>正相</source><translation> 0 °</translation></message>
+</context>
+</TS>
