@@ -490,37 +490,44 @@ void InputView::bandGainSlider(int band, int v)
     mirror([band](Input_Param &p, const Input_Param &r) { p.eqGain[band] = r.eqGain[band]; });
 }
 
+void InputView::releaseFocus(QWidget *field)
+{
+    releasingFocus = true;
+    field->clearFocus();
+    releasingFocus = false;
+}
+
 void InputView::bandGainText(int band)
 {
-    if (!editsEnabled || !loaded())
+    if (!editsEnabled || !loaded() || releasingFocus)
         return;
     record().eqGain[band] = CS::gainTextValue(eq.band[band].gain->text());
     applyBandGain(band, true);
-    eq.band[band].gain->clearFocus();
+    releaseFocus(eq.band[band].gain);
     mirror([band](Input_Param &p, const Input_Param &r) { p.eqGain[band] = r.eqGain[band]; });
 }
 
 void InputView::bandFreqText(int band)
 {
-    if (!editsEnabled || !loaded())
+    if (!editsEnabled || !loaded() || releasingFocus)
         return;
     const int hz = CS::freqTextHz(eq.band[band].freq->text());
     record().eqFreq[band] = A::freqToValue(hz);
     applyBandFreq(band, hz, true);
-    eq.band[band].freq->clearFocus();
+    releaseFocus(eq.band[band].freq);
     mirror([band](Input_Param &p, const Input_Param &r) { p.eqFreq[band] = r.eqFreq[band]; });
 }
 
 void InputView::bandQBox(int band)
 {
-    if (!editsEnabled || !loaded())
+    if (!editsEnabled || !loaded() || releasingFocus)
         return;
     auto *box = static_cast<DDoubleSpinBox *>(eq.band[band].q);
     const float q = float(box->value());
     record().eqQ[band] = CS::qValue(q);
     applyBandQ(band, q, true);
     if (box->isEnterPressed())
-        box->clearFocus();
+        releaseFocus(box);
     mirror([band](Input_Param &p, const Input_Param &r) { p.eqQ[band] = r.eqQ[band]; });
 }
 

@@ -140,6 +140,10 @@ private:
     Bridge *bridgeDialog;
     int channel;
     bool editsEnabled;
+    // Set while a band field gives up the focus after an edit: the
+    // editingFinished that the focus loss raises is the same edit.
+    bool releasingFocus = false;
+    void releaseFocus(QWidget *field);
 
     ChannelSections::EqSection eq;
     ChannelSections::GateSection gate;

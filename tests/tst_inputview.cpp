@@ -723,6 +723,41 @@ private slots:
         QCOMPARE(which ? q.highCutFreq : q.lowCutFreq, hz);
     }
 
+    void typedBandFieldsWithFocus_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("frames");
+        // The field's own frame and the slider it moves; giving up the focus
+        // afterwards adds none.
+        QTest::newRow("gain") << "lineEdit_EQ_DB2" << "5" << 2;
+        QTest::newRow("frequency") << "lineEdit_EQ_Freq2" << "800" << 1;
+        QTest::newRow("Q") << "doubleSpinBox_Q2" << "3.5" << 1;
+    }
+    void typedBandFieldsWithFocus()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(int, frames);
+        Page p;
+        p.view.loadChannel(Own);
+        p.view.show();
+        QApplication::setActiveWindow(&p.view);
+        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        QWidget *w = p.w<QWidget>(field);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->clear();
+        else
+            static_cast<QDoubleSpinBox *>(w)->selectAll();
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QTest::keyClicks(w, keys);
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY(!w->hasFocus());
+        QCOMPARE(sent.count(), frames);
+    }
+
     void chartEdits()
     {
         Page p;
