@@ -1,0 +1,405 @@
+#include "selectviewform.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "dslider.h"
+#include "vumeter2.h"
+
+using namespace OverviewStrips;
+
+namespace {
+
+template <class T>
+T *bound(const Registry &r, const char *name)
+{
+    T *object = r.get<T>(QLatin1String(name));
+    if (!object)
+        qFatal("overview form: no %s named '%s'", T::staticMetaObject.className(), name);
+    return object;
+}
+
+#define UI_SELECTVIEW_COUNT(Type, name) +1
+constexpr int kObjectCount = 0 UI_SELECTVIEW_OBJECTS(UI_SELECTVIEW_COUNT);
+#undef UI_SELECTVIEW_COUNT
+
+// Selector buttons of the send area, top to bottom.
+struct SelectorSpec {
+    const char *name;
+    int minWidth, maxWidth;
+};
+const SelectorSpec kSelectors[13] = {
+    {"toolButton_MAIN_S", 40, 50},  {"toolButton_AUX1_S", 40, 50},  {"toolButton_AUX2_S", 40, 50},
+    {"toolButton_AUX3_S", 40, 50},  {"toolButton_AUX4_S", 40, 50},  {"toolButton_AUX5_S", 40, 50},
+    {"toolButton_AUX6_S", 40, 50},  {"toolButton_AUX7_S", 40, 50},  {"toolButton_AUX8_S", 46, 50},
+    {"toolButton_AUX9_S", 48, 48},  {"toolButton_AUX10_S", 48, 48}, {"toolButton_AUX11_S", 48, 48},
+    {"toolButton_AUX12_S", 48, 48},
+};
+
+// Segments of one main meter column, top to bottom.
+struct SegmentSpec {
+    const char *suffix;
+    int height, minimum, maximum;
+    const char *look;
+};
+const SegmentSpec kSegments[3] = {
+    {"3", 40, 120, 127, Looks::redSegment},
+    {"2", 110, 90, 120, Looks::yellowSegment},
+    {"1", 200, 0, 90, Looks::greenSegment},
+};
+
+QFrame *buildMeterBar(const QString &side, const QString &layoutName, QWidget *panel, Registry &r)
+{
+    auto *bar = new QFrame(panel);
+    r.add(bar, QStringLiteral("progressBar_") + side);
+    bar->setMinimumSize(QSize(17, 352));
+    bar->setMaximumSize(QSize(17, 352));
+    bar->setStyleSheet(QLatin1String(Looks::barFrame));
+    bar->setFrameShape(QFrame::NoFrame);
+    bar->setFrameShadow(QFrame::Raised);
+    auto *column = new QVBoxLayout(bar);
+    r.add(column, layoutName);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (const SegmentSpec &seg : kSegments) {
+        auto *segment = new QProgressBar(bar);
+        r.add(segment, QStringLiteral("progressBar_") + side + QLatin1String(seg.suffix));
+        QSizePolicy sp(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        sp.setHorizontalStretch(0);
+        sp.setVerticalStretch(0);
+        sp.setHeightForWidth(segment->sizePolicy().hasHeightForWidth());
+        segment->setSizePolicy(sp);
+        segment->setMinimumSize(QSize(15, seg.height));
+        segment->setMaximumSize(QSize(15, seg.height));
+        segment->setStyleSheet(QLatin1String(seg.look));
+        segment->setMinimum(seg.minimum);
+        segment->setMaximum(seg.maximum);
+        segment->setValue(seg.minimum);
+        segment->setAlignment(Qt::AlignCenter);
+        segment->setTextVisible(true);
+        segment->setOrientation(Qt::Vertical);
+        segment->setInvertedAppearance(false);
+        segment->setTextDirection(QProgressBar::BottomToTop);
+        column->addWidget(segment);
+    }
+    return bar;
+}
+
+QLabel *buildSeparator(const QString &name, QWidget *parent, Registry &r)
+{
+    auto *label = new QLabel(parent);
+    r.add(label, name);
+    label->setMinimumSize(QSize(20, 0));
+    label->setStyleSheet(QLatin1String(Looks::separator));
+    return label;
+}
+
+} // namespace
+
+void Ui_SelectView::setupUi(QWidget *SelectView)
+{
+    Registry &r = objects;
+    if (SelectView->objectName().isEmpty())
+        SelectView->setObjectName(QStringLiteral("SelectView"));
+    SelectView->resize(2001, 653);
+    SelectView->setStyleSheet(QString::fromLatin1(Looks::page).arg(QStringLiteral("SelectView")));
+
+    horizontalLayout_3 = new QHBoxLayout(SelectView);
+    r.add(horizontalLayout_3, QStringLiteral("horizontalLayout_3"));
+    horizontalLayout_3->setSpacing(0);
+    horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
+
+    scrollArea = new QScrollArea(SelectView);
+    r.add(scrollArea, QStringLiteral("scrollArea"));
+    scrollArea->setStyleSheet(QLatin1String(Looks::scrollArea));
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget();
+    r.add(scrollAreaWidgetContents, QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 3904, 643));
+    scrollAreaWidgetContents->setStyleSheet(
+        QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
+    horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
+    r.add(horizontalLayout, QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(2);
+    horizontalLayout->setContentsMargins(3, 3, 3, 3);
+
+    // The scrolling row: link pairs, stereo and digital, effect returns, DCA groups.
+    for (int pair = 1; pair <= 16; ++pair)
+        horizontalLayout->addWidget(buildPair(masterInputPair(pair), scrollAreaWidgetContents, r));
+    label_13 = buildSeparator(QStringLiteral("label_13"), scrollAreaWidgetContents, r);
+    label_13->setMaximumSize(QSize(20, MAX));
+    horizontalLayout->addWidget(label_13);
+    for (int i = 0; i < 3; ++i)
+        horizontalLayout->addWidget(buildStrip(masterStereoStrip(i), scrollAreaWidgetContents, r));
+    for (int i = 0; i < 4; ++i)
+        horizontalLayout->addWidget(buildStrip(masterEffectStrip(i), scrollAreaWidgetContents, r));
+    label = buildSeparator(QStringLiteral("label"), scrollAreaWidgetContents, r);
+    {
+        QSizePolicy sp(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        sp.setHorizontalStretch(0);
+        sp.setVerticalStretch(0);
+        sp.setHeightForWidth(label->sizePolicy().hasHeightForWidth());
+        label->setSizePolicy(sp);
+    }
+    horizontalLayout->addWidget(label);
+    for (int i = 0; i < 8; ++i)
+        horizontalLayout->addWidget(buildStrip(masterDcaStrip(i), scrollAreaWidgetContents, r));
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    horizontalLayout_3->addWidget(scrollArea);
+
+    // The output stack: main bus on page 0, the twelve buses after it.
+    horizontalLayout_2 = new QHBoxLayout();
+    r.add(horizontalLayout_2, QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(0);
+    stackedWidget = new QStackedWidget(SelectView);
+    r.add(stackedWidget, QStringLiteral("stackedWidget"));
+    stackedWidget->setMinimumSize(QSize(80, 0));
+    stackedWidget->setMaximumSize(QSize(80, MAX));
+    stackedWidget->setStyleSheet(QLatin1String(Looks::stack));
+    stackedWidget->addWidget(buildStackPage(masterMainPage(), r));
+    for (int page = 1; page <= 12; ++page)
+        stackedWidget->addWidget(buildStackPage(masterBusPage(page), r));
+    horizontalLayout_2->addWidget(stackedWidget);
+
+    // The send area: bus selectors above the main meter.
+    verticalLayout_2 = new QVBoxLayout();
+    r.add(verticalLayout_2, QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(0);
+    scrollArea_send = new QScrollArea(SelectView);
+    r.add(scrollArea_send, QStringLiteral("scrollArea_send"));
+    scrollArea_send->setMinimumSize(QSize(55, 100));
+    scrollArea_send->setMaximumSize(QSize(55, MAX));
+    scrollArea_send->setStyleSheet(QLatin1String(Looks::sendArea));
+    scrollArea_send->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollArea_send->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_send->setWidgetResizable(true);
+    scrollAreaWidgetContents_2 = new QWidget();
+    r.add(scrollAreaWidgetContents_2, QStringLiteral("scrollAreaWidgetContents_2"));
+    scrollAreaWidgetContents_2->setGeometry(QRect(0, 0, 48, 429));
+    scrollAreaWidgetContents_2->setStyleSheet(QLatin1String(Looks::sendList));
+    verticalLayout_144 = new QVBoxLayout(scrollAreaWidgetContents_2);
+    r.add(verticalLayout_144, QStringLiteral("verticalLayout_144"));
+    verticalLayout_144->setSpacing(0);
+    verticalLayout_144->setContentsMargins(0, 0, 0, 0);
+    QFont selectorFont;
+    selectorFont.setPointSize(9);
+    selectorFont.setBold(false);
+    selectorFont.setWeight(50);
+    for (const SelectorSpec &sel : kSelectors) {
+        auto *button = new QToolButton(scrollAreaWidgetContents_2);
+        r.add(button, QLatin1String(sel.name));
+        QSizePolicy sp(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        sp.setHorizontalStretch(0);
+        sp.setVerticalStretch(0);
+        sp.setHeightForWidth(button->sizePolicy().hasHeightForWidth());
+        button->setSizePolicy(sp);
+        button->setMinimumSize(QSize(sel.minWidth, 33));
+        button->setMaximumSize(QSize(sel.maxWidth, 33));
+        button->setFont(selectorFont);
+        button->setStyleSheet(QString());
+        button->setArrowType(Qt::NoArrow);
+        verticalLayout_144->addWidget(button);
+    }
+    verticalSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalLayout_144->addItem(verticalSpacer);
+    scrollArea_send->setWidget(scrollAreaWidgetContents_2);
+    verticalLayout_2->addWidget(scrollArea_send);
+
+    frame_LR = new QFrame(SelectView);
+    r.add(frame_LR, QStringLiteral("frame_LR"));
+    frame_LR->setMinimumSize(QSize(55, 360));
+    frame_LR->setMaximumSize(QSize(55, 360));
+    frame_LR->setStyleSheet(QLatin1String(Looks::meterPanel));
+    frame_LR->setFrameShape(QFrame::NoFrame);
+    frame_LR->setFrameShadow(QFrame::Raised);
+    horizontalLayout_21 = new QHBoxLayout(frame_LR);
+    r.add(horizontalLayout_21, QStringLiteral("horizontalLayout_21"));
+    horizontalLayout_21->setSpacing(2);
+    horizontalLayout_21->setContentsMargins(10, 0, 10, 0);
+    horizontalLayout_21->addWidget(buildMeterBar(QStringLiteral("L"), QStringLiteral("verticalLayout_32"), frame_LR, r));
+    horizontalLayout_21->addWidget(buildMeterBar(QStringLiteral("R"), QStringLiteral("verticalLayout_33"), frame_LR, r));
+    verticalLayout_2->addWidget(frame_LR);
+    horizontalLayout_2->addLayout(verticalLayout_2);
+    horizontalLayout_3->addLayout(horizontalLayout_2);
+
+    // Every built object to its member.
+    if (r.names().size() != kObjectCount)
+        qFatal("overview form: %d objects built, %d members", int(r.names().size()), kObjectCount);
+#define UI_SELECTVIEW_BIND(Type, name) name = bound<Type>(r, #name);
+    UI_SELECTVIEW_OBJECTS(UI_SELECTVIEW_BIND)
+#undef UI_SELECTVIEW_BIND
+
+    retranslateUi(SelectView);
+    stackedWidget->setCurrentIndex(12);
+    QMetaObject::connectSlotsByName(SelectView);
+}
+
+namespace {
+
+// Titles of the strips, by strip.
+const char *const kInputTitles[32] = {
+    QT_TRANSLATE_NOOP("SelectView", "通道1"), QT_TRANSLATE_NOOP("SelectView", "通道2"), QT_TRANSLATE_NOOP("SelectView", "通道3"), QT_TRANSLATE_NOOP("SelectView", "通道4"), QT_TRANSLATE_NOOP("SelectView", "通道5"), QT_TRANSLATE_NOOP("SelectView", "通道6"),
+    QT_TRANSLATE_NOOP("SelectView", "通道7"), QT_TRANSLATE_NOOP("SelectView", "通道8"), QT_TRANSLATE_NOOP("SelectView", "通道9"), QT_TRANSLATE_NOOP("SelectView", "通道10"), QT_TRANSLATE_NOOP("SelectView", "通道11"), QT_TRANSLATE_NOOP("SelectView", "通道12"),
+    QT_TRANSLATE_NOOP("SelectView", "通道13"), QT_TRANSLATE_NOOP("SelectView", "通道14"), QT_TRANSLATE_NOOP("SelectView", "通道15"), QT_TRANSLATE_NOOP("SelectView", "通道16"), QT_TRANSLATE_NOOP("SelectView", "通道17"), QT_TRANSLATE_NOOP("SelectView", "通道18"),
+    QT_TRANSLATE_NOOP("SelectView", "通道19"), QT_TRANSLATE_NOOP("SelectView", "通道20"), QT_TRANSLATE_NOOP("SelectView", "通道21"), QT_TRANSLATE_NOOP("SelectView", "通道22"), QT_TRANSLATE_NOOP("SelectView", "通道23"), QT_TRANSLATE_NOOP("SelectView", "通道24"),
+    QT_TRANSLATE_NOOP("SelectView", "通道25"), QT_TRANSLATE_NOOP("SelectView", "通道26"), QT_TRANSLATE_NOOP("SelectView", "通道27"), QT_TRANSLATE_NOOP("SelectView", "通道28"), QT_TRANSLATE_NOOP("SelectView", "通道29"), QT_TRANSLATE_NOOP("SelectView", "通道30"),
+    QT_TRANSLATE_NOOP("SelectView", "通道31"), QT_TRANSLATE_NOOP("SelectView", "通道32"),
+};
+const char *const kBusTitles[12] = {
+    QT_TRANSLATE_NOOP("SelectView", "编组1"), QT_TRANSLATE_NOOP("SelectView", "编组2"), QT_TRANSLATE_NOOP("SelectView", "编组3"), QT_TRANSLATE_NOOP("SelectView", "编组4"), QT_TRANSLATE_NOOP("SelectView", "编组5"), QT_TRANSLATE_NOOP("SelectView", "编组6"),
+    QT_TRANSLATE_NOOP("SelectView", "编组7"), QT_TRANSLATE_NOOP("SelectView", "编组8"), QT_TRANSLATE_NOOP("SelectView", "编组9"), QT_TRANSLATE_NOOP("SelectView", "编组10"), QT_TRANSLATE_NOOP("SelectView", "编组11"), QT_TRANSLATE_NOOP("SelectView", "编组12"),
+};
+const char *const kSelectorTexts[12] = {
+    QT_TRANSLATE_NOOP("SelectView", "辅1"), QT_TRANSLATE_NOOP("SelectView", "辅2"), QT_TRANSLATE_NOOP("SelectView", "辅3"), QT_TRANSLATE_NOOP("SelectView", "辅4"), QT_TRANSLATE_NOOP("SelectView", "辅5"), QT_TRANSLATE_NOOP("SelectView", "辅6"),
+    QT_TRANSLATE_NOOP("SelectView", "辅7"), QT_TRANSLATE_NOOP("SelectView", "辅8"), QT_TRANSLATE_NOOP("SelectView", "辅9"), QT_TRANSLATE_NOOP("SelectView", "辅10"), QT_TRANSLATE_NOOP("SelectView", "辅11"), QT_TRANSLATE_NOOP("SelectView", "辅12"),
+};
+const char *const kDcaTitles[8] = {
+    QT_TRANSLATE_NOOP("SelectView", "DCA1"), QT_TRANSLATE_NOOP("SelectView", "DCA2"), QT_TRANSLATE_NOOP("SelectView", "DCA3"), QT_TRANSLATE_NOOP("SelectView", "DCA4"),
+    QT_TRANSLATE_NOOP("SelectView", "DCA5"), QT_TRANSLATE_NOOP("SelectView", "DCA6"), QT_TRANSLATE_NOOP("SelectView", "DCA7"), QT_TRANSLATE_NOOP("SelectView", "DCA8"),
+};
+const char *const kEffectTitles[4] = {
+    QT_TRANSLATE_NOOP("SelectView", "效果1"), QT_TRANSLATE_NOOP("SelectView", "效果2"), QT_TRANSLATE_NOOP("SelectView", "效果3"), QT_TRANSLATE_NOOP("SelectView", "效果4"),
+};
+const char *const kStereoTitles[2] = {
+    QT_TRANSLATE_NOOP("SelectView", "立体声1"), QT_TRANSLATE_NOOP("SelectView", "立体声2"),
+};
+const char *const kSubTexts[4] = {QT_TRANSLATE_NOOP("SelectView", "S1"), QT_TRANSLATE_NOOP("SelectView", "S2"),
+                                  QT_TRANSLATE_NOOP("SelectView", "S3"), QT_TRANSLATE_NOOP("SelectView", "S4")};
+
+// Name endings of the strips with an enter and a mute button, in row order.
+QStringList enterEndings()
+{
+    QStringList e;
+    for (int n = 1; n <= 32; ++n)
+        e << QStringLiteral("CH%1").arg(n);
+    e << QStringLiteral("ST1") << QStringLiteral("ST2") << QStringLiteral("digital");
+    for (int n = 1; n <= 4; ++n)
+        e << QStringLiteral("EFF%1").arg(n);
+    for (int n = 1; n <= 8; ++n)
+        e << QStringLiteral("DCA%1").arg(n);
+    e << QStringLiteral("Main");
+    for (int n = 1; n <= 12; ++n)
+        e << QStringLiteral("AUX%1").arg(n);
+    return e;
+}
+
+// Name endings of the strips with a PFL button.
+QStringList pflEndings()
+{
+    QStringList e;
+    for (int n = 1; n <= 32; ++n)
+        e << QStringLiteral("CH%1").arg(n);
+    e << QStringLiteral("ST1") << QStringLiteral("ST2") << QStringLiteral("Digital");
+    for (int n = 1; n <= 4; ++n)
+        e << QStringLiteral("EFF%1").arg(n);
+    e << QStringLiteral("Main");
+    for (int n = 1; n <= 12; ++n)
+        e << QStringLiteral("AUX%1").arg(n);
+    return e;
+}
+
+// Name endings of the strips with L, R and S1 to S4 assign buttons.
+QStringList assignEndings()
+{
+    QStringList e;
+    for (int n = 1; n <= 32; ++n)
+        e << QStringLiteral("CH%1").arg(n);
+    e << QStringLiteral("ST1") << QStringLiteral("ST2");
+    return e;
+}
+
+} // namespace
+
+void Ui_SelectView::retranslateUi(QWidget *SelectView)
+{
+    const Registry &r = objects;
+    auto labelNamed = [&r](const QString &name) { return bound<QLabel>(r, qPrintable(name)); };
+    auto button = [&r](const QString &name) { return bound<QToolButton>(r, qPrintable(name)); };
+    auto translated = [](const char *source) { return QCoreApplication::translate("SelectView", source); };
+
+    SelectView->setWindowTitle(QCoreApplication::translate("SelectView", "Form"));
+
+    for (int n = 1; n <= 32; ++n) {
+        const QString c = QStringLiteral("CH%1").arg(n);
+        labelNamed(QStringLiteral("label_T_") + c)->setText(translated(kInputTitles[n - 1]));
+        button(QStringLiteral("toolButton_48V_") + c)->setText(QCoreApplication::translate("SelectView", "48V"));
+    }
+    label_T_ST1->setText(translated(kStereoTitles[0]));
+    label_T_ST2->setText(translated(kStereoTitles[1]));
+    label_T_Digital->setText(QCoreApplication::translate("SelectView", "数字通道"));
+    QLabel *const effectTitles[4] = {label_T_Fx1, label_T_Fx2, label_T_Fx3, label_T_Fx4};
+    for (int i = 0; i < 4; ++i)
+        effectTitles[i]->setText(translated(kEffectTitles[i]));
+    label_T_Fx4_2->setText(translated(kDcaTitles[0]));
+    for (int i = 2; i <= 8; ++i)
+        labelNamed(QStringLiteral("label_T_DCA%1").arg(i))->setText(translated(kDcaTitles[i - 1]));
+    label_T_MAIN->setText(QCoreApplication::translate("SelectView", "主输出"));
+    for (int i = 1; i <= 12; ++i) {
+        labelNamed(QStringLiteral("label_T_AUX%1").arg(i))->setText(translated(kBusTitles[i - 1]));
+        button(QStringLiteral("toolButton_AUX%1_S").arg(i))->setText(translated(kSelectorTexts[i - 1]));
+    }
+    toolButton_MAIN_S->setText(QCoreApplication::translate("SelectView", "主"));
+
+    for (const QString &e : enterEndings()) {
+        button(QStringLiteral("toolButton_enter_") + e)->setText(QCoreApplication::translate("SelectView", "进入"));
+        button(QStringLiteral("toolButton_mute_") + e)->setText(QCoreApplication::translate("SelectView", "静音"));
+    }
+    for (const QString &e : pflEndings())
+        button(QStringLiteral("toolButton_PFL_") + e)->setText(QCoreApplication::translate("SelectView", "监听"));
+    for (int i = 1; i <= 8; ++i)
+        button(QStringLiteral("toolButton_Clear_DCA%1").arg(i))
+            ->setText(QCoreApplication::translate("SelectView", "清除"));
+
+    // Pan labels and assign buttons.
+    QStringList panLabels;
+    for (const QString &e : assignEndings())
+        panLabels << QStringLiteral("label_%1_PAN").arg(e);
+    panLabels << QStringLiteral("label_DIGITAL_PAN") << QStringLiteral("label_MAIN_PAN");
+    for (const QString &name : panLabels)
+        labelNamed(name)->setText(QCoreApplication::translate("SelectView", "L"));
+    QStringList sides = assignEndings();
+    sides << QStringLiteral("DIGITAL");
+    for (int i = 1; i <= 12; ++i)
+        sides << QStringLiteral("SUB%1").arg(i);
+    for (const QString &e : sides) {
+        button(QStringLiteral("toolButton_%1_L").arg(e))->setText(QCoreApplication::translate("SelectView", "L"));
+        button(QStringLiteral("toolButton_%1_R").arg(e))->setText(QCoreApplication::translate("SelectView", "R"));
+    }
+    QStringList subs = assignEndings();
+    subs << QStringLiteral("DIG");
+    for (const QString &e : subs) {
+        for (int k = 1; k <= 4; ++k)
+            button(QStringLiteral("toolButton_%1_SUB%2").arg(e).arg(k))->setText(translated(kSubTexts[k - 1]));
+    }
+    for (int n = 1; n <= 16; ++n)
+        labelNamed(QStringLiteral("label_Link_%1").arg(n))->setText(QCoreApplication::translate("SelectView", "LINK"));
+
+    // Fields the page fills from the store, and the empty labels.
+    for (const QString &name : r.names()) {
+        QObject *object = r.find(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(object)) {
+            edit->setText(QString());
+        } else if (auto *bar = qobject_cast<QProgressBar *>(object)) {
+            bar->setFormat(QString());
+        } else if (auto *text = qobject_cast<QLabel *>(object)) {
+            if (!name.startsWith(QLatin1String("label_T_")) && !name.startsWith(QLatin1String("label_Link_"))
+                && !name.endsWith(QLatin1String("_PAN")))
+                text->setText(QString());
+        }
+    }
+}
