@@ -38,9 +38,13 @@ void guardHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &
 
 namespace zptest {
 
-void installWarningGuard()
+void initResources()
 {
     initZpResources();
+}
+
+void installWarningGuard()
+{
     previousHandler = qInstallMessageHandler(guardHandler);
 }
 

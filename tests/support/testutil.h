@@ -4,6 +4,8 @@
 #include <QtTest>
 
 namespace zptest {
+// Registers the program's resources.
+void initResources();
 // Installs a message handler that records Qt warnings naming a fault.
 void installWarningGuard();
 // Faulty warnings seen since the last call; clears the list.
@@ -29,11 +31,16 @@ AnsweredBox lastAnsweredBox();
     int main(int argc, char *argv[])                                          \
     {                                                                         \
         QApplication app(argc, argv);                                         \
-        zptest::installWarningGuard();                                        \
         app.setAttribute(Qt::AA_Use96Dpi, true);                              \
+        zptest::initResources();                                              \
         TestObject tc;                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                            \
-        int rc = QTest::qExec(&tc, argc, argv);                               \
+        /* The guard goes in after Qt Test's own message handler, which    */ \
+        /* passes nothing on, and hands every message on to it.            */ \
+        QTest::qInit(&tc, argc, argv);                                        \
+        zptest::installWarningGuard();                                        \
+        int rc = QTest::qRun();                                               \
+        QTest::qCleanup();                                                    \
         const QStringList faults = zptest::takeFaultWarnings();               \
         for (const QString &f : faults)                                       \
             fprintf(stderr, "FAULT WARNING: %s\n", qPrintable(f));            \
