@@ -1,0 +1,214 @@
+#pragma once
+// Strip builder of the console overview pages. A strip is described by a
+// StripSpec: the object names, sizes and looks of its items. One builder lays
+// out every kind of strip (input, stereo, digital, effect return, DCA, main
+// and bus) from such a spec; the tables of object names that fill the specs
+// of the master overview are in overviewstrips.cpp.
+#include <QHash>
+#include <QSize>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QFrame;
+class QObject;
+class QWidget;
+
+namespace OverviewStrips {
+
+constexpr int MAX = 16777215; // QWIDGETSIZE_MAX
+
+// Every object a builder created, by object name.
+class Registry
+{
+public:
+    // Names the object and records it; a second object of the same name is a
+    // fault of the tables and aborts.
+    void add(QObject *object, const QString &name);
+    QObject *find(const QString &name) const { return m_objects.value(name); }
+    template <class T>
+    T *get(const QString &name) const { return qobject_cast<T *>(find(name)); }
+    const QStringList &names() const { return m_order; }
+
+private:
+    QHash<QString, QObject *> m_objects;
+    QStringList m_order;
+};
+
+// Looks shared by the overview pages.
+namespace Looks {
+extern const char *const page;              // rule for the page's own object name, %1
+extern const char *const scrollArea;
+extern const char *const scrollContents;
+extern const char *const strip;
+extern const char *const name;
+extern const char *const title;
+extern const char *const mainTitle;
+extern const char *const enter;
+extern const char *const mute;
+extern const char *const pfl;
+extern const char *const phantom;
+extern const char *const darkMute;
+extern const char *const darkPfl;
+extern const char *const darkPhantom;
+extern const char *const clearMute;
+extern const char *const panLabel;
+extern const char *const panSlider;
+extern const char *const send;
+extern const char *const assign;
+extern const char *const assignLeft;
+extern const char *const assignRight;
+extern const char *const levelLabel;
+extern const char *const fader;
+extern const char *const placeholder;
+extern const char *const emptyBox;
+extern const char *const separator;
+extern const char *const stack;
+extern const char *const busPage;           // %1: the page's object name
+extern const char *const sendArea;
+extern const char *const sendList;
+extern const char *const meterPanel;
+extern const char *const barFrame;
+extern const char *const redSegment;
+extern const char *const yellowSegment;
+extern const char *const greenSegment;
+QString pairFrame(const QString &frameName, bool opaque);
+} // namespace Looks
+
+// Margins left, top, right, bottom; -1 keeps Qt's default for that side.
+struct Margins {
+    int left = -1, top = -1, right = -1, bottom = -1;
+    bool set = false;
+};
+Margins margins(int left, int top, int right, int bottom);
+
+struct LayoutSpec {
+    QString name;
+    int spacing = -1; // -1: not set
+    Margins margins;
+};
+
+// Size limits of a widget; an invalid size keeps Qt's default.
+struct Limits {
+    QSize min, max;
+};
+Limits fixedSize(int w, int h);
+Limits height(int h); // 0 x h .. MAX x h
+Limits limits(int minW, int minH, int maxW, int maxH);
+
+struct Policy {
+    bool set = false;
+    QSizePolicy::Policy h = QSizePolicy::Preferred, v = QSizePolicy::Preferred;
+};
+Policy policy(QSizePolicy::Policy h, QSizePolicy::Policy v);
+
+struct ButtonSpec {
+    QString name;
+    QString look;
+    Limits size = fixedSize(60, 30);
+    Policy sizePolicy = policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+};
+
+// The box below the pan: assign buttons in rows of two, or empty.
+struct BoxSpec {
+    enum Kind { None, ButtonRows, ButtonRow, Empty };
+    Kind kind = None;
+    QString frame;
+    LayoutSpec layout;        // vertical for ButtonRows and Empty, horizontal for ButtonRow
+    Limits size = fixedSize(59, 76);
+    QString look;
+    QStringList rowLayouts;   // ButtonRows: one horizontal layout per row
+    QVector<ButtonSpec> buttons;
+};
+
+// A meter column of the fader grid: fillers above and below one meter, or a
+// single filler (a column without meter).
+struct MeterColumnSpec {
+    QString column, grid, topFiller, meter, bottomFiller;
+    Limits size = limits(0, 240, 7, 296);
+    bool bottomFirst = false;  // creates bottom filler, meter, top filler
+    bool meterEmptySheet = false;
+};
+
+// One cell of the fader grid, in creation order.
+struct GridCell {
+    enum Kind { Fader, Meter, Filler };
+    Kind kind = Fader;
+    int column = 0;
+    int meter = -1;           // Meter: index into StripSpec::meters
+    QString filler;           // Filler: object name
+    Limits fillerSize;
+};
+
+struct StripSpec {
+    QString frame;
+    Limits frameSize = limits(80, 280, 80, MAX);
+    QString frameLook;
+    LayoutSpec layout;
+
+    QString nameEdit;
+    QString title;
+    QString titleLook;
+    ButtonSpec enter, mute, pfl, clear;     // an empty name leaves the button out
+
+    // upper and lower placeholders in a vertical pair
+    LayoutSpec placeholderPair;
+    QString upperPlaceholder, lowerPlaceholder;
+
+    // the 30-pixel row: a 48V button or a placeholder label
+    ButtonSpec phantom;
+    QString placeholder;
+
+    LayoutSpec panLayout;
+    QString panLabel, panSlider;
+    Limits panLabelSize = fixedSize(60, 20);
+    Limits panSliderSize = fixedSize(60, 20);
+    int panValue = 50;
+
+    BoxSpec box;
+    bool spacerAfterBox = false;            // 20 x 50
+
+    QString levelLabel;
+
+    LayoutSpec faderGrid;
+    QVector<int> columnStretch;
+    QString fader;
+    int faderMinHeight = 140;
+    int faderValue = 50;
+    Policy faderPolicy;
+    QVector<MeterColumnSpec> meters;
+    QVector<GridCell> cells;
+};
+
+// Builds the strip as a child of parent. Every object gets its name and is
+// recorded in the registry. Returns the strip frame.
+QFrame *buildStrip(const StripSpec &spec, QWidget *parent, Registry &registry);
+
+// A link pair: a frame with the pair label over two strips.
+struct PairSpec {
+    QString frame, grid, label;
+    bool opaque = true;
+    bool fixedWidth = false;
+    StripSpec left, right;
+};
+QFrame *buildPair(const PairSpec &spec, QWidget *parent, Registry &registry);
+
+// A page of the output stack: spacer, strip, spacer in a vertical layout.
+struct StackPageSpec {
+    QString page;
+    QString look;
+    LayoutSpec layout;
+    StripSpec strip;
+};
+QWidget *buildStackPage(const StackPageSpec &spec, Registry &registry);
+
+// Specs of the master overview's strips, from its name tables.
+PairSpec inputPair(int pair);          // 1 .. 16
+StripSpec stereoStrip(int index);      // 0 ST1, 1 ST2, 2 digital
+StripSpec effectStrip(int index);      // 0 .. 3
+StripSpec dcaStrip(int index);         // 0 .. 7
+StackPageSpec mainPage();
+StackPageSpec busPage(int page);       // 1 .. 12
+
+} // namespace OverviewStrips
