@@ -50,10 +50,17 @@ const char *const sendSelectedStyle =
     "    color: rgb(220,220, 220);    background-color: rgba(0, 47, 83, 0);}";
 
 namespace {
+// Re-applying the sheet a button already has is skipped: a refresh sets
+// hundreds of buttons and each new sheet re-polishes the button.
+void setSheet(QToolButton *button, const QString &sheet)
+{
+    if (button && button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
+}
+
 void setLook(QToolButton *button, int value, const char *on, const char *off)
 {
-    if (button)
-        button->setStyleSheet(QString::fromLatin1(value != 0 ? on : off));
+    setSheet(button, QString::fromLatin1(value != 0 ? on : off));
 }
 } // namespace
 
@@ -79,8 +86,7 @@ void setAssignStyle(QToolButton *button, int value)
 
 void setSendButtonStyle(QToolButton *button, bool selected)
 {
-    if (button)
-        button->setStyleSheet(selected ? QString::fromLatin1(sendSelectedStyle) : QString());
+    setSheet(button, selected ? QString::fromLatin1(sendSelectedStyle) : QString());
 }
 
 int toggleSwitch(int &field)

@@ -108,7 +108,7 @@ void setPanLabel(QLabel *label, int value)
         label->setText(A::panText(value));
 }
 
-void setVisible(QWidget *w, bool visible)
+void showWidget(QWidget *w, bool visible)
 {
     if (w)
         w->setVisible(visible);
@@ -517,24 +517,24 @@ void SelectView::applyModelLayout()
     const int pairs = (A::lastInputChannel + 1) / 2;
     if (A::lastInputChannel <= 30)
         for (int k = qMax(pairs, 0); k < PAIRS; ++k)
-            setVisible(m_pairFrame[k], false);
+            showWidget(m_pairFrame[k], false);
     for (int n = 9; n <= 12; ++n)
-        setVisible(m_sendButton[n - 1], false);
+        showWidget(m_sendButton[n - 1], false);
     for (int b = 4; b <= 9; ++b)
-        setVisible(m_bus[b].meterR, true);
+        showWidget(m_bus[b].meterR, true);
     switch (A::mixerModel) {
     case 0:
         for (int n = 9; n <= 12; ++n)
-            setVisible(m_sendButton[n - 1], true);
+            showWidget(m_sendButton[n - 1], true);
         for (int n = 5; n <= 10; ++n)
-            setVisible(widget<QWidget>(QStringLiteral("QWidget_Vumeter_R_Aux_%1").arg(n)), false);
+            showWidget(widget<QWidget>(QStringLiteral("QWidget_Vumeter_R_Aux_%1").arg(n)), false);
         break;
     case 1:
-        setVisible(m_sendButton[8], true);
+        showWidget(m_sendButton[8], true);
         break;
     case 2:
-        setVisible(widget<QWidget>(QStringLiteral("frame_50")), false);
-        setVisible(widget<QWidget>(QStringLiteral("frame_48")), false);
+        showWidget(widget<QWidget>(QStringLiteral("frame_50")), false);
+        showWidget(widget<QWidget>(QStringLiteral("frame_48")), false);
         break;
     default:
         break;
@@ -628,15 +628,12 @@ void SelectView::updateLinkStyle()
         QFrame *frame = m_pairFrame[k];
         if (!frame)
             continue;
-        const QString head = QLatin1Char('#') + frame->objectName();
-        bool linked = false;
-        if (A::linkMode == 0) {
-            linked = A::inputParams[2 * k].linkPartner != 100;
-            frame->setStyleSheet(head + QLatin1String(linked ? pairLinkedStyle : pairUnlinkedStyle));
-        } else {
-            frame->setStyleSheet(head + QLatin1String(pairFreeStyle));
-        }
-        setVisible(m_pairLabel[k], linked);
+        const bool linked = A::linkMode == 0 && A::inputParams[2 * k].linkPartner != 100;
+        const char *body = A::linkMode == 1 ? pairFreeStyle : linked ? pairLinkedStyle : pairUnlinkedStyle;
+        const QString sheet = QLatin1Char('#') + frame->objectName() + QLatin1String(body);
+        if (frame->styleSheet() != sheet) // a new sheet re-polishes both strips
+            frame->setStyleSheet(sheet);
+        showWidget(m_pairLabel[k], linked);
     }
 }
 

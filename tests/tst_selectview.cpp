@@ -60,6 +60,22 @@ class TestSelectView : public QObject
 {
     Q_OBJECT
     SelectView *page = nullptr;
+    SelectView *shared[3] = {};
+
+    // The model's page, built once and refreshed from the store; building
+    // the form takes most of a test's time.
+    SelectView *sharedPage()
+    {
+        SelectView *&p = shared[A::mixerModel];
+        if (!p)
+            p = new SelectView;
+        return page = p;
+    }
+    SelectView *open()
+    {
+        sharedPage()->updateAll();
+        return page;
+    }
 
     template <class T>
     T *w(const QString &name)
@@ -98,8 +114,14 @@ class TestSelectView : public QObject
 private slots:
     void cleanup()
     {
-        delete page;
+        if (page != shared[A::mixerModel])
+            delete page;
         page = nullptr;
+    }
+    void cleanupTestCase()
+    {
+        for (SelectView *p : shared)
+            delete p;
     }
 
     void modelLayout_data()
@@ -121,7 +143,7 @@ private slots:
         QFETCH(int, sendButtons);
         QFETCH(int, firstRightMeter);
         freshStore(model);
-        page = new SelectView;
+        sharedPage();
         QCOMPARE(page->missingWidgets(), 0);
         for (int k = 1; k <= 16; ++k)
             QCOMPARE(w<QWidget>(QString("frame_Link_%1").arg(k))->isHidden(), k > pairs);
@@ -177,7 +199,7 @@ private slots:
         A::chNames[2] = "Kick";
         A::chNames[32] = "Player";
         A::chNames[51] = "PA";
-        page = new SelectView;
+        sharedPage();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy notices(page, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
         page->updateAll();
@@ -228,8 +250,7 @@ private slots:
     {
         freshStore(0);
         A::outputParams[2].fader = 77;
-        page = new SelectView;
-        page->updateAll();
+        open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         auto *stack = w<QStackedWidget>("stackedWidget");
         button("toolButton_AUX3_S")->click();
@@ -258,8 +279,7 @@ private slots:
         freshStore(0);
         link(0, 1);
         A::inputParams[3].linkPartner = 2; // only the pair's second channel names a partner
-        page = new SelectView;
-        page->updateAll();
+        open();
         const QString linked = "#frame_Link_1{                            border:0px;                            "
                                "background-color: rgb(185, 107, 28);                        }";
         const QString unlinked = "#frame_Link_2{                            border:0px;                            "
@@ -297,8 +317,7 @@ private slots:
     {
         freshStore(0);
         link(6, 7);
-        page = new SelectView;
-        page->updateAll();
+        open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         // The dispatcher has stored both records before it tells.
         A::inputParams[6].mute = 127;
@@ -323,8 +342,7 @@ private slots:
     void syncFaderRewritesEveryFader()
     {
         freshStore(0);
-        page = new SelectView;
-        page->updateAll();
+        open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy notices(page, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
         A::inputParams[0].fader = 255; // beyond the slider's range
@@ -355,8 +373,7 @@ private slots:
     {
         freshStore(1);
         link(4, 5);
-        page = new SelectView;
-        page->updateAll();
+        open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::inputParams[2].pan = 20;
         page->setSynchronized(16, 2, 20);
@@ -411,8 +428,7 @@ private slots:
             r.assignLeft = r.assignRight = r.phantom48V = 127;
             std::fill(r.subAssign, r.subAssign + 8, 127);
         }
-        page = new SelectView;
-        page->updateAll();
+        open();
         for (Input_Param &r : A::inputParams) {
             r.assignLeft = r.assignRight = r.phantom48V = 0;
             std::fill(r.subAssign, r.subAssign + 8, 0);
@@ -452,7 +468,7 @@ private slots:
         QFETCH(int, middle);
         QFETCH(int, upper);
         freshStore(0);
-        page = new SelectView;
+        sharedPage();
         page->setMeterL(100);
         page->setMeterR(100);
         page->setMeterL(level);
@@ -479,8 +495,7 @@ private slots:
     {
         QFETCH(int, model);
         freshStore(model);
-        page = new SelectView;
-        page->updateAll();
+        open();
         for (int i = 0; i < A::INPUT_COUNT; ++i) {
             A::inputParams[i].meterLeft = 1 + i;
             A::inputParams[i].meterRight = 60 + i;
@@ -546,8 +561,7 @@ private slots:
         freshStore(model);
         QDir("translations").removeRecursively();
         A::chNames[0] = "Vox";
-        page = new SelectView;
-        page->updateAll();
+        open();
         auto *edit = w<QLineEdit>(field);
         edit->clear();
         QTest::keyClicks(edit, "Snare 2");
@@ -582,8 +596,7 @@ private slots:
         QVERIFY(QDir().mkpath(A::chNameIniPath)); // a folder where the file belongs
         QVERIFY(!A::saveChannelNames());
         A::chNames[33] = "Keys";
-        page = new SelectView;
-        page->updateAll();
+        open();
         auto *edit = w<QLineEdit>("lineEdit_Name_ST1");
         edit->clear();
         QTest::keyClicks(edit, "Pads");

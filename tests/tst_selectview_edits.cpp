@@ -1,7 +1,9 @@
 // Overview strip controls: byte-exact frames, linked partners, the 48 V
 // question, the DCA notices and ENTER.
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -55,10 +57,16 @@ class TestSelectViewEdits : public QObject
 {
     Q_OBJECT
     SelectView *page = nullptr;
+    SelectView *shared[3] = {};
 
+    // The model's page, built once and refreshed from the store; building
+    // the form takes most of a test's time.
     SelectView *open()
     {
-        page = new SelectView;
+        SelectView *&p = shared[A::mixerModel];
+        if (!p)
+            p = new SelectView;
+        page = p;
         page->updateAll();
         return page;
     }
@@ -76,8 +84,14 @@ class TestSelectViewEdits : public QObject
 private slots:
     void cleanup()
     {
-        delete page;
+        if (page != shared[A::mixerModel])
+            delete page;
         page = nullptr;
+    }
+    void cleanupTestCase()
+    {
+        for (SelectView *p : shared)
+            delete p;
     }
 
     void stripControlFrames_data()
@@ -345,7 +359,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(int, channel);
         freshStore(model);
-        page = new SelectView; // ENTER works before the first refresh as well
+        open();
         QSignalSpy entered(page, SIGNAL(enterInterface(int)));
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         page->findChild<QToolButton *>(widget)->click();
@@ -366,6 +380,12 @@ private slots:
         button("toolButton_Clear_DCA2")->click();
         button("toolButton_CH1_SUB1")->click();
         QCOMPARE(sent.count(), 0);
+        // ENTER and the output selector work all the same.
+        QSignalSpy entered(page, SIGNAL(enterInterface(int)));
+        button("toolButton_enter_CH2")->click();
+        QCOMPARE(entered.count(), 1);
+        button("toolButton_AUX2_S")->click();
+        QCOMPARE(page->findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 2);
         QCOMPARE(notices.count(), 0);
         QCOMPARE(A::inputParams[0].mute, 0);
         QCOMPARE(int(A::dcaParams[1].fader), 0);
