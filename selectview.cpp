@@ -52,10 +52,10 @@ const char *const pairLinkedStyle =
     "{                            border:0px;                            background-color: rgb(185, 107, 28);"
     "                        }";
 const char *const pairUnlinkedStyle =
-    "{                            border:0px;                            background-color: rgb(185, 107, 28, 0);"
+    "{                            border:0px;                            background-color: rgba(185, 107, 28, 0);"
     "                        }";
 const char *const pairFreeStyle =
-    "{                        border:0px;                        background-color: rgb(185, 107, 28, 0);"
+    "{                        border:0px;                        background-color: rgba(185, 107, 28, 0);"
     "                    }";
 
 QString num(int n)

@@ -283,7 +283,7 @@ private slots:
         const QString linked = "#frame_Link_1{                            border:0px;                            "
                                "background-color: rgb(185, 107, 28);                        }";
         const QString unlinked = "#frame_Link_2{                            border:0px;                            "
-                                 "background-color: rgb(185, 107, 28, 0);                        }";
+                                 "background-color: rgba(185, 107, 28, 0);                        }";
         QCOMPARE(w<QFrame>("frame_Link_1")->styleSheet(), linked);
         QVERIFY(!label("label_Link_1")->isHidden());
         QCOMPARE(w<QFrame>("frame_Link_2")->styleSheet(), unlinked);
@@ -292,7 +292,7 @@ private slots:
         A::linkMode = 1;
         page->updateLinkStyle();
         const QString free = "#frame_Link_1{                        border:0px;                        "
-                             "background-color: rgb(185, 107, 28, 0);                    }";
+                             "background-color: rgba(185, 107, 28, 0);                    }";
         QCOMPARE(w<QFrame>("frame_Link_1")->styleSheet(), free);
         QVERIFY(label("label_Link_1")->isHidden());
         QVERIFY(w<QFrame>("frame_Link_16")->styleSheet().startsWith("#frame_Link_16{"));
