@@ -294,6 +294,7 @@ SelectView::SelectView(QWidget *parent)
             connect(field, SIGNAL(editingFinished()), nameMapper, SLOT(map()));
         }
     connect(nameMapper, SIGNAL(mapped(int)), this, SLOT(onCHNameLineEdit(int)));
+    m_byName = QHash<QString, QObject *>(); // only the constructor looks widgets up
 }
 
 SelectView::~SelectView()
