@@ -391,6 +391,41 @@ private slots:
         QCOMPARE(int(A::dcaParams[1].fader), 0);
     }
 
+    // Hidden strips of the smaller models carry identifiers of channels the
+    // model lacks; operating every control stays inside the records.
+    void everyControlOfEveryModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void everyControlOfEveryModel()
+    {
+        QFETCH(int, model);
+        freshStore(model);
+        open();
+        QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        int operated = 0;
+        for (QToolButton *b : page->findChildren<QToolButton *>()) {
+            if (b->objectName().startsWith("toolButton_48V_"))
+                continue;
+            b->click();
+            ++operated;
+        }
+        for (DSlider *s : page->findChildren<DSlider *>()) {
+            s->setValue(s->value() == 0 ? 1 : 0);
+            ++operated;
+        }
+        QVERIFY(operated > 400);
+        QVERIFY(sent.count() > 100);
+        for (const QList<QVariant> &args : sent) {
+            const QByteArray frame = args.at(1).toByteArray();
+            QVERIFY(frame.size() > 10);
+            QVERIFY2(quint8(frame.at(10)) <= A::dcaChannel8, frame.toHex(' ').constData());
+        }
+    }
+
     void inputStripsBeyondTheModelHaveNoMuteOrPfl()
     {
         freshStore(2);
