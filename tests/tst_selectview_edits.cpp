@@ -322,9 +322,10 @@ private slots:
             m = 0x7F;
         open();
         QStringList events;
-        connect(page, &SelectView::Synchronized_sign, this,
+        QObject listener; // the connections end with this test, the shared page lives on
+        connect(page, &SelectView::Synchronized_sign, &listener,
                 [&events](int t, int ch, int v) { events << QString("sync %1 %2 %3").arg(t).arg(ch).arg(v); });
-        connect(page, &SelectView::CommunicationWrite, this,
+        connect(page, &SelectView::CommunicationWrite, &listener,
                 [&events](const QByteArray &, const QByteArray &f) { events << "frame " + f.mid(9, f.size() - 10).toHex(' '); });
         slider("horizontalSlider_DCA1")->setValue(200);
         button("toolButton_mute_DCA1")->click();
