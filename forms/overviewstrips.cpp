@@ -472,208 +472,9 @@ QWidget *buildStackPage(const StackPageSpec &spec, Registry &r)
 }
 
 // ---------------------------------------------------------------------------
-// Name tables of the master overview.
+// Strip shapes, each filled from a name table.
 
 namespace {
-
-// Input channels 1 .. 32: strip frame, send frame, meter column.
-const char *const kInputNames[32][3] = {
-    {"frame_3", "frame_sned", "gridWidget_2"},      {"frame_4", "frame_sned_2", "gridWidget_4"},
-    {"frame_6", "frame_sned_3", "gridWidget_3"},    {"frame_5", "frame_sned_4", "gridWidget_5"},
-    {"frame_8", "frame_sned_5", "gridWidget_6"},    {"frame_9", "frame_sned_6", "gridWidget_7"},
-    {"frame_10", "frame_sned_7", "gridWidget_8"},   {"frame_11", "frame_sned_8", "gridWidget_9"},
-    {"frame_12", "frame_sned_9", "gridWidget_10"},  {"frame_13", "frame_sned_10", "gridWidget_11"},
-    {"frame_14", "frame_sned_11", "gridWidget_12"}, {"frame_15", "frame_sned_12", "gridWidget_13"},
-    {"frame_29", "frame_sned_13", "gridWidget_14"}, {"frame_30", "frame_sned_14", "gridWidget_15"},
-    {"frame_32", "frame_sned_15", "gridWidget_16"}, {"frame_31", "frame_sned_16", "gridWidget_17"},
-    {"frame_33", "frame_sned_17", "gridWidget_18"}, {"frame_36", "frame_sned_18", "gridWidget_19"},
-    {"frame_35", "frame_sned_19", "gridWidget_20"}, {"frame_34", "frame_sned_20", "gridWidget_21"},
-    {"frame_37", "frame_sned_21", "gridWidget_22"}, {"frame_38", "frame_sned_22", "gridWidget_23"},
-    {"frame_39", "frame_sned_23", "gridWidget_24"}, {"frame_40", "frame_sned_24", "gridWidget_25"},
-    {"frame_41", "frame_sned_25", "gridWidget_26"}, {"frame_42", "frame_sned_26", "gridWidget_27"},
-    {"frame_43", "frame_sned_27", "gridWidget_28"}, {"frame_44", "frame_sned_28", "gridWidget_29"},
-    {"frame_45", "frame_sned_29", "gridWidget_30"}, {"frame_46", "frame_sned_30", "gridWidget_31"},
-    {"frame_47", "frame_sned_31", "gridWidget_32"}, {"frame_49", "frame_sned_32", "gridWidget_33"},
-};
-
-// Pairs whose frame starts see-through.
-bool pairOpaque(int pair)
-{
-    return pair != 2 && pair != 3 && pair != 5;
-}
-
-// Stereo 1, stereo 2, digital.
-enum StereoRole {
-    ST_FRAME, ST_LAYOUT, ST_NAME, ST_TITLE, ST_ENTER, ST_MUTE, ST_PFL, ST_PLACEHOLDER, ST_PAN_LAYOUT, ST_PAN_LABEL,
-    ST_PAN, ST_SEND, ST_SEND_LAYOUT, ST_ROW1, ST_L, ST_R, ST_ROW2, ST_SUB1, ST_SUB2, ST_ROW3, ST_SUB3, ST_SUB4,
-    ST_LEVEL, ST_GRID, ST_FADER, ST_LCOL, ST_LGRID, ST_LTOP, ST_LMETER, ST_LBOTTOM, ST_RCOL, ST_RGRID, ST_RTOP,
-    ST_RMETER, ST_RBOTTOM, ST_ROLES
-};
-const char *const kStereoNames[ST_ROLES][3] = {
-    {"frame_16", "frame_59", "frame_18"},
-    {"verticalLayout_18", "verticalLayout_65", "verticalLayout_21"},
-    {"lineEdit_Name_ST1", "lineEdit_Name_ST2", "lineEdit_Name_Digital"},
-    {"label_T_ST1", "label_T_ST2", "label_T_Digital"},
-    {"toolButton_enter_ST1", "toolButton_enter_ST2", "toolButton_enter_digital"},
-    {"toolButton_mute_ST1", "toolButton_mute_ST2", "toolButton_mute_digital"},
-    {"toolButton_PFL_ST1", "toolButton_PFL_ST2", "toolButton_PFL_Digital"},
-    {"label_19", "label_20", "label_18"},
-    {"verticalLayout_41", "verticalLayout_66", "verticalLayout_43"},
-    {"label_ST1_PAN", "label_ST2_PAN", "label_DIGITAL_PAN"},
-    {"horizontalSlider_ST1_Pan", "horizontalSlider_ST2_Pan", "horizontalSlider_DIGITAL_Pan"},
-    {"frame_sned_33", "frame_sned_39", "frame_sned_34"},
-    {"verticalLayout_137", "verticalLayout_145", "verticalLayout_138"},
-    {"horizontalLayout_146", "horizontalLayout_152", "horizontalLayout_149"},
-    {"toolButton_ST1_L", "toolButton_ST2_L", "toolButton_DIGITAL_L"},
-    {"toolButton_ST1_R", "toolButton_ST2_R", "toolButton_DIGITAL_R"},
-    {"horizontalLayout_147", "horizontalLayout_153", "horizontalLayout_150"},
-    {"toolButton_ST1_SUB1", "toolButton_ST2_SUB1", "toolButton_DIG_SUB1"},
-    {"toolButton_ST1_SUB2", "toolButton_ST2_SUB2", "toolButton_DIG_SUB2"},
-    {"horizontalLayout_148", "horizontalLayout_154", "horizontalLayout_151"},
-    {"toolButton_ST1_SUB3", "toolButton_ST2_SUB3", "toolButton_DIG_SUB3"},
-    {"toolButton_ST1_SUB4", "toolButton_ST2_SUB4", "toolButton_DIG_SUB4"},
-    {"label_ST1", "label_ST2", "label_digital"},
-    {"gridLayout_65", "gridLayout_107", "gridLayout_73"},
-    {"horizontalSlider_ST1", "horizontalSlider_ST2", "horizontalSlider_Digital"},
-    {"gridWidget_34", "gridWidget_58", "gridWidget_52"},
-    {"gridLayout_71", "gridLayout_111", "gridLayout_89"},
-    {"widget_97", "widget_98", "widget_151"},
-    {"vumeter_in_L_ST1", "vumeter_in_L_ST2", "vumeter_in_L_DIG"},
-    {"widget_99", "widget_101", "widget_153"},
-    {"gridWidget_35", "gridWidget_59", "gridWidget_53"},
-    {"gridLayout_72", "gridLayout_123", "gridLayout_90"},
-    {"widget_100", "widget_104", "widget_154"},
-    {"vumeter_in_R_ST1", "vumeter_in_R_ST2", "vumeter_in_R_DIG"},
-    {"widget_102", "widget_106", "widget_156"},
-};
-
-// Effect returns 1 .. 4.
-enum EffectRole {
-    FX_FRAME, FX_LAYOUT, FX_NAME, FX_TITLE, FX_ENTER, FX_MUTE, FX_PFL, FX_PAIR, FX_UPPER, FX_LOWER, FX_THIRD, FX_BOX,
-    FX_BOX_LAYOUT, FX_LEVEL, FX_GRID, FX_FADER, FX_LCOL, FX_LGRID, FX_LTOP, FX_LMETER, FX_LBOTTOM, FX_RCOL, FX_RGRID,
-    FX_RTOP, FX_RMETER, FX_RBOTTOM, FX_ROLES
-};
-const char *const kEffectNames[FX_ROLES][4] = {
-    {"frame_20", "frame_21", "frame_50", "frame_48"},
-    {"verticalLayout_25", "verticalLayout_62", "verticalLayout_114", "verticalLayout_67"},
-    {"lineEdit_Name_EFF1", "lineEdit_Name_EFF2", "lineEdit_Name_EFF3", "lineEdit_Name_EFF4"},
-    {"label_T_Fx1", "label_T_Fx2", "label_T_Fx3", "label_T_Fx4"},
-    {"toolButton_enter_EFF1", "toolButton_enter_EFF2", "toolButton_enter_EFF3", "toolButton_enter_EFF4"},
-    {"toolButton_mute_EFF1", "toolButton_mute_EFF2", "toolButton_mute_EFF3", "toolButton_mute_EFF4"},
-    {"toolButton_PFL_EFF1", "toolButton_PFL_EFF2", "toolButton_PFL_EFF3", "toolButton_PFL_EFF4"},
-    {"verticalLayout_58", "verticalLayout_59", "verticalLayout_115", "verticalLayout_113"},
-    {"label_DIGITAL_L_3", "label_DIGITAL_L_6", "label_DIGITAL_L_48", "label_DIGITAL_L_44"},
-    {"label_DIGITAL_L_5", "label_DIGITAL_L_7", "label_DIGITAL_L_49", "label_DIGITAL_L_45"},
-    {"label_32", "label_33", "label_46", "label_45"},
-    {"frame_sned_35", "frame_sned_36", "frame_sned_37", "frame_sned_38"},
-    {"verticalLayout_139", "verticalLayout_143", "verticalLayout_141", "verticalLayout_142"},
-    {"label_EFF1", "label_EFF2", "label_EFF3", "label_EFF4"},
-    {"gridLayout_75", "gridLayout_77", "gridLayout_79", "gridLayout_70"},
-    {"horizontalSlider_EFF1", "horizontalSlider_EFF2", "horizontalSlider_EFF3", "horizontalSlider_EFF4"},
-    {"gridWidget_50", "gridWidget_48", "gridWidget_46", "gridWidget_44"},
-    {"gridLayout_87", "gridLayout_85", "gridLayout_83", "gridLayout_81"},
-    {"widget_145", "widget_139", "widget_133", "widget_127"},
-    {"vumeter_in_L_Fx1", "vumeter_in_L_Fx2", "vumeter_in_L_Fx3", "vumeter_in_L_Fx4"},
-    {"widget_147", "widget_141", "widget_135", "widget_129"},
-    {"gridWidget_51", "gridWidget_49", "gridWidget_47", "gridWidget_45"},
-    {"gridLayout_88", "gridLayout_86", "gridLayout_84", "gridLayout_82"},
-    {"widget_148", "widget_142", "widget_136", "widget_130"},
-    {"vumeter_in_R_Fx1", "vumeter_in_R_Fx2", "vumeter_in_R_Fx3", "vumeter_in_R_Fx4"},
-    {"widget_150", "widget_144", "widget_138", "widget_132"},
-};
-
-// DCA groups 1 .. 8.
-enum DcaRole {
-    DCA_FRAME, DCA_LAYOUT, DCA_TITLE, DCA_ENTER, DCA_MUTE, DCA_CLEAR, DCA_PAIR, DCA_UPPER, DCA_LOWER, DCA_THIRD,
-    DCA_BOX, DCA_BOX_LAYOUT, DCA_LEVEL, DCA_GRID, DCA_FADER, DCA_COL, DCA_COL_GRID, DCA_FILLER, DCA_ROLES
-};
-const char *const kDcaNames[DCA_ROLES][8] = {
-    {"frame_68", "frame_67", "frame_61", "frame_66", "frame_65", "frame_64", "frame_63", "frame_62"},
-    {"verticalLayout_149", "verticalLayout_187", "verticalLayout_166", "verticalLayout_184", "verticalLayout_178",
-     "verticalLayout_175", "verticalLayout_172", "verticalLayout_169"},
-    {"label_T_Fx4_2", "label_T_DCA2", "label_T_DCA3", "label_T_DCA4", "label_T_DCA5", "label_T_DCA6",
-     "label_T_DCA7", "label_T_DCA8"},
-    {"toolButton_enter_DCA1", "toolButton_enter_DCA2", "toolButton_enter_DCA3", "toolButton_enter_DCA4",
-     "toolButton_enter_DCA5", "toolButton_enter_DCA6", "toolButton_enter_DCA7", "toolButton_enter_DCA8"},
-    {"toolButton_mute_DCA1", "toolButton_mute_DCA2", "toolButton_mute_DCA3", "toolButton_mute_DCA4",
-     "toolButton_mute_DCA5", "toolButton_mute_DCA6", "toolButton_mute_DCA7", "toolButton_mute_DCA8"},
-    {"toolButton_Clear_DCA1", "toolButton_Clear_DCA2", "toolButton_Clear_DCA3", "toolButton_Clear_DCA4",
-     "toolButton_Clear_DCA5", "toolButton_Clear_DCA6", "toolButton_Clear_DCA7", "toolButton_Clear_DCA8"},
-    {"verticalLayout_150", "verticalLayout_188", "verticalLayout_167", "verticalLayout_185", "verticalLayout_179",
-     "verticalLayout_176", "verticalLayout_173", "verticalLayout_170"},
-    {"label_DIGITAL_L_46", "label_DIGITAL_L_74", "label_DIGITAL_L_60", "label_DIGITAL_L_72", "label_DIGITAL_L_68",
-     "label_DIGITAL_L_66", "label_DIGITAL_L_64", "label_DIGITAL_L_62"},
-    {"label_DIGITAL_L_47", "label_DIGITAL_L_75", "label_DIGITAL_L_61", "label_DIGITAL_L_73", "label_DIGITAL_L_69",
-     "label_DIGITAL_L_67", "label_DIGITAL_L_65", "label_DIGITAL_L_63"},
-    {"label_47", "label_60", "label_53", "label_59", "label_57", "label_56", "label_55", "label_54"},
-    {"frame_sned_40", "frame_sned_53", "frame_sned_46", "frame_sned_52", "frame_sned_50", "frame_sned_49",
-     "frame_sned_48", "frame_sned_47"},
-    {"verticalLayout_151", "verticalLayout_189", "verticalLayout_168", "verticalLayout_186", "verticalLayout_180",
-     "verticalLayout_177", "verticalLayout_174", "verticalLayout_171"},
-    {"label_DCA1", "label_DCA2", "label_DCA3", "label_DCA4", "label_DCA5", "label_DCA6", "label_DCA7", "label_DCA8"},
-    {"gridLayout_129", "gridLayout_149", "gridLayout_127", "gridLayout_148", "gridLayout_146", "gridLayout_145",
-     "gridLayout_144", "gridLayout_128"},
-    {"horizontalSlider_DCA1", "horizontalSlider_DCA2", "horizontalSlider_DCA3", "horizontalSlider_DCA4",
-     "horizontalSlider_DCA5", "horizontalSlider_DCA6", "horizontalSlider_DCA7", "horizontalSlider_DCA8"},
-    {"gridWidget_63", "gridWidget_64", "gridWidget_65", "gridWidget_66", "gridWidget_67", "gridWidget_69",
-     "gridWidget_70", "gridWidget_71"},
-    {"gridLayout_132", "gridLayout_133", "gridLayout_134", "gridLayout_135", "gridLayout_136", "gridLayout_139",
-     "gridLayout_140", "gridLayout_141"},
-    {"widget_140", "widget_143", "widget_146", "widget_149", "widget_152", "widget_158", "widget_161", "widget_164"},
-};
-
-// Bus pages 1 .. 12; the right meter names are empty on pages 1 to 4.
-enum BusRole {
-    BUS_PAGE_LAYOUT, BUS_FRAME, BUS_LAYOUT, BUS_PAIR, BUS_UPPER, BUS_LOWER, BUS_THIRD, BUS_BOX, BUS_BOX_LAYOUT,
-    BUS_GRID, BUS_LCOL, BUS_LGRID, BUS_LTOP, BUS_LBOTTOM, BUS_RGRID, BUS_RTOP, BUS_RBOTTOM, BUS_ROLES
-};
-const char *const kBusNames[BUS_ROLES][12] = {
-    {"verticalLayout_45", "verticalLayout_46", "verticalLayout_47", "verticalLayout_48", "verticalLayout_4",
-     "verticalLayout_42", "verticalLayout_31", "verticalLayout_30", "verticalLayout_51", "verticalLayout_19",
-     "verticalLayout_158", "verticalLayout_160"},
-    {"frame_23", "frame_24", "frame_25", "frame_26", "frame_75", "frame_76", "frame_77", "frame_78", "frame_53",
-     "frame_79", "frame_71", "frame_73"},
-    {"verticalLayout_26", "verticalLayout_27", "verticalLayout_28", "verticalLayout_29", "verticalLayout_161",
-     "verticalLayout_162", "verticalLayout_163", "verticalLayout_164", "verticalLayout_146", "verticalLayout_165",
-     "verticalLayout_157", "verticalLayout_159"},
-    {"verticalLayout_68", "verticalLayout_69", "verticalLayout_70", "verticalLayout_78", "verticalLayout_140",
-     "verticalLayout_148", "verticalLayout_152", "verticalLayout_153", "verticalLayout_206", "verticalLayout_154",
-     "verticalLayout_208", "verticalLayout_209"},
-    {"label_DIGITAL_L_4", "label_DIGITAL_L_9", "label_DIGITAL_L_11", "label_DIGITAL_L_13", "label_DIGITAL_L_15",
-     "label_DIGITAL_L_17", "label_DIGITAL_L_19", "label_DIGITAL_L_21", "label_DIGITAL_L_23", "label_DIGITAL_L_25",
-     "label_DIGITAL_L_27", "label_DIGITAL_L_29"},
-    {"label_DIGITAL_L_8", "label_DIGITAL_L_10", "label_DIGITAL_L_12", "label_DIGITAL_L_14", "label_DIGITAL_L_16",
-     "label_DIGITAL_L_18", "label_DIGITAL_L_20", "label_DIGITAL_L_22", "label_DIGITAL_L_24", "label_DIGITAL_L_26",
-     "label_DIGITAL_L_28", "label_DIGITAL_L_30"},
-    {"label_34", "label_35", "label_36", "label_37", "label_38", "label_39", "label_40", "label_41", "label_42",
-     "label_43", "label_44", "label_48"},
-    {"frame_54", "frame_19", "frame_17", "frame_7", "frame_22", "frame_27", "frame_28", "frame_51", "frame_58",
-     "frame_52", "frame_72", "frame_74"},
-    {"horizontalLayout_19", "horizontalLayout_17", "horizontalLayout_16", "horizontalLayout_15",
-     "horizontalLayout_28", "horizontalLayout_29", "horizontalLayout_31", "horizontalLayout_32",
-     "horizontalLayout_24", "horizontalLayout_33", "horizontalLayout_26", "horizontalLayout_27"},
-    {"gridLayout_66", "gridLayout_68", "gridLayout_78", "gridLayout_95", "gridLayout_93", "gridLayout_94",
-     "gridLayout_97", "gridLayout_98", "gridLayout_103", "gridLayout_99", "gridLayout_126", "gridLayout_131"},
-    {"gridWidget_36", "gridWidget_37", "gridWidget_38", "gridWidget_40", "gridWidget_68", "gridWidget_72",
-     "gridWidget_73", "gridWidget_74", "gridWidget_56", "gridWidget_75", "gridWidget_61", "gridWidget_62"},
-    {"gridLayout_67", "gridLayout_76", "gridLayout_80", "gridLayout_96", "gridLayout_142", "gridLayout_143",
-     "gridLayout_147", "gridLayout_150", "gridLayout_104", "gridLayout_151", "gridLayout_130", "gridLayout_137"},
-    {"widget_103", "widget_109", "widget_112", "widget_118", "widget_181", "widget_183", "widget_186", "widget_198",
-     "widget_166", "widget_202", "widget_175", "widget_178"},
-    {"widget_105", "widget_111", "widget_114", "widget_120", "widget_182", "widget_184", "widget_195", "widget_199",
-     "widget_173", "widget_203", "widget_176", "widget_179"},
-    {"", "", "", "", "gridLayout_168", "gridLayout_169", "gridLayout_170", "gridLayout_171", "gridLayout_164",
-     "gridLayout_172", "gridLayout_166", "gridLayout_167"},
-    {"", "", "", "", "widget_190", "widget_192", "widget_194", "widget_197", "widget_171", "widget_201",
-     "widget_174", "widget_177"},
-    {"", "", "", "", "widget_189", "widget_191", "widget_193", "widget_196", "widget_185", "widget_200",
-     "widget_187", "widget_188"},
-};
-
-QString str(const char *s)
-{
-    return QString::fromLatin1(s);
-}
 
 LayoutSpec layoutSpec(const QString &name, int spacing = -1, Margins m = Margins())
 {
@@ -717,271 +518,223 @@ GridCell meterCell(int column, int meter)
     return c;
 }
 
-MeterColumnSpec meterColumn(const QString &column, const QString &grid, const QString &top, const QString &meter,
-                            const QString &bottom)
+MeterColumnSpec leftColumn(const Names &n)
 {
     MeterColumnSpec m;
-    m.column = column;
-    m.grid = grid;
-    m.topFiller = top;
-    m.meter = meter;
-    m.bottomFiller = bottom;
+    m.column = n(Role::LeftColumn);
+    m.grid = n(Role::LeftGrid);
+    m.topFiller = n(Role::LeftTop);
+    m.meter = n(Role::LeftMeter);
+    m.bottomFiller = n(Role::LeftBottom);
     return m;
 }
 
-// Items every strip of the scrolling row shares.
-StripSpec rowStrip(const QString &frame)
+MeterColumnSpec rightColumn(const Names &n)
+{
+    MeterColumnSpec m;
+    m.column = n(Role::RightColumn);
+    m.grid = n(Role::RightGrid);
+    m.topFiller = n(Role::RightTop);
+    m.meter = n(Role::RightMeter);
+    m.bottomFiller = n(Role::RightBottom);
+    return m;
+}
+
+// Frame, layout, name field, title, enter, mute and PFL of a strip.
+StripSpec stripHead(const Names &n, const char *titleLook = Looks::title)
 {
     StripSpec s;
-    s.frame = frame;
+    s.frame = n(Role::Frame);
     s.frameLook = QLatin1String(Looks::strip);
-    s.titleLook = QLatin1String(Looks::title);
+    s.layout = layoutSpec(n(Role::Layout), 2, margins(8, 8, 8, 8));
+    s.nameEdit = n(Role::Name);
+    s.title = n(Role::Title);
+    s.titleLook = QLatin1String(titleLook);
+    s.enter = button(n(Role::Enter), Looks::enter);
+    s.mute = button(n(Role::Mute), Looks::mute);
+    s.pfl = button(n(Role::Pfl), Looks::pfl);
     return s;
 }
 
-BoxSpec sendRows(const QString &frame, const QString &layout, const QStringList &rows, const QStringList &buttons)
+void setPan(StripSpec &s, const Names &n)
+{
+    s.panLayout = layoutSpec(n(Role::PanLayout), 0);
+    s.panLabel = n(Role::PanLabel);
+    s.panSlider = n(Role::Pan);
+}
+
+void setPlaceholders(StripSpec &s, const Names &n)
+{
+    s.placeholderPair = layoutSpec(n(Role::PlaceholderPair), 0);
+    s.upperPlaceholder = n(Role::Upper);
+    s.lowerPlaceholder = n(Role::Lower);
+    s.placeholder = n(Role::Placeholder);
+}
+
+// The send frame with L, R and SUB1 to SUB4 in three rows.
+BoxSpec sendRows(const Names &n)
 {
     BoxSpec box;
     box.kind = BoxSpec::ButtonRows;
-    box.frame = frame;
-    box.layout = layoutSpec(layout, 1, margins(1, 1, 1, 1));
+    box.frame = n(Role::Box);
+    box.layout = layoutSpec(n(Role::BoxLayout), 1, margins(1, 1, 1, 1));
     box.look = QLatin1String(Looks::send);
-    box.rowLayouts = rows;
-    for (const QString &b : buttons)
-        box.buttons.append(assignButton(b, Looks::assign));
+    box.rowLayouts = QStringList{n(Role::Row1), n(Role::Row2), n(Role::Row3)};
+    for (Role r : {Role::AssignL, Role::AssignR, Role::Sub1, Role::Sub2, Role::Sub3, Role::Sub4})
+        box.buttons.append(assignButton(n(r), Looks::assign));
     return box;
 }
 
-BoxSpec emptyBox(const QString &frame, const QString &layout)
+BoxSpec emptyBox(const Names &n)
 {
     BoxSpec box;
     box.kind = BoxSpec::Empty;
-    box.frame = frame;
-    box.layout = layoutSpec(layout, 1, margins(1, 1, 1, 1));
+    box.frame = n(Role::Box);
+    box.layout = layoutSpec(n(Role::BoxLayout), 1, margins(1, 1, 1, 1));
     box.look = QLatin1String(Looks::emptyBox);
     return box;
 }
 
-StripSpec inputStrip(int n)
+// Fader and level label; a grid of spacing 0 without right margin.
+void setFader(StripSpec &s, const Names &n)
 {
-    const QString c = QStringLiteral("CH%1").arg(n);
-    const char *const *names = kInputNames[n - 1];
-    StripSpec s = rowStrip(str(names[0]));
-    s.layout = layoutSpec(QStringLiteral("verticalLayout_") + c, 2, margins(8, 8, 8, 8));
-    s.nameEdit = QStringLiteral("lineEdit_Name_") + c;
-    s.title = QStringLiteral("label_T_") + c;
-    s.enter = button(QStringLiteral("toolButton_enter_") + c, Looks::enter);
-    s.mute = button(QStringLiteral("toolButton_mute_") + c, n == 1 ? Looks::darkMute
-                                                              : n == 2 ? Looks::clearMute : Looks::mute);
-    s.pfl = button(QStringLiteral("toolButton_PFL_") + c, n == 1 ? Looks::darkPfl : Looks::pfl);
-    s.phantom = button(QStringLiteral("toolButton_48V_") + c, n == 1 ? Looks::darkPhantom : Looks::phantom);
-    s.panLayout = layoutSpec(QStringLiteral("verticalLayout_%1_Pan").arg(c), 0);
-    s.panLabel = QStringLiteral("label_%1_PAN").arg(c);
-    s.panSlider = QStringLiteral("horizontalSlider_%1_Pan").arg(c);
-    s.panLabelSize = n <= 9 ? fixedSize(60, 20) : limits(20, 20, 2000, 20);
-    s.panValue = n == 1 ? 60 : 50;
-    s.box = sendRows(str(names[1]), QStringLiteral("verticalLayout_%1_Send").arg(c),
-                     {QStringLiteral("horizontalLayout_%1_LR").arg(c), QStringLiteral("horizontalLayout_%1_S12").arg(c),
-                      QStringLiteral("horizontalLayout_%1_S34").arg(c)},
-                     {QStringLiteral("toolButton_%1_L").arg(c), QStringLiteral("toolButton_%1_R").arg(c),
-                      QStringLiteral("toolButton_%1_SUB1").arg(c), QStringLiteral("toolButton_%1_SUB2").arg(c),
-                      QStringLiteral("toolButton_%1_SUB3").arg(c), QStringLiteral("toolButton_%1_SUB4").arg(c)});
-    s.levelLabel = QStringLiteral("label_") + c;
-    s.faderGrid = layoutSpec(QStringLiteral("gridLayout_%1_Fader").arg(c), n <= 2 ? 6 : -1);
-    if (n == 1)
-        s.columnStretch = {10, 1};
-    s.fader = QStringLiteral("horizontalSlider_") + c;
-    s.faderValue = n == 1 ? 0 : 50;
-    s.faderPolicy = policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    s.meters = {meterColumn(str(names[2]), QStringLiteral("gridLayout_%1_Meter").arg(c),
-                            QStringLiteral("widget_%1_Top").arg(c), QStringLiteral("vumeter_in_L_%1").arg(n - 1),
-                            QStringLiteral("widget_%1_Bottom").arg(c))};
-    s.cells = {faderCell(), meterCell(1, 0)};
-    return s;
+    s.levelLabel = n(Role::Level);
+    s.faderGrid = layoutSpec(n(Role::Grid), 0, margins(-1, -1, 0, -1));
+    s.fader = n(Role::Fader);
 }
 
 } // namespace
 
-PairSpec inputPair(int pair)
+StripSpec inputStrip(const Names &n)
 {
-    PairSpec p;
-    p.frame = QStringLiteral("frame_Link_%1").arg(pair);
-    p.grid = QStringLiteral("gridLayout_Link_%1").arg(pair);
-    p.label = QStringLiteral("label_Link_%1").arg(pair);
-    p.opaque = pairOpaque(pair);
-    p.fixedWidth = pair == 1;
-    p.left = inputStrip(2 * pair - 1);
-    p.right = inputStrip(2 * pair);
-    return p;
+    StripSpec s = stripHead(n);
+    s.phantom = button(n(Role::Phantom), Looks::phantom);
+    setPan(s, n);
+    s.panLabelSize = limits(20, 20, 2000, 20);
+    s.box = sendRows(n);
+    s.levelLabel = n(Role::Level);
+    s.faderGrid = layoutSpec(n(Role::Grid));   // the strip layout's spacing
+    s.fader = n(Role::Fader);
+    s.faderPolicy = policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    s.meters = {leftColumn(n)};
+    s.cells = {faderCell(), meterCell(1, 0)};
+    return s;
 }
 
-StripSpec stereoStrip(int i)
+StripSpec stereoStrip(const Names &n, bool widePan)
 {
-    auto n = [i](StereoRole role) { return str(kStereoNames[role][i]); };
-    StripSpec s = rowStrip(n(ST_FRAME));
-    s.layout = layoutSpec(n(ST_LAYOUT), 2, margins(8, 8, 8, 8));
-    s.nameEdit = n(ST_NAME);
-    s.title = n(ST_TITLE);
-    s.enter = button(n(ST_ENTER), Looks::enter);
-    s.mute = button(n(ST_MUTE), Looks::mute);
-    s.pfl = button(n(ST_PFL), Looks::pfl);
-    s.placeholder = n(ST_PLACEHOLDER);
-    s.panLayout = layoutSpec(n(ST_PAN_LAYOUT), 0);
-    s.panLabel = n(ST_PAN_LABEL);
-    s.panSlider = n(ST_PAN);
-    if (i < 2) {
+    StripSpec s = stripHead(n);
+    s.placeholder = n(Role::Placeholder);
+    setPan(s, n);
+    if (widePan) {
         s.panLabelSize = limits(20, 20, 2000, 20);
         s.panSliderSize = limits(50, 20, MAX, 20);
     }
-    s.box = sendRows(n(ST_SEND), n(ST_SEND_LAYOUT), {n(ST_ROW1), n(ST_ROW2), n(ST_ROW3)},
-                     {n(ST_L), n(ST_R), n(ST_SUB1), n(ST_SUB2), n(ST_SUB3), n(ST_SUB4)});
-    s.levelLabel = n(ST_LEVEL);
-    s.faderGrid = layoutSpec(n(ST_GRID), 0, margins(-1, -1, 0, -1));
-    s.fader = n(ST_FADER);
-    s.meters = {meterColumn(n(ST_LCOL), n(ST_LGRID), n(ST_LTOP), n(ST_LMETER), n(ST_LBOTTOM)),
-                meterColumn(n(ST_RCOL), n(ST_RGRID), n(ST_RTOP), n(ST_RMETER), n(ST_RBOTTOM))};
+    s.box = sendRows(n);
+    setFader(s, n);
+    s.meters = {leftColumn(n), rightColumn(n)};
     s.cells = {faderCell(), meterCell(1, 0), meterCell(2, 1)};
     return s;
 }
 
-StripSpec effectStrip(int i)
+StripSpec effectStrip(const Names &n, int maxWidth)
 {
-    auto n = [i](EffectRole role) { return str(kEffectNames[role][i]); };
-    StripSpec s = rowStrip(n(FX_FRAME));
-    s.frameSize = limits(80, 280, i == 0 ? 80 : 100, MAX);
-    s.layout = layoutSpec(n(FX_LAYOUT), 2, margins(8, 8, 8, 8));
-    s.nameEdit = n(FX_NAME);
-    s.title = n(FX_TITLE);
-    s.enter = button(n(FX_ENTER), Looks::enter);
-    s.mute = button(n(FX_MUTE), Looks::mute);
-    s.pfl = button(n(FX_PFL), Looks::pfl);
-    s.placeholderPair = layoutSpec(n(FX_PAIR), 0);
-    s.upperPlaceholder = n(FX_UPPER);
-    s.lowerPlaceholder = n(FX_LOWER);
-    s.placeholder = n(FX_THIRD);
-    s.box = emptyBox(n(FX_BOX), n(FX_BOX_LAYOUT));
-    s.levelLabel = n(FX_LEVEL);
-    s.faderGrid = layoutSpec(n(FX_GRID), 0, margins(-1, -1, 0, -1));
-    s.fader = n(FX_FADER);
-    s.meters = {meterColumn(n(FX_LCOL), n(FX_LGRID), n(FX_LTOP), n(FX_LMETER), n(FX_LBOTTOM)),
-                meterColumn(n(FX_RCOL), n(FX_RGRID), n(FX_RTOP), n(FX_RMETER), n(FX_RBOTTOM))};
+    StripSpec s = stripHead(n);
+    s.frameSize = limits(80, 280, maxWidth, MAX);
+    setPlaceholders(s, n);
+    s.box = emptyBox(n);
+    setFader(s, n);
+    s.meters = {leftColumn(n), rightColumn(n)};
     s.cells = {faderCell(), meterCell(1, 0), meterCell(2, 1)};
     return s;
 }
 
-StripSpec dcaStrip(int i)
+StripSpec dcaStrip(const Names &n)
 {
-    auto n = [i](DcaRole role) { return str(kDcaNames[role][i]); };
-    StripSpec s = rowStrip(n(DCA_FRAME));
+    StripSpec s = stripHead(n);
     s.frameSize = limits(80, 280, 100, MAX);
-    s.layout = layoutSpec(n(DCA_LAYOUT), 2, margins(8, 8, 8, 8));
-    s.title = n(DCA_TITLE);
-    s.enter = button(n(DCA_ENTER), Looks::enter);
-    s.mute = button(n(DCA_MUTE), Looks::mute);
-    s.clear = button(n(DCA_CLEAR), Looks::enter);
-    s.placeholderPair = layoutSpec(n(DCA_PAIR), 0);
-    s.upperPlaceholder = n(DCA_UPPER);
-    s.lowerPlaceholder = n(DCA_LOWER);
-    s.placeholder = n(DCA_THIRD);
-    s.box = emptyBox(n(DCA_BOX), n(DCA_BOX_LAYOUT));
-    s.levelLabel = n(DCA_LEVEL);
-    s.faderGrid = layoutSpec(n(DCA_GRID), 0, margins(-1, -1, 0, -1));
-    s.fader = n(DCA_FADER);
-    s.meters = {meterColumn(n(DCA_COL), n(DCA_COL_GRID), n(DCA_FILLER), QString(), QString())};
-    if (i == 0) {
-        GridCell extra;
-        extra.kind = GridCell::Filler;
-        extra.column = 2;
-        extra.filler = QStringLiteral("widget_2");
-        extra.fillerSize = limits(0, 240, MAX, 296);
-        s.cells.append(extra);
+    s.clear = button(n(Role::Clear), Looks::enter);
+    setPlaceholders(s, n);
+    s.box = emptyBox(n);
+    setFader(s, n);
+    s.meters = {leftColumn(n)};   // a column with a filler and no meter
+    const QString extra = n(Role::Extra);
+    if (!extra.isEmpty()) {
+        GridCell cell;
+        cell.kind = GridCell::Filler;
+        cell.column = 2;
+        cell.filler = extra;
+        cell.fillerSize = limits(0, 240, MAX, 296);
+        s.cells.append(cell);
     }
     s.cells.append(faderCell());
     s.cells.append(meterCell(1, 0));
     return s;
 }
 
-StackPageSpec mainPage()
+StackPageSpec mainPage(const Names &n)
 {
     StackPageSpec p;
-    p.page = QStringLiteral("page_MAIN");
+    p.page = n(Role::Page);
     p.look = QString::fromLatin1(Looks::busPage).arg(p.page);
-    p.layout = layoutSpec(QStringLiteral("verticalLayout_3"), 0, margins(2, 0, 0, 0));
+    p.layout = layoutSpec(n(Role::PageLayout), 0, margins(2, 0, 0, 0));
     StripSpec &s = p.strip;
-    s.frame = QStringLiteral("frame_69");
+    s = stripHead(n, Looks::mainTitle);
     s.frameSize = limits(80, 280, 100, MAX);
-    s.layout = layoutSpec(QStringLiteral("verticalLayout_52"), 2, margins(-1, 8, 8, 8));
-    s.nameEdit = QStringLiteral("lineEdit_Name_Main");
-    s.title = QStringLiteral("label_T_MAIN");
-    s.titleLook = QLatin1String(Looks::mainTitle);
-    s.enter = button(QStringLiteral("toolButton_enter_Main"), Looks::enter);
-    s.mute = button(QStringLiteral("toolButton_mute_Main"), Looks::mute);
-    s.pfl = button(QStringLiteral("toolButton_PFL_Main"), Looks::pfl);
-    s.placeholder = QStringLiteral("label_21");
-    s.panLayout = layoutSpec(QStringLiteral("verticalLayout_61"), 0);
-    s.panLabel = QStringLiteral("label_MAIN_PAN");
-    s.panSlider = QStringLiteral("horizontalSlider_MAIN_Pan");
-    s.box = emptyBox(QStringLiteral("frame_sned_41"), QStringLiteral("verticalLayout_147"));
-    s.levelLabel = QStringLiteral("label_Main");
-    s.faderGrid = layoutSpec(QStringLiteral("gridLayout_74"), 0, margins(-1, -1, 0, -1));
-    s.fader = QStringLiteral("horizontalSlider_Main");
+    s.frameLook.clear();
+    s.layout = layoutSpec(n(Role::Layout), 2, margins(-1, 8, 8, 8));
+    s.placeholder = n(Role::Placeholder);
+    setPan(s, n);
+    s.box = emptyBox(n);
+    setFader(s, n);
     s.faderMinHeight = 180;
-    s.meters = {meterColumn(QStringLiteral("QWidget_Main_LVumeter"), QStringLiteral("gridLayout_91"),
-                            QStringLiteral("widget_157"), QStringLiteral("vumeter_out_L_Main"),
-                            QStringLiteral("widget_159")),
-                meterColumn(QStringLiteral("QWidget_Main_RVumeter"), QStringLiteral("gridLayout_92"),
-                            QStringLiteral("widget_160"), QStringLiteral("vumeter_out_R_Main"),
-                            QStringLiteral("widget_162"))};
+    s.meters = {leftColumn(n), rightColumn(n)};
     s.cells = {meterCell(1, 0), meterCell(2, 1), faderCell()};
     return p;
 }
 
-StackPageSpec busPage(int page)
+StackPageSpec busPage(const Names &n, BusGrid grid)
 {
-    const int i = page - 1;
-    auto n = [i](BusRole role) { return str(kBusNames[role][i]); };
-    const QString a = QStringLiteral("AUX%1").arg(page);
     StackPageSpec p;
-    p.page = QStringLiteral("page_") + a;
+    p.page = n(Role::Page);
     p.look = QString::fromLatin1(Looks::busPage).arg(p.page);
-    p.layout = layoutSpec(n(BUS_PAGE_LAYOUT), 0, margins(2, 0, 0, 0));
+    p.layout = layoutSpec(n(Role::PageLayout), 0, margins(2, 0, 0, 0));
     StripSpec &s = p.strip;
-    s.frame = n(BUS_FRAME);
+    s = stripHead(n);
     s.frameSize = limits(80, 380, 80, MAX);
-    s.layout = page == 1 ? layoutSpec(n(BUS_LAYOUT)) : layoutSpec(n(BUS_LAYOUT), 2, margins(9, 8, 8, 8));
-    s.nameEdit = QStringLiteral("lineEdit_Name_") + a;
-    s.title = QStringLiteral("label_T_") + a;
-    s.titleLook = QLatin1String(Looks::title);
-    s.enter = button(QStringLiteral("toolButton_enter_") + a, Looks::enter);
-    s.mute = button(QStringLiteral("toolButton_mute_") + a, Looks::mute);
-    s.pfl = button(QStringLiteral("toolButton_PFL_") + a, Looks::pfl);
-    s.placeholderPair = layoutSpec(n(BUS_PAIR), 0);
-    s.upperPlaceholder = n(BUS_UPPER);
-    s.lowerPlaceholder = n(BUS_LOWER);
-    s.placeholder = n(BUS_THIRD);
+    s.frameLook.clear();
+    if (grid == BusGrid::Defaults)
+        s.layout = layoutSpec(n(Role::Layout));
+    else
+        s.layout = layoutSpec(n(Role::Layout), 2, margins(9, 8, 8, 8));
+    setPlaceholders(s, n);
     s.box.kind = BoxSpec::ButtonRow;
-    s.box.frame = n(BUS_BOX);
-    s.box.layout = layoutSpec(n(BUS_BOX_LAYOUT), 1, margins(1, 1, 1, 1));
+    s.box.frame = n(Role::Box);
+    s.box.layout = layoutSpec(n(Role::BoxLayout), 1, margins(1, 1, 1, 1));
     s.box.size = fixedSize(59, 26);
     s.box.look = QLatin1String(Looks::send);
-    s.box.buttons = {assignButton(QStringLiteral("toolButton_SUB%1_L").arg(page), Looks::assignLeft),
-                     assignButton(QStringLiteral("toolButton_SUB%1_R").arg(page), Looks::assignRight)};
+    s.box.buttons = {assignButton(n(Role::AssignL), Looks::assignLeft),
+                     assignButton(n(Role::AssignR), Looks::assignRight)};
     s.spacerAfterBox = true;
-    s.levelLabel = QStringLiteral("label_") + a;
-    if (page == 1)
-        s.faderGrid = layoutSpec(n(BUS_GRID));
-    else
-        s.faderGrid = layoutSpec(n(BUS_GRID), page <= 4 ? -1 : 0, margins(-1, 0, -1, -1));
-    s.fader = QStringLiteral("horizontalSlider_") + a;
+    s.levelLabel = n(Role::Level);
+    switch (grid) {
+    case BusGrid::Defaults:
+        s.faderGrid = layoutSpec(n(Role::Grid));
+        break;
+    case BusGrid::TopMargin:
+        s.faderGrid = layoutSpec(n(Role::Grid), -1, margins(-1, 0, -1, -1));
+        break;
+    case BusGrid::TopMarginNoSpacing:
+        s.faderGrid = layoutSpec(n(Role::Grid), 0, margins(-1, 0, -1, -1));
+        break;
+    }
+    s.fader = n(Role::Fader);
     s.faderMinHeight = 180;
-    s.meters = {meterColumn(n(BUS_LCOL), n(BUS_LGRID), n(BUS_LTOP), QStringLiteral("vumeter_out_L_%1").arg(page),
-                            n(BUS_LBOTTOM))};
-    if (page <= 4) {
+    s.meters = {leftColumn(n)};
+    if (n(Role::RightMeter).isEmpty()) {
         s.cells = {faderCell(), meterCell(1, 0)};
     } else {
-        MeterColumnSpec right =
-            meterColumn(QStringLiteral("QWidget_Vumeter_R_Aux_%1").arg(page), n(BUS_RGRID), n(BUS_RTOP),
-                        QStringLiteral("vumeter_out_R_Aux_%1").arg(page), n(BUS_RBOTTOM));
+        MeterColumnSpec right = rightColumn(n);
         right.size = limits(7, 240, 7, 296);
         right.bottomFirst = true;
         right.meterEmptySheet = true;
@@ -989,6 +742,366 @@ StackPageSpec busPage(int page)
         s.cells = {meterCell(2, 1), faderCell(), meterCell(1, 0)};
     }
     return p;
+}
+
+// ---------------------------------------------------------------------------
+// Name tables of the master overview.
+
+namespace {
+
+template <int N>
+struct Row {
+    Role role;
+    const char *names[N];
+};
+
+// The names of strip i of a table; roles the table does not hold come from
+// the fallback, or are empty.
+template <int N, std::size_t R>
+Names column(const Row<N> (&rows)[R], int i, Names fallback = Names())
+{
+    return [&rows, i, fallback](Role role) -> QString {
+        for (const Row<N> &row : rows) {
+            if (row.role == role)
+                return QString::fromLatin1(row.names[i]);
+        }
+        return fallback ? fallback(role) : QString();
+    };
+}
+
+// Input channels 1 .. 32: strip frame, send frame, meter column.
+const char *const kInputNames[32][3] = {
+    {"frame_3", "frame_sned", "gridWidget_2"},      {"frame_4", "frame_sned_2", "gridWidget_4"},
+    {"frame_6", "frame_sned_3", "gridWidget_3"},    {"frame_5", "frame_sned_4", "gridWidget_5"},
+    {"frame_8", "frame_sned_5", "gridWidget_6"},    {"frame_9", "frame_sned_6", "gridWidget_7"},
+    {"frame_10", "frame_sned_7", "gridWidget_8"},   {"frame_11", "frame_sned_8", "gridWidget_9"},
+    {"frame_12", "frame_sned_9", "gridWidget_10"},  {"frame_13", "frame_sned_10", "gridWidget_11"},
+    {"frame_14", "frame_sned_11", "gridWidget_12"}, {"frame_15", "frame_sned_12", "gridWidget_13"},
+    {"frame_29", "frame_sned_13", "gridWidget_14"}, {"frame_30", "frame_sned_14", "gridWidget_15"},
+    {"frame_32", "frame_sned_15", "gridWidget_16"}, {"frame_31", "frame_sned_16", "gridWidget_17"},
+    {"frame_33", "frame_sned_17", "gridWidget_18"}, {"frame_36", "frame_sned_18", "gridWidget_19"},
+    {"frame_35", "frame_sned_19", "gridWidget_20"}, {"frame_34", "frame_sned_20", "gridWidget_21"},
+    {"frame_37", "frame_sned_21", "gridWidget_22"}, {"frame_38", "frame_sned_22", "gridWidget_23"},
+    {"frame_39", "frame_sned_23", "gridWidget_24"}, {"frame_40", "frame_sned_24", "gridWidget_25"},
+    {"frame_41", "frame_sned_25", "gridWidget_26"}, {"frame_42", "frame_sned_26", "gridWidget_27"},
+    {"frame_43", "frame_sned_27", "gridWidget_28"}, {"frame_44", "frame_sned_28", "gridWidget_29"},
+    {"frame_45", "frame_sned_29", "gridWidget_30"}, {"frame_46", "frame_sned_30", "gridWidget_31"},
+    {"frame_47", "frame_sned_31", "gridWidget_32"}, {"frame_49", "frame_sned_32", "gridWidget_33"},
+};
+
+// Stereo 1, stereo 2, digital.
+const Row<3> kStereoRows[] = {
+    {Role::Frame, {"frame_16", "frame_59", "frame_18"}},
+    {Role::Layout, {"verticalLayout_18", "verticalLayout_65", "verticalLayout_21"}},
+    {Role::Name, {"lineEdit_Name_ST1", "lineEdit_Name_ST2", "lineEdit_Name_Digital"}},
+    {Role::Title, {"label_T_ST1", "label_T_ST2", "label_T_Digital"}},
+    {Role::Enter, {"toolButton_enter_ST1", "toolButton_enter_ST2", "toolButton_enter_digital"}},
+    {Role::Mute, {"toolButton_mute_ST1", "toolButton_mute_ST2", "toolButton_mute_digital"}},
+    {Role::Pfl, {"toolButton_PFL_ST1", "toolButton_PFL_ST2", "toolButton_PFL_Digital"}},
+    {Role::Placeholder, {"label_19", "label_20", "label_18"}},
+    {Role::PanLayout, {"verticalLayout_41", "verticalLayout_66", "verticalLayout_43"}},
+    {Role::PanLabel, {"label_ST1_PAN", "label_ST2_PAN", "label_DIGITAL_PAN"}},
+    {Role::Pan, {"horizontalSlider_ST1_Pan", "horizontalSlider_ST2_Pan", "horizontalSlider_DIGITAL_Pan"}},
+    {Role::Box, {"frame_sned_33", "frame_sned_39", "frame_sned_34"}},
+    {Role::BoxLayout, {"verticalLayout_137", "verticalLayout_145", "verticalLayout_138"}},
+    {Role::Row1, {"horizontalLayout_146", "horizontalLayout_152", "horizontalLayout_149"}},
+    {Role::AssignL, {"toolButton_ST1_L", "toolButton_ST2_L", "toolButton_DIGITAL_L"}},
+    {Role::AssignR, {"toolButton_ST1_R", "toolButton_ST2_R", "toolButton_DIGITAL_R"}},
+    {Role::Row2, {"horizontalLayout_147", "horizontalLayout_153", "horizontalLayout_150"}},
+    {Role::Sub1, {"toolButton_ST1_SUB1", "toolButton_ST2_SUB1", "toolButton_DIG_SUB1"}},
+    {Role::Sub2, {"toolButton_ST1_SUB2", "toolButton_ST2_SUB2", "toolButton_DIG_SUB2"}},
+    {Role::Row3, {"horizontalLayout_148", "horizontalLayout_154", "horizontalLayout_151"}},
+    {Role::Sub3, {"toolButton_ST1_SUB3", "toolButton_ST2_SUB3", "toolButton_DIG_SUB3"}},
+    {Role::Sub4, {"toolButton_ST1_SUB4", "toolButton_ST2_SUB4", "toolButton_DIG_SUB4"}},
+    {Role::Level, {"label_ST1", "label_ST2", "label_digital"}},
+    {Role::Grid, {"gridLayout_65", "gridLayout_107", "gridLayout_73"}},
+    {Role::Fader, {"horizontalSlider_ST1", "horizontalSlider_ST2", "horizontalSlider_Digital"}},
+    {Role::LeftColumn, {"gridWidget_34", "gridWidget_58", "gridWidget_52"}},
+    {Role::LeftGrid, {"gridLayout_71", "gridLayout_111", "gridLayout_89"}},
+    {Role::LeftTop, {"widget_97", "widget_98", "widget_151"}},
+    {Role::LeftMeter, {"vumeter_in_L_ST1", "vumeter_in_L_ST2", "vumeter_in_L_DIG"}},
+    {Role::LeftBottom, {"widget_99", "widget_101", "widget_153"}},
+    {Role::RightColumn, {"gridWidget_35", "gridWidget_59", "gridWidget_53"}},
+    {Role::RightGrid, {"gridLayout_72", "gridLayout_123", "gridLayout_90"}},
+    {Role::RightTop, {"widget_100", "widget_104", "widget_154"}},
+    {Role::RightMeter, {"vumeter_in_R_ST1", "vumeter_in_R_ST2", "vumeter_in_R_DIG"}},
+    {Role::RightBottom, {"widget_102", "widget_106", "widget_156"}},
+};
+
+// Effect returns 1 .. 4.
+const Row<4> kEffectRows[] = {
+    {Role::Frame, {"frame_20", "frame_21", "frame_50", "frame_48"}},
+    {Role::Layout, {"verticalLayout_25", "verticalLayout_62", "verticalLayout_114", "verticalLayout_67"}},
+    {Role::Name, {"lineEdit_Name_EFF1", "lineEdit_Name_EFF2", "lineEdit_Name_EFF3", "lineEdit_Name_EFF4"}},
+    {Role::Title, {"label_T_Fx1", "label_T_Fx2", "label_T_Fx3", "label_T_Fx4"}},
+    {Role::Enter, {"toolButton_enter_EFF1", "toolButton_enter_EFF2", "toolButton_enter_EFF3",
+                "toolButton_enter_EFF4"}},
+    {Role::Mute, {"toolButton_mute_EFF1", "toolButton_mute_EFF2", "toolButton_mute_EFF3", "toolButton_mute_EFF4"}},
+    {Role::Pfl, {"toolButton_PFL_EFF1", "toolButton_PFL_EFF2", "toolButton_PFL_EFF3", "toolButton_PFL_EFF4"}},
+    {Role::PlaceholderPair, {"verticalLayout_58", "verticalLayout_59", "verticalLayout_115", "verticalLayout_113"}},
+    {Role::Upper, {"label_DIGITAL_L_3", "label_DIGITAL_L_6", "label_DIGITAL_L_48", "label_DIGITAL_L_44"}},
+    {Role::Lower, {"label_DIGITAL_L_5", "label_DIGITAL_L_7", "label_DIGITAL_L_49", "label_DIGITAL_L_45"}},
+    {Role::Placeholder, {"label_32", "label_33", "label_46", "label_45"}},
+    {Role::Box, {"frame_sned_35", "frame_sned_36", "frame_sned_37", "frame_sned_38"}},
+    {Role::BoxLayout, {"verticalLayout_139", "verticalLayout_143", "verticalLayout_141", "verticalLayout_142"}},
+    {Role::Level, {"label_EFF1", "label_EFF2", "label_EFF3", "label_EFF4"}},
+    {Role::Grid, {"gridLayout_75", "gridLayout_77", "gridLayout_79", "gridLayout_70"}},
+    {Role::Fader, {"horizontalSlider_EFF1", "horizontalSlider_EFF2", "horizontalSlider_EFF3",
+                "horizontalSlider_EFF4"}},
+    {Role::LeftColumn, {"gridWidget_50", "gridWidget_48", "gridWidget_46", "gridWidget_44"}},
+    {Role::LeftGrid, {"gridLayout_87", "gridLayout_85", "gridLayout_83", "gridLayout_81"}},
+    {Role::LeftTop, {"widget_145", "widget_139", "widget_133", "widget_127"}},
+    {Role::LeftMeter, {"vumeter_in_L_Fx1", "vumeter_in_L_Fx2", "vumeter_in_L_Fx3", "vumeter_in_L_Fx4"}},
+    {Role::LeftBottom, {"widget_147", "widget_141", "widget_135", "widget_129"}},
+    {Role::RightColumn, {"gridWidget_51", "gridWidget_49", "gridWidget_47", "gridWidget_45"}},
+    {Role::RightGrid, {"gridLayout_88", "gridLayout_86", "gridLayout_84", "gridLayout_82"}},
+    {Role::RightTop, {"widget_148", "widget_142", "widget_136", "widget_130"}},
+    {Role::RightMeter, {"vumeter_in_R_Fx1", "vumeter_in_R_Fx2", "vumeter_in_R_Fx3", "vumeter_in_R_Fx4"}},
+    {Role::RightBottom, {"widget_150", "widget_144", "widget_138", "widget_132"}},
+};
+
+// DCA groups 1 .. 8.
+const Row<8> kDcaRows[] = {
+    {Role::Frame, {"frame_68", "frame_67", "frame_61", "frame_66", "frame_65", "frame_64", "frame_63", "frame_62"}},
+    {Role::Layout, {"verticalLayout_149", "verticalLayout_187", "verticalLayout_166", "verticalLayout_184",
+                "verticalLayout_178", "verticalLayout_175", "verticalLayout_172", "verticalLayout_169"}},
+    {Role::Title, {"label_T_Fx4_2", "label_T_DCA2", "label_T_DCA3", "label_T_DCA4", "label_T_DCA5", "label_T_DCA6",
+                "label_T_DCA7", "label_T_DCA8"}},
+    {Role::Enter, {"toolButton_enter_DCA1", "toolButton_enter_DCA2", "toolButton_enter_DCA3",
+                "toolButton_enter_DCA4", "toolButton_enter_DCA5", "toolButton_enter_DCA6", "toolButton_enter_DCA7",
+                "toolButton_enter_DCA8"}},
+    {Role::Mute, {"toolButton_mute_DCA1", "toolButton_mute_DCA2", "toolButton_mute_DCA3", "toolButton_mute_DCA4",
+                "toolButton_mute_DCA5", "toolButton_mute_DCA6", "toolButton_mute_DCA7", "toolButton_mute_DCA8"}},
+    {Role::Clear, {"toolButton_Clear_DCA1", "toolButton_Clear_DCA2", "toolButton_Clear_DCA3",
+                "toolButton_Clear_DCA4", "toolButton_Clear_DCA5", "toolButton_Clear_DCA6", "toolButton_Clear_DCA7",
+                "toolButton_Clear_DCA8"}},
+    {Role::PlaceholderPair, {"verticalLayout_150", "verticalLayout_188", "verticalLayout_167", "verticalLayout_185",
+                "verticalLayout_179", "verticalLayout_176", "verticalLayout_173", "verticalLayout_170"}},
+    {Role::Upper, {"label_DIGITAL_L_46", "label_DIGITAL_L_74", "label_DIGITAL_L_60", "label_DIGITAL_L_72",
+                "label_DIGITAL_L_68", "label_DIGITAL_L_66", "label_DIGITAL_L_64", "label_DIGITAL_L_62"}},
+    {Role::Lower, {"label_DIGITAL_L_47", "label_DIGITAL_L_75", "label_DIGITAL_L_61", "label_DIGITAL_L_73",
+                "label_DIGITAL_L_69", "label_DIGITAL_L_67", "label_DIGITAL_L_65", "label_DIGITAL_L_63"}},
+    {Role::Placeholder, {"label_47", "label_60", "label_53", "label_59", "label_57", "label_56", "label_55",
+                "label_54"}},
+    {Role::Box, {"frame_sned_40", "frame_sned_53", "frame_sned_46", "frame_sned_52", "frame_sned_50",
+                "frame_sned_49", "frame_sned_48", "frame_sned_47"}},
+    {Role::BoxLayout, {"verticalLayout_151", "verticalLayout_189", "verticalLayout_168", "verticalLayout_186",
+                "verticalLayout_180", "verticalLayout_177", "verticalLayout_174", "verticalLayout_171"}},
+    {Role::Level, {"label_DCA1", "label_DCA2", "label_DCA3", "label_DCA4", "label_DCA5", "label_DCA6", "label_DCA7",
+                "label_DCA8"}},
+    {Role::Grid, {"gridLayout_129", "gridLayout_149", "gridLayout_127", "gridLayout_148", "gridLayout_146",
+                "gridLayout_145", "gridLayout_144", "gridLayout_128"}},
+    {Role::Fader, {"horizontalSlider_DCA1", "horizontalSlider_DCA2", "horizontalSlider_DCA3",
+                "horizontalSlider_DCA4", "horizontalSlider_DCA5", "horizontalSlider_DCA6", "horizontalSlider_DCA7",
+                "horizontalSlider_DCA8"}},
+    {Role::LeftColumn, {"gridWidget_63", "gridWidget_64", "gridWidget_65", "gridWidget_66", "gridWidget_67",
+                "gridWidget_69", "gridWidget_70", "gridWidget_71"}},
+    {Role::LeftGrid, {"gridLayout_132", "gridLayout_133", "gridLayout_134", "gridLayout_135", "gridLayout_136",
+                "gridLayout_139", "gridLayout_140", "gridLayout_141"}},
+    {Role::LeftTop, {"widget_140", "widget_143", "widget_146", "widget_149", "widget_152", "widget_158",
+                "widget_161", "widget_164"}},
+};
+
+// Bus pages 1 .. 12; pages 1 to 4 have no right meter.
+const Row<12> kBusRows[] = {
+    {Role::PageLayout, {"verticalLayout_45", "verticalLayout_46", "verticalLayout_47", "verticalLayout_48",
+                "verticalLayout_4", "verticalLayout_42", "verticalLayout_31", "verticalLayout_30",
+                "verticalLayout_51", "verticalLayout_19", "verticalLayout_158", "verticalLayout_160"}},
+    {Role::Frame, {"frame_23", "frame_24", "frame_25", "frame_26", "frame_75", "frame_76", "frame_77", "frame_78",
+                "frame_53", "frame_79", "frame_71", "frame_73"}},
+    {Role::Layout, {"verticalLayout_26", "verticalLayout_27", "verticalLayout_28", "verticalLayout_29",
+                "verticalLayout_161", "verticalLayout_162", "verticalLayout_163", "verticalLayout_164",
+                "verticalLayout_146", "verticalLayout_165", "verticalLayout_157", "verticalLayout_159"}},
+    {Role::PlaceholderPair, {"verticalLayout_68", "verticalLayout_69", "verticalLayout_70", "verticalLayout_78",
+                "verticalLayout_140", "verticalLayout_148", "verticalLayout_152", "verticalLayout_153",
+                "verticalLayout_206", "verticalLayout_154", "verticalLayout_208", "verticalLayout_209"}},
+    {Role::Upper, {"label_DIGITAL_L_4", "label_DIGITAL_L_9", "label_DIGITAL_L_11", "label_DIGITAL_L_13",
+                "label_DIGITAL_L_15", "label_DIGITAL_L_17", "label_DIGITAL_L_19", "label_DIGITAL_L_21",
+                "label_DIGITAL_L_23", "label_DIGITAL_L_25", "label_DIGITAL_L_27", "label_DIGITAL_L_29"}},
+    {Role::Lower, {"label_DIGITAL_L_8", "label_DIGITAL_L_10", "label_DIGITAL_L_12", "label_DIGITAL_L_14",
+                "label_DIGITAL_L_16", "label_DIGITAL_L_18", "label_DIGITAL_L_20", "label_DIGITAL_L_22",
+                "label_DIGITAL_L_24", "label_DIGITAL_L_26", "label_DIGITAL_L_28", "label_DIGITAL_L_30"}},
+    {Role::Placeholder, {"label_34", "label_35", "label_36", "label_37", "label_38", "label_39", "label_40",
+                "label_41", "label_42", "label_43", "label_44", "label_48"}},
+    {Role::Box, {"frame_54", "frame_19", "frame_17", "frame_7", "frame_22", "frame_27", "frame_28", "frame_51",
+                "frame_58", "frame_52", "frame_72", "frame_74"}},
+    {Role::BoxLayout, {"horizontalLayout_19", "horizontalLayout_17", "horizontalLayout_16", "horizontalLayout_15",
+                "horizontalLayout_28", "horizontalLayout_29", "horizontalLayout_31", "horizontalLayout_32",
+                "horizontalLayout_24", "horizontalLayout_33", "horizontalLayout_26", "horizontalLayout_27"}},
+    {Role::Grid, {"gridLayout_66", "gridLayout_68", "gridLayout_78", "gridLayout_95", "gridLayout_93",
+                "gridLayout_94", "gridLayout_97", "gridLayout_98", "gridLayout_103", "gridLayout_99",
+                "gridLayout_126", "gridLayout_131"}},
+    {Role::LeftColumn, {"gridWidget_36", "gridWidget_37", "gridWidget_38", "gridWidget_40", "gridWidget_68",
+                "gridWidget_72", "gridWidget_73", "gridWidget_74", "gridWidget_56", "gridWidget_75",
+                "gridWidget_61", "gridWidget_62"}},
+    {Role::LeftGrid, {"gridLayout_67", "gridLayout_76", "gridLayout_80", "gridLayout_96", "gridLayout_142",
+                "gridLayout_143", "gridLayout_147", "gridLayout_150", "gridLayout_104", "gridLayout_151",
+                "gridLayout_130", "gridLayout_137"}},
+    {Role::LeftTop, {"widget_103", "widget_109", "widget_112", "widget_118", "widget_181", "widget_183",
+                "widget_186", "widget_198", "widget_166", "widget_202", "widget_175", "widget_178"}},
+    {Role::LeftBottom, {"widget_105", "widget_111", "widget_114", "widget_120", "widget_182", "widget_184",
+                "widget_195", "widget_199", "widget_173", "widget_203", "widget_176", "widget_179"}},
+    {Role::RightGrid, {"", "", "", "", "gridLayout_168", "gridLayout_169", "gridLayout_170", "gridLayout_171",
+                "gridLayout_164", "gridLayout_172", "gridLayout_166", "gridLayout_167"}},
+    {Role::RightTop, {"", "", "", "", "widget_190", "widget_192", "widget_194", "widget_197", "widget_171",
+                "widget_201", "widget_174", "widget_177"}},
+    {Role::RightBottom, {"", "", "", "", "widget_189", "widget_191", "widget_193", "widget_196", "widget_185",
+                "widget_200", "widget_187", "widget_188"}},
+};
+
+} // namespace
+
+PairSpec masterInputPair(int pair)
+{
+    auto strip = [](int n) {
+        const QString c = QStringLiteral("CH%1").arg(n);
+        const char *const *table = kInputNames[n - 1];
+        const QHash<Role, QString> names{
+            {Role::Frame, QLatin1String(table[0])},
+            {Role::Layout, QStringLiteral("verticalLayout_") + c},
+            {Role::Name, QStringLiteral("lineEdit_Name_") + c},
+            {Role::Title, QStringLiteral("label_T_") + c},
+            {Role::Enter, QStringLiteral("toolButton_enter_") + c},
+            {Role::Mute, QStringLiteral("toolButton_mute_") + c},
+            {Role::Pfl, QStringLiteral("toolButton_PFL_") + c},
+            {Role::Phantom, QStringLiteral("toolButton_48V_") + c},
+            {Role::PanLayout, QStringLiteral("verticalLayout_%1_Pan").arg(c)},
+            {Role::PanLabel, QStringLiteral("label_%1_PAN").arg(c)},
+            {Role::Pan, QStringLiteral("horizontalSlider_%1_Pan").arg(c)},
+            {Role::Box, QLatin1String(table[1])},
+            {Role::BoxLayout, QStringLiteral("verticalLayout_%1_Send").arg(c)},
+            {Role::Row1, QStringLiteral("horizontalLayout_%1_LR").arg(c)},
+            {Role::Row2, QStringLiteral("horizontalLayout_%1_S12").arg(c)},
+            {Role::Row3, QStringLiteral("horizontalLayout_%1_S34").arg(c)},
+            {Role::AssignL, QStringLiteral("toolButton_%1_L").arg(c)},
+            {Role::AssignR, QStringLiteral("toolButton_%1_R").arg(c)},
+            {Role::Sub1, QStringLiteral("toolButton_%1_SUB1").arg(c)},
+            {Role::Sub2, QStringLiteral("toolButton_%1_SUB2").arg(c)},
+            {Role::Sub3, QStringLiteral("toolButton_%1_SUB3").arg(c)},
+            {Role::Sub4, QStringLiteral("toolButton_%1_SUB4").arg(c)},
+            {Role::Level, QStringLiteral("label_") + c},
+            {Role::Grid, QStringLiteral("gridLayout_%1_Fader").arg(c)},
+            {Role::Fader, QStringLiteral("horizontalSlider_") + c},
+            {Role::LeftColumn, QLatin1String(table[2])},
+            {Role::LeftGrid, QStringLiteral("gridLayout_%1_Meter").arg(c)},
+            {Role::LeftTop, QStringLiteral("widget_%1_Top").arg(c)},
+            {Role::LeftMeter, QStringLiteral("vumeter_in_L_%1").arg(n - 1)},
+            {Role::LeftBottom, QStringLiteral("widget_%1_Bottom").arg(c)},
+        };
+        StripSpec s = inputStrip([&names](Role role) { return names.value(role); });
+        // Channels 1 and 2 start with looks and values of their own.
+        if (n <= 9)
+            s.panLabelSize = fixedSize(60, 20);
+        if (n <= 2)
+            s.faderGrid.spacing = 6;
+        if (n == 1) {
+            s.mute.look = QLatin1String(Looks::darkMute);
+            s.pfl.look = QLatin1String(Looks::darkPfl);
+            s.phantom.look = QLatin1String(Looks::darkPhantom);
+            s.panValue = 60;
+            s.faderValue = 0;
+            s.columnStretch = {10, 1};
+        } else if (n == 2) {
+            s.mute.look = QLatin1String(Looks::clearMute);
+        }
+        return s;
+    };
+    PairSpec p;
+    p.frame = QStringLiteral("frame_Link_%1").arg(pair);
+    p.grid = QStringLiteral("gridLayout_Link_%1").arg(pair);
+    p.label = QStringLiteral("label_Link_%1").arg(pair);
+    p.opaque = pair != 2 && pair != 3 && pair != 5;
+    p.fixedWidth = pair == 1;
+    p.left = strip(2 * pair - 1);
+    p.right = strip(2 * pair);
+    return p;
+}
+
+StripSpec masterStereoStrip(int i)
+{
+    return stereoStrip(column(kStereoRows, i), i < 2);
+}
+
+StripSpec masterEffectStrip(int i)
+{
+    return effectStrip(column(kEffectRows, i), i == 0 ? 80 : 100);
+}
+
+StripSpec masterDcaStrip(int i)
+{
+    const int group = i + 1;
+    Names extra = [group](Role role) {
+        switch (role) {
+        case Role::Enter: return QStringLiteral("toolButton_enter_DCA%1").arg(group);
+        case Role::Mute: return QStringLiteral("toolButton_mute_DCA%1").arg(group);
+        case Role::Clear: return QStringLiteral("toolButton_Clear_DCA%1").arg(group);
+        case Role::Level: return QStringLiteral("label_DCA%1").arg(group);
+        case Role::Fader: return QStringLiteral("horizontalSlider_DCA%1").arg(group);
+        case Role::Extra: return group == 1 ? QStringLiteral("widget_2") : QString();
+        default: return QString();
+        }
+    };
+    return dcaStrip(column(kDcaRows, i, extra));
+}
+
+StackPageSpec masterMainPage()
+{
+    static const QHash<Role, QString> names{
+        {Role::Page, QStringLiteral("page_MAIN")},
+        {Role::PageLayout, QStringLiteral("verticalLayout_3")},
+        {Role::Frame, QStringLiteral("frame_69")},
+        {Role::Layout, QStringLiteral("verticalLayout_52")},
+        {Role::Name, QStringLiteral("lineEdit_Name_Main")},
+        {Role::Title, QStringLiteral("label_T_MAIN")},
+        {Role::Enter, QStringLiteral("toolButton_enter_Main")},
+        {Role::Mute, QStringLiteral("toolButton_mute_Main")},
+        {Role::Pfl, QStringLiteral("toolButton_PFL_Main")},
+        {Role::Placeholder, QStringLiteral("label_21")},
+        {Role::PanLayout, QStringLiteral("verticalLayout_61")},
+        {Role::PanLabel, QStringLiteral("label_MAIN_PAN")},
+        {Role::Pan, QStringLiteral("horizontalSlider_MAIN_Pan")},
+        {Role::Box, QStringLiteral("frame_sned_41")},
+        {Role::BoxLayout, QStringLiteral("verticalLayout_147")},
+        {Role::Level, QStringLiteral("label_Main")},
+        {Role::Grid, QStringLiteral("gridLayout_74")},
+        {Role::Fader, QStringLiteral("horizontalSlider_Main")},
+        {Role::LeftColumn, QStringLiteral("QWidget_Main_LVumeter")},
+        {Role::LeftGrid, QStringLiteral("gridLayout_91")},
+        {Role::LeftTop, QStringLiteral("widget_157")},
+        {Role::LeftMeter, QStringLiteral("vumeter_out_L_Main")},
+        {Role::LeftBottom, QStringLiteral("widget_159")},
+        {Role::RightColumn, QStringLiteral("QWidget_Main_RVumeter")},
+        {Role::RightGrid, QStringLiteral("gridLayout_92")},
+        {Role::RightTop, QStringLiteral("widget_160")},
+        {Role::RightMeter, QStringLiteral("vumeter_out_R_Main")},
+        {Role::RightBottom, QStringLiteral("widget_162")},
+    };
+    return mainPage([](Role role) { return names.value(role); });
+}
+
+StackPageSpec masterBusPage(int page)
+{
+    Names byNumber = [page](Role role) {
+        const QString a = QStringLiteral("AUX%1").arg(page);
+        switch (role) {
+        case Role::Page: return QStringLiteral("page_") + a;
+        case Role::Name: return QStringLiteral("lineEdit_Name_") + a;
+        case Role::Title: return QStringLiteral("label_T_") + a;
+        case Role::Enter: return QStringLiteral("toolButton_enter_") + a;
+        case Role::Mute: return QStringLiteral("toolButton_mute_") + a;
+        case Role::Pfl: return QStringLiteral("toolButton_PFL_") + a;
+        case Role::AssignL: return QStringLiteral("toolButton_SUB%1_L").arg(page);
+        case Role::AssignR: return QStringLiteral("toolButton_SUB%1_R").arg(page);
+        case Role::Level: return QStringLiteral("label_") + a;
+        case Role::Fader: return QStringLiteral("horizontalSlider_") + a;
+        case Role::LeftMeter: return QStringLiteral("vumeter_out_L_%1").arg(page);
+        case Role::RightColumn: return page >= 5 ? QStringLiteral("QWidget_Vumeter_R_Aux_%1").arg(page) : QString();
+        case Role::RightMeter: return page >= 5 ? QStringLiteral("vumeter_out_R_Aux_%1").arg(page) : QString();
+        default: return QString();
+        }
+    };
+    const BusGrid grid = page == 1 ? BusGrid::Defaults : page <= 4 ? BusGrid::TopMargin : BusGrid::TopMarginNoSpacing;
+    return busPage(column(kBusRows, page - 1, byNumber), grid);
 }
 
 } // namespace OverviewStrips

@@ -2,9 +2,11 @@
 // Strip builder of the console overview pages. A strip is described by a
 // StripSpec: the object names, sizes and looks of its items. One builder lays
 // out every kind of strip (input, stereo, digital, effect return, DCA, main
-// and bus) from such a spec; the tables of object names that fill the specs
-// of the master overview are in overviewstrips.cpp.
+// and bus) from such a spec. The shape functions fill a spec of each kind from
+// a name table; the master overview's tables are in overviewstrips.cpp, and
+// another overview passes tables of its own.
 #include <QHash>
+#include <functional>
 #include <QSize>
 #include <QSizePolicy>
 #include <QString>
@@ -203,12 +205,40 @@ struct StackPageSpec {
 };
 QWidget *buildStackPage(const StackPageSpec &spec, Registry &registry);
 
-// Specs of the master overview's strips, from its name tables.
-PairSpec inputPair(int pair);          // 1 .. 16
-StripSpec stereoStrip(int index);      // 0 ST1, 1 ST2, 2 digital
-StripSpec effectStrip(int index);      // 0 .. 3
-StripSpec dcaStrip(int index);         // 0 .. 7
-StackPageSpec mainPage();
-StackPageSpec busPage(int page);       // 1 .. 12
+// Roles of a strip's objects. A name table gives one object name per role;
+// an empty name leaves the object out where the strip's shape allows it.
+enum class Role {
+    Page, PageLayout, Frame, Layout, Name, Title, Enter, Mute, Pfl, Clear, Phantom,
+    PlaceholderPair, Upper, Lower, Placeholder, PanLayout, PanLabel, Pan,
+    Box, BoxLayout, Row1, Row2, Row3, AssignL, AssignR, Sub1, Sub2, Sub3, Sub4,
+    Level, Grid, Fader, Extra,
+    LeftColumn, LeftGrid, LeftTop, LeftMeter, LeftBottom,
+    RightColumn, RightGrid, RightTop, RightMeter, RightBottom,
+};
+inline uint qHash(Role role, uint seed = 0)
+{
+    return ::qHash(int(role), seed);
+}
+using Names = std::function<QString(Role)>;
+
+// Strip shapes from a name table.
+StripSpec inputStrip(const Names &name);                 // mono input of a link pair
+StripSpec stereoStrip(const Names &name, bool widePan);  // stereo or digital input
+StripSpec effectStrip(const Names &name, int maxWidth);
+StripSpec dcaStrip(const Names &name);                   // Role::Extra: a filler cell before the fader
+StackPageSpec mainPage(const Names &name);
+// Bus page: fader grid with Qt's defaults (and the strip layout's), with top
+// margin 0, or with top margin 0 and spacing 0. A named Role::RightMeter adds
+// the right meter column.
+enum class BusGrid { Defaults, TopMargin, TopMarginNoSpacing };
+StackPageSpec busPage(const Names &name, BusGrid grid);
+
+// The master overview's strips, from its name tables.
+PairSpec masterInputPair(int pair);       // 1 .. 16
+StripSpec masterStereoStrip(int index);   // 0 ST1, 1 ST2, 2 digital
+StripSpec masterEffectStrip(int index);   // 0 .. 3
+StripSpec masterDcaStrip(int index);      // 0 .. 7
+StackPageSpec masterMainPage();
+StackPageSpec masterBusPage(int page);    // 1 .. 12
 
 } // namespace OverviewStrips

@@ -138,14 +138,14 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
 
     // The scrolling row: link pairs, stereo and digital, effect returns, DCA groups.
     for (int pair = 1; pair <= 16; ++pair)
-        horizontalLayout->addWidget(buildPair(inputPair(pair), scrollAreaWidgetContents, r));
+        horizontalLayout->addWidget(buildPair(masterInputPair(pair), scrollAreaWidgetContents, r));
     label_13 = buildSeparator(QStringLiteral("label_13"), scrollAreaWidgetContents, r);
     label_13->setMaximumSize(QSize(20, MAX));
     horizontalLayout->addWidget(label_13);
     for (int i = 0; i < 3; ++i)
-        horizontalLayout->addWidget(buildStrip(stereoStrip(i), scrollAreaWidgetContents, r));
+        horizontalLayout->addWidget(buildStrip(masterStereoStrip(i), scrollAreaWidgetContents, r));
     for (int i = 0; i < 4; ++i)
-        horizontalLayout->addWidget(buildStrip(effectStrip(i), scrollAreaWidgetContents, r));
+        horizontalLayout->addWidget(buildStrip(masterEffectStrip(i), scrollAreaWidgetContents, r));
     label = buildSeparator(QStringLiteral("label"), scrollAreaWidgetContents, r);
     {
         QSizePolicy sp(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -156,7 +156,7 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     }
     horizontalLayout->addWidget(label);
     for (int i = 0; i < 8; ++i)
-        horizontalLayout->addWidget(buildStrip(dcaStrip(i), scrollAreaWidgetContents, r));
+        horizontalLayout->addWidget(buildStrip(masterDcaStrip(i), scrollAreaWidgetContents, r));
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
     scrollArea->setWidget(scrollAreaWidgetContents);
@@ -171,9 +171,9 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     stackedWidget->setMinimumSize(QSize(80, 0));
     stackedWidget->setMaximumSize(QSize(80, MAX));
     stackedWidget->setStyleSheet(QLatin1String(Looks::stack));
-    stackedWidget->addWidget(buildStackPage(mainPage(), r));
+    stackedWidget->addWidget(buildStackPage(masterMainPage(), r));
     for (int page = 1; page <= 12; ++page)
-        stackedWidget->addWidget(buildStackPage(busPage(page), r));
+        stackedWidget->addWidget(buildStackPage(masterBusPage(page), r));
     horizontalLayout_2->addWidget(stackedWidget);
 
     // The send area: bus selectors above the main meter.

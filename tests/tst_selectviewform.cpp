@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "dslider.h"
+#include "platform.h"
 #include "selectviewform.h"
 #include "testutil.h"
 #include "vumeter2.h"
@@ -398,6 +399,7 @@ private:
 private slots:
     void initTestCase()
     {
+        installPlatformLayer();   // Fusion, as the program runs
         page.reset(new QWidget);
         ui.setupUi(page.get());
     }
