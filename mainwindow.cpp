@@ -1063,8 +1063,10 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         if (!keepAliveTimer->isActive())
             keepAliveTimer->start(3000);
         if (linkInitPending) {
-            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
+            // Cleared first: a dump that arrives while the box is open (the
+            // answer to a resent request) must not open a second box.
             linkInitPending = false;
+            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
         }
     } else if (block == DATA_SLAVE) {
         writeStatusAck();
