@@ -267,6 +267,23 @@ private slots:
         QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
     }
 
+    void dumpTwiceOpensOneBox()
+    {
+        // The answer to a resent dump request comes while the box is open.
+        zptest::ConsoleRole role;
+        role.answerDump = false;
+        zptest::playConsole(*console, role);
+        const QByteArray dump = hexBytes("F2 00") + A::buildAllDataItems();
+        zptest::ConsoleStandIn *c = console;
+        console->onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) {
+            c->sendFrame(dump);
+            c->sendFrame(dump);
+        });
+        openWindow(0);
+        linkUp();
+        QCOMPARE(answerBox(600), QString());
+    }
+
     void steadyStatusReportsDriveTheMeters()
     {
         zptest::ConsoleRole role;
