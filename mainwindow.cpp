@@ -1063,7 +1063,8 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         if (!keepAliveTimer->isActive())
             keepAliveTimer->start(3000);
         if (linkInitPending) {
-            // Cleared first: a repeated dump while the box is open shows no second box.
+            // Cleared first: a dump that arrives while the box is open (the
+            // answer to a resent request) must not open a second box.
             linkInitPending = false;
             QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
         }

@@ -78,6 +78,11 @@ class TestConnection : public QObject
         window = new MainWindow;
         window->setWindowState(Qt::WindowNoState);
         window->show();
+        // The first layout and paint of the pages runs before the link
+        // starts: with 10 ms ticks a busy GUI thread makes the transport
+        // resend the handshake, and each late reply is taken as a new one.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(100);
         QCOMPARE(A::netAddress[0], QString("127.0.0.1"));
     }
 

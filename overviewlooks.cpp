@@ -1,0 +1,140 @@
+#include "overviewlooks.h"
+
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "log.h"
+#include "pagehelpers.h"
+#include "vumeter2.h"
+
+namespace OverviewLooks {
+
+const char *const muteOnStyle =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
+    "    background-color: rgb(160, 51, 51);}"
+    "QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+
+const char *const pflOnStyle =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
+    "    background-color: rgb(160,160,50);}"
+    "QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
+
+const char *const phantomOnStyle =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
+    "    background-color: rgb(41, 83, 41);}"
+    "QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+
+const char *const switchOffStyle =
+    "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);"
+    "    background-color: rgba(83, 26, 26, 0);}"
+    "QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+
+const char *const assignOnStyle =
+    "QToolButton{    border: 0px;    border-radius: 3px;    color: rgb(150,150,150);"
+    "    background-color: rgb(41, 83, 41);}"
+    "QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+
+const char *const assignOffStyle =
+    "QToolButton{    border: 0px;    border-radius: 3px;    color: rgb(150,150,150);"
+    "    background-color: rgb(60, 60,60);}"
+    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}"
+    "QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
+
+const char *const sendSelectedStyle =
+    "QToolButton{    border: 0px;    border-bottom: 1px solid rgb(80,80,80);    border-radius: 3px;"
+    "    color: rgb(220,220, 220);    background-color: rgba(0, 47, 83, 0);}";
+
+namespace {
+// Re-applying the sheet a button already has is skipped: a refresh sets
+// hundreds of buttons and each new sheet re-polishes the button.
+void setSheet(QToolButton *button, const QString &sheet)
+{
+    if (button && button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
+}
+
+void setLook(QToolButton *button, int value, const char *on, const char *off)
+{
+    setSheet(button, QString::fromLatin1(value != 0 ? on : off));
+}
+} // namespace
+
+void setMuteStyle(QToolButton *button, int value)
+{
+    setLook(button, value, muteOnStyle, switchOffStyle);
+}
+
+void setPflStyle(QToolButton *button, int value)
+{
+    setLook(button, value, pflOnStyle, switchOffStyle);
+}
+
+void set48VStyle(QToolButton *button, int value)
+{
+    setLook(button, value, phantomOnStyle, switchOffStyle);
+}
+
+void setAssignStyle(QToolButton *button, int value)
+{
+    setLook(button, value, assignOnStyle, assignOffStyle);
+}
+
+void setSendButtonStyle(QToolButton *button, bool selected)
+{
+    setSheet(button, selected ? QString::fromLatin1(sendSelectedStyle) : QString());
+}
+
+int toggleSwitch(int &field)
+{
+    field = PageRules::toggled(field);
+    return field;
+}
+
+quint8 toggleSwitch(quint8 &field)
+{
+    field = quint8(PageRules::toggled(field));
+    return field;
+}
+
+int linkedPartner(int partner, int highest)
+{
+    if (partner == 100)
+        return -1;
+    if (partner < 0 || partner > highest) {
+        ZP_LOG() << "link partner " << partner << " outside 0.." << highest << " ignored";
+        return -1;
+    }
+    return partner;
+}
+
+void showLevel(Vumeter2 *meter, int level)
+{
+    if (meter)
+        meter->setLeftValue(double(level));
+}
+
+bool setMainMeter(const MainMeterColumn &column, int level)
+{
+    if (level < 0 || level > METER_TOP || !column.lower || !column.middle || !column.upper)
+        return false;
+    int lower = level, middle = METER_GREEN_END, upper = METER_YELLOW_END;
+    if (level > METER_YELLOW_END) {
+        lower = METER_GREEN_END;
+        middle = METER_YELLOW_END;
+        upper = level;
+    } else if (level > METER_GREEN_END) {
+        lower = METER_GREEN_END;
+        middle = level;
+    }
+    column.lower->setValue(lower);
+    column.middle->setValue(middle);
+    column.upper->setValue(upper);
+    return true;
+}
+
+} // namespace OverviewLooks

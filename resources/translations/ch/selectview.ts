@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>通道</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>立体声</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>编组</source>
+        <translation>编组</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>数字通道</source>
+        <translation>数字通道</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>主</source>
+        <translation>主</translation>
+    </message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>进入</translation>
+    </message>
+</context>
+</TS>

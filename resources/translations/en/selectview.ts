@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QLabel</name>
+    <message>
+        <source>通道</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>立体声</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>Fx</translation>
+    </message>
+    <message>
+        <source>辅助</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>编组</source>
+        <translation>SUB</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>数字通道</source>
+        <translation>DIGITAL</translation>
+    </message>
+    <message>
+        <source>主输出</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>主</source>
+        <translation>MAIN</translation>
+    </message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message>
+        <source>静音</source>
+        <translation>MUTE</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>PFL</translation>
+    </message>
+    <message>
+        <source>进入</source>
+        <translation>ENTER</translation>
+    </message>
+</context>
+</TS>

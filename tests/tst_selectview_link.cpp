@@ -1,0 +1,164 @@
+// The overview of a main window linked to the console stand-in on 127.0.0.1:
+// the dump shown, moving meters, a console-side change and a fader sent.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "alldata.h"
+#include "communicationexecute.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "dslider.h"
+#include "mainwindow.h"
+#include "overviewlooks.h"
+#include "selectview.h"
+#include "testutil.h"
+#include "vumeter2.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+namespace {
+struct MeterAccess : LevelMeter {
+    static double left(const LevelMeter *m) { return m->*(&MeterAccess::leftValue); }
+};
+
+bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &payload)
+{
+    return c.goodPayloads().contains(payload);
+}
+
+// Message boxes are answered from a timer (Ok, else Yes).
+void answerBoxes()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    QAbstractButton *b = box->button(QMessageBox::Ok);
+    if (!b)
+        b = box->button(QMessageBox::Yes);
+    if (b)
+        b->click();
+    else
+        box->done(0);
+}
+} // namespace
+
+class TestSelectViewLink : public QObject
+{
+    Q_OBJECT
+    zptest::ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+
+    template <class T>
+    T *w(const char *name)
+    {
+        return window->overviewPage()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        communication::CommunicationExecute::getInstance()->setTickInterval(10);
+        auto *answerer = new QTimer(this);
+        connect(answerer, &QTimer::timeout, answerBoxes);
+        answerer->start(20);
+    }
+
+    void init()
+    {
+        console = new zptest::ConsoleStandIn;
+        QVERIFY(console->listen());
+        zptest::takeFaultWarnings();
+    }
+
+    void cleanup()
+    {
+        if (window) {
+            window->skipCloseConfirm = true;
+            window->close();
+            QTest::qWait(50);
+            window = nullptr;
+        }
+        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
+        delete console;
+        console = nullptr;
+        zptest::flushDeferredDeletes();
+        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+    }
+
+    void overviewFollowsTheConsole()
+    {
+        // The console's store, as its dump tells it.
+        zptest::resetStore(1);
+        for (Input_Param &r : A::inputParams)
+            r.linkPartner = 100;
+        A::inputParams[3].fader = 150;
+        A::inputParams[5].mute = 127;
+        A::inputParams[A::stereo1Channel].pan = 160;
+        A::outputParams[A::mainChannel - A::subChannel1].fader = 180;
+        A::dcaParams[2].fader = 66;
+        zptest::ConsoleRole role;
+        role.model = 1;
+        role.dumpItems = A::buildAllDataItems();
+        QByteArray report(56, char(77));
+        report[A::mainChannel + 1] = char(100); // left main level
+        report.append(char(0));                 // no slave unit
+        role.statusReport = report;
+        role.statusEveryMs = 100;
+        zptest::playConsole(*console, role);
+
+        zptest::resetStore(1);
+        QDir("translations").removeRecursively();
+        writeIniConfig(userIniPath, "IP", "127.0.0.1");
+        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
+        window = new MainWindow;
+        window->setWindowState(Qt::WindowNoState);
+        window->show();
+        QCOMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 0);
+
+        window->Actoin_Connect();
+        QTRY_COMPARE(window->connected, 1);
+        QTRY_VERIFY(window->isEnabled());
+
+        // The dump is shown.
+        QTRY_COMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 150);
+        QCOMPARE(w<QLabel>("label_CH4")->text(), A::faderLabelText(150));
+        QCOMPARE(w<QToolButton>("toolButton_mute_CH6")->styleSheet(),
+                 QString::fromLatin1(OverviewLooks::muteOnStyle));
+        QCOMPARE(w<DSlider>("horizontalSlider_ST1_Pan")->value(), 160);
+        QCOMPARE(w<DSlider>("horizontalSlider_Main")->value(), 180);
+        QCOMPARE(w<DSlider>("horizontalSlider_DCA3")->value(), 66);
+
+        // Status reports move the strip meters and the main meter.
+        QTRY_COMPARE(MeterAccess::left(w<Vumeter2>("vumeter_in_L_0")), 77.0);
+        QCOMPARE(MeterAccess::left(w<Vumeter2>("vumeter_out_R_Aux_5")), 77.0);
+        QTRY_COMPARE(window->overviewPage()->meterL(), 100);
+        QCOMPARE(w<QProgressBar>("progressBar_L1")->value(), 90);
+        QCOMPARE(w<QProgressBar>("progressBar_L2")->value(), 100);
+        QCOMPARE(w<QProgressBar>("progressBar_R1")->value(), 77);
+
+        // A mute switched on the console shows on the page, nothing goes back.
+        const int before = console->goodPayloads().size();
+        console->sendFrame(hexBytes("02 02 7f"));
+        QTRY_COMPARE(w<QToolButton>("toolButton_mute_CH3")->styleSheet(),
+                     QString::fromLatin1(OverviewLooks::muteOnStyle));
+        QTest::qWait(300);
+        for (const QByteArray &p : console->goodPayloads().mid(before))
+            QVERIFY2(p.at(0) != char(MSG_MUTE), p.toHex(' ').constData());
+
+        // A fader moved on the page reaches the console.
+        w<DSlider>("horizontalSlider_CH2")->setValue(123);
+        QTRY_VERIFY(sawPayload(*console, hexBytes("01 01 7b")));
+        w<DSlider>("horizontalSlider_DCA3")->setValue(200);
+        QTRY_VERIFY(sawPayload(*console, hexBytes("01 2e c8")));
+        QCOMPARE(int(A::dcaParams[2].fader), 200);
+    }
+};
+
+ZP_TEST_MAIN(TestSelectViewLink)
+#include "tst_selectview_link.moc"
