@@ -752,6 +752,7 @@ void MainWindow::showUnlinked()
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
+    linkRequested = false;
     slaveDataPending = true;
     connected = 0;
     skipCloseConfirm = false;
@@ -777,10 +778,12 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case INIT_SERIAL_OPEN:
+        linkRequested = false;
         transportKind = 0;
         sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
         break;
     case INIT_NETWORK_OPEN:
+        linkRequested = false;
         transportKind = 1;
         sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
         break;
@@ -804,6 +807,7 @@ void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case COMM_LINK_FAILED:
+        linkRequested = false;
         hideLabel();
         networkAttempts = 0;
         QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
@@ -811,6 +815,7 @@ void MainWindow::CommunicationCheckout(int code)
         emit commclose();
         break;
     case COMM_WRONG_MODEL:
+        linkRequested = false;
         hideLabel();
         networkAttempts = 0;
         QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("请检查当前机型!"), QMessageBox::Ok);
@@ -866,10 +871,14 @@ void MainWindow::CommunicationData(QByteArray payload)
     switch (code) {
     case MSG_IDENTIFY:
         ZP_LOG() << "DEVICES_ID succ : ";
+        if (connected == 1 || linkRequested) // a late reply to a resent request
+            break;
         if (AllData::mixerModel >= 0 && AllData::mixerModel <= 2) {
             static const quint8 ids[3] = {0x32, 0x24, 0x20};
-            if (payload.size() >= 3 && quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel])
+            if (payload.size() >= 3 && quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel]) {
+                linkRequested = true;
                 sendCommand(CMD_SYSTEM, 0xF0, 0x7F);
+            }
             else
                 CommunicationCheckout(COMM_WRONG_MODEL);
         }
@@ -917,6 +926,8 @@ void MainWindow::handleLinkState(const QByteArray &p)
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
     if (what == 0xF0 && state == 0x7F) {
+        if (connected == 1) // the same acceptance again: the link stands
+            return;
         portNames.clear();
         linkInitPending = true;
         connected = 1;

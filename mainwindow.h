@@ -186,6 +186,7 @@ public:
     bool skipCloseConfirm = false;
     int networkAttempts = 0;
     bool linkInitPending = false;
+    bool linkRequested = false; // the link request of this attempt went out
     bool slaveDataPending = true;
     int mp3State = -1;
     QByteArray batchBuffer;

@@ -203,6 +203,30 @@ private slots:
         QCOMPARE(answerBox(600), QString());
     }
 
+    void repeatedHandshakeLinksOnce()
+    {
+        // Replies to resent identify and link requests arrive twice: the
+        // program links once, asks for one dump and shows one box.
+        zptest::ConsoleRole role;
+        role.model = 0;
+        role.dumpItems = A::buildAllDataItems();
+        role.handshakeCopies = 2;
+        zptest::playConsole(*console, role);
+        openWindow(0);
+        linkUp();
+        QCOMPARE(answerBox(600), QString());
+        // Distinct sequence numbers: a transport resend is the same request.
+        QSet<int> linkRequests, dumpRequests;
+        for (const auto &a : console->arrivals()) {
+            if (a.payload == hexBytes("F0 7F"))
+                linkRequests << a.sequence;
+            if (a.payload == hexBytes("FF F2 00"))
+                dumpRequests << a.sequence;
+        }
+        QCOMPARE(linkRequests.size(), 1);
+        QCOMPARE(dumpRequests.size(), 1);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("consoleModel");

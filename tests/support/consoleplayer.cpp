@@ -18,7 +18,11 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
     ConsoleStandIn *c = &console;
     if (role.answerIdentify) {
         const QByteArray reply = QByteArray("\xF7\x14", 2) + char(modelByte(role.model));
-        console.onPayload(hexBytes("FF F7"), [c, reply](const QByteArray &) { c->sendFrame(reply); });
+        const int copies = role.handshakeCopies;
+        console.onPayload(hexBytes("FF F7"), [c, reply, copies](const QByteArray &) {
+            for (int i = 0; i < copies; ++i)
+                c->sendFrame(reply);
+        });
     }
     const QByteArray link = role.acceptLink ? hexBytes("F1 F0 7F") : hexBytes("F1 F0 7E");
     QTimer *status = nullptr;
@@ -31,8 +35,10 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
         });
         status->setInterval(role.statusEveryMs);
     }
-    console.onPayload(hexBytes("F0 7F"), [c, link, status](const QByteArray &) {
-        c->sendFrame(link);
+    const int linkCopies = role.handshakeCopies;
+    console.onPayload(hexBytes("F0 7F"), [c, link, status, linkCopies](const QByteArray &) {
+        for (int i = 0; i < linkCopies; ++i)
+            c->sendFrame(link);
         if (status)
             status->start();
     });

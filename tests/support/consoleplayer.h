@@ -13,6 +13,7 @@ struct ConsoleRole {
     QByteArray dumpItems;     // data items sent as F2 00 on a dump request
     bool answerDump = true;
     int dumpCopies = 1;       // how many times each dump request is answered
+    int handshakeCopies = 1;  // how many times the identify and link requests are answered
     QByteArray slaveData;     // F2 C0 payload on a slave data request (empty: no answer)
     QByteArray statusReport;  // sent as F2 F5 every statusEveryMs once linked (0: never)
     int statusEveryMs = 0;
