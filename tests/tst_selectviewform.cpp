@@ -447,6 +447,9 @@ private slots:
         named.setObjectName(QStringLiteral("overview"));
         Ui_SelectView other;
         other.setupUi(&named);
+        // Polished, so the style drops its cache entry for this address when
+        // the widget goes; a later widget on the same stack slot parses afresh.
+        named.ensurePolished();
         QCOMPARE(named.objectName(), QStringLiteral("overview"));
         QVERIFY(named.styleSheet().contains(QLatin1String("QWidget#SelectView")));
     }
