@@ -3,6 +3,7 @@
 
 #include "alldata.h"
 #include "protocol.h"
+#include "consolestandin.h"
 #include "testutil.h"
 
 namespace {
@@ -15,16 +16,7 @@ QByteArray hex(const char *text)
 // The frame around a payload, at sequence 42.
 QByteArray frameOf(const QByteArray &payload)
 {
-    QByteArray f = hex("c56b37333432") + char(42);
-    const int length = payload.size() + 1;
-    f.append(char(length >> 8));
-    f.append(char(length & 0xFF));
-    f.append(payload);
-    quint8 sum = 0;
-    for (char c : payload)
-        sum += quint8(c);
-    f.append(char(sum));
-    return f;
+    return zptest::makeFrame(42, payload);
 }
 
 void seq(int *arr, int n, int first)

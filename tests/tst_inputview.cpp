@@ -22,6 +22,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "inputview.h"
+#include "consolestandin.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -33,16 +34,7 @@ const int Partner = 5;
 
 QByteArray frameAt(const QByteArray &payload, int sequence)
 {
-    QByteArray f = QByteArray::fromHex("c56b37333432") + char(sequence);
-    const int length = payload.size() + 1;
-    f.append(char(length >> 8));
-    f.append(char(length & 0xFF));
-    f.append(payload);
-    quint8 sum = 0;
-    for (char c : payload)
-        sum += quint8(c);
-    f.append(char(sum));
-    return f;
+    return zptest::makeFrame(sequence, payload);
 }
 
 void fillOwn(Input_Param &r)

@@ -11,6 +11,7 @@
 #include "dslider.h"
 #include "overviewlooks.h"
 #include "selectview.h"
+#include "consolestandin.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -24,13 +25,7 @@ QByteArray hex(const char *text)
 // The frame around a payload at sequence 42.
 QByteArray frameOf(const QByteArray &payload)
 {
-    QByteArray f = hex("c56b37333432") + char(42);
-    const int length = payload.size() + 1;
-    f.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
-    quint8 sum = 0;
-    for (char c : payload)
-        sum += quint8(c);
-    return f.append(char(sum));
+    return zptest::makeFrame(42, payload);
 }
 
 // A store whose inputs are all unlinked.
