@@ -3,7 +3,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-#include "log.h"
+#include "alldata.h"
 #include "pagehelpers.h"
 #include "vumeter2.h"
 
@@ -105,11 +105,7 @@ int linkedPartner(int partner, int highest)
 {
     if (partner == 100)
         return -1;
-    if (partner < 0 || partner > highest) {
-        ZP_LOG() << "link partner " << partner << " outside 0.." << highest << " ignored";
-        return -1;
-    }
-    return partner;
+    return AllData::checkIndex(partner, 0, highest, "link partner") ? partner : -1;
 }
 
 void showLevel(Vumeter2 *meter, int level)
