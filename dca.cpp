@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QHideEvent>
 #include <QSignalMapper>
 #include <QToolButton>
 
@@ -318,10 +317,8 @@ void DCA::showEvent(QShowEvent *)
 
 void DCA::hideEvent(QHideEvent *event)
 {
-    // Escape hides the dialog without a close event; a minimised window
-    // stays shown.
-    if (!event->spontaneous())
-        shown = false;
+    // Escape hides the dialog without a close event.
+    shown = false;
     QDialog::hideEvent(event);
 }
 

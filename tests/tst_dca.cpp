@@ -10,15 +10,19 @@
 #include "consolestandin.h"
 #include "dca.h"
 #include "dslider.h"
+#include "linkfixture.h"
 #include "overviewlooks.h"
 #include "testutil.h"
 
 using A = AllData;
 
 namespace {
+using zptest::linkInputs;
+using zptest::resetStoreUnlinked;
+
 QByteArray hex(const char *text)
 {
-    return QByteArray::fromHex(text);
+    return zptest::hexBytes(text);
 }
 
 // The frame around a payload at sequence 42.
@@ -30,19 +34,6 @@ QByteArray frameOf(const QByteArray &payload)
 QString payloadOf(const QByteArray &frame)
 {
     return QString::fromLatin1(frame.mid(9, frame.size() - 10).toHex(' '));
-}
-
-void freshStore(int model)
-{
-    zptest::resetStore(model);
-    for (Input_Param &r : A::inputParams)
-        r.linkPartner = 100;
-}
-
-void link(int a, int b)
-{
-    A::inputParams[a].linkPartner = b;
-    A::inputParams[b].linkPartner = a;
 }
 
 const QString memberOn = QString::fromLatin1(A::switchOnStyle);
@@ -140,7 +131,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(int, index);
         QFETCH(QByteArray, payload);
-        freshStore(model);
+        resetStoreUnlinked(model);
         A::dcaParams[0].member[5] = 5;
         open(A::dcaChannel1 + group);
         QCOMPARE(dca->shownGroup(), group);
@@ -163,8 +154,8 @@ private slots:
 
     void linkedPairSendsOneFrame()
     {
-        freshStore(0);
-        link(2, 3);
+        resetStoreUnlinked(0);
+        linkInputs(2, 3);
         open(A::dcaChannel1 + 1);
         Recorder rec(dca);
         A::frameSequence = 41;
@@ -204,7 +195,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(int, partner);
-        freshStore(model);
+        resetStoreUnlinked(model);
         A::inputParams[4].linkPartner = partner;
         const DCA_Param before = A::dcaParams[0];
         const DCA_Param other = A::dcaParams[1];
@@ -221,7 +212,7 @@ private slots:
 
     void clearSendsOneFrame()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         for (int i : {0, 7, 40, 51})
             A::dcaParams[1].member[i] = 127;
         A::dcaParams[0].member[3] = 127;
@@ -244,7 +235,7 @@ private slots:
     // While the dialog writes its widgets, clear still clears but sends nothing.
     void clearBeforeTheFirstShowSendsNothing()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         A::dcaParams[0].member[9] = 127;
         DCA hidden;
         QSignalSpy sent(&hidden, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
@@ -280,7 +271,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, stored);
         QFETCH(QString, payload);
-        freshStore(model);
+        resetStoreUnlinked(model);
         A::dcaParams[group].mute = quint8(stored);
         open(A::dcaChannel1 + group);
         QCOMPARE(button("toolButton_DCA_Mute")->styleSheet(),
@@ -311,7 +302,7 @@ private slots:
     {
         QFETCH(int, value);
         QFETCH(QString, label);
-        freshStore(0);
+        resetStoreUnlinked(0);
         A::dcaParams[2].fader = value == 50 ? 60 : 50;
         open(A::dcaChannel1 + 2);
         Recorder rec(dca);
@@ -326,7 +317,7 @@ private slots:
 
     void faderWheelAndDoubleClick()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         A::dcaParams[0].fader = 190;
         open(A::dcaChannel1);
         QCOMPARE(fader()->value(), 190);
@@ -352,7 +343,7 @@ private slots:
 
     void groupChoice()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         A::dcaParams[2].fader = 190;
         A::dcaParams[2].mute = 127;
         A::dcaParams[2].member[8] = 127;
@@ -386,7 +377,7 @@ private slots:
 
     void membersOfOtherGroups()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         A::dcaParams[1].member[4] = 127;   // CH5 in DCA2
         A::dcaParams[0].member[51] = 127;  // MAIN in DCA1 and DCA3
         A::dcaParams[2].member[51] = 127;
@@ -425,7 +416,7 @@ private slots:
 
     void notices()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         open(A::dcaChannel1 + 3);
         QSignalSpy sent(dca, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy told(dca, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
@@ -467,7 +458,7 @@ private slots:
     // whole group at the next show.
     void escapeClearsShown()
     {
-        freshStore(0);
+        resetStoreUnlinked(0);
         open(A::dcaChannel1 + 1);
         QVERIFY(dca->isShown());
         QTest::keyClick(dca, Qt::Key_Escape);
@@ -513,7 +504,7 @@ private slots:
         QFETCH(QStringList, auxTexts);
         QFETCH(int, mainIndex);
         QFETCH(int, firstGroup);
-        freshStore(model);
+        resetStoreUnlinked(model);
         QCOMPARE(A::mainChannel, mainIndex);
         QCOMPARE(A::dcaChannel1, firstGroup);
         open(5);
