@@ -1,32 +1,329 @@
 #include "dca.h"
 
-#include "alldata.h"
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QSignalMapper>
+#include <QToolButton>
 
-DCA::DCA(QWidget *parent)
-    : QDialog(parent)
+#include "alldata.h"
+#include "log.h"
+#include "overviewlooks.h"
+#include "ui_dca.h"
+
+using A = AllData;
+
+namespace {
+
+const char *const selectedGroupStyle =
+    "QToolButton{background-color: qconicalgradient(cx:0.2, cy:0.2, angle:180, "
+    "stop:0.5 rgba(50, 50, 50, 255), stop:0.501 rgba(100, 100, 100, 255));"
+    "color: rgb(185, 89, 43);border:2px solid rgba(0, 0, 0, 0);border-top:0px;}"
+    "QToolButton:hover{background-color: qconicalgradient(cx:0.2, cy:0.2, angle:180, "
+    "stop:0.5 rgba(50, 50, 50, 255), stop:0.501 rgba(100, 100, 100, 255));"
+    "color: rgb(185, 89, 43);border:2px solid rgba(0, 0, 0, 0);border-top:0px;}";
+
+// A refresh sets every member button; an unchanged sheet is not set again,
+// because each new sheet re-polishes the button.
+void setSheet(QToolButton *button, const char *sheet)
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setObjectName(QStringLiteral("DCA"));
+    const QString s = QString::fromLatin1(sheet);
+    if (button && button->styleSheet() != s)
+        button->setStyleSheet(s);
 }
 
-void DCA::retranslate() {}
+void setMemberLook(QToolButton *button, int member)
+{
+    setSheet(button, member != 0 ? A::switchOnStyle : OverviewLooks::switchOffStyle);
+}
+
+// Aux button captions after "AUX" by model; null keeps the form's text.
+const char *const auxSuffix[3][8] = {
+    {"1", "2", "3", "4", "5", "6", "7/8", "9/10"},
+    {"1/2", "3/4", "5/6", "7/8", "9/10", nullptr, nullptr, nullptr},
+    {"1/2", "3/4", "5/6", "7/8", nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace
+
+DCA::DCA(QWidget *parent)
+    : QDialog(parent), ui(new Ui_DCA)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    QToolButton *const inputs[32] = {
+        ui->toolButton_CH1,  ui->toolButton_CH2,  ui->toolButton_CH3,  ui->toolButton_CH4,  ui->toolButton_CH5,
+        ui->toolButton_CH6,  ui->toolButton_CH7,  ui->toolButton_CH8,  ui->toolButton_CH9,  ui->toolButton_CH10,
+        ui->toolButton_CH11, ui->toolButton_CH12, ui->toolButton_CH13, ui->toolButton_CH14, ui->toolButton_CH15,
+        ui->toolButton_CH16, ui->toolButton_CH17, ui->toolButton_CH18, ui->toolButton_CH19, ui->toolButton_CH20,
+        ui->toolButton_CH21, ui->toolButton_CH22, ui->toolButton_CH23, ui->toolButton_CH24, ui->toolButton_CH25,
+        ui->toolButton_CH26, ui->toolButton_CH27, ui->toolButton_CH28, ui->toolButton_CH29, ui->toolButton_CH30,
+        ui->toolButton_CH31, ui->toolButton_CH32};
+    QToolButton *const others[3] = {ui->toolButton_DIG, ui->toolButton_ST1, ui->toolButton_ST2};
+    QToolButton *const returns[4] = {ui->toolButton_FX1, ui->toolButton_FX2, ui->toolButton_FX3,
+                                     ui->toolButton_FX4};
+    QToolButton *const buses[12] = {ui->toolButton_SUB1, ui->toolButton_SUB2, ui->toolButton_SUB3,
+                                    ui->toolButton_SUB4, ui->toolButton_AUX1, ui->toolButton_AUX2,
+                                    ui->toolButton_AUX3, ui->toolButton_AUX4, ui->toolButton_AUX5,
+                                    ui->toolButton_AUX6, ui->toolButton_AUX7, ui->toolButton_AUX8};
+
+    // Buttons by unified index; a range longer than its buttons (no model has
+    // one) keeps the rest unmapped.
+    members.fill(nullptr, qMax(0, A::mainChannel + 1));
+    auto mapRange = [this](QSignalMapper *&mapper, QToolButton *const *buttons, int count, int first, int last,
+                           const char *slot) {
+        mapper = new QSignalMapper(this);
+        for (int i = first; i <= last && i - first < count && i < members.size(); ++i) {
+            members[i] = buttons[i - first];
+            A::mapButton(buttons[i - first], mapper, i);
+        }
+        connect(mapper, SIGNAL(mapped(int)), this, slot);
+    };
+    mapRange(inputMapper, inputs, 32, 0, A::lastInputChannel, SLOT(CHButtonClick_slot(int)));
+    mapRange(otherMapper, others, 3, A::digitalChannel, A::stereo2Channel, SLOT(OtherButtonClick_slot(int)));
+    mapRange(fxMapper, returns, 4, A::effChannel1, A::lastEffChannel, SLOT(FxButtonClick_slot(int)));
+    mapRange(busMapper, buses, 12, A::subChannel1, A::lastAuxChannel, SLOT(OUTButtonClick_slot(int)));
+    if (A::mainChannel >= 0 && A::mainChannel < members.size())
+        members[A::mainChannel] = ui->toolButton_MAIN;
+
+    groupButtons = new QButtonGroup(this);
+    groupButtons->setExclusive(true);
+    QToolButton *const groups[8] = {ui->toolButton_DCA1, ui->toolButton_DCA2, ui->toolButton_DCA3,
+                                    ui->toolButton_DCA4, ui->toolButton_DCA5, ui->toolButton_DCA6,
+                                    ui->toolButton_DCA7, ui->toolButton_DCA8};
+    for (int id = 0; id < 8; ++id)
+        groupButtons->addButton(groups[id], id);
+    connect(groupButtons, SIGNAL(buttonClicked(int)), this, SLOT(DCA_ButtonObj(int)));
+    connect(ui->toolButton_MAIN, SIGNAL(clicked()), this, SLOT(MainButtonClick_slot()));
+    connect(ui->toolButton_Clean, SIGNAL(clicked()), this, SLOT(CleanButtonClick_slot()));
+
+    ui->toolButton_DCA1->setChecked(true);
+    setSheet(ui->toolButton_DCA1, selectedGroupStyle);
+    applyModelLayout();
+    currentGroup = 0;
+    ready = false;
+    shown = false;
+}
+
+DCA::~DCA()
+{
+    delete ui;
+}
+
+void DCA::applyModelLayout()
+{
+    if (A::mixerModel == 1) {
+        ui->widget_CH25_CH32->hide();
+        for (QToolButton *b : {ui->toolButton_AUX6, ui->toolButton_AUX7, ui->toolButton_AUX8})
+            b->hide();
+    } else if (A::mixerModel == 2) {
+        ui->widget_CH17_CH24->hide();
+        ui->widget_CH25_CH32->hide();
+        for (QToolButton *b : {ui->toolButton_FX3, ui->toolButton_FX4, ui->toolButton_AUX5, ui->toolButton_AUX6,
+                               ui->toolButton_AUX7, ui->toolButton_AUX8})
+            b->hide();
+    }
+}
+
+void DCA::retranslate()
+{
+    setWindowTitle(tr("DCA编组"));
+    ui->toolButton_DCA_Mute->setText(tr("静音"));
+    ui->toolButton_Clean->setText(tr("清除"));
+    if (A::mixerModel < 0 || A::mixerModel > 2)
+        return;
+    QToolButton *const aux[8] = {ui->toolButton_AUX1, ui->toolButton_AUX2, ui->toolButton_AUX3,
+                                 ui->toolButton_AUX4, ui->toolButton_AUX5, ui->toolButton_AUX6,
+                                 ui->toolButton_AUX7, ui->toolButton_AUX8};
+    const QString prefix = QCoreApplication::translate("QLabel", "AUX");
+    for (int n = 0; n < 8; ++n)
+        if (const char *suffix = auxSuffix[A::mixerModel][n])
+            aux[n]->setText(prefix + QLatin1String(suffix));
+}
+
+QToolButton *DCA::memberButton(int index) const
+{
+    return index >= 0 && index < members.size() ? members[index] : nullptr;
+}
 
 void DCA::loadCurrentDCA()
 {
-    const int ch = AllData::currentChannel;
-    m_group = (ch >= AllData::dcaChannel1 && ch <= AllData::dcaChannel8) ? ch - AllData::dcaChannel1 : 0;
+    ready = false;
+    const int ch = A::currentChannel;
+    currentGroup = ch >= A::dcaChannel1 && ch <= A::dcaChannel8 ? ch - A::dcaChannel1 : 0;
+    for (QAbstractButton *b : groupButtons->buttons())
+        b->setStyleSheet(QString());
+    setSheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
+    const DCA_Param &group = A::dcaParams[currentGroup];
+    OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
+    ui->horizontalSlider_DCA->setValue(group.fader);
+    A::setFaderLabel(ui->label_DCA_Vol, group.fader);
+    refreshMembers();
+    ready = true;
 }
 
-void DCA::setSynchronized(int, int, int, int, int, int, int) {}
-
-void DCA::showEvent(QShowEvent *event)
+void DCA::refreshMembers()
 {
-    m_shown = true;
-    QDialog::showEvent(event);
+    const DCA_Param &group = A::dcaParams[currentGroup];
+    for (int i = 0; i < members.size(); ++i) {
+        if (QToolButton *b = members[i]) {
+            setMemberLook(b, group.member[i]);
+            b->setEnabled(true);
+        }
+    }
+    // A channel held by another group cannot join this one.
+    for (int i = 0; i < members.size(); ++i) {
+        QToolButton *b = members[i];
+        if (!b)
+            continue;
+        for (int j = 0; j < A::DCA_COUNT; ++j) {
+            if (j != currentGroup && A::dcaParams[j].member[i] != 0) {
+                b->setEnabled(false);
+                setMemberLook(b, 0);
+                break;
+            }
+        }
+    }
+}
+
+void DCA::send(int kind, int channel, int type)
+{
+    const FramePair pair = A::buildCommandPair(kind, channel, type, -1);
+    if (pair.frame.isEmpty()) {
+        ZP_LOG() << "no frame for command " << kind << " on channel " << channel;
+        return;
+    }
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void DCA::toggleMember(int index, bool linked)
+{
+    if (!ready || !memberButton(index))
+        return;
+    DCA_Param &group = A::dcaParams[currentGroup];
+    group.member[index] = quint8(OverviewLooks::toggleSwitch(group.member[index]));
+    if (linked) {
+        // The partner follows only when it is another mono input.
+        const int p = OverviewLooks::linkedPartner(A::inputParams[index].linkPartner, A::lastInputChannel);
+        if (p >= 0 && p != index) {
+            group.member[p] = group.member[index];
+            setMemberLook(memberButton(p), group.member[p]);
+        }
+    }
+    setMemberLook(memberButton(index), group.member[index]);
+    send(CMD_DCA_ASSIGN, currentGroup, index);
+}
+
+void DCA::CHButtonClick_slot(int index)
+{
+    toggleMember(index, index >= 0 && index <= A::lastInputChannel);
+}
+
+void DCA::OUTButtonClick_slot(int index)
+{
+    toggleMember(index, false);
+}
+
+void DCA::FxButtonClick_slot(int index)
+{
+    toggleMember(index, false);
+}
+
+void DCA::OtherButtonClick_slot(int index)
+{
+    toggleMember(index, false);
+}
+
+void DCA::MainButtonClick_slot()
+{
+    toggleMember(A::mainChannel, false);
+}
+
+void DCA::CleanButtonClick_slot()
+{
+    DCA_Param &group = A::dcaParams[currentGroup];
+    for (int i = 0; i < members.size(); ++i)
+        group.member[i] = 0;
+    refreshMembers();
+    if (ready)
+        send(CMD_DCA_CLEAR, A::dcaChannel1 + currentGroup);
+}
+
+void DCA::on_toolButton_DCA_Mute_clicked()
+{
+    if (!ready)
+        return;
+    DCA_Param &group = A::dcaParams[currentGroup];
+    OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, OverviewLooks::toggleSwitch(group.mute));
+    const int channel = A::dcaChannel1 + currentGroup;
+    emit Synchronized_sign(2, channel, 0, 0, 0, 0, 0);
+    send(CMD_MUTE, channel);
+}
+
+void DCA::on_horizontalSlider_DCA_valueChanged(int value)
+{
+    if (!ready)
+        return;
+    A::dcaParams[currentGroup].fader = quint8(value);
+    A::setFaderLabel(ui->label_DCA_Vol, value);
+    const int channel = A::dcaChannel1 + currentGroup;
+    emit Synchronized_sign(1, channel, 0, 0, 0, 0, 0);
+    send(CMD_FADER, channel);
+}
+
+void DCA::DCA_ButtonObj(int id)
+{
+    if (!ready || id < 0 || id >= A::DCA_COUNT)
+        return;
+    A::currentChannel = A::dcaChannel1 + id;
+    loadCurrentDCA();
+}
+
+void DCA::setSynchronized(int code, int, int value, int, int, int, int)
+{
+    if (!shown)
+        return;
+    ready = false;
+    const DCA_Param &group = A::dcaParams[currentGroup];
+    switch (code) {
+    case MSG_FADER:
+        ui->horizontalSlider_DCA->setValue(group.fader);
+        A::setFaderLabel(ui->label_DCA_Vol, group.fader);
+        break;
+    case MSG_MUTE:
+        OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
+        break;
+    case MSG_DCA_ASSIGN:
+        if (value == 100)
+            refreshMembers();
+        else if (QToolButton *b = memberButton(value))
+            setMemberLook(b, group.member[value]);
+        else
+            ZP_LOG() << "DCA member " << value << " has no button";
+        break;
+    default:
+        break;
+    }
+    ready = true;
+}
+
+void DCA::showEvent(QShowEvent *)
+{
+    // The base dialog's handler is left out: it would centre the dialog
+    // over the main window at every show.
+    loadCurrentDCA();
+    shown = true;
+}
+
+void DCA::hideEvent(QHideEvent *event)
+{
+    // Escape hides the dialog without a close event.
+    shown = false;
+    QDialog::hideEvent(event);
 }
 
 void DCA::closeEvent(QCloseEvent *event)
 {
-    m_shown = false;
+    shown = false;
     QDialog::closeEvent(event);
 }

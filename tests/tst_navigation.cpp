@@ -71,9 +71,9 @@ private slots:
         DCA *dca = window->findChild<DCA *>();
         window->enterInterface(A::dcaChannel1 + 2);
         QVERIFY(dca->isShown());
-        QCOMPARE(dca->currentGroup(), 2);
+        QCOMPARE(dca->shownGroup(), 2);
         window->enterInterface(A::dcaChannel1 + 5);
-        QCOMPARE(dca->currentGroup(), 5);
+        QCOMPARE(dca->shownGroup(), 5);
         dca->close();
     }
 
