@@ -16,24 +16,12 @@
 #include "auto_mixerform.h"
 #include "channelsections.h"
 #include "consolestandin.h"
+#include "framespy.h"
 #include "testutil.h"
 
 using A = AllData;
 
 namespace {
-
-QList<QByteArray> payloads(const QSignalSpy &spy)
-{
-    QList<QByteArray> out;
-    for (const QList<QVariant> &args : spy) {
-        const QByteArray frame = args.at(1).toByteArray();
-        if (args.at(0).toByteArray() != zptest::makeAck(quint8(frame.at(CommandFrame::SEQUENCE_POS))))
-            out << QByteArray("bad ack");
-        else
-            out << frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
-    }
-    return out;
-}
 
 QToolButton *mix(Auto_Mixer &d, int n)
 {
@@ -95,6 +83,7 @@ private slots:
     void synchronizedCodes_data();
     void synchronizedCodes();
     void texts();
+    void consoleChangesThroughWindow();
 };
 
 void TestAutoMixer::formLayout()
@@ -201,7 +190,7 @@ void TestAutoMixer::assignAndTakeOutExample()
 
     QListWidgetItem *ch5 = row(d, "CH5");
     doubleClick(d, ch5);
-    QCOMPARE(payloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A0 02 00 04")}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A0 02 00 04")}));
     QVERIFY(ch5->isHidden());
     QCOMPARE(mix(d, 17)->text(), QStringLiteral("CH5"));
     QCOMPARE(A::autoMixSlots[12], 4);
@@ -216,7 +205,7 @@ void TestAutoMixer::assignAndTakeOutExample()
 
     // Clicking the button again empties the slot at once.
     QTest::mouseClick(mix(d, 17), Qt::LeftButton);
-    QCOMPARE(payloads(spy).mid(1), (QList<QByteArray>{zptest::hexBytes("F8 A0 02 00 64")}));
+    QCOMPARE(zptest::sentPayloads(spy).mid(1), (QList<QByteArray>{zptest::hexBytes("F8 A0 02 00 64")}));
     QVERIFY(!ch5->isHidden());
     QCOMPARE(mix(d, 17)->text(), QStringLiteral("X"));
     QCOMPARE(A::autoMixSlots[12], 100);
@@ -225,7 +214,7 @@ void TestAutoMixer::assignAndTakeOutExample()
     // A group-X slot: slot 3 of a ZP24 is group 1, slot 3.
     mix(d, 4)->click();
     doubleClick(d, row(d, "CH12"));
-    QCOMPARE(payloads(spy).last(), zptest::hexBytes("F8 A0 01 03 0B"));
+    QCOMPARE(zptest::sentPayloads(spy).last(), zptest::hexBytes("F8 A0 01 03 0B"));
 }
 
 void TestAutoMixer::doubleClickNeedsEmptyChosenSlot()
@@ -303,7 +292,7 @@ void TestAutoMixer::clearGroups()
     const Input_Param before = A::inputParams[2];
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     (groupY ? d.form()->toolButton_Clear_Y : d.form()->toolButton_Clear_X)->click();
-    QCOMPARE(payloads(spy), (QList<QByteArray>{groupClear(groupY ? 2 : 1, slotCount)}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{groupClear(groupY ? 2 : 1, slotCount)}));
     for (int s = first; s < first + slotCount; ++s) {
         QCOMPARE(A::autoMixSlots[s], 100);
         QCOMPARE(A::autoMixSlotUsed[s], 0);
@@ -333,7 +322,7 @@ void TestAutoMixer::switchOnAndOff()
     sw->click();
     QCOMPARE(A::autoMixOn, 0);
     QCOMPARE(sw->text(), QStringLiteral("关闭"));
-    QCOMPARE(payloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A1 7F"), zptest::hexBytes("F8 A1 00")}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A1 7F"), zptest::hexBytes("F8 A1 00")}));
     // Any stored non-zero value counts as on.
     A::autoMixOn = 1;
     sw->click();
@@ -396,7 +385,7 @@ void TestAutoMixer::slotNamingNoRowShowsEmpty()
     d.allButton_AutoMixGroup(1);
     QCOMPARE(spy.count(), 0);
     doubleClick(d, row(d, "CH3"));
-    QCOMPARE(payloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A0 01 01 02")}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{zptest::hexBytes("F8 A0 01 01 02")}));
 }
 
 void TestAutoMixer::synchronizedCodes_data()
@@ -459,6 +448,24 @@ void TestAutoMixer::texts()
     sw->click();
     QCOMPARE(sw->text(), QStringLiteral("关闭"));
     QCoreApplication::removeTranslator(zh.get());
+}
+
+// The main window's dialog follows the console through the dispatcher.
+void TestAutoMixer::consoleChangesThroughWindow()
+{
+    zptest::LinkedWindow linked;
+    auto *d = linked.window.findChild<Auto_Mixer *>();
+    QVERIFY(d);
+    QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("f8 a0 02 01 06")), ReceiveDispatch::Handled);
+    QCOMPARE(mix(*d, 18)->text(), QStringLiteral("CH7"));
+    QVERIFY(row(*d, "CH7")->isHidden());
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("f8 a1 7f")), ReceiveDispatch::Handled);
+    QCOMPARE(d->form()->toolButton_Switch->text(), QStringLiteral("开启"));
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("f2 f8 02")), ReceiveDispatch::Handled);
+    QCOMPARE(mix(*d, 18)->text(), QStringLiteral("X"));
+    QVERIFY(!row(*d, "CH7")->isHidden());
+    QCOMPARE(spy.count(), 0);
 }
 
 ZP_TEST_MAIN(TestAutoMixer)

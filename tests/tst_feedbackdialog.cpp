@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "framespy.h"
 #include "dslider.h"
 #include "feedbackdialog.h"
 #include "feedbackdialogform.h"
@@ -23,28 +24,7 @@ namespace {
 const char *const selectedLook = "rgb(134, 185, 223)";
 const char *const unselectedLook = "rgb(255, 255, 255)";
 
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
-}
-
-// Every payload the dialog emitted, in order; the acknowledgement must be the
-// one for the frame beside it.
-QList<QByteArray> payloads(const QSignalSpy &spy)
-{
-    QList<QByteArray> out;
-    for (const QList<QVariant> &args : spy) {
-        const QByteArray ack = args.at(0).toByteArray();
-        const QByteArray frame = args.at(1).toByteArray();
-        if (ack != zptest::makeAck(quint8(frame.at(CommandFrame::SEQUENCE_POS))))
-            out << QByteArray("bad ack");
-        else
-            out << payloadOf(frame);
-    }
-    return out;
-}
-
-// The suppressor defaults the main window sets, with a few values of our own.
+// The notch bands the main window gives both suppressors at start.
 void fillSuppressors()
 {
     const int freq[6] = {50, 155, 512, 2000, 7508, 8429};
@@ -102,6 +82,7 @@ private slots:
     void hideClearsShown();
     void textsChinese();
     void textsEnglish();
+    void consoleChangesThroughWindow();
 };
 
 void TestFeedBackDialog::formPerModel_data()
@@ -289,7 +270,7 @@ void TestFeedBackDialog::toggles()
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     b->click();
     QCOMPARE(b->styleSheet(), QString::fromLatin1(A::switchOffStyle));
-    QCOMPARE(payloads(spy), (QList<QByteArray>{first, second}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{first, second}));
     // No band's selection moved.
     QCOMPARE(d.selection(1), 1);
     QCOMPARE(d.selection(0), 0);
@@ -320,7 +301,7 @@ void TestFeedBackDialog::bandEditExample()
     d.Freq_ButtonClick_slot(1);
     ui->horizontalSlider_DB[1]->setValue(1000);
     QCOMPARE(ui->lineEdit_EQ_Freq[1]->text(), QStringLiteral("1000"));
-    QCOMPARE(payloads(spy).mid(1), (QList<QByteArray>{zptest::hexBytes("09 35 01 00 07 00 9B"),
+    QCOMPARE(zptest::sentPayloads(spy).mid(1), (QList<QByteArray>{zptest::hexBytes("09 35 01 00 07 00 9B"),
                                                       zptest::hexBytes("09 35 01 00 07 03 E8")}));
 }
 
@@ -400,7 +381,7 @@ void TestFeedBackDialog::receivedBandFollowsSelection()
     // Moving the slider by hand afterwards edits and sends again.
     ui->horizontalSlider_DB[2]->setValue(41);
     QCOMPARE(r.notchQ[2], 41);
-    QCOMPARE(payloads(spy), (QList<QByteArray>{zptest::hexBytes("09 35 02 14 29 02 BC")}));
+    QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{zptest::hexBytes("09 35 02 14 29 02 BC")}));
 }
 
 void TestFeedBackDialog::receivedChangesRefreshButtons_data()
@@ -570,6 +551,27 @@ void TestFeedBackDialog::textsEnglish()
     d.retranslate();
     QCOMPARE(d.windowTitle(), QStringLiteral("反馈抑制"));
     QCOMPARE(d.form()->label_OUT->text(), QStringLiteral("发送开关"));
+}
+
+// The main window's dialog follows the console through the dispatcher.
+void TestFeedBackDialog::consoleChangesThroughWindow()
+{
+    zptest::LinkedWindow linked;
+    auto *d = linked.window.findChild<FeedBackDialog *>();
+    QVERIFY(d);
+    QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    d->show();
+    QCOMPARE(d->form()->lineEdit_EQ_DB[0]->text(), QStringLiteral("-60.0"));
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("28 35 02 7f")), ReceiveDispatch::Handled);
+    QVERIFY(d->form()->toolButton_SW[2]->styleSheet().contains("border-radius: 4px"));
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("27 09 00 7f")), ReceiveDispatch::Handled);
+    QCOMPARE(d->form()->toolButton_CH[9]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("09 35 05 00 0a 01 f4")), ReceiveDispatch::Handled);
+    QCOMPARE(d->form()->lineEdit_EQ_DB[5]->text(), QStringLiteral("0.0"));
+    QCOMPARE(d->form()->lineEdit_EQ_Q[5]->text(), QStringLiteral("5.0"));
+    QCOMPARE(d->form()->lineEdit_EQ_Freq[5]->text(), QStringLiteral("500"));
+    QCOMPARE(d->form()->horizontalSlider_DB[5]->value(), 0);
+    QCOMPARE(spy.count(), 0);
 }
 
 ZP_TEST_MAIN(TestFeedBackDialog)
