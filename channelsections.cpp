@@ -46,9 +46,9 @@ const char *const scrollBarStyle =
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
     "border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}"
     "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255, 0);width: 10px;"
     "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgb(255, 255, 255,0);width: 20px;"
+    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgba(255, 255, 255, 0);width: 20px;"
     "subcontrol-position: left;subcontrol-origin: margin;}"
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";

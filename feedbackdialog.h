@@ -1,21 +1,65 @@
 #pragma once
+// Feedback-suppression dialog: which inputs feed one suppressor, where its
+// output goes, its six notch bands and the AUTO switch.
+#include <QByteArray>
 #include <QDialog>
 
-// Feedback-suppression dialog.
+struct FeedBack_Param;
+class QPushButton;
+class QToolButton;
+class Ui_FeedBackDialog;
+
 class FeedBackDialog : public QDialog
 {
     Q_OBJECT
 public:
     FeedBackDialog(int channel, QWidget *parent = nullptr);
+    ~FeedBackDialog() override;
+
     void retranslate();
-    int channel() const { return m_channel; }
+
+    Ui_FeedBackDialog *form() const { return ui; }
+    bool isShown() const { return shown; }
+    // What band b's slider edits: 0 gain, 1 frequency, 2 Q.
+    int selection(int band) const;
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);
 
 public slots:
-    void setSynchronized(int, int, int, int = 0, int = 0, int = 0, int = 0);
+    void CHButtonClick_slot(int i);
+    void OUTButtonClick_slot(int j);
+    void MainButtonClick_Slot();
+    void PEQ_SW_ButtonClick_slot(int k);
+    void Gain_ButtonClick_slot(int b);
+    void Freq_ButtonClick_slot(int b);
+    void QVAL_ButtonClick_slot(int b);
+    void PEQ_SliderChange_slot(int b);
+    void setSynchronized(int code, int ch, int value, int = 0, int = 0, int = 0, int = 0);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    int m_channel;
+    enum { BANDS = 6, SWITCHES = 7 };
+
+    // The suppressor's record; nullptr when channel names no suppressor.
+    FeedBack_Param *record() const;
+    int unit() const;
+    int auxButtonCount() const;
+    void send(int kind, int type);
+    void refresh();
+    void showBand(int b);
+    void selectParam(int b, int which, int lo, int hi, int value);
+    void styleSelection(int b);
+    void styleBandSwitch(int k);
+
+    Ui_FeedBackDialog *ui;
+    int channel;
+    bool shown;
+    bool refreshing;
+    bool sliderGuard;
+    int bandSelection[BANDS];
 };
