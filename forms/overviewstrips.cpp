@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -593,6 +594,61 @@ QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &r)
     row->addWidget(buildMeterColumn(spec, QStringLiteral("L"), spec.leftLayout, frame, r));
     row->addWidget(buildMeterColumn(spec, QStringLiteral("R"), spec.rightLayout, frame, r));
     return frame;
+}
+
+OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const QSize &pageSize,
+                                 const QString &topLayout, const QSize &contentsSize, Registry &r)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(pageName);
+    page->resize(pageSize);
+    page->setStyleSheet(QString::fromLatin1(Looks::page).arg(pageName));
+
+    OverviewFrame f;
+    f.top = new QHBoxLayout(page);
+    applyLayout(f.top, {topLayout, 0, margins(0, 0, 0, 0)}, r);
+    f.area = new QScrollArea(page);
+    r.add(f.area, QStringLiteral("scrollArea"));
+    f.area->setStyleSheet(QLatin1String(Looks::scrollArea));
+    f.area->setWidgetResizable(true);
+    f.contents = new QWidget();
+    r.add(f.contents, QStringLiteral("scrollAreaWidgetContents"));
+    f.contents->setGeometry(QRect(QPoint(0, 0), contentsSize));
+    f.contents->setStyleSheet(QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
+    f.row = new QHBoxLayout(f.contents);
+    applyLayout(f.row, {QStringLiteral("horizontalLayout"), 2, margins(3, 3, 3, 3)}, r);
+    return f;
+}
+
+QSpacerItem *finishStripArea(const OverviewFrame &f)
+{
+    auto *spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    f.row->addItem(spacer);
+    f.area->setWidget(f.contents);
+    f.top->addWidget(f.area);
+    return spacer;
+}
+
+QHBoxLayout *buildOutputSide(const QVector<StackPageSpec> &pages, const SelectorColumnSpec &selectors,
+                             QWidget *page, Registry &r, QSpacerItem **selectorSpacer)
+{
+    auto *side = new QHBoxLayout();
+    applyLayout(side, {QStringLiteral("horizontalLayout_2"), 0, Margins()}, r);
+    auto *stack = new QStackedWidget(page);
+    r.add(stack, QStringLiteral("stackedWidget"));
+    stack->setMinimumSize(QSize(80, 0));
+    stack->setMaximumSize(QSize(80, MAX));
+    stack->setStyleSheet(QLatin1String(Looks::stack));
+    for (const StackPageSpec &spec : pages)
+        stack->addWidget(buildStackPage(spec, r));
+    side->addWidget(stack);
+
+    auto *column = new QVBoxLayout();
+    applyLayout(column, {QStringLiteral("verticalLayout_2"), 0, Margins()}, r);
+    column->addWidget(buildSelectorColumn(selectors, page, r, selectorSpacer));
+    column->addWidget(buildMainMeter(MainMeterSpec(), page, r));
+    side->addLayout(column);
+    return side;
 }
 
 // ---------------------------------------------------------------------------

@@ -14,10 +14,12 @@
 #include <QVector>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QObject;
 class QScrollArea;
 class QSpacerItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace OverviewStrips {
@@ -225,7 +227,9 @@ struct SelectorSpec {
     int minWidth, maxWidth;
 };
 struct SelectorColumnSpec {
-    QString area, contents, layout;
+    QString area = QStringLiteral("scrollArea_send");
+    QString contents = QStringLiteral("scrollAreaWidgetContents_2");
+    QString layout = QStringLiteral("verticalLayout_144");
     QSize contentsSize;             // initial size of the contents widget
     QSize areaMin = QSize(55, 100);
     int areaMaxWidth = 55;
@@ -239,8 +243,10 @@ QScrollArea *buildSelectorColumn(const SelectorColumnSpec &spec, QWidget *parent
 // The main meter: a frame with two columns (sides L and R) of three
 // segments, ranges 120..127, 90..120 and 0..90 from the top.
 struct MainMeterSpec {
-    QString frame, layout;
-    QString leftLayout, rightLayout;   // the columns' layouts
+    QString frame = QStringLiteral("frame_LR");
+    QString layout = QStringLiteral("horizontalLayout_21");
+    QString leftLayout = QStringLiteral("verticalLayout_32");    // the columns' layouts
+    QString rightLayout = QStringLiteral("verticalLayout_33");
     QSize frameSize = QSize(55, 360);
     QSize columnSize = QSize(17, 352);
     int segmentWidth = 15;
@@ -248,6 +254,26 @@ struct MainMeterSpec {
     int sideMargin = 10;
 };
 QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &registry);
+
+// The frame of an overview page: the page's name (when it has none), size
+// and look, its top layout, and the scrolling strip area whose row layout
+// takes the strips. finishStripArea closes the row with the expanding spacer
+// and puts the area into the top layout.
+struct OverviewFrame {
+    QHBoxLayout *top = nullptr;
+    QScrollArea *area = nullptr;
+    QWidget *contents = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const QSize &pageSize,
+                                 const QString &topLayout, const QSize &contentsSize, Registry &registry);
+QSpacerItem *finishStripArea(const OverviewFrame &frame);
+
+// Right of the strip area: the output stack with its pages, then a column of
+// the output selectors over the main meter. Returns the layout that holds
+// both, for the top layout.
+QHBoxLayout *buildOutputSide(const QVector<StackPageSpec> &pages, const SelectorColumnSpec &selectors,
+                             QWidget *page, Registry &registry, QSpacerItem **selectorSpacer);
 
 // Roles of a strip's objects. A name table gives one object name per role;
 // an empty name leaves the object out where the strip's shape allows it.

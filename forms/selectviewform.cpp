@@ -1,7 +1,6 @@
 #include "selectviewform.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,29 +51,11 @@ const SelectorSpec kSelectors[13] = {
 void Ui_SelectView::setupUi(QWidget *SelectView)
 {
     Registry &r = objects;
-    if (SelectView->objectName().isEmpty())
-        SelectView->setObjectName(QStringLiteral("SelectView"));
-    SelectView->resize(2001, 653);
-    SelectView->setStyleSheet(QString::fromLatin1(Looks::page).arg(QStringLiteral("SelectView")));
-
-    horizontalLayout_3 = new QHBoxLayout(SelectView);
-    r.add(horizontalLayout_3, QStringLiteral("horizontalLayout_3"));
-    horizontalLayout_3->setSpacing(0);
-    horizontalLayout_3->setContentsMargins(0, 0, 0, 0);
-
-    scrollArea = new QScrollArea(SelectView);
-    r.add(scrollArea, QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(Looks::scrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    r.add(scrollAreaWidgetContents, QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 3904, 643));
-    scrollAreaWidgetContents->setStyleSheet(
-        QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
-    horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
-    r.add(horizontalLayout, QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(2);
-    horizontalLayout->setContentsMargins(3, 3, 3, 3);
+    const OverviewFrame frame = buildOverviewFrame(SelectView, QStringLiteral("SelectView"), QSize(2001, 653),
+                                                   QStringLiteral("horizontalLayout_3"), QSize(3904, 643), r);
+    horizontalLayout_3 = frame.top;
+    scrollAreaWidgetContents = frame.contents;
+    horizontalLayout = frame.row;
 
     // The scrolling row: link pairs, stereo and digital, effect returns, DCA groups.
     for (int pair = 1; pair <= 16; ++pair)
@@ -91,47 +72,17 @@ void Ui_SelectView::setupUi(QWidget *SelectView)
     horizontalLayout->addWidget(label);
     for (int i = 0; i < 8; ++i)
         horizontalLayout->addWidget(buildStrip(masterDcaStrip(i), scrollAreaWidgetContents, r));
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    horizontalLayout_3->addWidget(scrollArea);
+    horizontalSpacer = finishStripArea(frame);
 
-    // The output stack: main bus on page 0, the twelve buses after it.
-    horizontalLayout_2 = new QHBoxLayout();
-    r.add(horizontalLayout_2, QStringLiteral("horizontalLayout_2"));
-    horizontalLayout_2->setSpacing(0);
-    stackedWidget = new QStackedWidget(SelectView);
-    r.add(stackedWidget, QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumSize(QSize(80, 0));
-    stackedWidget->setMaximumSize(QSize(80, MAX));
-    stackedWidget->setStyleSheet(QLatin1String(Looks::stack));
-    stackedWidget->addWidget(buildStackPage(masterMainPage(), r));
+    // The output stack (main bus on page 0, the twelve buses after it), the
+    // bus selectors and the main meter.
+    QVector<StackPageSpec> pages{masterMainPage()};
     for (int page = 1; page <= 12; ++page)
-        stackedWidget->addWidget(buildStackPage(masterBusPage(page), r));
-    horizontalLayout_2->addWidget(stackedWidget);
-
-    // The send area: bus selectors above the main meter.
-    verticalLayout_2 = new QVBoxLayout();
-    r.add(verticalLayout_2, QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(0);
+        pages.append(masterBusPage(page));
     SelectorColumnSpec selectors;
-    selectors.area = QStringLiteral("scrollArea_send");
-    selectors.contents = QStringLiteral("scrollAreaWidgetContents_2");
-    selectors.layout = QStringLiteral("verticalLayout_144");
     selectors.contentsSize = QSize(48, 429);
     selectors.buttons = QVector<SelectorSpec>(std::begin(kSelectors), std::end(kSelectors));
-    scrollArea_send = buildSelectorColumn(selectors, SelectView, r, &verticalSpacer);
-    verticalLayout_2->addWidget(scrollArea_send);
-
-    MainMeterSpec meter;
-    meter.frame = QStringLiteral("frame_LR");
-    meter.layout = QStringLiteral("horizontalLayout_21");
-    meter.leftLayout = QStringLiteral("verticalLayout_32");
-    meter.rightLayout = QStringLiteral("verticalLayout_33");
-    frame_LR = buildMainMeter(meter, SelectView, r);
-    verticalLayout_2->addWidget(frame_LR);
-    horizontalLayout_2->addLayout(verticalLayout_2);
-    horizontalLayout_3->addLayout(horizontalLayout_2);
+    horizontalLayout_3->addLayout(buildOutputSide(pages, selectors, SelectView, r, &verticalSpacer));
 
     // Every built object to its member.
     if (r.names().size() != kObjectCount)

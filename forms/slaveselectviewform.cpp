@@ -233,31 +233,14 @@ StackPageSpec outputPage(int k)
 void Ui_Slaveselectview::setupUi(QWidget *Slaveselectview)
 {
     Registry &r = objects;
-    if (Slaveselectview->objectName().isEmpty())
-        Slaveselectview->setObjectName(QStringLiteral("Slaveselectview"));
-    Slaveselectview->resize(1321, 653);
-    Slaveselectview->setStyleSheet(QString::fromLatin1(Looks::page).arg(QStringLiteral("Slaveselectview")));
-
-    horizontalLayout_7 = new QHBoxLayout(Slaveselectview);
-    r.add(horizontalLayout_7, QStringLiteral("horizontalLayout_7"));
-    horizontalLayout_7->setSpacing(0);
-    horizontalLayout_7->setContentsMargins(0, 0, 0, 0);
-
-    scrollArea = new QScrollArea(Slaveselectview);
-    r.add(scrollArea, QStringLiteral("scrollArea"));
-    scrollArea->setStyleSheet(QLatin1String(Looks::scrollArea));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    r.add(scrollAreaWidgetContents, QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1586, 639));
+    const OverviewFrame frame =
+        buildOverviewFrame(Slaveselectview, QStringLiteral("Slaveselectview"), QSize(1321, 653),
+                           QStringLiteral("horizontalLayout_7"), QSize(1586, 639), r);
+    horizontalLayout_7 = frame.top;
+    scrollAreaWidgetContents = frame.contents;
+    horizontalLayout = frame.row;
     scrollAreaWidgetContents->setMinimumSize(QSize(0, 0));
     scrollAreaWidgetContents->setMaximumSize(QSize(MAX, MAX));
-    scrollAreaWidgetContents->setStyleSheet(
-        QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
-    horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
-    r.add(horizontalLayout, QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(2);
-    horizontalLayout->setContentsMargins(3, 3, 3, 3);
 
     // The scrolling row: inputs, divider, digital strip, effect returns.
     for (int n = 1; n <= 16; ++n)
@@ -267,47 +250,18 @@ void Ui_Slaveselectview::setupUi(QWidget *Slaveselectview)
     horizontalLayout->addWidget(label_13);
     for (int i = 0; i < 3; ++i)
         horizontalLayout->addWidget(buildStrip(returnStrip(i), scrollAreaWidgetContents, r));
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    horizontalLayout_7->addWidget(scrollArea);
+    horizontalSpacer = finishStripArea(frame);
 
-    // The output stack, one output strip on each page.
-    horizontalLayout_2 = new QHBoxLayout();
-    r.add(horizontalLayout_2, QStringLiteral("horizontalLayout_2"));
-    horizontalLayout_2->setSpacing(0);
-    stackedWidget = new QStackedWidget(Slaveselectview);
-    r.add(stackedWidget, QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumSize(QSize(80, 0));
-    stackedWidget->setMaximumSize(QSize(80, MAX));
-    stackedWidget->setStyleSheet(QLatin1String(Looks::stack));
+    // The output stack with one output strip on each page, the output
+    // selectors and the main meter.
+    QVector<StackPageSpec> pages;
     for (int k = 1; k <= 8; ++k)
-        stackedWidget->addWidget(buildStackPage(outputPage(k), r));
-    horizontalLayout_2->addWidget(stackedWidget);
-
-    // The right column: output selectors above the main meter.
-    verticalLayout_2 = new QVBoxLayout();
-    r.add(verticalLayout_2, QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(0);
+        pages.append(outputPage(k));
     SelectorColumnSpec selectors;
-    selectors.area = QStringLiteral("scrollArea_send");
-    selectors.contents = QStringLiteral("scrollAreaWidgetContents_2");
-    selectors.layout = QStringLiteral("verticalLayout_144");
     selectors.contentsSize = QSize(46, 289);
     for (int k = 1; k <= 8; ++k)
         selectors.buttons.append({QStringLiteral("toolButton_SUB%1_S").arg(k), k >= 7 ? 46 : 40, 50});
-    scrollArea_send = buildSelectorColumn(selectors, Slaveselectview, r, &verticalSpacer);
-    verticalLayout_2->addWidget(scrollArea_send);
-
-    MainMeterSpec meter;
-    meter.frame = QStringLiteral("frame_LR");
-    meter.layout = QStringLiteral("horizontalLayout_21");
-    meter.leftLayout = QStringLiteral("verticalLayout_32");
-    meter.rightLayout = QStringLiteral("verticalLayout_33");
-    frame_LR = buildMainMeter(meter, Slaveselectview, r);
-    verticalLayout_2->addWidget(frame_LR);
-    horizontalLayout_2->addLayout(verticalLayout_2);
-    horizontalLayout_7->addLayout(horizontalLayout_2);
+    horizontalLayout_7->addLayout(buildOutputSide(pages, selectors, Slaveselectview, r, &verticalSpacer));
 
     // Every built object to its member, of the member's class.
     if (std::size_t(r.names().size()) != std::size(kMembers))
