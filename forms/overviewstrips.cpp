@@ -6,7 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -139,6 +142,12 @@ const char *const greenSegment =
     "QProgressBar{text-align:center;border:1px solid grey;border-top:0px;border-radius:0px;"
     "background-color: rgba(0, 255, 0, 50);}"
     "QProgressBar::chunk{background-color: rgb(0, 220, 0);}";
+const char *const outputStrip =
+    "QFrame{background-color: rgb(40, 40, 40);border-top:0px;border-left:2px solid rgb(80, 80, 80);}";
+const char *const sendSwitch =
+    "QToolButton{border-radius:3px;color: rgb(150, 150, 150);background-color: rgb(60, 60, 60);}"
+    "QToolButton:hover{background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{background-color: rgb(49, 100, 49);}";
 
 QString pairFrame(const QString &frameName, bool opaque)
 {
@@ -314,6 +323,7 @@ void buildBox(const BoxSpec &spec, QFrame *strip, QVBoxLayout *stripLayout, Regi
                 LayoutSpec rowSpec;
                 rowSpec.name = spec.rowLayouts.at(i);
                 rowSpec.spacing = 1;
+                rowSpec.margins = spec.rowMargins;
                 applyLayout(row, rowSpec, r);
                 for (int k = 2 * i; k < 2 * i + 2 && k < spec.buttons.size(); ++k)
                     row->addWidget(makeButton(spec.buttons.at(k), box, r));
@@ -393,6 +403,8 @@ QFrame *buildStrip(const StripSpec &s, QWidget *parent, Registry &r)
     buildBox(s.box, frame, layout, r);
     if (s.spacerAfterBox)
         layout->addItem(new QSpacerItem(20, 50, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    if (s.stretchAfterBox)
+        layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     if (!s.levelLabel.isEmpty())
         layout->addWidget(makeLabel(s.levelLabel, fixedSize(60, 20), QLatin1String(Looks::levelLabel), true, frame, r));
@@ -462,13 +474,181 @@ QWidget *buildStackPage(const StackPageSpec &spec, Registry &r)
 {
     auto *page = new QWidget();
     r.add(page, spec.page);
-    page->setStyleSheet(spec.look);
+    if (!spec.look.isEmpty())
+        page->setStyleSheet(spec.look);
     auto *layout = new QVBoxLayout(page);
     applyLayout(layout, spec.layout, r);
-    layout->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    if (spec.edgeSpacers)
+        layout->addItem(new QSpacerItem(20, 3, QSizePolicy::Minimum, QSizePolicy::Fixed));
     layout->addWidget(buildStrip(spec.strip, page, r));
-    layout->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    if (spec.edgeSpacers)
+        layout->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Fixed));
     return page;
+}
+
+QLabel *buildSeparator(const QString &name, const Limits &size, const Policy &sizePolicy, QWidget *parent,
+                       Registry &r)
+{
+    auto *label = new QLabel(parent);
+    r.add(label, name);
+    applyPolicy(label, sizePolicy);
+    applyLimits(label, size);
+    label->setStyleSheet(QLatin1String(Looks::separator));
+    return label;
+}
+
+QScrollArea *buildSelectorColumn(const SelectorColumnSpec &spec, QWidget *parent, Registry &r, QSpacerItem **spacer)
+{
+    auto *area = new QScrollArea(parent);
+    r.add(area, spec.area);
+    area->setMinimumSize(spec.areaMin);
+    area->setMaximumSize(QSize(spec.areaMaxWidth, MAX));
+    area->setStyleSheet(QLatin1String(Looks::sendArea));
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    auto *contents = new QWidget();
+    r.add(contents, spec.contents);
+    contents->setGeometry(QRect(QPoint(0, 0), spec.contentsSize));
+    contents->setStyleSheet(QLatin1String(Looks::sendList));
+    auto *list = new QVBoxLayout(contents);
+    applyLayout(list, {spec.layout, 0, margins(0, 0, 0, 0)}, r);
+    QFont font;
+    font.setPointSize(spec.fontPoints);
+    font.setBold(false);
+    font.setWeight(50);
+    for (const SelectorSpec &sel : spec.buttons) {
+        ButtonSpec b;
+        b.name = sel.name;
+        b.size = limits(sel.minWidth, spec.buttonHeight, sel.maxWidth, spec.buttonHeight);
+        QToolButton *button = makeButton(b, contents, r);
+        button->setFont(font);
+        list->addWidget(button);
+    }
+    auto *end = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    list->addItem(end);
+    if (spacer)
+        *spacer = end;
+    area->setWidget(contents);
+    return area;
+}
+
+namespace {
+
+// Segments of one main meter column, top to bottom.
+struct SegmentSpec {
+    const char *suffix;
+    int height, minimum, maximum;
+    const char *look;
+};
+const SegmentSpec kSegments[3] = {
+    {"3", 40, 120, 127, Looks::redSegment},
+    {"2", 110, 90, 120, Looks::yellowSegment},
+    {"1", 200, 0, 90, Looks::greenSegment},
+};
+
+QFrame *buildMeterColumn(const MainMeterSpec &spec, const QString &side, const QString &layoutName, QWidget *panel,
+                         Registry &r)
+{
+    auto *bar = new QFrame(panel);
+    r.add(bar, QStringLiteral("progressBar_") + side);
+    bar->setMinimumSize(spec.columnSize);
+    bar->setMaximumSize(spec.columnSize);
+    bar->setStyleSheet(QLatin1String(Looks::barFrame));
+    bar->setFrameShape(QFrame::NoFrame);
+    bar->setFrameShadow(QFrame::Raised);
+    auto *column = new QVBoxLayout(bar);
+    applyLayout(column, {layoutName, 0, margins(0, 0, 0, 0)}, r);
+    for (const SegmentSpec &seg : kSegments) {
+        auto *segment = new QProgressBar(bar);
+        r.add(segment, QStringLiteral("progressBar_") + side + QLatin1String(seg.suffix));
+        applyPolicy(segment, policy(QSizePolicy::Minimum, QSizePolicy::Minimum));
+        applyLimits(segment, fixedSize(spec.segmentWidth, seg.height));
+        segment->setStyleSheet(QLatin1String(seg.look));
+        segment->setMinimum(seg.minimum);
+        segment->setMaximum(seg.maximum);
+        segment->setValue(seg.minimum);
+        segment->setAlignment(Qt::AlignCenter);
+        segment->setTextVisible(true);
+        segment->setOrientation(Qt::Vertical);
+        segment->setInvertedAppearance(false);
+        segment->setTextDirection(QProgressBar::BottomToTop);
+        column->addWidget(segment);
+    }
+    return bar;
+}
+
+} // namespace
+
+QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &r)
+{
+    auto *frame = new QFrame(parent);
+    r.add(frame, spec.frame);
+    frame->setMinimumSize(spec.frameSize);
+    frame->setMaximumSize(spec.frameSize);
+    frame->setStyleSheet(QLatin1String(Looks::meterPanel));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+    auto *row = new QHBoxLayout(frame);
+    applyLayout(row, {spec.layout, spec.spacing, margins(spec.sideMargin, 0, spec.sideMargin, 0)}, r);
+    row->addWidget(buildMeterColumn(spec, QStringLiteral("L"), spec.leftLayout, frame, r));
+    row->addWidget(buildMeterColumn(spec, QStringLiteral("R"), spec.rightLayout, frame, r));
+    return frame;
+}
+
+OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const QSize &pageSize,
+                                 const QString &topLayout, const QSize &contentsSize, Registry &r)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(pageName);
+    page->resize(pageSize);
+    page->setStyleSheet(QString::fromLatin1(Looks::page).arg(pageName));
+
+    OverviewFrame f;
+    f.top = new QHBoxLayout(page);
+    applyLayout(f.top, {topLayout, 0, margins(0, 0, 0, 0)}, r);
+    f.area = new QScrollArea(page);
+    r.add(f.area, QStringLiteral("scrollArea"));
+    f.area->setStyleSheet(QLatin1String(Looks::scrollArea));
+    f.area->setWidgetResizable(true);
+    f.contents = new QWidget();
+    r.add(f.contents, QStringLiteral("scrollAreaWidgetContents"));
+    f.contents->setGeometry(QRect(QPoint(0, 0), contentsSize));
+    f.contents->setStyleSheet(QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
+    f.row = new QHBoxLayout(f.contents);
+    applyLayout(f.row, {QStringLiteral("horizontalLayout"), 2, margins(3, 3, 3, 3)}, r);
+    return f;
+}
+
+QSpacerItem *finishStripArea(const OverviewFrame &f)
+{
+    auto *spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    f.row->addItem(spacer);
+    f.area->setWidget(f.contents);
+    f.top->addWidget(f.area);
+    return spacer;
+}
+
+QHBoxLayout *buildOutputSide(const QVector<StackPageSpec> &pages, const SelectorColumnSpec &selectors,
+                             QWidget *page, Registry &r, QSpacerItem **selectorSpacer)
+{
+    auto *side = new QHBoxLayout();
+    applyLayout(side, {QStringLiteral("horizontalLayout_2"), 0, Margins()}, r);
+    auto *stack = new QStackedWidget(page);
+    r.add(stack, QStringLiteral("stackedWidget"));
+    stack->setMinimumSize(QSize(80, 0));
+    stack->setMaximumSize(QSize(80, MAX));
+    stack->setStyleSheet(QLatin1String(Looks::stack));
+    for (const StackPageSpec &spec : pages)
+        stack->addWidget(buildStackPage(spec, r));
+    side->addWidget(stack);
+
+    auto *column = new QVBoxLayout();
+    applyLayout(column, {QStringLiteral("verticalLayout_2"), 0, Margins()}, r);
+    column->addWidget(buildSelectorColumn(selectors, page, r, selectorSpacer));
+    column->addWidget(buildMainMeter(MainMeterSpec(), page, r));
+    side->addLayout(column);
+    return side;
 }
 
 // ---------------------------------------------------------------------------
@@ -740,6 +920,82 @@ StackPageSpec busPage(const Names &n, BusGrid grid)
         right.meterEmptySheet = true;
         s.meters.append(right);
         s.cells = {meterCell(2, 1), faderCell(), meterCell(1, 0)};
+    }
+    return p;
+}
+
+namespace {
+
+// The slave unit's box: SUB1 to SUB8 in four rows of two.
+BoxSpec fourSendRows(const Names &n, Margins rowMargins)
+{
+    BoxSpec box;
+    box.kind = BoxSpec::ButtonRows;
+    box.frame = n(Role::Box);
+    box.layout = layoutSpec(n(Role::BoxLayout), 1, margins(1, 1, 1, 1));
+    box.size = fixedSize(59, 101);
+    box.look = QLatin1String(Looks::send);
+    box.rowLayouts = QStringList{n(Role::Row1), n(Role::Row2), n(Role::Row3), n(Role::Row4)};
+    box.rowMargins = rowMargins;
+    for (Role r : {Role::Sub1, Role::Sub2, Role::Sub3, Role::Sub4, Role::Sub5, Role::Sub6, Role::Sub7, Role::Sub8})
+        box.buttons.append(assignButton(n(r), Looks::sendSwitch));
+    return box;
+}
+
+} // namespace
+
+StripSpec slaveInputStrip(const Names &n)
+{
+    StripSpec s = stripHead(n);
+    s.phantom = button(n(Role::Phantom), Looks::phantom);
+    s.box = fourSendRows(n, margins(-1, -1, -1, 0));
+    s.levelLabel = n(Role::Level);
+    s.faderGrid = layoutSpec(n(Role::Grid));
+    s.fader = n(Role::Fader);
+    s.meters = {leftColumn(n)};
+    s.cells = {faderCell(), meterCell(1, 0)};
+    return s;
+}
+
+StripSpec slaveReturnStrip(const Names &n)
+{
+    StripSpec s = stripHead(n);
+    s.placeholder = n(Role::Placeholder);
+    if (n(Role::Sub1).isEmpty()) {
+        s.box = emptyBox(n);
+    } else {
+        s.box = fourSendRows(n, Margins());
+    }
+    s.box.size = fixedSize(59, 101);
+    s.levelLabel = n(Role::Level);
+    s.faderGrid = layoutSpec(n(Role::Grid), 0);
+    s.fader = n(Role::Fader);
+    s.meters = {rightColumn(n), leftColumn(n)};
+    s.cells = {faderCell(), meterCell(2, 0), meterCell(1, 1)};
+    return s;
+}
+
+StackPageSpec slaveOutputPage(const Names &n)
+{
+    StackPageSpec p;
+    p.page = n(Role::Page);
+    p.layout = layoutSpec(n(Role::PageLayout), 0, margins(0, 0, 0, 0));
+    p.edgeSpacers = false;
+    StripSpec &s = p.strip;
+    s = stripHead(n);
+    s.frameLook = QLatin1String(Looks::outputStrip);
+    s.layout = layoutSpec(n(Role::Layout), 8, margins(8, 8, 8, 8));
+    s.stretchAfterBox = true;
+    s.levelLabel = n(Role::Level);
+    s.faderGrid = layoutSpec(n(Role::Grid), -1, margins(-1, 0, -1, -1));
+    s.fader = n(Role::Fader);
+    s.faderMinHeight = 180;
+    s.meters = {leftColumn(n)};
+    s.cells = {faderCell(), meterCell(1, 0)};
+    if (!n(Role::RightMeter).isEmpty()) {
+        s.faderGrid = layoutSpec(n(Role::Grid), 0, margins(-1, -1, 0, -1));
+        s.meters.append(rightColumn(n));
+        s.cells.append(meterCell(2, 1));
     }
     return p;
 }

@@ -14,7 +14,12 @@
 #include <QVector>
 
 class QFrame;
+class QHBoxLayout;
+class QLabel;
 class QObject;
+class QScrollArea;
+class QSpacerItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace OverviewStrips {
@@ -75,6 +80,8 @@ extern const char *const barFrame;
 extern const char *const redSegment;
 extern const char *const yellowSegment;
 extern const char *const greenSegment;
+extern const char *const outputStrip;       // strip frame on a page of the output stack
+extern const char *const sendSwitch;        // output assign button without border rule
 QString pairFrame(const QString &frameName, bool opaque);
 } // namespace Looks
 
@@ -121,6 +128,7 @@ struct BoxSpec {
     Limits size = fixedSize(59, 76);
     QString look;
     QStringList rowLayouts;   // ButtonRows: one horizontal layout per row
+    Margins rowMargins;       // ButtonRows: margins of each row
     QVector<ButtonSpec> buttons;
 };
 
@@ -170,6 +178,7 @@ struct StripSpec {
 
     BoxSpec box;
     bool spacerAfterBox = false;            // 20 x 50
+    bool stretchAfterBox = false;           // 20 x 40, expanding
 
     QString levelLabel;
 
@@ -196,14 +205,75 @@ struct PairSpec {
 };
 QFrame *buildPair(const PairSpec &spec, QWidget *parent, Registry &registry);
 
-// A page of the output stack: spacer, strip, spacer in a vertical layout.
+// A page of the output stack: spacer, strip, spacer in a vertical layout,
+// or the strip alone.
 struct StackPageSpec {
     QString page;
-    QString look;
+    QString look;             // empty: the page gets no sheet
     LayoutSpec layout;
+    bool edgeSpacers = true;
     StripSpec strip;
 };
 QWidget *buildStackPage(const StackPageSpec &spec, Registry &registry);
+
+// The dark separator label of a strip row.
+QLabel *buildSeparator(const QString &name, const Limits &size, const Policy &sizePolicy, QWidget *parent,
+                       Registry &registry);
+
+// The scrolling column of output selector buttons right of the output stack,
+// closed by an expanding spacer (returned through spacer).
+struct SelectorSpec {
+    QString name;
+    int minWidth, maxWidth;
+};
+struct SelectorColumnSpec {
+    QString area = QStringLiteral("scrollArea_send");
+    QString contents = QStringLiteral("scrollAreaWidgetContents_2");
+    QString layout = QStringLiteral("verticalLayout_144");
+    QSize contentsSize;             // initial size of the contents widget
+    QSize areaMin = QSize(55, 100);
+    int areaMaxWidth = 55;
+    int buttonHeight = 33;
+    int fontPoints = 9;
+    QVector<SelectorSpec> buttons;  // top to bottom
+};
+QScrollArea *buildSelectorColumn(const SelectorColumnSpec &spec, QWidget *parent, Registry &registry,
+                                 QSpacerItem **spacer);
+
+// The main meter: a frame with two columns (sides L and R) of three
+// segments, ranges 120..127, 90..120 and 0..90 from the top.
+struct MainMeterSpec {
+    QString frame = QStringLiteral("frame_LR");
+    QString layout = QStringLiteral("horizontalLayout_21");
+    QString leftLayout = QStringLiteral("verticalLayout_32");    // the columns' layouts
+    QString rightLayout = QStringLiteral("verticalLayout_33");
+    QSize frameSize = QSize(55, 360);
+    QSize columnSize = QSize(17, 352);
+    int segmentWidth = 15;
+    int spacing = 2;
+    int sideMargin = 10;
+};
+QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &registry);
+
+// The frame of an overview page: the page's name (when it has none), size
+// and look, its top layout, and the scrolling strip area whose row layout
+// takes the strips. finishStripArea closes the row with the expanding spacer
+// and puts the area into the top layout.
+struct OverviewFrame {
+    QHBoxLayout *top = nullptr;
+    QScrollArea *area = nullptr;
+    QWidget *contents = nullptr;
+    QHBoxLayout *row = nullptr;
+};
+OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const QSize &pageSize,
+                                 const QString &topLayout, const QSize &contentsSize, Registry &registry);
+QSpacerItem *finishStripArea(const OverviewFrame &frame);
+
+// Right of the strip area: the output stack with its pages, then a column of
+// the output selectors over the main meter. Returns the layout that holds
+// both, for the top layout.
+QHBoxLayout *buildOutputSide(const QVector<StackPageSpec> &pages, const SelectorColumnSpec &selectors,
+                             QWidget *page, Registry &registry, QSpacerItem **selectorSpacer);
 
 // Roles of a strip's objects. A name table gives one object name per role;
 // an empty name leaves the object out where the strip's shape allows it.
@@ -214,6 +284,7 @@ enum class Role {
     Level, Grid, Fader, Extra,
     LeftColumn, LeftGrid, LeftTop, LeftMeter, LeftBottom,
     RightColumn, RightGrid, RightTop, RightMeter, RightBottom,
+    Row4, Sub5, Sub6, Sub7, Sub8,
 };
 inline uint qHash(Role role, uint seed = 0)
 {
@@ -232,6 +303,16 @@ StackPageSpec mainPage(const Names &name);
 // the right meter column.
 enum class BusGrid { Defaults, TopMargin, TopMarginNoSpacing };
 StackPageSpec busPage(const Names &name, BusGrid grid);
+
+// Strips of the slave unit's overview. Inputs carry a 48V button and eight
+// output assign buttons in four rows; a digital or effect return strip has a
+// placeholder in the 48V row, the same box (empty when Role::Sub1 is not
+// named) and a right meter column created before the left one. An output
+// page holds its strip alone; a named Role::RightMeter adds a second meter
+// column after the first.
+StripSpec slaveInputStrip(const Names &name);
+StripSpec slaveReturnStrip(const Names &name);
+StackPageSpec slaveOutputPage(const Names &name);
 
 // The master overview's strips, from its name tables.
 PairSpec masterInputPair(int pair);       // 1 .. 16

@@ -1,0 +1,14 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Slaveselectview</name>
+    <message><source>进入</source><translation>进入</translation></message>
+    <message><source>静音</source><translation>静音</translation></message>
+    <message><source>监听</source><translation>监听</translation></message>
+    <message><source>数字通道</source><translation>数字通道</translation></message>
+    <message><source>输出1</source><translation>输出1</translation></message>
+    <message><source>效果1</source><translation>效果1</translation></message>
+    <message><source>效果2</source><translation>效果2</translation></message>
+</context>
+</TS>
