@@ -83,22 +83,20 @@ void Load_Save::showEvent(QShowEvent *)
 
 void Load_Save::Mode(int index)
 {
-    const QString filter = tr("Velsa Files(*.vs)");
-    if (pageType == LoadPage) {
+    if (pageType == LoadPage || pageType == SavePage) {
+        const bool load = pageType == LoadPage;
         if (index >= 0 && index < FileButton) {
-            recallScene(index + 1);
+            if (load)
+                recallScene(index + 1);
+            else
+                storeScene(index + 1);
         } else if (index == FileButton) {
-            const QString path = QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), QStringLiteral("data"), filter);
+            const QString filter = tr("Velsa Files(*.vs)");
+            const QString folder = QStringLiteral("data");
+            const QString path = load ? QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), folder, filter)
+                                      : QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), folder, filter);
             if (!path.isEmpty())
-                importScene(path);
-        }
-    } else if (pageType == SavePage) {
-        if (index >= 0 && index < FileButton) {
-            storeScene(index + 1);
-        } else if (index == FileButton) {
-            const QString path = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("data"), filter);
-            if (!path.isEmpty())
-                exportScene(path);
+                load ? importScene(path) : exportScene(path);
         }
     }
     close();

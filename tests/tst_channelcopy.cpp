@@ -7,21 +7,12 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "recordfill.h"
 #include "testutil.h"
 
 using A = AllData;
 
 namespace {
-
-// Every field of a record a value of its own.
-template <class R>
-void fill(R &r, int base)
-{
-    static_assert(sizeof(R) % sizeof(int) == 0, "records of ints only");
-    int *p = reinterpret_cast<int *>(&r);
-    for (std::size_t k = 0; k < sizeof(R) / sizeof(int); ++k)
-        p[k] = base + int(k);
-}
 
 // Fields of a record that differ from another's, as int offsets.
 template <class R>
@@ -68,16 +59,6 @@ struct Store {
     }
 };
 
-void fillStore()
-{
-    for (int i = 0; i < A::INPUT_COUNT; ++i) {
-        fill(A::inputParams[i], 1000 * (i + 1));
-        A::inputParams[i].linkPartner = 100;
-    }
-    for (int i = 0; i < A::OUTPUT_COUNT; ++i)
-        fill(A::outputParams[i], 100000 + 1000 * i);
-}
-
 } // namespace
 
 class TestChannelCopy : public QObject
@@ -87,7 +68,7 @@ private slots:
     void init()
     {
         zptest::resetStore(0);
-        fillStore();
+        zptest::fillInputAndBusRecords();
     }
 
     void inputTargetKeepsItsSwitchesFaderAndLink()
@@ -134,7 +115,7 @@ private slots:
         QFETCH(int, partner);
         QFETCH(bool, follows);
         zptest::resetStore(model);
-        fillStore();
+        zptest::fillInputAndBusRecords();
         A::inputParams[1].linkPartner = 0; // the source's own link is not copied
         A::inputParams[0].linkPartner = 1;
         A::inputParams[target].linkPartner = partner;
@@ -220,7 +201,7 @@ private slots:
         QFETCH(int, source);
         QFETCH(int, target);
         zptest::resetStore(model);
-        fillStore();
+        zptest::fillInputAndBusRecords();
         const Store before = Store::now();
         QVERIFY(!A::copyChannelSettings(source, target));
         QCOMPARE(std::memcmp(A::inputParams, before.in, sizeof before.in), 0);

@@ -14,30 +14,13 @@
 #include "consolestandin.h"
 #include "copyview.h"
 #include "receivedispatch.h"
+#include "recordfill.h"
 #include "testutil.h"
 
 using A = AllData;
 using zptest::hexBytes;
 
 namespace {
-
-template <class R>
-void fill(R &r, int base)
-{
-    int *p = reinterpret_cast<int *>(&r);
-    for (std::size_t k = 0; k < sizeof(R) / sizeof(int); ++k)
-        p[k] = base + int(k);
-}
-
-void fillStore()
-{
-    for (int i = 0; i < A::INPUT_COUNT; ++i) {
-        fill(A::inputParams[i], 1000 * (i + 1));
-        A::inputParams[i].linkPartner = 100;
-    }
-    for (int i = 0; i < A::OUTPUT_COUNT; ++i)
-        fill(A::outputParams[i], 100000 + 1000 * i);
-}
 
 struct Records {
     Input_Param in[A::INPUT_COUNT];
@@ -115,7 +98,7 @@ private slots:
     void init()
     {
         zptest::resetStore(0);
-        fillStore();
+        zptest::fillInputAndBusRecords();
     }
 
     void form_data()
@@ -318,7 +301,7 @@ private slots:
     void modelOffersItsInputsOnly()
     {
         zptest::resetStore(2);
-        fillStore();
+        zptest::fillInputAndBusRecords();
         Copyview d;
         QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::currentChannel = 15;
