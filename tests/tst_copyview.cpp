@@ -6,13 +6,16 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cstring>
 
 #include "alldata.h"
+#include "chartview.h"
 #include "consolestandin.h"
 #include "copyview.h"
+#include "inputview.h"
 #include "receivedispatch.h"
 #include "recordfill.h"
 #include "testutil.h"
@@ -347,6 +350,29 @@ private slots:
         QCOMPARE(dispatch.dispatch(hexBytes("F6 28 27 29")), ReceiveDispatch::Handled);
         byConsole.take();
         QVERIFY(byConsole == byDialog);
+    }
+
+    // The input page runs its dialog modally and passes the copy on.
+    void inputPageCopies()
+    {
+        Chartview chart;
+        InputView page(&chart);
+        page.loadChannel(4);
+        A::currentChannel = 4;
+        QSignalSpy sent(&page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QString title;
+        QTimer::singleShot(0, this, [&title]() {
+            QTRY_VERIFY(qobject_cast<Copyview *>(QApplication::activeModalWidget()));
+            auto *d = qobject_cast<Copyview *>(QApplication::activeModalWidget());
+            title = d->windowTitle();
+            d->findChild<QPushButton *>(QStringLiteral("Ch2_Btn"))->click();
+            d->findChild<QPushButton *>(QStringLiteral("PushButton_OK"))->click();
+        });
+        page.findChild<QToolButton *>(QStringLiteral("toolButton_Copy"))->click();
+        QCOMPARE(title, QStringLiteral("CH5 Copy to"));
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(1).toByteArray().mid(9, 3), hexBytes("F6 04 01"));
+        QCOMPARE(A::inputParams[1].eqGain[2], A::inputParams[4].eqGain[2]);
     }
 
     void screenshots()

@@ -19,6 +19,7 @@
 #include "consolestandin.h"
 #include "languageguard.h"
 #include "load_save.h"
+#include "mainwindow.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -503,6 +504,25 @@ private slots:
         mouse(&d, QEvent::MouseButtonRelease, start + QPoint(90, 45), Qt::RightButton, Qt::NoButton);
         mouse(&d, QEvent::MouseMove, start + QPoint(150, 45), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(d.pos(), start + QPoint(60, 35));
+    }
+
+    // The main window's menu actions open the one dialog on their page.
+    void menusOpenTheirPage()
+    {
+        auto *w = new MainWindow;
+        auto *d = w->findChild<Load_Save *>();
+        QVERIFY(d);
+        w->Actoin_Load();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("调用"));
+        d->close();
+        w->Actoin_Save();
+        QVERIFY(d->isVisible());
+        QCOMPARE(filer(*d)->text(), QStringLiteral("导出到电脑"));
+        d->close();
+        w->skipCloseConfirm = true;
+        w->close();
+        zptest::flushDeferredDeletes();
     }
 
     void screenshot()
