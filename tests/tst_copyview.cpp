@@ -389,6 +389,12 @@ private slots:
         s.show();
         sub(s, 4)->click();
         QVERIFY(s.grab().save(QStringLiteral("copyview_sub.png")));
+        s.hide();
+        zptest::resetStore(2);
+        Copyview small;
+        A::currentChannel = 0;
+        small.show();
+        QVERIFY(small.grab().save(QStringLiteral("copyview_zp20.png")));
     }
 };
 
