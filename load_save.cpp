@@ -3,55 +3,171 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include "alldata.h"
+#include "communicationexecute.h"
+#include "load_saveform.h"
 
-Load_Save::Load_Save(QWidget *parent)
-    : QDialog(parent)
+namespace {
+
+using A = AllData;
+
+enum { LoadPage = 100, SavePage = 200, FileButton = 100 };
+
+const char *const currentSceneStyle =
+    "QPushButton{border:1px solid rgb(40,40,40);border-radius:3px;color:rgb(255,127,39);"
+    "background-color:rgba(83,26,26,0);}"
+    "QPushButton:hover{color:rgb(255,255,255);}"
+    "QPushButton:pressed{border:1px solid rgb(180,180,180);}";
+
+bool isScene(int scene)
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setObjectName(QStringLiteral("Load_Save"));
+    return scene >= 1 && scene <= Ui_Load_Save::SceneCount;
 }
 
-void Load_Save::retranslate() {}
+} // namespace
+
+Load_Save::Load_Save(QWidget *parent)
+    : QDialog(parent), ui(new Ui_Load_Save)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    for (int index = 0; index <= FileButton; ++index) {
+        QPushButton *b = modeButton(index);
+        connect(b, &QPushButton::clicked, b, [this, index]() { Mode(index); }, Qt::DirectConnection);
+    }
+}
+
+Load_Save::~Load_Save()
+{
+    delete ui;
+}
+
+void Load_Save::retranslate()
+{
+    for (int i = 0; i < Ui_Load_Save::SceneCount; ++i)
+        ui->modeButtons[i]->setText(QLabel::tr("模式 %1").arg(i + 1));
+}
 
 void Load_Save::setPageType(int type)
 {
-    m_pageType = type;
+    pageType = type;
 }
 
-void Load_Save::Mode(int id)
+QPushButton *Load_Save::modeButton(int index) const
 {
-    if (id != 100)
-        return;
-    const QString filter = tr("Velsa Files(*.vs)");
-    if (m_pageType == 100) {
-        const QString path = QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), QStringLiteral("data"), filter);
-        if (!path.isEmpty())
-            importScene(path);
-    } else if (m_pageType == 200) {
-        const QString path = QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), QStringLiteral("data"), filter);
-        if (!path.isEmpty())
-            exportScene(path);
+    if (index >= 0 && index < Ui_Load_Save::SceneCount)
+        return ui->modeButtons[index];
+    return index == FileButton ? ui->Mode_PC : nullptr;
+}
+
+void Load_Save::showEvent(QShowEvent *)
+{
+    // Placed where it was left, not centred over the main window.
+    if (isScene(A::currentScene)) {
+        if (isScene(highlightedScene))
+            modeButton(highlightedScene - 1)->setStyleSheet(QString());
+        highlightedScene = A::currentScene;
+        modeButton(highlightedScene - 1)->setStyleSheet(QString::fromLatin1(currentSceneStyle));
+    }
+    if (pageType == LoadPage) {
+        setWindowTitle(QLabel::tr("调用"));
+        ui->Mode_PC->setText(QLabel::tr("从电脑导入"));
+    } else if (pageType == SavePage) {
+        setWindowTitle(QLabel::tr("保存"));
+        ui->Mode_PC->setText(QLabel::tr("导出到电脑"));
+    }
+}
+
+void Load_Save::Mode(int index)
+{
+    if (pageType == LoadPage || pageType == SavePage) {
+        const bool load = pageType == LoadPage;
+        if (index >= 0 && index < FileButton) {
+            if (load)
+                recallScene(index + 1);
+            else
+                storeScene(index + 1);
+        } else if (index == FileButton) {
+            const QString filter = tr("Velsa Files(*.vs)");
+            const QString folder = QStringLiteral("data");
+            const QString path = load ? QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), folder, filter)
+                                      : QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), folder, filter);
+            if (!path.isEmpty())
+                load ? importScene(path) : exportScene(path);
+        }
     }
     close();
 }
 
+void Load_Save::send(int kind, int channel, int type)
+{
+    const FramePair pair = A::buildCommandPair(kind, channel, type, -1);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void Load_Save::recallScene(int scene)
+{
+    A::currentScene = scene;
+    send(CMD_SCENE_RECALL, MSG_SCENE, scene);
+}
+
+void Load_Save::storeScene(int scene)
+{
+    // The confirmation means the store command went out on an open link.
+    if (!communication::CommunicationExecute::getInstance()->isOpen()) {
+        QMessageBox::warning(this, A::mixerTitle, QLabel::tr("请先连接到设备!"));
+        return;
+    }
+    send(CMD_SCENE_SAVE, MSG_SCENE, scene);
+    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("保存模式完成！"));
+}
+
 bool Load_Save::importScene(const QString &path)
 {
-    if (AllData::importSceneFile(path) != AllData::FILE_OK) {
-        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据错误，请核对数据!"), QMessageBox::Ok);
+    if (A::importSceneFile(path) != A::FILE_OK) {
+        QMessageBox::information(this, A::mixerTitle, QLabel::tr("数据错误，请核对数据!"), QMessageBox::Ok,
+                                 QMessageBox::NoButton);
         return false;
     }
-    const FramePair pair = AllData::buildCommandPair(CMD_FULL_DUMP, MSG_DATA, -1, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    emit sigDataChange();
+    send(CMD_FULL_DUMP, MSG_DATA, -1);
     return true;
 }
 
 bool Load_Save::exportScene(const QString &path)
 {
-    const bool ok = AllData::exportSceneFile(path) == AllData::FILE_OK;
-    QMessageBox::information(this, AllData::mixerTitle,
-                             ok ? QLabel::tr("数据保存完成!") : QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok);
-    return ok;
+    if (A::exportSceneFile(path) != A::FILE_OK) {
+        QMessageBox::information(this, A::mixerTitle, QLabel::tr("数据保存中，出现未知错误!"), QMessageBox::Ok,
+                                 QMessageBox::NoButton);
+        return false;
+    }
+    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("数据保存完成!"));
+    return true;
+}
+
+void Load_Save::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    dragging = true;
+    dragOffset = event->screenPos().toPoint() - pos();
+    event->accept();
+}
+
+void Load_Save::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragging || event->buttons() == Qt::NoButton)
+        return;
+    move(event->screenPos().toPoint() - dragOffset);
+    event->accept();
+}
+
+void Load_Save::mouseReleaseEvent(QMouseEvent *)
+{
+    dragging = false;
 }

@@ -1,15 +1,25 @@
 #pragma once
+// Scene memory dialog: recall a memory or import a scene file (page 100),
+// store into a memory or export a scene file (page 200).
+#include <QByteArray>
 #include <QDialog>
+#include <QPoint>
 
-// Scene memory dialog: recall (page 100) and save (page 200).
+class QMouseEvent;
+class QPushButton;
+class QShowEvent;
+class Ui_Load_Save;
+
 class Load_Save : public QDialog
 {
     Q_OBJECT
 public:
     explicit Load_Save(QWidget *parent = nullptr);
+    ~Load_Save() override;
     void retranslate();
     void setPageType(int type);
-    int pageType() const { return m_pageType; }
+    // Mode1 .. Mode100 for 0 .. 99, Mode_PC for 100, null otherwise.
+    QPushButton *modeButton(int index) const;
     // The file steps of Mode(100) once a file name has been chosen; each shows
     // its message box and returns whether the file was taken or written.
     bool importScene(const QString &path);
@@ -20,8 +30,22 @@ signals:
     void sigDataChange();
 
 public slots:
-    void Mode(int id);
+    void Mode(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    int m_pageType = 100;
+    void recallScene(int scene);
+    void storeScene(int scene);
+    void send(int kind, int channel, int type);
+
+    Ui_Load_Save *ui;
+    bool dragging = false;
+    QPoint dragOffset;
+    int pageType = 100;
+    int highlightedScene = -1;
 };

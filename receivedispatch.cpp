@@ -878,42 +878,9 @@ Result copyChannel(ReceiveSink &sink, const QByteArray &p)
     if (p.size() < 2)
         return tooShort(p, 2);
     const int source = byteAt(p, 1);
-    if (source >= 0 && source <= A::lastInputChannel) {
-        for (int k = 2; k < p.size(); ++k) {
-            const int t = byteAt(p, k);
-            if (!A::checkIndex(t, 0, A::stereo2Channel, "copy target"))
-                continue;
-            Input_Param &r = A::inputParams[t];
-            const Input_Param kept = r;
-            r = A::inputParams[source];
-            r.mute = kept.mute;
-            r.pfl = kept.pfl;
-            r.fader = kept.fader;
-            r.linkPartner = kept.linkPartner;
-            const int partner = r.linkPartner;
-            if (partner != 100 && partner != t && validMono(partner, "link partner")) {
-                Input_Param &q = A::inputParams[partner];
-                const Input_Param own = q;
-                q = r;
-                q.linkPartner = own.linkPartner;
-                q.pan = own.pan;
-                q.delay = own.delay;
-                q.assignLeft = own.assignLeft;
-                q.assignRight = own.assignRight;
-            }
-        }
-    } else if (source >= A::subChannel1 && source <= A::subChannel4) {
-        for (int k = 2; k < p.size(); ++k) {
-            const int t = byteAt(p, k);
-            if (!A::checkIndex(t, A::subChannel1, A::mainChannel, "copy target"))
-                continue;
-            Output_Param &r = A::outputParams[t - A::subChannel1];
-            const Output_Param kept = r;
-            r = A::outputParams[source - A::subChannel1];
-            r.mute = kept.mute;
-            r.pfl = kept.pfl;
-            r.fader = kept.fader;
-        }
+    if (A::copySourceKind(source) != A::COPY_NONE) {
+        for (int k = 2; k < p.size(); ++k)
+            A::copyChannelSettings(source, byteAt(p, k));
     } else {
         ZP_PROTO_LOG() << "copy from channel " << source << " ignored";
     }

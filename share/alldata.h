@@ -157,6 +157,18 @@ public:
     // lo <= v <= hi, otherwise a debug line naming what was rejected.
     static bool checkIndex(int v, int lo, int hi, const char *what);
 
+    // ---- channel copies ----
+    // What a copy from source can reach: mono input to input, SUB bus to bus.
+    enum CopyKind { COPY_NONE = 0, COPY_INPUT, COPY_SUB };
+    static CopyKind copySourceKind(int source);
+    // Copies source's record over target's as the console does. An input
+    // target keeps its mute, PFL, fader and link partner; its link partner,
+    // when that is a mono input other than the target, then takes the
+    // target's record but keeps its own link partner, pan, delay and main
+    // assigns. A bus target keeps its mute, PFL and fader. False, with
+    // nothing changed, for a source or target a copy cannot reach.
+    static bool copyChannelSettings(int source, int target);
+
     // ---- value converters ----
     static int valueToFreq(int v);
     static int freqToValue(int hz);
