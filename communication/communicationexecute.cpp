@@ -310,6 +310,8 @@ void CommunicationExecute::dataBatchesWrite(QByteArray frame)
         pieces.append(pair.frame);
         acks.append(pair.ack);
     }
+    // Only this thread builds pieces; the last one's data is not kept.
+    AllData::batchChunkData.clear();
     if (!commDevice)
         return;
     queue.enqueueBatch(acks, pieces, commandKey(frame));
