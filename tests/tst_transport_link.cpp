@@ -450,6 +450,7 @@ void TestTransportLink::serialBatches()
     const QByteArray longFrame = makeFrame(60, longPayload(440, 'a'));
     QCOMPARE(longFrame.size(), 450);
     r.link.onWrite(makeAck(60), longFrame);
+    QVERIFY(AllData::batchChunkData.isEmpty()); // the last piece's data is not kept
     for (int piece = 1; piece <= 3; ++piece) {
         QVERIFY(r.consoleGets(piece));
         const auto a = r.console.arrivals().last();
@@ -515,6 +516,7 @@ void TestTransportLink::closedSerialStillSplits()
     AllData::frameSequence = 10;
     r.link.onWrite(makeAck(60), makeFrame(60, longPayload(440, 'c')));
     QCOMPARE(AllData::frameSequence, 13);
+    QVERIFY(AllData::batchChunkData.isEmpty());
     QVERIFY(r.link.queueState().idle());
     QCOMPARE(r.link.queueState().size(), 0);
 }
