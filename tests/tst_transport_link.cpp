@@ -97,6 +97,8 @@ private slots:
     void ackReleasesNextUnmatchedChangesNothing();
     void consoleFramesAcknowledgedBeforeResponse();
     void badConsoleFrameNotAcknowledged();
+    void badHeadDoesNotStallTheLink_data();
+    void badHeadDoesNotStallTheLink();
     void batchResponseNotAcknowledged();
     void rawWrite();
     void shortFrameDropped();
@@ -334,6 +336,43 @@ void TestTransportLink::badConsoleFrameNotAcknowledged()
     QVERIFY(pumpUntil([&]() { return !r.console.acksReceived().isEmpty(); }));
     pump(10);
     QCOMPARE(r.console.acksReceived(), QList<int>{31});
+}
+
+// A frame head whose length no console frame has: what follows it (the
+// acknowledgement of the frame in flight, console changes) is still seen, and
+// the link goes on without a resend.
+void TestTransportLink::badHeadDoesNotStallTheLink_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("FF FF") << 0xFFFF;
+    QTest::newRow("one above the longest frame") << 8193;
+    QTest::newRow("below 2") << 1;
+}
+
+void TestTransportLink::badHeadDoesNotStallTheLink()
+{
+    QFETCH(int, length);
+    Rig r;
+    QVERIFY(r.openTcp());
+    r.console.setAutoAck(false);
+    r.send(5, hexBytes("01 05 BE"));
+    r.send(6, hexBytes("01 06 BE"));
+    QVERIFY(r.consoleGets(1));
+    r.console.sendBadHead(length, 9);
+    r.console.sendAck(5);
+    r.console.sendFrame(hexBytes("02 03 7F"), 33);
+    QVERIFY(r.linkHolds(9 + 4 + 12));
+    r.tick();
+    QCOMPARE(r.responses, QList<QByteArray>{hexBytes("02 03 7F")});
+    QCOMPARE(r.link.queueState().inFlight, makeFrame(6, hexBytes("01 06 BE")));
+    QVERIFY(r.consoleGets(2));
+    QVERIFY(pumpUntil([&]() { return r.console.acksReceived() == QList<int>{33}; }));
+    r.console.sendAck(6);
+    QVERIFY(r.linkHolds(4));
+    r.tick();
+    QVERIFY(r.link.queueState().idle());
+    QVERIFY(r.errors.isEmpty());
+    QCOMPARE(r.link.parserState().buffered(), 0);
 }
 
 void TestTransportLink::batchResponseNotAcknowledged()
