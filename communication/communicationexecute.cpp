@@ -177,6 +177,7 @@ void CommunicationExecute::startTick()
 
 void CommunicationExecute::writeDevice(const QByteArray &bytes)
 {
+    lastRawWrite.clear();
     QIODevice *d = device();
     if (!d || !d->isOpen() || bytes.isEmpty())
         return;
@@ -256,6 +257,7 @@ void CommunicationExecute::Close()
     queue.clear();
     parser.clear();
     dropHeld();
+    lastRawWrite.clear();
     ZP_LOG() << "comm Close";
 }
 
@@ -281,7 +283,13 @@ void CommunicationExecute::onWrite(QByteArray bytes)
 {
     if (!commDevice)
         return;
+    // A reply the device has not sent out yet is not written a second time
+    // (status acknowledgements while the line is slower than the reports).
+    QIODevice *d = device();
+    if (!bytes.isEmpty() && bytes == lastRawWrite && d && d->bytesToWrite() >= bytes.size())
+        return;
     writeDevice(bytes);
+    lastRawWrite = bytes;
 }
 
 void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)

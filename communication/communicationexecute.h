@@ -122,6 +122,8 @@ private:
     int tickMs = TickMs;
     std::atomic<bool> deviceOpen{false};
 
+    QByteArray lastRawWrite; // the last write, while nothing else has been written since
+
     // Paced delivery of received payloads.
     QList<QByteArray> heldFrames;
     QByteArray heldStatus;

@@ -399,6 +399,23 @@ void TestTransportLink::rawWrite()
     QCOMPARE(r.console.arrivals().first().sequence, 0);
     QVERIFY(r.link.queueState().idle()); // not queued, nothing awaited
     QCOMPARE(r.console.acksSent(), 0);
+
+    // A console that does not read: the device's output backs up. An
+    // acknowledgement still waiting there is not queued again behind itself.
+    r.console.clearRecord();
+    QIODevice *d = r.link.device();
+    r.link.onWrite(QByteArray(32 * 1024 * 1024, char(0x11)));
+    QVERIFY(d->bytesToWrite() > 0);
+    const qint64 backlog = d->bytesToWrite();
+    for (int i = 0; i < 1000; ++i)
+        r.link.onWrite(statusAck);
+    QCOMPARE(d->bytesToWrite(), backlog + statusAck.size());
+    r.link.onWrite(hexBytes("AA BB"));
+    r.link.onWrite(statusAck); // another write stands between: a second one
+    QCOMPARE(d->bytesToWrite(), backlog + 2 * statusAck.size() + 2);
+    QVERIFY(pumpUntil([&]() { return r.console.frameCount() >= 2; }, 30000));
+    pump(20);
+    QCOMPARE(r.console.frameCount(), 2);
 }
 
 void TestTransportLink::shortFrameDropped()
