@@ -2,37 +2,22 @@
 // it: requests, status reports and parameter messages far faster than a
 // console sends them. Edits still go out at once, the window stays
 // responsive, and every parameter message is handled in order.
-#include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QtTest>
 
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
+#include "linkedwindow.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::LinkedWindow;
 
 namespace {
-
-// Every message box is answered from a timer, which also runs inside a box's
-// own event loop.
-int boxesShown = 0;
-void answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    ++boxesShown;
-    if (QAbstractButton *b = box->button(QMessageBox::Ok))
-        b->click();
-    else
-        box->done(0);
-}
 
 int countPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
 {
@@ -67,26 +52,22 @@ private:
 class TestTransportFlood : public QObject
 {
     Q_OBJECT
+    LinkedWindow rig;
     zptest::ConsoleStandIn *console = nullptr;
     MainWindow *window = nullptr;
 
     void linkWindow()
     {
         zptest::resetStore(0);
-        QDir("translations").removeRecursively();
-        writeIniConfig(userIniPath, "IP", "127.0.0.1");
-        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
         zptest::playConsole(*console, role);
-        window = new MainWindow;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(100);
+        QVERIFY(rig.openWindow(0));
+        window = rig.window;
         window->Actoin_Connect();
         QTRY_COMPARE_WITH_TIMEOUT(window->connected, 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 10000);
-        QTRY_COMPARE(boxesShown, 1); // "数据更新完成!"
+        QTRY_COMPARE(LinkedWindow::boxesShown(), 1); // "数据更新完成!"
         console->clearRecord();
     }
 
@@ -108,33 +89,22 @@ private slots:
     void initTestCase()
     {
         communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        auto *answerer = new QTimer(this);
-        connect(answerer, &QTimer::timeout, answerBoxes);
-        answerer->start(20);
+        LinkedWindow::answerBoxesFrom(this);
         // Thousands of messages: keep their debug lines out of the run.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
 
     void init()
     {
-        boxesShown = 0;
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
-        zptest::takeFaultWarnings();
+        QVERIFY(rig.setUp());
+        console = rig.console;
     }
 
     void cleanup()
     {
-        if (window) {
-            window->skipCloseConfirm = true;
-            window->close();
-            QTest::qWait(50);
-            window = nullptr;
-        }
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
+        window = nullptr;
         console = nullptr;
-        zptest::flushDeferredDeletes();
+        QVERIFY(rig.tearDown());
         QCOMPARE(zptest::takeFaultWarnings(), QStringList());
     }
 
