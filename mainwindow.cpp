@@ -859,6 +859,7 @@ void MainWindow::timeDetectionConnStatus()
 
 void MainWindow::CommunicationData(QByteArray payload)
 {
+    communication::CommunicationExecute::getInstance()->responseTaken(payload); // paces what the link hands on
     ZP_LOG() << "结束处理数据" << payload.toHex(' ');
     if (keepAliveTimer->isActive())
         keepAliveTimer->stop();

@@ -20,6 +20,11 @@ QString hex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' '));
 }
 
+bool isStatusReport(const QByteArray &payload)
+{
+    return payload.size() >= 2 && quint8(payload[0]) == MSG_DATA && quint8(payload[1]) == DATA_STATUS;
+}
+
 } // namespace
 
 // ---- CommDevice ----
@@ -172,6 +177,7 @@ void CommunicationExecute::startTick()
 
 void CommunicationExecute::writeDevice(const QByteArray &bytes)
 {
+    lastRawWrite.clear();
     QIODevice *d = device();
     if (!d || !d->isOpen() || bytes.isEmpty())
         return;
@@ -250,6 +256,8 @@ void CommunicationExecute::Close()
     }
     queue.clear();
     parser.clear();
+    dropHeld();
+    lastRawWrite.clear();
     ZP_LOG() << "comm Close";
 }
 
@@ -275,7 +283,13 @@ void CommunicationExecute::onWrite(QByteArray bytes)
 {
     if (!commDevice)
         return;
+    // A reply the device has not sent out yet is not written a second time
+    // (status acknowledgements while the line is slower than the reports).
+    QIODevice *d = device();
+    if (!bytes.isEmpty() && bytes == lastRawWrite && d && d->bytesToWrite() >= bytes.size())
+        return;
     writeDevice(bytes);
+    lastRawWrite = bytes;
 }
 
 void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
@@ -310,6 +324,8 @@ void CommunicationExecute::dataBatchesWrite(QByteArray frame)
         pieces.append(pair.frame);
         acks.append(pair.ack);
     }
+    // Only this thread builds pieces; the last one's data is not kept.
+    AllData::batchChunkData.clear();
     if (!commDevice)
         return;
     queue.enqueueBatch(acks, pieces, commandKey(frame));
@@ -322,6 +338,20 @@ void CommunicationExecute::timerReadData()
     if (!commDevice)
         return;
     queue.countWait();
+    if (heldCount.load() > 0 && !takenSinceTick.exchange(false)) {
+        // The receiver has taken nothing for a long while: what it was sent
+        // is taken as lost, so held payloads do not wait for ever.
+        if (++stalledTicks >= StallTicks) {
+            stalledTicks = 0;
+            undelivered.store(0);
+            statusWaiting.store(false);
+            releaseHeld();
+        }
+    } else {
+        stalledTicks = 0;
+    }
+    if (heldCount.load() > 0)
+        releaseHeld();
     QByteArray bytes;
     QIODevice *d = device();
     if (d && d->isOpen() && d->isReadable())
@@ -374,8 +404,83 @@ void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
             writeDevice(ackFrame(item.sequence));
         if (fromBatch)
             ZP_LOG() << "经过分批处理处";
-        emit response(item.bytes);
+        deliver(item.bytes);
     }
+}
+
+// ---- paced delivery ----
+
+void CommunicationExecute::deliver(const QByteArray &payload)
+{
+    if (!paced.load()) {
+        emit response(payload);
+        return;
+    }
+    if (heldCount.load() > 0)
+        releaseHeld(); // first what the receiver has room for now
+    const bool full = undelivered.load() >= MaxUndelivered;
+    if (isStatusReport(payload)) {
+        if (full || statusWaiting.load() || !heldStatus.isEmpty()) {
+            if (heldStatus.isEmpty())
+                ++heldCount;
+            heldStatus = payload; // the newest replaces one held before
+            return;
+        }
+        emitCounted(payload, true);
+        return;
+    }
+    if (full || !heldFrames.isEmpty()) {
+        heldFrames.append(payload);
+        ++heldCount;
+        return;
+    }
+    emitCounted(payload, false);
+}
+
+void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
+{
+    ++undelivered;
+    if (status)
+        statusWaiting.store(true);
+    emit response(payload);
+}
+
+void CommunicationExecute::releaseHeld()
+{
+    releasePosted.store(false);
+    while (!heldFrames.isEmpty() && undelivered.load() < MaxUndelivered) {
+        --heldCount;
+        emitCounted(heldFrames.takeFirst(), false);
+    }
+    if (!heldStatus.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
+        const QByteArray report = heldStatus;
+        heldStatus.clear();
+        --heldCount;
+        emitCounted(report, true);
+    }
+}
+
+void CommunicationExecute::dropHeld()
+{
+    heldFrames.clear();
+    heldStatus.clear();
+    heldCount.store(0);
+    undelivered.store(0);
+    statusWaiting.store(false);
+    stalledTicks = 0;
+}
+
+void CommunicationExecute::responseTaken(const QByteArray &payload)
+{
+    paced.store(true);
+    takenSinceTick.store(true);
+    int n = undelivered.load();
+    while (n > 0 && !undelivered.compare_exchange_weak(n, n - 1)) {
+    }
+    if (isStatusReport(payload))
+        statusWaiting.store(false);
+    if (heldCount.load() > 0 && undelivered.load() < MaxUndelivered && !releasePosted.exchange(true))
+        QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
 }
 
 } // namespace communication

@@ -42,6 +42,7 @@ class CommunicationExecute : public QObject
     Q_OBJECT
 public:
     enum { BatchPieceSize = 200, TickMs = 100, ConnectTimeoutMs = 2000 };
+    enum { MaxUndelivered = 32, StallTicks = 50 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -68,6 +69,14 @@ public:
 
     // Receive side, called by the tick with the bytes just read.
     void parseReceived(const QByteArray &bytes);
+
+    // The receiver of `response` calls this, from its own thread, for every
+    // payload it takes. Once it does, delivery is paced: at most
+    // MaxUndelivered payloads wait in its event queue, later ones are held
+    // here in order; of the status reports, one waits at a time and only the
+    // newest of those that arrive meanwhile is held. Safe from any thread.
+    void responseTaken(const QByteArray &payload);
+    int heldResponses() const { return heldCount.load(); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
     QByteArray ackFrame(int sequence) const;
 
@@ -94,8 +103,12 @@ public slots:
     void dataBatches(QByteArray bytes);
     void dataBatchesWrite(QByteArray frame);
     void timerReadData();
+    void releaseHeld();
 
 private:
+    void deliver(const QByteArray &payload);
+    void emitCounted(const QByteArray &payload, bool status);
+    void dropHeld();
     void writeDevice(const QByteArray &bytes);
     void setOpen(CommDevice *device);
     void startTick();
@@ -108,6 +121,19 @@ private:
     int transport = TRANSPORT_NONE;
     int tickMs = TickMs;
     std::atomic<bool> deviceOpen{false};
+
+    QByteArray lastRawWrite; // the last write, while nothing else has been written since
+
+    // Paced delivery of received payloads.
+    QList<QByteArray> heldFrames;
+    QByteArray heldStatus;
+    std::atomic<int> heldCount{0};
+    std::atomic<int> undelivered{0};
+    std::atomic<bool> statusWaiting{false};
+    std::atomic<bool> paced{false};
+    std::atomic<bool> releasePosted{false};
+    std::atomic<bool> takenSinceTick{false};
+    int stalledTicks = 0;
     QThread *ownThread = nullptr;
 };
 

@@ -66,7 +66,7 @@ bool FrameParser::next(Item &item)
         if (avail < HeaderSize)
             break;
         const int length = (d[pos + 7] << 8) | d[pos + 8];
-        if (length < 2) {
+        if (length < 2 || length > MaxLength) {
             ++dropped;
             pos += 6;
             continue;

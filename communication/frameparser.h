@@ -6,8 +6,9 @@
 // junk byte that is dropped. An acknowledgement is therefore only recognised
 // between frames, never inside a payload. A pattern cut off by the end of the
 // buffer (marker without its sequence byte, frame not yet complete) waits for
-// more bytes. A length field below 2 is corrupt: the magic is dropped and the
-// scan goes on behind it. What stays buffered is at most one incomplete frame.
+// more bytes. A length field below 2, or above the longest frame a console
+// sends, is corrupt: the magic is dropped and the scan goes on behind it. What
+// stays buffered is at most one incomplete frame.
 #include <QByteArray>
 
 namespace communication {
@@ -25,8 +26,12 @@ public:
 
     static const QByteArray frameMagic; // C5 6B 37 33 34 32
     static const QByteArray ackMarker;  // 65 82 48
+    // Largest length field taken as a frame: the longest console frame (a
+    // ZP32 full dump, 4767) with room to spare; anything longer is a damaged
+    // head, not a frame to wait for.
+    enum { MaxLength = 8192 };
     // Largest number of bytes the parser ever keeps buffered.
-    enum { MaxBuffered = 9 + 0xFFFF - 1 };
+    enum { MaxBuffered = 9 + MaxLength - 1 };
 
     void append(const QByteArray &bytes);
     // Takes the next ack or good frame; false when the buffer holds nothing
@@ -36,7 +41,7 @@ public:
 
     int buffered() const { return rxBuffer.size() - readPos; }
     QByteArray pending() const { return rxBuffer.mid(readPos); }
-    // Frames dropped for a bad checksum or a length below 2 since the last clear.
+    // Frames dropped for a bad checksum or a corrupt length since the last clear.
     int droppedFrames() const { return dropped; }
 
 private:

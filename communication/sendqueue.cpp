@@ -66,18 +66,27 @@ QByteArray payloadKey(const unsigned char *p, int n)
     case MSG_POLL:
     case MSG_LINK_MODE:
         return take(1);
+    case MSG_IDENTIFY: // the interface reply F7 0C
+        return take(2);
+    case MSG_REQUEST: // identify query FF F7; dump and slave data requests FF F2 block
+        return sub == MSG_DATA ? take(3) : take(2);
     case MSG_FX_MODE_RECALL:
     case MSG_USER_MODE_SAVE:
     case MSG_LINK:
     case MSG_SCENE:
     case MSG_COPY:
-    case MSG_IDENTIFY:
     case MSG_EQ_RESET:
-    case MSG_REQUEST:
         return QByteArray();
     default: // code and channel
         return take(2);
     }
+}
+
+// A queued frame that a newer value must not overtake: an action (no key),
+// bulk data (an EQ block or a dump sets many values at once) or a batch piece.
+bool isBarrier(const QByteArray &key, const QByteArray &frame, int batchSet)
+{
+    return key.isEmpty() || batchSet != 0 || (frame.size() > PayloadStart && quint8(frame[PayloadStart]) == MSG_DATA);
 }
 
 int byteAt(const QByteArray &frame, int i)
@@ -109,13 +118,20 @@ void SendQueue::enqueue(const QByteArray &ack, const QByteArray &frame, StartRul
     const QByteArray key = commandKey(frame);
     bool replaced = false;
     if (!key.isEmpty()) {
-        for (int i = 0; i < keyQueue.size(); ++i) {
+        // The last queued copy is replaced, unless an action stands behind it:
+        // then the new value goes to the end, so the console sees the edit,
+        // the action and the edit in the order they were made. Bulk data
+        // overlaps every value, so it replaces only a copy at the very end.
+        const bool bulk = isBarrier(key, frame, 0);
+        for (int i = keyQueue.size() - 1; i >= 0; --i) {
             if (batchQueue[i] == 0 && keyQueue[i] == key) {
                 sendQueue[i] = frame;
                 ackQueue[i] = ack;
                 replaced = true;
                 break;
             }
+            if (bulk || isBarrier(keyQueue[i], sendQueue[i], batchQueue[i]))
+                break;
         }
     }
     if (!replaced) {
@@ -134,23 +150,16 @@ void SendQueue::enqueueBatch(const QList<QByteArray> &acks, const QList<QByteArr
     if (frames.isEmpty() || acks.size() != frames.size())
         return;
     int at = sendQueue.size();
-    if (!longFrameKey.isEmpty()) {
-        for (int i = 0; i < keyQueue.size(); ++i) {
-            const int set = batchQueue[i];
-            if (set == 0 || keyQueue[i].mid(3) != longFrameKey)
-                continue;
-            const int queued = int(std::count(batchQueue.cbegin(), batchQueue.cend(), set));
-            if (queued != batchPieces.value(set)) {
-                // Pieces of this set have been written: leave it; look further.
-                while (i + 1 < batchQueue.size() && batchQueue[i + 1] == set)
-                    ++i;
-                continue;
-            }
-            at = i;
-            while (at < batchQueue.size() && batchQueue[at] == set)
+    // Only the set at the end of the queue may be replaced: a long frame sets
+    // many values and must not overtake anything queued after its older copy.
+    const int last = batchQueue.isEmpty() ? 0 : batchQueue.last();
+    if (!longFrameKey.isEmpty() && last != 0 && keyQueue.last().mid(3) == longFrameKey) {
+        const int queued = int(std::count(batchQueue.cbegin(), batchQueue.cend(), last));
+        if (queued == batchPieces.value(last)) { // none of its pieces written yet
+            at = batchQueue.indexOf(last);
+            while (at < batchQueue.size() && batchQueue[at] == last)
                 removeAt(at);
-            batchPieces.remove(set);
-            break;
+            batchPieces.remove(last);
         }
     }
     if (nextBatchSet <= 0)

@@ -12,9 +12,11 @@ namespace communication {
 
 // Coalescing key of a frame as it stands: the message code, the channel and
 // every addressing byte (band, engine, bus, side, group, row, slot, member);
-// for a routed frame the route followed by the inner frame's key. Requests and
-// actions (dump and slave data requests, scenes, MP3 buttons, copies, resets,
-// link, identify, clears) have an empty key: they never replace anything.
+// for a routed frame the route followed by the inner frame's key. The identify
+// query and reply are keyed on their two code bytes, the dump and slave data
+// requests on their three, so a newer one replaces a waiting one. Actions
+// (scenes, MP3 buttons, copies, resets, link, clears, mode recalls and saves)
+// have an empty key: they never replace anything.
 QByteArray commandKey(const QByteArray &frame);
 
 class SendQueue
@@ -47,12 +49,15 @@ public:
 
     static int timeoutFor(const QByteArray &frame, StartRule rule);
 
-    // Replaces the queued frame with the same key in place or appends; starts
+    // Replaces the last queued frame with the same key in place, or appends
+    // when there is none or an action, bulk data or a batch piece stands
+    // behind it (bulk data itself replaces only a copy at the end); starts
     // the head when nothing is in flight.
     void enqueue(const QByteArray &ack, const QByteArray &frame, StartRule rule);
-    // Queues the pieces of one long frame as a set. A queued set of the same
-    // long frame key is replaced whole, at its place, but only while none of
-    // its pieces has been written; otherwise the set is appended.
+    // Queues the pieces of one long frame as a set. A set of the same long
+    // frame key at the end of the queue is replaced whole, at its place, but
+    // only while none of its pieces has been written; otherwise the set is
+    // appended.
     void enqueueBatch(const QList<QByteArray> &acks, const QList<QByteArray> &frames,
                       const QByteArray &longFrameKey);
     // Release by acknowledgement; false (and nothing changed) when the bytes

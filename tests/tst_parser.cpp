@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "alldata.h"
 #include "communicationexecute.h"
 #include "consolestandin.h"
 #include "frameparser.h"
@@ -56,7 +57,7 @@ QList<Event> referenceParse(const QByteArray &s)
             if (rest.size() < 9)
                 break;
             const int length = (quint8(rest[7]) << 8) | quint8(rest[8]);
-            if (length < 2) {
+            if (length < 2 || length > FrameParser::MaxLength) {
                 pos += 6;
                 continue;
             }
@@ -129,6 +130,13 @@ void TestParser::cutsFramesAndAcks_data()
         << QList<QByteArray>{hexBytes("C5 6B 37 33 34 32 05 00 00") + good} << 1 << mute << 0 << 0;
     QTest::newRow("length 1 is corrupt")
         << QList<QByteArray>{hexBytes("C5 6B 37 33 34 32 05 00 01 00") + good} << 1 << mute << 0 << 0;
+    QTest::newRow("length FF FF is corrupt")
+        << QList<QByteArray>{hexBytes("C5 6B 37 33 34 32 05 FF FF") + makeAck(7) + good} << 1 << mute << 1 << 0;
+    QTest::newRow("length one above the longest frame is corrupt")
+        << QList<QByteArray>{hexBytes("C5 6B 37 33 34 32 05 20 01") + good} << 1 << mute << 0 << 0;
+    QTest::newRow("the longest frame's length is waited for")
+        << QList<QByteArray>{hexBytes("C5 6B 37 33 34 32 05 20 00") + good} << 0 << QByteArray() << 0
+        << 9 + int(good.size());
     QTest::newRow("ack between junk") << QList<QByteArray>{hexBytes("01 65 82 48 07 02")} << 0 << QByteArray()
                                       << 1 << 0;
     QTest::newRow("ack inside a payload")
@@ -215,13 +223,14 @@ void TestParser::boundedJunk()
     QCOMPARE(got.last(), frameEvent(1, hexBytes("01 00 10")));
 }
 
-// A damaged length keeps the parser waiting, but never past that length.
+// A damaged length within reach keeps the parser waiting, but never past that
+// length; one beyond the longest console frame is dropped at once.
 void TestParser::waitingFrameIsBoundedByItsLength()
 {
     FrameParser p;
-    p.append(hexBytes("C5 6B 37 33 34 32 01 FF FF 01"));
+    p.append(hexBytes("C5 6B 37 33 34 32 01 20 00 01"));
     QByteArray filler(1000, char(0x22));
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 10; ++i) {
         p.append(filler);
         drain(p);
         QVERIFY(p.buffered() <= FrameParser::MaxBuffered);
@@ -229,9 +238,24 @@ void TestParser::waitingFrameIsBoundedByItsLength()
     // The damaged frame has been dropped whole; the stream goes on.
     QVERIFY(p.droppedFrames() >= 1);
     p.append(makeFrame(2, hexBytes("02 01 00")));
-    const QList<Event> got = drain(p);
+    QList<Event> got = drain(p);
     QCOMPARE(got.size(), 1);
     QCOMPARE(got.first(), frameEvent(2, hexBytes("02 01 00")));
+
+    // The full dump of the biggest model, head and route included, still fits.
+    zptest::resetStore(0);
+    const QByteArray dump = hexBytes("E2 01 F2 00") + AllData::buildAllDataItems();
+    QVERIFY(dump.size() + 1 < FrameParser::MaxLength);
+    p.append(makeFrame(3, dump));
+    got = drain(p);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first().bytes, dump);
+
+    // FF FF: nothing behind the bad head waits for 65,535 bytes.
+    p.append(hexBytes("C5 6B 37 33 34 32 04 FF FF 01 02") + makeAck(9) + makeFrame(5, hexBytes("02 02 7F")));
+    got = drain(p);
+    QCOMPARE(got, (QList<Event>{ackEvent(9), frameEvent(5, hexBytes("02 02 7F"))}));
+    QCOMPARE(p.buffered(), 0);
 }
 
 // 65 82 48 07 releases frame 7 and starts the next queued; with 8 in flight it is dropped.

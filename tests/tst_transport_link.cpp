@@ -97,6 +97,8 @@ private slots:
     void ackReleasesNextUnmatchedChangesNothing();
     void consoleFramesAcknowledgedBeforeResponse();
     void badConsoleFrameNotAcknowledged();
+    void badHeadDoesNotStallTheLink_data();
+    void badHeadDoesNotStallTheLink();
     void batchResponseNotAcknowledged();
     void rawWrite();
     void shortFrameDropped();
@@ -336,6 +338,43 @@ void TestTransportLink::badConsoleFrameNotAcknowledged()
     QCOMPARE(r.console.acksReceived(), QList<int>{31});
 }
 
+// A frame head whose length no console frame has: what follows it (the
+// acknowledgement of the frame in flight, console changes) is still seen, and
+// the link goes on without a resend.
+void TestTransportLink::badHeadDoesNotStallTheLink_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("FF FF") << 0xFFFF;
+    QTest::newRow("one above the longest frame") << 8193;
+    QTest::newRow("below 2") << 1;
+}
+
+void TestTransportLink::badHeadDoesNotStallTheLink()
+{
+    QFETCH(int, length);
+    Rig r;
+    QVERIFY(r.openTcp());
+    r.console.setAutoAck(false);
+    r.send(5, hexBytes("01 05 BE"));
+    r.send(6, hexBytes("01 06 BE"));
+    QVERIFY(r.consoleGets(1));
+    r.console.sendBadHead(length, 9);
+    r.console.sendAck(5);
+    r.console.sendFrame(hexBytes("02 03 7F"), 33);
+    QVERIFY(r.linkHolds(9 + 4 + 12));
+    r.tick();
+    QCOMPARE(r.responses, QList<QByteArray>{hexBytes("02 03 7F")});
+    QCOMPARE(r.link.queueState().inFlight, makeFrame(6, hexBytes("01 06 BE")));
+    QVERIFY(r.consoleGets(2));
+    QVERIFY(pumpUntil([&]() { return r.console.acksReceived() == QList<int>{33}; }));
+    r.console.sendAck(6);
+    QVERIFY(r.linkHolds(4));
+    r.tick();
+    QVERIFY(r.link.queueState().idle());
+    QVERIFY(r.errors.isEmpty());
+    QCOMPARE(r.link.parserState().buffered(), 0);
+}
+
 void TestTransportLink::batchResponseNotAcknowledged()
 {
     Rig r;
@@ -360,6 +399,23 @@ void TestTransportLink::rawWrite()
     QCOMPARE(r.console.arrivals().first().sequence, 0);
     QVERIFY(r.link.queueState().idle()); // not queued, nothing awaited
     QCOMPARE(r.console.acksSent(), 0);
+
+    // A console that does not read: the device's output backs up. An
+    // acknowledgement still waiting there is not queued again behind itself.
+    r.console.clearRecord();
+    QIODevice *d = r.link.device();
+    r.link.onWrite(QByteArray(32 * 1024 * 1024, char(0x11)));
+    QVERIFY(d->bytesToWrite() > 0);
+    const qint64 backlog = d->bytesToWrite();
+    for (int i = 0; i < 1000; ++i)
+        r.link.onWrite(statusAck);
+    QCOMPARE(d->bytesToWrite(), backlog + statusAck.size());
+    r.link.onWrite(hexBytes("AA BB"));
+    r.link.onWrite(statusAck); // another write stands between: a second one
+    QCOMPARE(d->bytesToWrite(), backlog + 2 * statusAck.size() + 2);
+    QVERIFY(pumpUntil([&]() { return r.console.frameCount() >= 2; }, 30000));
+    pump(20);
+    QCOMPARE(r.console.frameCount(), 2);
 }
 
 void TestTransportLink::shortFrameDropped()
@@ -450,6 +506,7 @@ void TestTransportLink::serialBatches()
     const QByteArray longFrame = makeFrame(60, longPayload(440, 'a'));
     QCOMPARE(longFrame.size(), 450);
     r.link.onWrite(makeAck(60), longFrame);
+    QVERIFY(AllData::batchChunkData.isEmpty()); // the last piece's data is not kept
     for (int piece = 1; piece <= 3; ++piece) {
         QVERIFY(r.consoleGets(piece));
         const auto a = r.console.arrivals().last();
@@ -515,6 +572,7 @@ void TestTransportLink::closedSerialStillSplits()
     AllData::frameSequence = 10;
     r.link.onWrite(makeAck(60), makeFrame(60, longPayload(440, 'c')));
     QCOMPARE(AllData::frameSequence, 13);
+    QVERIFY(AllData::batchChunkData.isEmpty());
     QVERIFY(r.link.queueState().idle());
     QCOMPARE(r.link.queueState().size(), 0);
 }

@@ -249,7 +249,7 @@ void TestTransportQueue::coalescing_data()
     QTest::newRow("effect parameters of one block") << L{h("20 24 00 01 10"), h("20 24 00 02 20"), h("20 24 00 01 30")}
                                                     << L{h("20 24 00 01 30"), h("20 24 00 02 20")};
     QTest::newRow("DCA members, then clear") << L{h("2A 2C 03 7F"), h("2A 2C 04 7F"), h("2A 2C 64"), h("2A 2C 03 00")}
-                                             << L{h("2A 2C 03 00"), h("2A 2C 04 7F"), h("2A 2C 64")};
+                                             << L{h("2A 2C 03 7F"), h("2A 2C 04 7F"), h("2A 2C 64"), h("2A 2C 03 00")};
     QTest::newRow("auto-mix slots") << L{h("F8 A0 01 00 03"), h("F8 A0 01 01 04"), h("F8 A0 01 00 05")}
                                     << L{h("F8 A0 01 00 05"), h("F8 A0 01 01 04")};
     QTest::newRow("routed fader, then routed mute")
@@ -261,7 +261,10 @@ void TestTransportQueue::coalescing_data()
     QTest::newRow("slave routing rows") << L{h("33 64 00 7F"), h("33 64 01 7F")} << L{h("33 64 00 7F"), h("33 64 01 7F")};
     QTest::newRow("dump request and slave data request")
         << L{h("FF F2 00"), h("FF F2 C0")} << L{h("FF F2 00"), h("FF F2 C0")};
-    QTest::newRow("requests are never merged") << L{h("FF F2 00"), h("FF F2 00")} << L{h("FF F2 00"), h("FF F2 00")};
+    QTest::newRow("a waiting request is replaced") << L{h("FF F2 00"), h("01 00 10"), h("FF F2 00")}
+                                                   << L{h("FF F2 00"), h("01 00 10")};
+    QTest::newRow("identify queries and replies")
+        << L{h("FF F7"), h("F7 0C 02"), h("FF F7"), h("F7 0C 02"), h("F7 0C 01")} << L{h("FF F7"), h("F7 0C 01")};
     QTest::newRow("scene store and recall") << L{h("F3 00 03"), h("F3 01 03"), h("F3 00 05")}
                                             << L{h("F3 00 03"), h("F3 01 03"), h("F3 00 05")};
     QTest::newRow("MP3 buttons") << L{h("FE 01"), h("FE 01"), h("FE 02")} << L{h("FE 01"), h("FE 01"), h("FE 02")};
@@ -273,6 +276,32 @@ void TestTransportQueue::coalescing_data()
                                                 << L{h("FC 00"), h("01 00 10")};
     QTest::newRow("polls") << L{h("FA"), h("FA")} << L{h("FA")};
     QTest::newRow("effect mode recalls") << L{h("1F 24 02"), h("1F 24 03")} << L{h("1F 24 02"), h("1F 24 03")};
+
+    // A newer value never overtakes an action queued after its older copy.
+    QTest::newRow("band edit, EQ reset, band edit")
+        << L{h("09 03 01 80 0A 03 E8"), h("FD 03"), h("09 03 01 90 0A 03 E8")}
+        << L{h("09 03 01 80 0A 03 E8"), h("FD 03"), h("09 03 01 90 0A 03 E8")};
+    QTest::newRow("fader, scene recall, fader, fader")
+        << L{h("01 05 10"), h("F3 01 02"), h("01 05 20"), h("01 05 30")}
+        << L{h("01 05 10"), h("F3 01 02"), h("01 05 30")};
+    QTest::newRow("fader, copy, fader") << L{h("01 05 10"), h("F6 05 06"), h("01 05 20")}
+                                        << L{h("01 05 10"), h("F6 05 06"), h("01 05 20")};
+    QTest::newRow("other parameters between do not hold a value back")
+        << L{h("01 05 10"), h("02 05 7F"), h("09 05 00 80 0A 03 E8"), h("01 05 20")}
+        << L{h("01 05 20"), h("02 05 7F"), h("09 05 00 80 0A 03 E8")};
+    QTest::newRow("band edit, EQ block, band edit")
+        << L{h("09 03 01 80 0A 03 E8"), h("F2 09 03 00 11"), h("09 03 01 90 0A 03 E8")}
+        << L{h("09 03 01 80 0A 03 E8"), h("F2 09 03 00 11"), h("09 03 01 90 0A 03 E8")};
+    QTest::newRow("EQ block, band edit, EQ block")
+        << L{h("F2 09 03 00 11"), h("09 03 01 80 0A 03 E8"), h("F2 09 03 00 22")}
+        << L{h("F2 09 03 00 11"), h("09 03 01 80 0A 03 E8"), h("F2 09 03 00 22")};
+    QTest::newRow("EQ blocks of one channel in a row") << L{h("F2 09 03 00 11"), h("F2 09 03 00 22")}
+                                                       << L{h("F2 09 03 00 22")};
+    QTest::newRow("routed edit, routed reset, routed edit")
+        << L{h("E2 01 01 64 10"), h("E2 01 FD 64"), h("E2 01 01 64 20")}
+        << L{h("E2 01 01 64 10"), h("E2 01 FD 64"), h("E2 01 01 64 20")};
+    QTest::newRow("dump request after a scene recall")
+        << L{h("FF F2 00"), h("F3 01 02"), h("FF F2 00")} << L{h("FF F2 00"), h("F3 01 02"), h("FF F2 00")};
 }
 
 void TestTransportQueue::coalescing()
@@ -319,19 +348,34 @@ void TestTransportQueue::batchSets()
     const QByteArray dumpKey = hexBytes("F2 00");
     const QByteArray eqKey = hexBytes("F2 09 03");
 
-    { // queued whole behind another frame: replaced in place
+    { // queued whole at the end: replaced in place
+        Rig r;
+        r.send(hexBytes("01 05 10"));
+        QList<QByteArray> a1, a2;
+        r.send(hexBytes("02 05 7F"));
+        r.q.enqueueBatch(a1, pieces(10, 3, 'a', &a1), dumpKey);
+        r.q.enqueueBatch(a2, pieces(20, 3, 'b', &a2), dumpKey);
+        QCOMPARE(r.q.size(), 4);
+        QCOMPARE(r.queuedPayloads().first(), hexBytes("02 05 7F"));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.q.sendQueue[1 + i], pieces(20, 3, 'b', &a1)[i]);
+            QCOMPARE(r.q.ackQueue[1 + i], makeAck(20 + i));
+        }
+    }
+    { // an edit queued behind the set: the newer set goes after the edit
         Rig r;
         r.send(hexBytes("01 05 10"));
         QList<QByteArray> a1, a2;
         r.q.enqueueBatch(a1, pieces(10, 3, 'a', &a1), dumpKey);
         r.send(hexBytes("02 05 7F"));
         r.q.enqueueBatch(a2, pieces(20, 3, 'b', &a2), dumpKey);
-        QCOMPARE(r.q.size(), 4);
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(r.q.sendQueue[i], pieces(20, 3, 'b', &a1)[i]);
-            QCOMPARE(r.q.ackQueue[i], makeAck(20 + i));
-        }
-        QCOMPARE(r.queuedPayloads().last(), hexBytes("02 05 7F"));
+        QCOMPARE(r.q.size(), 7);
+        QCOMPARE(r.queuedPayloads()[3], hexBytes("02 05 7F"));
+        QCOMPARE(r.q.sendQueue[4], pieces(20, 3, 'b', &a1)[0]);
+        // and an edit after a set never moves ahead of it
+        r.send(hexBytes("02 05 00"));
+        QCOMPARE(r.q.size(), 8);
+        QCOMPARE(r.queuedPayloads().last(), hexBytes("02 05 00"));
     }
     { // the first piece is in flight: the new set is appended
         Rig r;

@@ -411,7 +411,9 @@ void ConsoleStandIn::applyPayload(const QByteArray &payload)
 {
     QByteArray address;
     QByteArray value;
-    if (splitParameter(payload, &address, &value))
+    if (m_actionModel)
+        applyToValues(m_values, payload);
+    else if (splitParameter(payload, &address, &value))
         m_values.insert(address, value);
     const auto script = m_script;
     for (const auto &entry : script)
@@ -487,6 +489,111 @@ void ConsoleStandIn::writeOut(const QByteArray &bytes)
         m_client->flush();
     else if (m_serial)
         m_serial->flush();
+}
+
+// ---- console actions and floods ----
+
+QByteArray ConsoleStandIn::defaultBand(int band)
+{
+    static const int freqs[5] = {100, 250, 1000, 4000, 10000};
+    const int f = freqs[qBound(0, band, 4)];
+    QByteArray v;
+    v.append(char(120)); // 0 dB
+    v.append(char(10));  // Q 1.0
+    v.append(char(f >> 8));
+    v.append(char(f & 0xFF));
+    return v;
+}
+
+QMap<QByteArray, QByteArray> ConsoleStandIn::presetScene(int scene)
+{
+    QMap<QByteArray, QByteArray> s;
+    for (int ch = 0; ch < 8; ++ch) {
+        s.insert(QByteArray(1, char(0x01)) + char(ch), QByteArray(1, char(scene * 40 + ch)));      // fader
+        s.insert(QByteArray(1, char(0x02)) + char(ch), QByteArray(1, char((scene + ch) % 2 ? 0x7F : 0))); // mute
+    }
+    for (int b = 0; b < 5; ++b)
+        s.insert(QByteArray(1, char(0x09)) + char(scene) + char(b), defaultBand(4 - b));
+    s.insert(QByteArray::fromHex("E20101") + char(100 + scene), QByteArray(1, char(0x60 + scene)));
+    return s;
+}
+
+bool ConsoleStandIn::applyToValues(QMap<QByteArray, QByteArray> &values, const QByteArray &payload)
+{
+    QByteArray address;
+    QByteArray value;
+    if (splitParameter(payload, &address, &value)) {
+        values.insert(address, value);
+        return true;
+    }
+    QByteArray route;
+    QByteArray p = payload;
+    if (p.size() >= 2 && quint8(p[0]) == 0xE2) {
+        route = p.left(2);
+        p = p.mid(2);
+    }
+    if (p.size() >= 2 && quint8(p[0]) == 0xFD) { // EQ reset of one channel
+        for (int b = 0; b < 5; ++b)
+            values.insert(route + char(0x09) + p[1] + char(b), defaultBand(b));
+        return true;
+    }
+    if (p.size() >= 3 && quint8(p[0]) == 0xF3 && quint8(p[1]) == 0x01) { // scene recall
+        if (!route.isEmpty() || quint8(p[2]) > 3)
+            return true; // nothing the model holds
+        const auto scene = presetScene(quint8(p[2]));
+        for (auto it = scene.cbegin(); it != scene.cend(); ++it)
+            values.insert(it.key(), it.value());
+        return true;
+    }
+    if (p.size() >= 3 && quint8(p[0]) == 0xF6 && route.isEmpty()) { // copy to targets
+        const char source = p[1];
+        const QByteArray targets = p.mid(2);
+        QList<QPair<QByteArray, QByteArray>> copied;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const QByteArray &a = it.key();
+            if (a.size() < 2 || quint8(a[0]) == 0xE2 || a[1] != source)
+                continue;
+            for (char t : targets) {
+                if (t == source)
+                    continue;
+                QByteArray to = a;
+                to[1] = t;
+                copied.append(qMakePair(to, it.value()));
+            }
+        }
+        for (const auto &c : copied)
+            values.insert(c.first, c.second);
+        return true;
+    }
+    return false;
+}
+
+void ConsoleStandIn::sendBadHead(int length, int sequence)
+{
+    QByteArray head = magic;
+    head.append(char(sequence & 0xFF));
+    head.append(char((length >> 8) & 0xFF));
+    head.append(char(length & 0xFF));
+    writeOut(head);
+}
+
+void ConsoleStandIn::sendBurst(const QList<QByteArray> &payloads)
+{
+    QByteArray out;
+    for (const QByteArray &p : payloads) {
+        m_sequence = m_sequence % 250 + 1;
+        out += makeFrame(m_sequence, p);
+    }
+    writeOut(out);
+}
+
+void ConsoleStandIn::flood(const QByteArray &payload, int count)
+{
+    QList<QByteArray> payloads;
+    payloads.reserve(count);
+    for (int i = 0; i < count; ++i)
+        payloads.append(payload);
+    sendBurst(payloads);
 }
 
 // ---- PtyPair ----

@@ -145,6 +145,32 @@ private:
     QList<QByteArray> m_batches;
     QByteArray m_batch;
     int m_batchLast = 0;
+
+    // ---- console actions and floods ----
+public:
+    // With the action model on, EQ resets (FD ch), scene recalls (F3 01 n)
+    // and copies (F6 source targets...) change the stored values as the
+    // console would: a reset sets the channel's five bands to their defaults,
+    // a recall sets every value of a preset scene, a copy gives each target
+    // the source's values. Routed actions act on the routed values.
+    void setActionModel(bool on) { m_actionModel = on; }
+    // What a payload does to a set of values: a parameter stores its value,
+    // an action as above; false for anything else.
+    static bool applyToValues(QMap<QByteArray, QByteArray> &values, const QByteArray &payload);
+    // The preset scenes 0..3 that a recall sets.
+    static QMap<QByteArray, QByteArray> presetScene(int scene);
+    static QByteArray defaultBand(int band); // gain, Q and frequency of a reset band
+
+    // A frame head (magic, sequence, length) with nothing behind it: a
+    // damaged length, FF FF by default.
+    void sendBadHead(int length = 0xFFFF, int sequence = 1);
+    // Frames sent back to back in one write, each with its own sequence.
+    void sendBurst(const QList<QByteArray> &payloads);
+    // The same payload count times in one write (requests, status reports).
+    void flood(const QByteArray &payload, int count);
+
+private:
+    bool m_actionModel = false;
 };
 
 // A pseudo-terminal pair made by socat; each end opens by name as a serial port.
