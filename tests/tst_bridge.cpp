@@ -3,13 +3,13 @@
 // languages, and no cell touched for a channel the dialog does not serve.
 #include <QLabel>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <cstring>
 
 #include "alldata.h"
 #include "bridge.h"
 #include "consolestandin.h"
+#include "dialogfixture.h"
 #include "overviewlooks.h"
 #include "testutil.h"
 
@@ -25,37 +25,6 @@ QByteArray hex(const char *text)
 const QString onLook = QString::fromLatin1(A::switchOnStyle);
 const QString offLook = QString::fromLatin1(OverviewLooks::switchOffStyle);
 const QString pflLook = QString::fromLatin1(OverviewLooks::pflOnStyle);
-
-struct Recorder : QObject {
-    QList<QByteArray> acks, frames;
-    explicit Recorder(Bridge *b)
-    {
-        connect(b, &Bridge::CommunicationWrite, this, [this](const QByteArray &ack, const QByteArray &frame) {
-            acks << ack;
-            frames << frame;
-        });
-    }
-};
-
-struct Language {
-    QTranslator translator;
-    explicit Language(const char *qm)
-    {
-        QVERIFY(translator.load(QString::fromLatin1(qm)));
-        QCoreApplication::installTranslator(&translator);
-        QCoreApplication::sendPostedEvents();
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&translator);
-        QCoreApplication::sendPostedEvents();
-    }
-};
-
-QByteArray tableImage()
-{
-    return QByteArray(reinterpret_cast<const char *>(&A::slaveSendTable), sizeof A::slaveSendTable);
-}
 
 } // namespace
 
@@ -143,7 +112,7 @@ private slots:
         zptest::resetStore(model);
         open(channel);
         QCOMPARE(dialog->shownChannel(), channel);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         QToolButton *b = dialog->findChild<QToolButton *>(widget);
         QVERIFY(b && b->isVisible());
         QCOMPARE(b->styleSheet(), offLook);
@@ -164,10 +133,10 @@ private slots:
     {
         A::slaveSendTable.bridgeOut[6][10] = 5;
         open(10);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         QCOMPARE(button("toolButton_OUT7")->styleSheet(), onLook);
         button("toolButton_OUT7")->click();
-        QCOMPARE(payloadOf(rec.frames.value(0)), QString("37 0a 06 00"));
+        QCOMPARE(zptest::payloadText(rec.frames.value(0)), QString("37 0a 06 00"));
     }
 
     void effectButtonsOnMonoInputsOnly_data()
@@ -220,7 +189,7 @@ private slots:
     void showAndNoticesSendNothing()
     {
         dialog = new Bridge;
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         A::slaveSendTable.bridgeOut[2][4] = 127;
         A::slaveSendTable.bridgeFx[1][4] = 127;
         A::slaveSendTable.bridgePfl[4] = 127;
@@ -254,9 +223,9 @@ private slots:
             dialog->setSynchronized(MSG_BRIDGE_OUT, 4, index);
         dialog->setSynchronized(MSG_BRIDGE_FX, 4, 2);
         // The controls keep working after notices.
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         button("toolButton_OUT3")->click();
-        QCOMPARE(payloadOf(rec.frames.value(0)), QString("37 04 02 00"));
+        QCOMPARE(zptest::payloadText(rec.frames.value(0)), QString("37 04 02 00"));
     }
 
     void mainBusNotices()
@@ -275,7 +244,7 @@ private slots:
     void noticeBeforeAnyShow()
     {
         dialog = new Bridge;
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         for (int code : {int(MSG_BRIDGE_OUT), int(MSG_BRIDGE_FX), int(MSG_BRIDGE_PFL)})
             dialog->setSynchronized(code, 0, 0);
         QCOMPARE(button("toolButton_OUT1")->styleSheet(), QString());
@@ -306,9 +275,9 @@ private slots:
         QFETCH(int, channel);
         zptest::resetStore(model);
         std::memset(&A::slaveSendTable, 127, sizeof A::slaveSendTable);
-        const QByteArray before = tableImage();
+        const QByteArray before = zptest::routingTableImage();
         open(channel);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), offLook);
         for (int i = 1; i <= 8; ++i)
             QCOMPARE(button(qPrintable(QStringLiteral("toolButton_OUT%1").arg(i)))->styleSheet(), offLook);
@@ -320,7 +289,7 @@ private slots:
         dialog->setSynchronized(MSG_BRIDGE_OUT, channel, 0);
         dialog->setSynchronized(MSG_BRIDGE_PFL, channel, 127);
         QVERIFY(rec.frames.isEmpty());
-        QCOMPARE(tableImage(), before);
+        QCOMPARE(zptest::routingTableImage(), before);
         QCOMPARE(button("toolButton_OUT1")->styleSheet(), offLook);
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), offLook);
     }
@@ -328,7 +297,7 @@ private slots:
     void texts()
     {
         {
-            Language en(":/translations/en.qm");
+            zptest::Language en(":/translations/en.qm");
             dialog = new Bridge;
             QCOMPARE(dialog->windowTitle(), QString("Bridge"));
             QCOMPARE(button("toolButton_ToPFLS_SW")->text(), QString("PFL")); // the form's own translation
@@ -337,7 +306,7 @@ private slots:
             QCOMPARE(button("toolButton_ToPFLS_SW")->text(), QString("PFL"));
             delete dialog;
         }
-        Language ch(":/translations/ch.qm");
+        zptest::Language ch(":/translations/ch.qm");
         dialog = new Bridge;
         QCOMPARE(dialog->windowTitle(), QString::fromUtf8("桥接"));
         dialog->retranslate();
@@ -364,11 +333,6 @@ private slots:
         dialog = nullptr;
     }
 
-private:
-    static QString payloadOf(const QByteArray &frame)
-    {
-        return QString::fromLatin1(frame.mid(9, frame.size() - 10).toHex(' '));
-    }
 };
 
 ZP_TEST_MAIN(TestBridge)

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
-#include <QTranslator>
 #include <QtTest>
 #include <cstring>
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "dialogfixture.h"
 #include "dslider.h"
 #include "overviewlooks.h"
 #include "routingcells.h"
@@ -26,55 +26,12 @@ QByteArray hex(const char *text)
     return zptest::hexBytes(text);
 }
 
-QString payloadOf(const QByteArray &frame)
-{
-    return QString::fromLatin1(frame.mid(9, frame.size() - 10).toHex(' '));
-}
-
 const QString onLook = QString::fromLatin1(RoutingCells::plainOnStyle);
 const QString offLook = QString::fromLatin1(OverviewLooks::switchOffStyle);
 const QString pflLook = QString::fromLatin1(OverviewLooks::pflOnStyle);
 const QString preLook = QString::fromLatin1(A::flatPreStyle);
 const QString postLook = QString::fromLatin1(A::flatPostStyle);
 const QString minusInfinity = QString::fromUtf8("- \u221E");
-
-struct Recorder : QObject {
-    QList<QByteArray> acks, frames;
-    explicit Recorder(Slave_Send *d)
-    {
-        connect(d, &Slave_Send::CommunicationWrite, this, [this](const QByteArray &ack, const QByteArray &frame) {
-            acks << ack;
-            frames << frame;
-        });
-    }
-    QStringList payloads() const
-    {
-        QStringList out;
-        for (const QByteArray &f : frames)
-            out << payloadOf(f);
-        return out;
-    }
-};
-
-struct Language {
-    QTranslator translator;
-    explicit Language(const char *qm)
-    {
-        QVERIFY(translator.load(QString::fromLatin1(qm)));
-        QCoreApplication::installTranslator(&translator);
-        QCoreApplication::sendPostedEvents();
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&translator);
-        QCoreApplication::sendPostedEvents();
-    }
-};
-
-QByteArray tableImage()
-{
-    return QByteArray(reinterpret_cast<const char *>(&A::slaveSendTable), sizeof A::slaveSendTable);
-}
 
 } // namespace
 
@@ -175,7 +132,7 @@ private slots:
         QFETCH(QString, look);
         open(channel);
         QCOMPARE(dialog->shownSlaveIndex(), channel - 100);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         QToolButton *b = button(widget);
         QVERIFY(b && b->isVisible());
         const bool point = widget.startsWith("toolButton_auxiliary");
@@ -199,7 +156,7 @@ private slots:
         QCOMPARE(button("toolButton_auxiliary_Fader1")->text(), QString::fromUtf8("推子前"));
         QCOMPARE(button("toolButton_auxiliary_Fader2")->styleSheet(), postLook);
         QCOMPARE(button("toolButton_auxiliary_Fader2")->text(), QString::fromUtf8("推子后"));
-        Language en(":/translations/en.qm");
+        zptest::Language en(":/translations/en.qm");
         dialog->hide();
         dialog->show();
         QCOMPARE(button("toolButton_auxiliary_Fader1")->text(), QString("Pre"));
@@ -238,7 +195,7 @@ private slots:
                                  : QStringLiteral("label_%1_VOL_SEND").arg(widget));
         QCOMPARE(s->value(), 100);
         QCOMPARE(text->text(), A::faderLabelText(100));
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         A::frameSequence = 41;
         s->setValue(value);
         QCOMPARE(rec.frames.size(), 1);
@@ -278,7 +235,7 @@ private slots:
         t.slaveSendAuxLevel[0][0] = 90;
         t.slaveSendFxLevel[1][0] = 80;
         make();
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         A::currentChannel = 100;
         dialog->show();
         t.slaveSendAuxLevel[0][0] = 20;
@@ -348,7 +305,7 @@ private slots:
         QCOMPARE(slider("horizontalSlider_AUX8_VOL_SEND")->value(), 0);
         QCOMPARE(slider("horizontalSlider_EFF4_VOL_SEND")->value(), 0);
         // The controls keep working.
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         button("toolButton_L")->click();
         QCOMPARE(rec.payloads(), QStringList{"33 64 00 00"});
     }
@@ -369,10 +326,10 @@ private slots:
     {
         QFETCH(int, channel);
         std::memset(&A::slaveSendTable, 127, sizeof A::slaveSendTable);
-        const QByteArray before = tableImage();
+        const QByteArray before = zptest::routingTableImage();
         open(channel);
         QCOMPARE(dialog->shownSlaveIndex(), -1);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         for (const char *n : {"toolButton_L", "toolButton_R", "toolButton_SUB1", "toolButton_SUB4",
                               "toolButton_ToPFLS_SW"})
             QCOMPARE(button(n)->styleSheet(), offLook);
@@ -387,7 +344,7 @@ private slots:
         for (int code = MSG_SLAVE_SEND_AUX; code <= MSG_SLAVE_SEND_FX_LEVEL; ++code)
             dialog->setSynchronized(code, 100, 0, 127);
         QVERIFY(rec.frames.isEmpty());
-        QCOMPARE(tableImage(), before);
+        QCOMPARE(zptest::routingTableImage(), before);
         QCOMPARE(button("toolButton_L")->styleSheet(), offLook);
         QCOMPARE(slider("horizontalSlider_AUX1_VOL_SEND")->value(), 0);
         QCOMPARE(label("label_EFF1_VOL_SEND")->text(), minusInfinity);
@@ -418,7 +375,7 @@ private slots:
         QFETCH(QStringList, aux);
         QFETCH(int, effects);
         zptest::resetStore(model);
-        Language lang(qm.toLatin1().constData());
+        zptest::Language lang(qm.toLatin1().constData());
         open(100);
         const bool en = qm.contains("en");
         QCOMPARE(label("label_T_SEND")->text(), en ? QString("Send To Host ") : QString::fromUtf8("发送到主机"));
@@ -452,7 +409,7 @@ private slots:
     {
         zptest::resetStore(2);
         open(100);
-        Recorder rec(dialog);
+        zptest::WriteRecorder rec(dialog);
         slider("horizontalSlider_EFF3_VOL_SEND")->setValue(100);
         slider("horizontalSlider_AUX5_VOL_SEND")->setValue(100);
         button("toolButton_auxiliary_Fader6")->click();
