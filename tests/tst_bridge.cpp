@@ -319,20 +319,7 @@ private slots:
     }
 
     // The dialog keeps its own place: it is not centred over its parent.
-    void notRepositioned()
-    {
-        QWidget parent;
-        parent.setGeometry(300, 300, 800, 600);
-        parent.show();
-        dialog = new Bridge(&parent);
-        A::currentChannel = 0;
-        const QPoint before = dialog->pos();
-        dialog->show();
-        QCOMPARE(dialog->pos(), before);
-        delete dialog;
-        dialog = nullptr;
-    }
-
+    void notRepositioned() { QVERIFY(zptest::keepsItsPlaceOverParent<Bridge>(0)); }
 };
 
 ZP_TEST_MAIN(TestBridge)

@@ -441,19 +441,7 @@ private slots:
         QCOMPARE(dialog->pos(), centre);
     }
 
-    void notCentredOverItsParent()
-    {
-        QWidget parent;
-        parent.setGeometry(300, 300, 900, 700);
-        parent.show();
-        dialog = new Slave_Send(&parent);
-        A::currentChannel = 100;
-        const QPoint before = dialog->pos();
-        dialog->show();
-        QCOMPARE(dialog->pos(), before);
-        delete dialog;
-        dialog = nullptr;
-    }
+    void notCentredOverItsParent() { QVERIFY(zptest::keepsItsPlaceOverParent<Slave_Send>(100)); }
 };
 
 ZP_TEST_MAIN(TestSlaveSend)

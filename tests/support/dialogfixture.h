@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTranslator>
+#include <QWidget>
 #include <QtTest>
 
 #include "alldata.h"
@@ -53,6 +54,21 @@ struct WriteRecorder : QObject {
         return out;
     }
 };
+
+// Whether a dialog made as the child of a large window and shown for
+// currentChannel = channel stays where it was (is not centred over it).
+template <class Dialog>
+bool keepsItsPlaceOverParent(int channel)
+{
+    QWidget parent;
+    parent.setGeometry(300, 300, 900, 700);
+    parent.show();
+    auto *dialog = new Dialog(&parent);
+    AllData::currentChannel = channel;
+    const QPoint before = dialog->pos();
+    dialog->show();
+    return dialog->pos() == before;
+}
 
 inline QByteArray routingTableImage()
 {
