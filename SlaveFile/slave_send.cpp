@@ -19,15 +19,6 @@ using A = AllData;
 namespace CS = ChannelSections;
 namespace RC = RoutingCells;
 
-namespace {
-
-QString trLabel(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
-} // namespace
-
 Slave_Send::Slave_Send(QWidget *parent)
     : QDialog(parent), ui(new Ui_Slave_Send)
 {
@@ -102,11 +93,11 @@ void Slave_Send::showEffectRow(int row)
 
 void Slave_Send::retranslate()
 {
-    ui->label_T_SEND->setText(trLabel("发送到主机"));
-    ui->toolButton_ToPFLS_SW->setText(trLabel("从机监听"));
-    const QString sub = trLabel("编组");
-    const QString fx = trLabel("效果");
-    const QString aux = trLabel("辅助");
+    ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "发送到主机"));
+    ui->toolButton_ToPFLS_SW->setText(QCoreApplication::translate("QLabel", "从机监听"));
+    const QString sub = QCoreApplication::translate("QLabel", "编组");
+    const QString fx = QCoreApplication::translate("QLabel", "效果");
+    const QString aux = QCoreApplication::translate("QLabel", "辅助");
     for (int i = 0; i < 4; ++i) {
         ui->toolButton_SUB[i]->setText(sub + QString::number(i + 1));
         ui->effectRow[i].title->setText(fx + QString::number(i + 1));

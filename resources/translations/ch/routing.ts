@@ -15,7 +15,5 @@
     <message><source>编组</source><translation>编组</translation></message>
     <message><source>效果</source><translation>效果</translation></message>
     <message><source>辅助</source><translation>辅助</translation></message>
-    <message><source>推子前</source><translation>推子前</translation></message>
-    <message><source>推子后</source><translation>推子后</translation></message>
 </context>
 </TS>

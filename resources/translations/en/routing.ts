@@ -15,7 +15,5 @@
     <message><source>编组</source><translation>SUB</translation></message>
     <message><source>效果</source><translation>Fx</translation></message>
     <message><source>辅助</source><translation>AUX</translation></message>
-    <message><source>推子前</source><translation>Pre</translation></message>
-    <message><source>推子后</source><translation>Post</translation></message>
 </context>
 </TS>
