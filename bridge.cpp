@@ -121,11 +121,11 @@ void Bridge::setSynchronized(int code, int, int index)
     if (RC::serves(RC::BridgeOut, channel)) {
         switch (code) {
         case MSG_BRIDGE_OUT:
-            if (RC::cell(RC::BridgeOut, channel, index))
+            if (RC::cell(RC::BridgeOut, channel, index, true))
                 RC::showSwitch(outButton(index), RC::value(RC::BridgeOut, channel, index), RC::LookSwitch);
             break;
         case MSG_BRIDGE_FX:
-            if (monoInput() && RC::cell(RC::BridgeFx, channel, index))
+            if (monoInput() && RC::cell(RC::BridgeFx, channel, index, true))
                 RC::showSwitch(fxButton(index), RC::value(RC::BridgeFx, channel, index), RC::LookSwitch);
             break;
         case MSG_BRIDGE_PFL:

@@ -102,9 +102,9 @@ bool serves(Table table, int channel)
     return columnOf(table, shapeOf(table), channel) >= 0;
 }
 
-quint8 *cell(Table table, int channel, int row)
+quint8 *cell(Table table, int channel, int row, bool log)
 {
-    return locate(table, channel, row, false);
+    return locate(table, channel, row, log);
 }
 
 int value(Table table, int channel, int row)

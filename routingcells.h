@@ -26,8 +26,8 @@ enum Table {
 // Whether channel lies in the range the table serves.
 bool serves(Table table, int channel);
 // The cell of channel in row (ignored for the two PFL tables); nullptr when
-// the channel or the row lies outside the table.
-quint8 *cell(Table table, int channel, int row = -1);
+// the channel or the row lies outside the table, with a debug line if log.
+quint8 *cell(Table table, int channel, int row = -1, bool log = false);
 // The stored value; 0 where there is no cell, so such a control shows off.
 int value(Table table, int channel, int row = -1);
 

@@ -227,29 +227,29 @@ void Slave_Send::setSynchronized(int code, int, int index, int)
         slaveIndex = ch - A::slaveInputChannel1;
         switch (code) {
         case MSG_SLAVE_SEND_AUX:
-            if (RC::cell(RC::SendAux, ch, index))
+            if (RC::cell(RC::SendAux, ch, index, true))
                 A::setSwitchStyleFlat(RC::value(RC::SendAux, ch, index), ui->auxRow[index].prePost);
             break;
         case MSG_SLAVE_SEND_PFL:
             RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::SendPfl, ch), RC::LookPfl);
             break;
         case MSG_SLAVE_SEND_LR:
-            if (RC::cell(RC::SendLR, ch, index))
+            if (RC::cell(RC::SendLR, ch, index, true))
                 RC::showSwitch(mainButton(index), RC::value(RC::SendLR, ch, index), RC::LookSwitchPlain);
             break;
         case MSG_SLAVE_SEND_OUT:
-            if (RC::cell(RC::SendOut, ch, index))
+            if (RC::cell(RC::SendOut, ch, index, true))
                 RC::showSwitch(subButton(index), RC::value(RC::SendOut, ch, index), RC::LookSwitchPlain);
             break;
         case MSG_SLAVE_SEND_AUX_LEVEL:
-            if (RC::cell(RC::SendAuxLevel, ch, index)) {
+            if (RC::cell(RC::SendAuxLevel, ch, index, true)) {
                 ZP_LOG() << QString::fromUtf8("从机发送到主：") << index << " "
                          << RC::value(RC::SendAuxLevel, ch, index);
                 showAuxRow(index);
             }
             break;
         case MSG_SLAVE_SEND_FX_LEVEL:
-            if (RC::cell(RC::SendFxLevel, ch, index))
+            if (RC::cell(RC::SendFxLevel, ch, index, true))
                 showEffectRow(index);
             break;
         default:

@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(button("toolButton_FX2")->styleSheet(), onLook);
         dialog->setSynchronized(MSG_BRIDGE_PFL, 4, 127);
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), pflLook);
-        // Rows that name no control change nothing.
+        // Rows that name no control change nothing, with a debug line.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored routing row 8 outside 0..7"));
         for (int index : {-1, 8, 100})
             dialog->setSynchronized(MSG_BRIDGE_OUT, 4, index);
         dialog->setSynchronized(MSG_BRIDGE_FX, 4, 2);
