@@ -116,9 +116,8 @@ void Slave_Send::retranslate()
 
 // A switch of the channel on show: the cell toggled, the button restyled,
 // the frame sent. Without a channel nothing changes.
-void Slave_Send::toggle(int table, QToolButton *button, int row, int look)
+void Slave_Send::toggle(RC::Table t, QToolButton *button, int row, RC::Look look)
 {
-    const RC::Table t = RC::Table(table);
     const FramePair pair = RC::toggle(t, slaveChannel(), row);
     if (pair.frame.isEmpty())
         return;
@@ -126,16 +125,15 @@ void Slave_Send::toggle(int table, QToolButton *button, int row, int look)
     if (t == RC::SendAux)
         A::setSwitchStyleFlat(v, button);
     else
-        RC::showSwitch(button, v, RC::Look(look));
+        RC::showSwitch(button, v, look);
     emit CommunicationWrite(pair.ack, pair.frame);
 }
 
 // A level slider of the channel on show. Without a channel the row goes
 // back to what it shows for no channel, and nothing is sent.
-void Slave_Send::level(int table, int row, bool aux)
+void Slave_Send::level(RC::Table t, int row, bool aux)
 {
     const CS::SendRow &r = aux ? ui->auxRow[row] : ui->effectRow[row];
-    const RC::Table t = RC::Table(table);
     const FramePair pair = RC::setLevel(t, slaveChannel(), row, r.slider->value());
     if (pair.frame.isEmpty()) {
         ready = false;
@@ -168,7 +166,7 @@ void Slave_Send::Out_ButtonClick_slot(int id)
 void Slave_Send::AUX_ButtonClick_slot(int id)
 {
     if (ready && id >= 0 && id < 8)
-        toggle(RC::SendAux, ui->auxRow[id].prePost, id, 0);
+        toggle(RC::SendAux, ui->auxRow[id].prePost, id, RC::LookSwitchPlain); // drawn flat by toggle()
 }
 
 void Slave_Send::AUX_SliderChange_slot(int id)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "routingcells.h"
+
 class QSignalMapper;
 class QToolButton;
 class Ui_Slave_Send;
@@ -43,8 +45,8 @@ private:
     QToolButton *subButton(int index) const;
     void showAuxRow(int row);
     void showEffectRow(int row);
-    void toggle(int table, QToolButton *button, int row, int look);
-    void level(int table, int row, bool aux);
+    void toggle(RoutingCells::Table table, QToolButton *button, int row, RoutingCells::Look look);
+    void level(RoutingCells::Table table, int row, bool aux);
 
     Ui_Slave_Send *ui;
     int slaveIndex = -1;
