@@ -1,76 +1,139 @@
 #include "bridge.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QSignalMapper>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "alldata.h"
+#include "routingcells.h"
+#include "ui_bridge.h"
+
+using A = AllData;
+namespace RC = RoutingCells;
 
 Bridge::Bridge(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), ui(new Ui_Bridge)
 {
-    setObjectName(QStringLiteral("Bridge"));
-    auto *root = new QVBoxLayout(this);
-    label_Title = new QLabel(this);
-    label_Title->setObjectName(QStringLiteral("label_Title"));
-    root->addWidget(label_Title);
-    auto *row = new QHBoxLayout();
-    toolButton_PFL = new QToolButton(this);
-    toolButton_PFL->setObjectName(QStringLiteral("toolButton_PFL"));
-    row->addWidget(toolButton_PFL);
-    for (int i = 0; i < 8; ++i) {
-        toolButton_Out[i] = new QToolButton(this);
-        toolButton_Out[i]->setObjectName(QStringLiteral("toolButton_Out%1").arg(i + 1));
-        toolButton_Out[i]->setText(QString::number(i + 1));
-        row->addWidget(toolButton_Out[i]);
-    }
-    for (int i = 0; i < 2; ++i) {
-        toolButton_Fx[i] = new QToolButton(this);
-        toolButton_Fx[i]->setObjectName(QStringLiteral("toolButton_Fx%1").arg(i + 1));
-        toolButton_Fx[i]->setText(QStringLiteral("FX%1").arg(i + 1));
-        row->addWidget(toolButton_Fx[i]);
-    }
-    root->addLayout(row);
-    retranslate();
+    ui->setupUi(this);
+    setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    outMapper = new QSignalMapper(this);
+    for (int i = 0; i < 8; ++i)
+        A::mapButton(outButton(i), outMapper, i);
+    connect(outMapper, SIGNAL(mapped(int)), this, SLOT(Out_ButtonClick_slot(int)));
+    fxMapper = new QSignalMapper(this);
+    for (int i = 0; i < 2; ++i)
+        A::mapButton(fxButton(i), fxMapper, i);
+    connect(fxMapper, SIGNAL(mapped(int)), this, SLOT(FX_ButtonClick_slot(int)));
+}
+
+Bridge::~Bridge()
+{
+    delete ui;
+}
+
+QToolButton *Bridge::outButton(int index) const
+{
+    QToolButton *const buttons[8] = {ui->toolButton_OUT1, ui->toolButton_OUT2, ui->toolButton_OUT3,
+                                     ui->toolButton_OUT4, ui->toolButton_OUT5, ui->toolButton_OUT6,
+                                     ui->toolButton_OUT7, ui->toolButton_OUT8};
+    return index >= 0 && index < 8 ? buttons[index] : nullptr;
+}
+
+QToolButton *Bridge::fxButton(int index) const
+{
+    return index == 0 ? ui->toolButton_FX1 : index == 1 ? ui->toolButton_FX2 : nullptr;
+}
+
+bool Bridge::monoInput() const
+{
+    return channel >= 0 && channel <= A::lastInputChannel;
 }
 
 void Bridge::retranslate()
 {
-    label_Title->setText(QCoreApplication::translate("QLabel", "从机发送"));
-    toolButton_PFL->setText(QCoreApplication::translate("QLabel", "监听"));
+    ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "从机发送"));
+    ui->toolButton_ToPFLS_SW->setText(QCoreApplication::translate("QLabel", "监听"));
 }
 
-void Bridge::showEvent(QShowEvent *event)
-{
-    channel = AllData::currentChannel;
-    for (QToolButton *b : toolButton_Fx)
-        b->setVisible(channel >= 0 && channel <= AllData::lastInputChannel);
-    refresh();
-    QDialog::showEvent(event);
-}
+// ---- edits ----
 
-void Bridge::setSynchronized(int code, int, int)
+void Bridge::on_toolButton_ToPFLS_SW_clicked()
 {
-    if (code == MSG_BRIDGE_OUT || code == MSG_BRIDGE_FX || code == MSG_BRIDGE_PFL)
-        refresh();
-}
-
-// Styles the buttons from the routing table of the shown channel.
-void Bridge::refresh()
-{
-    if (channel < 0 || channel >= AllData::mainChannel)
+    if (!ready)
         return;
-    const SlaveSendTable &t = AllData::slaveSendTable;
-    auto style = [](QToolButton *b, int v) {
-        b->setStyleSheet(QString::fromLatin1(v != 0 ? AllData::switchOnStyle : AllData::switchOffStyle));
-    };
-    if (channel < int(sizeof t.bridgePfl))
-        style(toolButton_PFL, t.bridgePfl[channel]);
-    for (int i = 0; i < 8; ++i)
-        style(toolButton_Out[i], t.bridgeOut[i][channel]);
-    if (channel <= AllData::lastInputChannel && channel < 32)
-        for (int i = 0; i < 2; ++i)
-            style(toolButton_Fx[i], t.bridgeFx[i][channel]);
+    const FramePair pair = RC::toggle(RC::BridgePfl, channel);
+    if (pair.frame.isEmpty())
+        return;
+    RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::BridgePfl, channel), RC::LookPfl);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void Bridge::Out_ButtonClick_slot(int id)
+{
+    if (!ready)
+        return;
+    const FramePair pair = RC::toggle(RC::BridgeOut, channel, id);
+    if (pair.frame.isEmpty())
+        return;
+    RC::showSwitch(outButton(id), RC::value(RC::BridgeOut, channel, id), RC::LookSwitch);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void Bridge::FX_ButtonClick_slot(int id)
+{
+    if (!ready)
+        return;
+    const FramePair pair = RC::toggle(RC::BridgeFx, channel, id);
+    if (pair.frame.isEmpty())
+        return;
+    RC::showSwitch(fxButton(id), RC::value(RC::BridgeFx, channel, id), RC::LookSwitch);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+// ---- show and console changes ----
+
+// Filled for currentChannel at every show. A channel outside 0..mainChannel
+// has no cells: every button shows off and no edit is sent. The base
+// class's handler is left out, so the dialog keeps its place.
+void Bridge::showEvent(QShowEvent *)
+{
+    ready = false;
+    channel = A::currentChannel;
+    const bool mono = monoInput();
+    ui->toolButton_FX1->setVisible(mono);
+    ui->toolButton_FX2->setVisible(mono);
+    RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::BridgePfl, channel), RC::LookPfl);
+    for (int r = 0; r < 8; ++r)
+        RC::showSwitch(outButton(r), RC::value(RC::BridgeOut, channel, r), RC::LookSwitch);
+    if (mono)
+        for (int r = 0; r < 2; ++r)
+            RC::showSwitch(fxButton(r), RC::value(RC::BridgeFx, channel, r), RC::LookSwitch);
+    ready = true;
+}
+
+// The store already holds the change; the dialog redraws the entry of its
+// own channel whichever channel the notice names.
+void Bridge::setSynchronized(int code, int, int index)
+{
+    ready = false;
+    if (RC::serves(RC::BridgeOut, channel)) {
+        switch (code) {
+        case MSG_BRIDGE_OUT:
+            if (RC::cell(RC::BridgeOut, channel, index, true))
+                RC::showSwitch(outButton(index), RC::value(RC::BridgeOut, channel, index), RC::LookSwitch);
+            break;
+        case MSG_BRIDGE_FX:
+            if (monoInput() && RC::cell(RC::BridgeFx, channel, index, true))
+                RC::showSwitch(fxButton(index), RC::value(RC::BridgeFx, channel, index), RC::LookSwitch);
+            break;
+        case MSG_BRIDGE_PFL:
+            RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::BridgePfl, channel), RC::LookPfl);
+            break;
+        default:
+            break;
+        }
+    }
+    ready = true;
 }

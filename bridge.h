@@ -1,36 +1,44 @@
 #pragma once
-// Routing of a master channel to the slave unit. For now the dialog shows
-// the routing of the channel it was opened for; its edits come later.
+// Routing of the master channel on show to the slave unit: its eight
+// outputs, its two effect engines (mono inputs only) and its PFL.
 #include <QByteArray>
 #include <QDialog>
 
-class QLabel;
+class QSignalMapper;
 class QToolButton;
+class Ui_Bridge;
 
 class Bridge : public QDialog
 {
     Q_OBJECT
 public:
     explicit Bridge(QWidget *parent = nullptr);
+    ~Bridge() override;
 
     void retranslate();
+    // Master index the dialog was last shown for; -1 before the first show.
     int shownChannel() const { return channel; }
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);
 
 public slots:
-    void setSynchronized(int code, int channel, int value);
+    void on_toolButton_ToPFLS_SW_clicked();
+    void Out_ButtonClick_slot(int id);
+    void FX_ButtonClick_slot(int id);
+    void setSynchronized(int code = 0, int channel = 0, int index = 0);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void refresh();
+    QToolButton *outButton(int index) const;
+    QToolButton *fxButton(int index) const;
+    bool monoInput() const;
 
-    QLabel *label_Title;
-    QToolButton *toolButton_PFL;
-    QToolButton *toolButton_Out[8];
-    QToolButton *toolButton_Fx[2];
+    Ui_Bridge *ui;
     int channel = -1;
+    bool ready = false;
+    QSignalMapper *outMapper = nullptr;
+    QSignalMapper *fxMapper = nullptr;
 };

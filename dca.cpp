@@ -8,6 +8,7 @@
 #include "alldata.h"
 #include "log.h"
 #include "overviewlooks.h"
+#include "pagehelpers.h"
 #include "ui_dca.h"
 
 using A = AllData;
@@ -35,13 +36,6 @@ void setMemberLook(QToolButton *button, int member)
 {
     setSheet(button, member != 0 ? A::switchOnStyle : OverviewLooks::switchOffStyle);
 }
-
-// Aux button captions after "AUX" by model; null keeps the form's text.
-const char *const auxSuffix[3][8] = {
-    {"1", "2", "3", "4", "5", "6", "7/8", "9/10"},
-    {"1/2", "3/4", "5/6", "7/8", "9/10", nullptr, nullptr, nullptr},
-    {"1/2", "3/4", "5/6", "7/8", nullptr, nullptr, nullptr, nullptr},
-};
 
 } // namespace
 
@@ -137,7 +131,7 @@ void DCA::retranslate()
                                  ui->toolButton_AUX7, ui->toolButton_AUX8};
     const QString prefix = QCoreApplication::translate("QLabel", "AUX");
     for (int n = 0; n < 8; ++n)
-        if (const char *suffix = auxSuffix[A::mixerModel][n])
+        if (const char *suffix = PageRules::auxBusSuffix(A::mixerModel, n)) // null keeps the form's text
             aux[n]->setText(prefix + QLatin1String(suffix));
 }
 

@@ -5,6 +5,18 @@
 
 namespace PageRules {
 
+const char *auxBusSuffix(int model, int row)
+{
+    static const char *const suffix[3][8] = {
+        {"1", "2", "3", "4", "5", "6", "7/8", "9/10"},
+        {"1/2", "3/4", "5/6", "7/8", "9/10", nullptr, nullptr, nullptr},
+        {"1/2", "3/4", "5/6", "7/8", nullptr, nullptr, nullptr, nullptr},
+    };
+    if (model < 0 || model > 2 || row < 0 || row > 7)
+        return nullptr;
+    return suffix[model][row];
+}
+
 bool confirm(QWidget *page, const char *text)
 {
     const QMessageBox::StandardButton answer = QMessageBox::question(

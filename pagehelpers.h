@@ -7,6 +7,11 @@ namespace PageRules {
 // A switch parameter becomes 127 when it is stored as 0, and 0 otherwise.
 inline int toggled(int stored) { return stored == 0 ? 127 : 0; }
 
+// The aux bus numbers a model names its aux rows by, after "AUX" or "辅助":
+// "1" .. "6", "7/8", "9/10" on ZP32, pairs on ZP24 and ZP20. Null for a row
+// the model has not, or any other model.
+const char *auxBusSuffix(int model, int row);
+
 // Yes/No question on the page with an empty title and no default button;
 // text is a source text of the "QLabel" translation context. True on Yes.
 bool confirm(QWidget *page, const char *text);

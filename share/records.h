@@ -126,8 +126,10 @@ struct FeedBack_Param {
 };
 
 // Routing between master and slave unit, one block of bytes, [row][column].
+// Slave columns are the slave index (channel - 100); every table has one for
+// each of 100..126. Bridge columns are the master index.
 struct SlaveSendTable {
-    quint8 slaveSendFxLevel[4][16];
+    quint8 slaveSendFxLevel[4][29];
     quint8 slaveSendOut[4][29];
     quint8 slaveSendPfl[29];
     quint8 slaveSendLR[2][29];

@@ -220,6 +220,7 @@ void fixture()
     t.slaveSendAux[7][2] = 0x7C;
     t.slaveSendAuxLevel[4][1] = 0xC8;
     t.slaveSendFxLevel[3][15] = 0xAB;
+    t.slaveSendFxLevel[1][26] = 0xAC;
     t.bridgePfl[51] = 0x7B;
     t.bridgeFx[1][31] = 0x7A;
     t.bridgeOut[7][51] = 0x79;
@@ -403,7 +404,10 @@ private slots:
         row("slave aux", CMD_SLAVE_SEND_AUX, 102, 7, -1, "31 66 07 7c");
         row("slave aux level", CMD_SLAVE_SEND_AUX_LEVEL, 101, 4, -1, "35 65 04 c8");
         row("slave fx level", CMD_SLAVE_SEND_FX_LEVEL, 115, 3, -1, "36 73 03 ab");
-        row("slave fx level digital", CMD_SLAVE_SEND_FX_LEVEL, 116, 0, -1, "");
+        row("slave fx level digital", CMD_SLAVE_SEND_FX_LEVEL, 116, 0, -1, "36 74 00 00");
+        row("slave fx level output 8", CMD_SLAVE_SEND_FX_LEVEL, 126, 1, -1, "36 7e 01 ac");
+        row("slave fx level row 5", CMD_SLAVE_SEND_FX_LEVEL, 126, 4, -1, "");
+        row("slave fx level past the slave", CMD_SLAVE_SEND_FX_LEVEL, 127, 0, -1, "");
         row("bridge pfl", CMD_BRIDGE_PFL, 51, -1, -1, "39 33 7b");
         row("bridge fx", CMD_BRIDGE_FX, 31, 1, -1, "38 1f 01 7a");
         row("bridge fx past inputs", CMD_BRIDGE_FX, 32, 1, -1, "");

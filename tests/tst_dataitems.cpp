@@ -782,8 +782,17 @@ private slots:
         for (int i = 0; i < b.size(); ++i)
             b[i] = char(i * 7 + 3);
         auto at = [&](int i) { return int(quint8(b[i])); };
+        // The block carries effect levels of the slave inputs only; those of
+        // the effect returns and outputs keep their values.
+        AllData::slaveSendTable.slaveSendFxLevel[0][16] = 0x44;
+        AllData::slaveSendTable.slaveSendFxLevel[0][17] = 0x55;
+        AllData::slaveSendTable.slaveSendFxLevel[3][26] = 0x66;
         AllData::parseSlaveData(b);
         const SlaveSendTable &t = AllData::slaveSendTable;
+        QCOMPARE(int(t.slaveSendFxLevel[0][16]), 0x44);
+        QCOMPARE(int(t.slaveSendFxLevel[0][17]), 0x55);
+        QCOMPARE(int(t.slaveSendFxLevel[3][26]), 0x66);
+        QCOMPARE(int(t.slaveSendFxLevel[1][0]), at(715));
         QCOMPARE(AllData::slaveInputParams[0].mute, at(0));
         QCOMPARE(AllData::slaveEffParams[1].mute, at(18));
         QCOMPARE(AllData::slaveOutputParams[7].pfl, at(53));

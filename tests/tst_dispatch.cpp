@@ -498,6 +498,9 @@ private slots:
         add("34 slave effect sub 4", msg("34 75 03 7f").sets([](StoreImage &s) { s.send.slaveSendOut[3][17] = 127; }).sync({0x34, 117, 3, 127}));
         add("35 slave input aux level", msg("35 64 02 5a").sets([](StoreImage &s) { s.send.slaveSendAuxLevel[2][0] = 90; }).sync({0x35, 100, 2, 90}));
         add("36 slave input 16 effect level", msg("36 73 03 c8").sets([](StoreImage &s) { s.send.slaveSendFxLevel[3][15] = 200; }).sync({0x36, 115, 3, 200}));
+        add("36 slave effect 1 effect level", msg("36 75 00 c8").sets([](StoreImage &s) { s.send.slaveSendFxLevel[0][17] = 200; }).sync({0x36, 117, 0, 200}));
+        add("36 slave output 8 effect level", msg("36 7e 03 5a").sets([](StoreImage &s) { s.send.slaveSendFxLevel[3][26] = 90; }).sync({0x36, 126, 3, 90}));
+        add("36 slave digital announced only", msg("36 74 00 7f").sync({0x36, 116, 0, 127}));
         add("37 main to slave output 8", msg("37 33 07 7f").sets([](StoreImage &s) { s.send.bridgeOut[7][51] = 127; }).sync({0x37, 51, 7}));
         add("38 input 32 to slave effect 2", msg("38 1f 01 7f").sets([](StoreImage &s) { s.send.bridgeFx[1][31] = 127; }).sync({0x38, 31, 1}));
         add("38 digital announced only", msg("38 20 01 7f").sync({0x38, 32, 1}));
@@ -577,6 +580,9 @@ private slots:
         add("34 slave input", msg("34 64 03 7f").slave().sets([](StoreImage &s) { s.send.slaveSendOut[3][0] = 127; }).sync({0x34, 100, 3, 127}));
         add("35 slave output", msg("35 7e 07 c8").slave().sets([](StoreImage &s) { s.send.slaveSendAuxLevel[7][26] = 200; }).sync({0x35, 126, 7, 200}));
         add("36 slave input", msg("36 64 00 c8").slave().sets([](StoreImage &s) { s.send.slaveSendFxLevel[0][0] = 200; }).sync({0x36, 100, 0, 200}));
+        add("36 slave effect 2", msg("36 76 01 c8").slave().sets([](StoreImage &s) { s.send.slaveSendFxLevel[1][18] = 200; }).sync({0x36, 118, 1, 200}));
+        add("36 slave output 1", msg("36 77 02 40").slave().sets([](StoreImage &s) { s.send.slaveSendFxLevel[2][19] = 64; }).sync({0x36, 119, 2, 64}));
+        add("36 slave digital announced only", msg("36 74 03 40").slave().sync({0x36, 116, 3, 64}));
         add("3E slave input pan", msg("3e 64 40").slave().sets([](StoreImage &s) { s.sin[0].pan = 64; }).sync({0x3e, 100, 64}));
         add("3E slave digital announced only", msg("3e 74 40").slave().sync({0x3e, 116, 64}));
     }
@@ -915,7 +921,7 @@ private slots:
         add("slave sub row 4", msg("34 64 04 7f").sync({0x34, 100, 4, 127}));
         add("slave aux level row 8", msg("35 64 08 7f").sync({0x35, 100, 8, 127}));
         add("slave effect row 4", msg("36 64 04 7f").sync({0x36, 100, 4, 127}));
-        add("slave effect level of a slave effect", msg("36 75 00 7f").sync({0x36, 117, 0, 127}));
+        add("slave effect row 5 of a slave output", msg("36 7e 04 7f").sync({0x36, 126, 4, 127}));
         add("bridge output row 8", msg("37 00 08 7f").sync({0x37, 0, 8}));
         add("bridge output past main", msg("37 34 00 7f").sync({0x37, 52, 0}));
         add("bridge effect row 2", msg("38 00 02 7f").sync({0x38, 0, 2}));

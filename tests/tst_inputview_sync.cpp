@@ -15,6 +15,7 @@
 #include "chartview.h"
 #include "inputview.h"
 #include "mainview.h"
+#include "overviewlooks.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -336,17 +337,20 @@ private slots:
         QVERIFY(bridge);
         bridge->show();
         QCOMPARE(bridge->shownChannel(), Own);
-        QToolButton *out3 = bridge->findChild<QToolButton *>("toolButton_Out3");
-        QToolButton *pfl = bridge->findChild<QToolButton *>("toolButton_PFL");
-        QCOMPARE(out3->styleSheet(), QString(A::switchOffStyle));
+        QToolButton *out3 = bridge->findChild<QToolButton *>("toolButton_OUT3");
+        QToolButton *pfl = bridge->findChild<QToolButton *>("toolButton_ToPFLS_SW");
+        const QString off = QString::fromLatin1(OverviewLooks::switchOffStyle);
+        QCOMPARE(out3->styleSheet(), off);
         QCOMPARE(pfl->text(), QString::fromUtf8("监听"));
         A::slaveSendTable.bridgeOut[2][Own] = 127;
         A::slaveSendTable.bridgePfl[Own] = 127;
         p.view.setSynchronized(MSG_PAN, Own, 0, 0, 0, 0, 0);
-        QCOMPARE(out3->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(out3->styleSheet(), off);
         p.view.setSynchronized(MSG_BRIDGE_OUT, Own, 2, 127, 0, 0, 0);
         QCOMPARE(out3->styleSheet(), QString(A::switchOnStyle));
-        QCOMPARE(pfl->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(pfl->styleSheet(), off);
+        p.view.setSynchronized(MSG_BRIDGE_PFL, Own, 127, 0, 0, 0, 0);
+        QCOMPARE(pfl->styleSheet(), QString(OverviewLooks::pflOnStyle));
         bridge->hide();
     }
 

@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(A::slaveOutputChannel8, 126);
         // Tables indexed by a master channel reach ZP32's main bus and the index after it.
         QCOMPARE(int(sizeof A::slaveSendTable.bridgeOut[0]), 52);
+        // Every slave routing row has a column for each slave index 100..126.
+        QCOMPARE(int(sizeof A::slaveSendTable.slaveSendFxLevel[0]), 29);
+        QCOMPARE(int(sizeof A::slaveSendTable.slaveSendOut[0]), 29);
         QCOMPARE(int(sizeof A::dcaParams[0].member), 52);
     }
 
