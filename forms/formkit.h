@@ -1,0 +1,133 @@
+#pragma once
+// Building blocks of the hand-written detail-page forms: widget helpers, the
+// five-band EQ panel, the send row, the dynamics (gate and compressor) row and
+// the section bar. A form builds its tree from these and copies the returned
+// pointers into its members, which keep the objectNames as names.
+#include <QFont>
+#include <QString>
+
+class QBoxLayout;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class DComboBox;
+class DDoubleSpinBox;
+class DSlider;
+
+namespace FormKit {
+
+const int Unbounded = 16777215;
+
+template <typename W>
+W *make(QWidget *parent, const char *name);
+
+void fixSize(QWidget *w, int width, int height);
+void fixHeight(QWidget *w, int height);
+// A StyledPanel / Raised frame.
+QFrame *panel(QWidget *parent, const char *name);
+QToolButton *button(QWidget *parent, const char *name, int width, int height, const QString &style);
+// A DSlider with wheel focus.
+DSlider *slider(QWidget *parent, const char *name, Qt::Orientation o, int min, int max, int value = 0);
+// clear: the transparent label background of the input page form.
+QLabel *label(QWidget *parent, const char *name, bool clear = false);
+QFont boldFont(int points, const char *family = nullptr);
+// The panel title font of the send, gate and compressor panels.
+QFont panelTitleFont();
+void addVSpacer(QBoxLayout *l, int w, int h);
+void addHSpacer(QBoxLayout *l, int w, int h);
+// Names a layout (the forms give their layouts the objectNames of the page).
+template <typename L>
+L *named(L *layout, const char *name);
+
+// One parameter row: a line of caption, value and optional switch above the
+// slider. rowName and lineName name the two layouts when given.
+QVBoxLayout *paramRow(QBoxLayout *into, int spacing, QLabel *caption, QLabel *value, QWidget *sw,
+                      QWidget *slider, const char *rowName = nullptr, const char *lineName = nullptr);
+
+// ---- five-band EQ panel ----
+struct EqPanelOptions {
+    const char *numberNames[5];   // band number labels
+    int minHeight = 0;            // of the panel
+    bool fadersOnPanel = false;   // cut sliders drawn by the panel's fader rules
+    int captionSpacing = 15;
+    int captionBottom = 12;
+};
+
+struct EqPanel {
+    QFrame *frame = nullptr;
+    QLabel *title = nullptr;
+    QToolButton *onOff = nullptr;
+    QLabel *cutCaption[2] = {};   // [0] low cut (HPF), [1] high cut (LPF)
+    QLabel *cutValue[2] = {};
+    DComboBox *cutType[2] = {};
+    DSlider *cutSlider[2] = {};
+    QLabel *gainCaption = nullptr, *freqCaption = nullptr, *qCaption = nullptr;
+    QFrame *bandFrame[5] = {};
+    QLabel *number[5] = {};
+    QToolButton *pass[2] = {};    // bands 1 and 5
+    QToolButton *shelf[2] = {};
+    QLineEdit *gain[5] = {};
+    QLineEdit *freq[5] = {};
+    DDoubleSpinBox *q[5] = {};
+    DSlider *slider[5] = {};
+};
+
+// frame_EQ (fixed width 858) with its filter column and five band frames.
+EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o);
+// Filter type texts of the cut boxes (language-neutral, set in retranslateUi).
+extern const char *const filterTypeNames[7];
+
+// ---- send row ----
+struct SendRow {
+    QLabel *title = nullptr;
+    QLabel *value = nullptr;
+    QToolButton *prePost = nullptr; // aux rows only
+    DSlider *slider = nullptr;
+};
+
+// A send row (title 80 wide, value label, optional pre/post button, slider
+// 0..250 of 210 x 20). n is the row number in the object names.
+SendRow auxSendRow(QWidget *frame, int n, bool clearValue);
+QVBoxLayout *addSendRow(QBoxLayout *into, const SendRow &row, const char *rowName = nullptr,
+                        const char *lineName = nullptr);
+
+// ---- dynamics row ----
+struct DynRow {
+    QLabel *caption = nullptr;
+    QLabel *value = nullptr;
+    DSlider *slider = nullptr;
+};
+
+// Caption (80 wide), value label (20 high) and slider (250..300 x 20). attack:
+// single step 0 and page step 1.
+DynRow dynRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
+              const char *sliderName, int min, int max, int initial, bool attack, const char *rowName = nullptr,
+              const char *lineName = nullptr);
+
+// ---- section bar ----
+// The five section buttons in their column (spacing 15, margins 2 2 0 2).
+void buildSectionButtons(QFrame *bar, QPushButton *out[5], const char *layoutName = nullptr);
+
+// ---- template bodies ----
+template <typename W>
+W *make(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+template <typename L>
+L *named(L *layout, const char *name)
+{
+    if (name)
+        layout->setObjectName(QString::fromLatin1(name));
+    return layout;
+}
+
+} // namespace FormKit
