@@ -733,12 +733,6 @@ private:
     bool *editsEnabled = nullptr;
 };
 
-// Texts of the "QLabel" context the pages set at run time.
-inline QString trLabel(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
 } // namespace DetailCore
 
 namespace DetailCore {
@@ -948,6 +942,23 @@ StripGroups buildStripGroups(QWidget *page, Ui *ui)
     QObject::connect(g.sections, SIGNAL(mapped(int)), page, SLOT(allPushButtonSLot(int)));
     ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
     return g;
+}
+
+} // namespace DetailCore
+
+namespace DetailCore {
+
+// The polarity button: "正相" on the on look while normal, "反相" on the off
+// look while inverted.
+inline void showPhase(QToolButton *button, int inverted)
+{
+    if (inverted != 0) {
+        button->setText(QCoreApplication::translate("QLabel", "反相"));
+        ChannelSections::styleOnOff(button, false);
+    } else {
+        button->setText(QCoreApplication::translate("QLabel", "正相"));
+        ChannelSections::styleOnOff(button, true);
+    }
 }
 
 } // namespace DetailCore

@@ -251,13 +251,7 @@ void InputView::updateControl(int id)
             ui->toolButton_Link->setText("CH" + QString::number(c + 1) + " < - > " + "CH" + QString::number(p)
                                          + " Linked");
     } else if (id == 127) {
-        if (r.phaseInvert != 0) {
-            ui->toolButton_Phase->setText(trLabel("反相"));
-            CS::styleOnOff(ui->toolButton_Phase, false);
-        } else {
-            ui->toolButton_Phase->setText(trLabel("正相"));
-            CS::styleOnOff(ui->toolButton_Phase, true);
-        }
+        DetailCore::showPhase(ui->toolButton_Phase, r.phaseInvert);
     }
 }
 

@@ -307,3 +307,27 @@ void buildSectionButtons(QFrame *bar, QPushButton *out[5], const char *layoutNam
 }
 
 } // namespace FormKit
+
+namespace FormKit {
+
+void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName)
+{
+    auto *assign = named(new QHBoxLayout(bar), layoutName);
+    assign->setSpacing(1);
+    assign->setContentsMargins(1, 1, 1, 1);
+    const char *names[6] = {"toolButton_to_L",    "toolButton_to_R",    "toolButton_to_SUB1",
+                            "toolButton_to_SUB2", "toolButton_to_SUB3", "toolButton_to_SUB4"};
+    for (int i = 0; i < 6; ++i) {
+        out[i] = button(bar, names[i], 50, 30, S::sheet(S::styleGreenButton6));
+        assign->addWidget(out[i]);
+    }
+}
+
+void panelTitle(QLabel *l)
+{
+    l->setStyleSheet(S::sheet(S::styleTitleLabel));
+    l->setFont(panelTitleFont());
+    l->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace FormKit

@@ -131,3 +131,12 @@ L *named(L *layout, const char *name)
 }
 
 } // namespace FormKit
+
+namespace FormKit {
+
+// The six routing buttons L, R, SUB1..SUB4 (50 x 30) in their bar.
+void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName = nullptr);
+// A panel title: panel title font, title sheet, centred.
+void panelTitle(QLabel *label);
+
+} // namespace FormKit

@@ -60,17 +60,14 @@ void Ui_InputView::setupUi(QWidget *InputView)
     frame_2->setMinimumSize(300, 30);
     frame_2->setMaximumSize(350, 35);
     frame_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    auto *assign = new QHBoxLayout(frame_2);
-    assign->setSpacing(1);
-    assign->setContentsMargins(1, 1, 1, 1);
-    QToolButton **assignButtons[6] = {&toolButton_to_L, &toolButton_to_R, &toolButton_to_SUB1,
-                                      &toolButton_to_SUB2, &toolButton_to_SUB3, &toolButton_to_SUB4};
-    const char *assignNames[6] = {"toolButton_to_L", "toolButton_to_R", "toolButton_to_SUB1",
-                                  "toolButton_to_SUB2", "toolButton_to_SUB3", "toolButton_to_SUB4"};
-    for (int i = 0; i < 6; ++i) {
-        *assignButtons[i] = button(frame_2, assignNames[i], 50, 30, S::sheet(S::styleGreenButton6));
-        assign->addWidget(*assignButtons[i]);
-    }
+    QToolButton *routes[6];
+    buildRouteButtons(frame_2, routes);
+    toolButton_to_L = routes[0];
+    toolButton_to_R = routes[1];
+    toolButton_to_SUB1 = routes[2];
+    toolButton_to_SUB2 = routes[3];
+    toolButton_to_SUB3 = routes[4];
+    toolButton_to_SUB4 = routes[5];
     top->addWidget(frame_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -212,13 +209,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     label_T_SEND = label(frame_send, "label_T_SEND");
     label_T_SEND->setMinimumSize(400, 30);
     label_T_SEND->setMaximumSize(800, 30);
-    const QFont titleFont = panelTitleFont();
-    auto title = [&](QLabel *l) {
-        l->setStyleSheet(S::sheet(S::styleTitleLabel));
-        l->setFont(titleFont);
-        l->setAlignment(Qt::AlignCenter);
-    };
-    title(label_T_SEND);
+    panelTitle(label_T_SEND);
     send->addWidget(label_T_SEND);
     addVSpacer(send, 20, 54);
     auto *columns = new QHBoxLayout();
@@ -303,7 +294,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     label_T_GATE = label(frame_Gate, "label_T_GATE");
     label_T_GATE->setMinimumSize(150, 30);
     label_T_GATE->setMaximumSize(300, 30);
-    title(label_T_GATE);
+    panelTitle(label_T_GATE);
     gateHead->addWidget(label_T_GATE);
     toolButton_gate_sw = button(frame_Gate, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
     gateHead->addWidget(toolButton_gate_sw);
@@ -329,7 +320,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     label_T_COMP = label(frame_limiter, "label_T_COMP");
     label_T_COMP->setMinimumSize(150, 30);
     label_T_COMP->setMaximumSize(300, 30);
-    title(label_T_COMP);
+    panelTitle(label_T_COMP);
     compHead->addWidget(label_T_COMP);
     toolButton_compType1 = button(frame_limiter, "toolButton_compType1", 50, 30, S::sheet(S::styleGreenButton3));
     toolButton_compType2 = button(frame_limiter, "toolButton_compType2", 50, 30, S::sheet(S::styleGreenButton3));
