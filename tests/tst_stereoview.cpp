@@ -31,6 +31,16 @@ using A = AllData;
 
 namespace {
 
+QStringList colourWarnings;
+QtMessageHandler chained = nullptr;
+void colourHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (msg.contains(QLatin1String("QCssParser")) || msg.contains(QLatin1String("color")))
+        colourWarnings << msg;
+    if (chained)
+        chained(type, ctx, msg);
+}
+
 int st1() { return A::stereo1Channel; }
 int st2() { return A::stereo2Channel; }
 
@@ -881,6 +891,30 @@ private slots:
         p.w<QPushButton>("pushButton_setting")->click();
         QCOMPARE(bar->value(), 0);
         QCOMPARE(sent.count(), 0);
+    }
+
+    void pagesShowWithoutColourWarnings()
+    {
+        // Every state of every button is drawn once: on and off, pre and
+        // post, shelf and peak, selected and plain types.
+        chained = qInstallMessageHandler(colourHandler);
+        colourWarnings.clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            Page p;
+            p.view.resize(1400, 380);
+            p.view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p.view));
+            p.view.loadChannel(pass == 0 ? st1() : st2());
+            for (const char *b : {"toolButton_eq_sw", "toolButton_gate_sw", "toolButton_comp_sw", "toolButton_ls1",
+                                  "toolButton_pass5", "toolButton_Phase", "toolButton_to_L", "toolButton_to_R",
+                                  "toolButton_auxiliary_Fader1", "toolButton_auxiliary_Fader2"})
+                p.w<QToolButton>(b)->click();
+            for (int i = 0; i < 5; ++i)
+                p.view.allPushButtonSLot(i);
+            p.view.grab();
+        }
+        qInstallMessageHandler(chained);
+        QVERIFY2(colourWarnings.isEmpty(), qPrintable(colourWarnings.join('\n')));
     }
 
     void expandOpensTheRoutingDialog()
