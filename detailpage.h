@@ -1,25 +1,29 @@
 #pragma once
 // Core of the detail pages (input, stereo, digital, effect, output, slave).
 //
-// DetailPage      the operations the home page calls on every detail page,
-//                 so that it holds them in one table (channel range -> page).
-// PageHooks<R>    what the core needs of a page: its edit guard, its record
-//                 (nullptr while no channel is loaded), the record edits are
-//                 mirrored into (the link partner, optional) and its send path.
-// EqEditor<R>     the one EQ edit path for any band count: band fields and
-//                 sliders, cut sliders and types, shelf buttons (optional),
-//                 chart drags, loading, the EQ reload, the console refresh
-//                 with its range checks and the focus-release guard.
-// Dynamics<R>     gate and compressor edits and refreshes; a record type
-//                 without a gate leaves the gate bundle empty.
-// SwitchEntry<R>  a page's id table of on/off buttons: toggle, send, mirror
-//                 and restyle from the record.
-// SectionBar      the column of section buttons that scrolls the panel row.
+// DetailPage       the operations the home page calls on every detail page,
+//                  so that it holds them in one table (channel range -> page).
+// PageHooks<R>     what the core needs of a page: its edit guard, its record
+//                  (nullptr while no channel is loaded), the record edits are
+//                  mirrored into (the link partner, optional) and its send path.
+// EqEditor<R>      the one EQ edit path for any band count (the widget bundle
+//                  sets the count; shelf buttons optional): band fields and
+//                  sliders, cut sliders and types, chart drags, loading, the
+//                  EQ reload, the console refresh with its range checks, the
+//                  focus selection of handles and the focus-release guard.
+// Dynamics<R>      gate and compressor edits and refreshes; an optional record
+//                  that gets only the output gain.
+// SwitchEntry<R>   a page's id table of on/off buttons (stripSwitches gives
+//                  the channel strips' one); StripControls<R> toggles, sends,
+//                  mirrors and restyles by id, with the aux level sliders.
+// SectionBar       the column of section buttons that scrolls the panel row.
+// ...Of(ui)        widget bundles read from a form by the shared object names.
 //
-// R is the record type (Input_Param, Output_Param, EFF_Param, ...): the
-// core reads and writes the fields by their names. Every edit tests the
-// page's guard and that a channel is loaded, writes the record, sends and
-// then mirrors; every refresh clears the guard for its run.
+// R is the record type (Input_Param, Output_Param, EFF_Param, ...): the core
+// reads and writes the fields by their names. Every edit tests the page's
+// guard and that a channel is loaded, writes the record, sends, then mirrors;
+// every refresh clears the guard for its run. The forms are built from the
+// form kit (forms/formkit.h) and the sheets of detailstyles.h.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -959,6 +963,124 @@ inline void showPhase(QToolButton *button, int inverted)
         button->setText(QCoreApplication::translate("QLabel", "正相"));
         ChannelSections::styleOnOff(button, true);
     }
+}
+
+} // namespace DetailCore
+
+namespace DetailCore {
+
+// Aux send row n (0..7) of a channel-strip form.
+template <class Ui>
+ChannelSections::SendRow auxRowOf(Ui *ui, int n)
+{
+    QLabel *titles[8] = {ui->label_T_AUX1, ui->label_T_AUX2, ui->label_T_AUX3, ui->label_T_AUX4,
+                         ui->label_T_AUX5, ui->label_T_AUX6, ui->label_T_AUX7, ui->label_T_AUX8};
+    QLabel *values[8] = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL,
+                         ui->label_AUX5_VOL, ui->label_AUX6_VOL, ui->label_AUX7_VOL, ui->label_AUX8_VOL};
+    QSlider *sliders[8] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
+                           ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
+                           ui->horizontalSlider_AUX5_VOL_SEND, ui->horizontalSlider_AUX6_VOL_SEND,
+                           ui->horizontalSlider_AUX7_VOL_SEND, ui->horizontalSlider_AUX8_VOL_SEND};
+    QToolButton *buttons[8] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
+                               ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
+                               ui->toolButton_auxiliary_Fader5, ui->toolButton_auxiliary_Fader6,
+                               ui->toolButton_auxiliary_Fader7, ui->toolButton_auxiliary_Fader8};
+    return {titles[n], values[n], sliders[n], buttons[n]};
+}
+
+// The id-driven buttons and aux level sliders of a channel strip: the shared
+// part of allButtonSlot_SW (edit) and updateControl (refresh).
+template <class R>
+class StripControls
+{
+public:
+    enum Edit {
+        NotHandled, // the page handles the id itself
+        Handled,    // done (or declined): nothing more to do
+        Restyle     // stored and sent: the page restyles the id
+    };
+
+    // auxRows: the eight aux send rows; eqSwitch: its look carries the
+    // chart's bypass mark.
+    void init(QWidget *owner, const QVector<SwitchEntry<R>> &t, QButtonGroup *g, EqEditor<R> *e, Chartview *c,
+              QToolButton *eqSwitch, const QVector<ChannelSections::SendRow> &rows, const PageHooks<R> &h)
+    {
+        page = owner;
+        table = t;
+        group = g;
+        eq = e;
+        chart = c;
+        eqOnOff = eqSwitch;
+        auxRows = rows;
+        hooks = h;
+    }
+
+    Edit edit(int id)
+    {
+        if (!hooks.editable())
+            return Handled;
+        if (id >= 6 && id <= 13) {
+            levelEdit(hooks, auxLevelField<R>(id - 6), auxRows[id - 6].slider, CMD_AUX_SEND_LEVEL, id - 6);
+            return Restyle;
+        }
+        if (id >= 120 && id <= 123) {
+            eq->setShelf(id % 2 == 0 ? 0 : 1, id < 122);
+            return Handled;
+        }
+        const SwitchEntry<R> *e = findSwitch(table, id);
+        if (!e)
+            return NotHandled;
+        if (e->command == CMD_PHANTOM_48V && !PageRules::confirmPhantom(page))
+            return Handled;
+        toggleAndSend(*e, hooks);
+        return Restyle;
+    }
+
+    // Restyles the control of id from the record; false when the id is the page's.
+    bool refresh(int id)
+    {
+        R *r = hooks.own();
+        if (!r)
+            return true;
+        if (id >= 6 && id <= 13) {
+            AllData::setFaderLabel(auxRows[id - 6].value, r->auxSendLevel[id - 6]);
+            return true;
+        }
+        if (id >= 120 && id <= 123) {
+            eq->styleShelf(id % 2 == 0 ? 0 : 1, true);
+            return true;
+        }
+        const SwitchEntry<R> *e = findSwitch(table, id);
+        if (!e)
+            return false;
+        auto *button = static_cast<QToolButton *>(group->button(id));
+        if (e->command == CMD_EQ_SWITCH)
+            chart->setBypass(AllData::setSwitchStyle(r->eqOn, eqOnOff));
+        else if (e->command == CMD_PHASE)
+            showPhase(button, r->phaseInvert);
+        else
+            styleSwitch(*e, *r, button);
+        return true;
+    }
+
+private:
+    QWidget *page = nullptr;
+    QVector<SwitchEntry<R>> table;
+    QButtonGroup *group = nullptr;
+    EqEditor<R> *eq = nullptr;
+    Chartview *chart = nullptr;
+    QToolButton *eqOnOff = nullptr;
+    QVector<ChannelSections::SendRow> auxRows;
+    PageHooks<R> hooks;
+};
+
+template <class Ui>
+QVector<ChannelSections::SendRow> auxRowsOf(Ui *ui)
+{
+    QVector<ChannelSections::SendRow> rows;
+    for (int n = 0; n < 8; ++n)
+        rows.append(auxRowOf(ui, n));
+    return rows;
 }
 
 } // namespace DetailCore

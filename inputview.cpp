@@ -82,7 +82,8 @@ InputView::InputView(Chartview *chart, QWidget *parent)
     eq.init(chart, eqWidgets, hooks, false);
     dynamics.init(DetailCore::gateSectionOf(ui), DetailCore::compSectionOf(ui), hooks);
     DetailCore::initSectionBar(sections, ui, &editsEnabled);
-    switches = DetailCore::stripSwitches<Input_Param>(127);
+    strip.init(this, DetailCore::stripSwitches<Input_Param>(127), switchGroup, &eq, chart, ui->toolButton_eq_sw,
+               DetailCore::auxRowsOf(ui), hooks);
 }
 
 InputView::~InputView()
@@ -124,19 +125,7 @@ CS::SendRow InputView::fxRow(int n) const
 
 CS::SendRow InputView::auxRow(int n) const
 {
-    QLabel *titles[8] = {ui->label_T_AUX1, ui->label_T_AUX2, ui->label_T_AUX3, ui->label_T_AUX4,
-                         ui->label_T_AUX5, ui->label_T_AUX6, ui->label_T_AUX7, ui->label_T_AUX8};
-    QLabel *values[8] = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL,
-                         ui->label_AUX5_VOL, ui->label_AUX6_VOL, ui->label_AUX7_VOL, ui->label_AUX8_VOL};
-    QSlider *sliders[8] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                           ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                           ui->horizontalSlider_AUX5_VOL_SEND, ui->horizontalSlider_AUX6_VOL_SEND,
-                           ui->horizontalSlider_AUX7_VOL_SEND, ui->horizontalSlider_AUX8_VOL_SEND};
-    QToolButton *buttons[8] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
-                               ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
-                               ui->toolButton_auxiliary_Fader5, ui->toolButton_auxiliary_Fader6,
-                               ui->toolButton_auxiliary_Fader7, ui->toolButton_auxiliary_Fader8};
-    return {titles[n], values[n], sliders[n], buttons[n]};
+    return DetailCore::auxRowOf(ui, n);
 }
 
 // ---- operations of the container ----
@@ -225,19 +214,10 @@ void InputView::reloadEQ()
 
 void InputView::updateControl(int id)
 {
-    if (!loaded())
+    if (!loaded() || strip.refresh(id))
         return;
-    Input_Param &r = record();
-    if (const auto *e = DetailCore::findSwitch(switches, id))
-        if (DetailCore::styleSwitch(*e, r, static_cast<QToolButton *>(switchGroup->button(id))))
-            return;
-    if (id >= 6 && id <= 13) {
-        A::setFaderLabel(auxRow(id - 6).value, r.auxSendLevel[id - 6]);
-    } else if (id == 100) {
-        chart->setBypass(A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
-    } else if (id >= 120 && id <= 123) {
-        eq.styleShelf(id % 2 == 0 ? 0 : 1, true);
-    } else if (id == 126) {
+    const Input_Param &r = record();
+    if (id == 126) {
         CS::styleOnOff(ui->toolButton_Link, r.linkPartner != 100);
         const int c = channel;
         int p = -1;
@@ -250,8 +230,6 @@ void InputView::updateControl(int id)
         if (p > 0)
             ui->toolButton_Link->setText("CH" + QString::number(c + 1) + " < - > " + "CH" + QString::number(p)
                                          + " Linked");
-    } else if (id == 127) {
-        DetailCore::showPhase(ui->toolButton_Phase, r.phaseInvert);
     }
 }
 
@@ -439,22 +417,18 @@ void InputView::allButtonSlot_SW(int id)
 {
     if (!editsEnabled || !loaded())
         return;
-    if (id >= 6 && id <= 13) {
-        DetailCore::levelEdit(hooks, DetailCore::auxLevelField<Input_Param>(id - 6), auxRow(id - 6).slider,
-                              CMD_AUX_SEND_LEVEL, id - 6);
-    } else if (id >= 120 && id <= 123) {
-        eq.setShelf(id % 2 == 0 ? 0 : 1, id < 122);
+    if (id == 127)
+        ZP_LOG() << "相位数值：" << record().phaseInvert;
+    switch (strip.edit(id)) {
+    case DetailCore::StripControls<Input_Param>::Handled:
         return;
-    } else if (id == 126) {
-        if (!PageRules::confirmLink(this))
+    case DetailCore::StripControls<Input_Param>::NotHandled:
+        if (id != 126 || !PageRules::confirmLink(this))
             return;
         toggleLink();
-    } else if (const auto *e = DetailCore::findSwitch(switches, id)) {
-        if (id == 124 && !PageRules::confirmPhantom(this))
-            return;
-        if (id == 127)
-            ZP_LOG() << "相位数值：" << record().phaseInvert;
-        DetailCore::toggleAndSend(*e, hooks);
+        break;
+    default:
+        break;
     }
     updateControl(id);
 }

@@ -55,7 +55,8 @@ StereoView::StereoView(Chartview *chart, QWidget *parent)
     eq.init(chart, eqWidgets, hooks);
     dynamics.init(DC::gateSectionOf(ui), DC::compSectionOf(ui), hooks, [this] { return gainPartner(); });
     DC::initSectionBar(sections, ui, &editEnabled);
-    switches = DC::stripSwitches<Input_Param>(126);
+    strip.init(this, DC::stripSwitches<Input_Param>(126), switchGroup, &eq, chart, ui->toolButton_eq_sw,
+               DC::auxRowsOf(ui), hooks);
     editEnabled = true;
 }
 
@@ -94,19 +95,7 @@ Input_Param *StereoView::gainPartner() const
 
 CS::SendRow StereoView::auxRow(int n) const
 {
-    QLabel *titles[8] = {ui->label_T_AUX1, ui->label_T_AUX2, ui->label_T_AUX3, ui->label_T_AUX4,
-                         ui->label_T_AUX5, ui->label_T_AUX6, ui->label_T_AUX7, ui->label_T_AUX8};
-    QLabel *values[8] = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL,
-                         ui->label_AUX5_VOL, ui->label_AUX6_VOL, ui->label_AUX7_VOL, ui->label_AUX8_VOL};
-    QSlider *sliders[8] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
-                           ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
-                           ui->horizontalSlider_AUX5_VOL_SEND, ui->horizontalSlider_AUX6_VOL_SEND,
-                           ui->horizontalSlider_AUX7_VOL_SEND, ui->horizontalSlider_AUX8_VOL_SEND};
-    QToolButton *buttons[8] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
-                               ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
-                               ui->toolButton_auxiliary_Fader5, ui->toolButton_auxiliary_Fader6,
-                               ui->toolButton_auxiliary_Fader7, ui->toolButton_auxiliary_Fader8};
-    return {titles[n], values[n], sliders[n], buttons[n]};
+    return DC::auxRowOf(ui, n);
 }
 
 // ---- operations of the home page ----
@@ -194,20 +183,7 @@ void StereoView::updateCutControls()
 
 void StereoView::updateControl(int id)
 {
-    if (!loaded())
-        return;
-    Input_Param &r = record();
-    if (const auto *e = DC::findSwitch(switches, id))
-        if (DC::styleSwitch(*e, r, static_cast<QToolButton *>(switchGroup->button(id))))
-            return;
-    if (id >= 6 && id <= 13)
-        A::setFaderLabel(auxRow(id - 6).value, r.auxSendLevel[id - 6]);
-    else if (id == 100)
-        chart->setBypass(A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
-    else if (id >= 120 && id <= 123)
-        eq.styleShelf(id % 2 == 0 ? 0 : 1, true);
-    else if (id == 126)
-        DC::showPhase(ui->toolButton_Phase, r.phaseInvert);
+    strip.refresh(id);
 }
 
 // ---- band operations ----
@@ -311,18 +287,8 @@ void StereoView::allButtonSlot_SW(int id)
 {
     if (!editEnabled || !loaded())
         return;
-    if (id >= 6 && id <= 13) {
-        DC::levelEdit(hooks, DC::auxLevelField<Input_Param>(id - 6), auxRow(id - 6).slider, CMD_AUX_SEND_LEVEL,
-                      id - 6);
-    } else if (id >= 120 && id <= 123) {
-        eq.setShelf(id % 2 == 0 ? 0 : 1, id < 122);
-        return;
-    } else if (const auto *e = DC::findSwitch(switches, id)) {
-        if (id == 124 && !PageRules::confirmPhantom(this))
-            return;
-        DC::toggleAndSend(*e, hooks);
-    }
-    updateControl(id);
+    if (strip.edit(id) != DC::StripControls<Input_Param>::Handled)
+        updateControl(id);
 }
 
 void StereoView::allPushButtonSLot(int id)

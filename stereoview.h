@@ -119,5 +119,5 @@ private:
     DetailCore::EqEditor<Input_Param> eq;
     DetailCore::Dynamics<Input_Param> dynamics;
     DetailCore::SectionBar sections;
-    QVector<DetailCore::SwitchEntry<Input_Param>> switches;
+    DetailCore::StripControls<Input_Param> strip;
 };

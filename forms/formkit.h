@@ -140,3 +140,48 @@ void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName 
 void panelTitle(QLabel *label);
 
 } // namespace FormKit
+
+namespace FormKit {
+
+// Copies an EQ panel into a form's members of the same object names; the
+// band number labels, whose names differ by form, are left to the form.
+template <class Ui>
+void takeEqPanel(Ui *ui, const EqPanel &p)
+{
+    ui->frame_EQ = p.frame;
+    ui->label_T_EQ = p.title;
+    ui->toolButton_eq_sw = p.onOff;
+    ui->label_T_HPF = p.cutCaption[0];
+    ui->label_LCut = p.cutValue[0];
+    ui->comboBox_L = p.cutType[0];
+    ui->horizontalSlider_LCut = p.cutSlider[0];
+    ui->label_T_LPF = p.cutCaption[1];
+    ui->label_HCut = p.cutValue[1];
+    ui->comboBox_H = p.cutType[1];
+    ui->horizontalSlider_HCut = p.cutSlider[1];
+    ui->label_T_GAIN = p.gainCaption;
+    ui->label_T_FREQ = p.freqCaption;
+    ui->label_T_Q = p.qCaption;
+    QFrame **frames[5] = {&ui->frame_EQ1, &ui->frame_EQ2, &ui->frame_EQ3, &ui->frame_EQ4, &ui->frame_EQ5};
+    QLineEdit **gains[5] = {&ui->lineEdit_EQ_DB1, &ui->lineEdit_EQ_DB2, &ui->lineEdit_EQ_DB3, &ui->lineEdit_EQ_DB4,
+                            &ui->lineEdit_EQ_DB5};
+    QLineEdit **freqs[5] = {&ui->lineEdit_EQ_Freq1, &ui->lineEdit_EQ_Freq2, &ui->lineEdit_EQ_Freq3,
+                            &ui->lineEdit_EQ_Freq4, &ui->lineEdit_EQ_Freq5};
+    DDoubleSpinBox **qs[5] = {&ui->doubleSpinBox_Q1, &ui->doubleSpinBox_Q2, &ui->doubleSpinBox_Q3,
+                              &ui->doubleSpinBox_Q4, &ui->doubleSpinBox_Q5};
+    DSlider **sliders[5] = {&ui->horizontalSlider_DB1, &ui->horizontalSlider_DB2, &ui->horizontalSlider_DB3,
+                            &ui->horizontalSlider_DB4, &ui->horizontalSlider_DB5};
+    for (int b = 0; b < 5; ++b) {
+        *frames[b] = p.bandFrame[b];
+        *gains[b] = p.gain[b];
+        *freqs[b] = p.freq[b];
+        *qs[b] = p.q[b];
+        *sliders[b] = p.slider[b];
+    }
+    ui->toolButton_pass1 = p.pass[0];
+    ui->toolButton_ls1 = p.shelf[0];
+    ui->toolButton_pass5 = p.pass[1];
+    ui->toolButton_ls5 = p.shelf[1];
+}
+
+} // namespace FormKit

@@ -160,43 +160,13 @@ void Ui_InputView::setupUi(QWidget *InputView)
     // ---- EQ group ----
     EqPanelOptions eqOptions{{"label_18", "label_19", "label_20", "label_21", "label_26"}};
     const EqPanel eqPanel = buildEqPanel(area, eqOptions);
-    frame_EQ = eqPanel.frame;
-    label_T_EQ = eqPanel.title;
-    toolButton_eq_sw = eqPanel.onOff;
-    label_T_HPF = eqPanel.cutCaption[0];
-    label_LCut = eqPanel.cutValue[0];
-    comboBox_L = eqPanel.cutType[0];
-    horizontalSlider_LCut = eqPanel.cutSlider[0];
+    takeEqPanel(this, eqPanel);
+    label_18 = eqPanel.number[0];
+    label_19 = eqPanel.number[1];
+    label_20 = eqPanel.number[2];
+    label_21 = eqPanel.number[3];
+    label_26 = eqPanel.number[4];
     horizontalSlider_LCut->setValue(20);
-    label_T_LPF = eqPanel.cutCaption[1];
-    label_HCut = eqPanel.cutValue[1];
-    comboBox_H = eqPanel.cutType[1];
-    horizontalSlider_HCut = eqPanel.cutSlider[1];
-    label_T_GAIN = eqPanel.gainCaption;
-    label_T_FREQ = eqPanel.freqCaption;
-    label_T_Q = eqPanel.qCaption;
-    QFrame **bandFrames[5] = {&frame_EQ1, &frame_EQ2, &frame_EQ3, &frame_EQ4, &frame_EQ5};
-    QLabel **numbers[5] = {&label_18, &label_19, &label_20, &label_21, &label_26};
-    QLineEdit **gains[5] = {&lineEdit_EQ_DB1, &lineEdit_EQ_DB2, &lineEdit_EQ_DB3, &lineEdit_EQ_DB4,
-                            &lineEdit_EQ_DB5};
-    QLineEdit **freqs[5] = {&lineEdit_EQ_Freq1, &lineEdit_EQ_Freq2, &lineEdit_EQ_Freq3, &lineEdit_EQ_Freq4,
-                            &lineEdit_EQ_Freq5};
-    DDoubleSpinBox **qs[5] = {&doubleSpinBox_Q1, &doubleSpinBox_Q2, &doubleSpinBox_Q3, &doubleSpinBox_Q4,
-                              &doubleSpinBox_Q5};
-    DSlider **gainSliders[5] = {&horizontalSlider_DB1, &horizontalSlider_DB2, &horizontalSlider_DB3,
-                                &horizontalSlider_DB4, &horizontalSlider_DB5};
-    for (int b = 0; b < 5; ++b) {
-        *bandFrames[b] = eqPanel.bandFrame[b];
-        *numbers[b] = eqPanel.number[b];
-        *gains[b] = eqPanel.gain[b];
-        *freqs[b] = eqPanel.freq[b];
-        *qs[b] = eqPanel.q[b];
-        *gainSliders[b] = eqPanel.slider[b];
-    }
-    toolButton_pass1 = eqPanel.pass[0];
-    toolButton_ls1 = eqPanel.shelf[0];
-    toolButton_pass5 = eqPanel.pass[1];
-    toolButton_ls5 = eqPanel.shelf[1];
     groups->addWidget(frame_EQ);
 
     // ---- send group ----

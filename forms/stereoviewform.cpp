@@ -128,45 +128,15 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     eqOptions.captionSpacing = 13;
     eqOptions.captionBottom = 9;
     const EqPanel eq = buildEqPanel(area, eqOptions);
-    frame_EQ = eq.frame;
-    label_T_EQ = eq.title;
-    toolButton_eq_sw = eq.onOff;
-    label_T_HPF = eq.cutCaption[0];
-    label_LCut = eq.cutValue[0];
-    comboBox_L = eq.cutType[0];
-    horizontalSlider_LCut = eq.cutSlider[0];
-    label_T_LPF = eq.cutCaption[1];
-    label_HCut = eq.cutValue[1];
-    comboBox_H = eq.cutType[1];
-    horizontalSlider_HCut = eq.cutSlider[1];
+    takeEqPanel(this, eq);
+    label_18 = eq.number[0];
+    label_19 = eq.number[1];
+    label_20 = eq.number[2];
+    label_21 = eq.number[3];
+    label_31 = eq.number[4];
     comboBox_L->setInsertPolicy(QComboBox::InsertAtCurrent);
     comboBox_L->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboBox_L->setLayoutDirection(Qt::LeftToRight);
-    label_T_GAIN = eq.gainCaption;
-    label_T_FREQ = eq.freqCaption;
-    label_T_Q = eq.qCaption;
-    QFrame **bandFrames[5] = {&frame_EQ1, &frame_EQ2, &frame_EQ3, &frame_EQ4, &frame_EQ5};
-    QLabel **numbers[5] = {&label_18, &label_19, &label_20, &label_21, &label_31};
-    QLineEdit **gains[5] = {&lineEdit_EQ_DB1, &lineEdit_EQ_DB2, &lineEdit_EQ_DB3, &lineEdit_EQ_DB4,
-                            &lineEdit_EQ_DB5};
-    QLineEdit **freqs[5] = {&lineEdit_EQ_Freq1, &lineEdit_EQ_Freq2, &lineEdit_EQ_Freq3, &lineEdit_EQ_Freq4,
-                            &lineEdit_EQ_Freq5};
-    DDoubleSpinBox **qs[5] = {&doubleSpinBox_Q1, &doubleSpinBox_Q2, &doubleSpinBox_Q3, &doubleSpinBox_Q4,
-                              &doubleSpinBox_Q5};
-    DSlider **bandSliders[5] = {&horizontalSlider_DB1, &horizontalSlider_DB2, &horizontalSlider_DB3,
-                                &horizontalSlider_DB4, &horizontalSlider_DB5};
-    for (int b = 0; b < 5; ++b) {
-        *bandFrames[b] = eq.bandFrame[b];
-        *numbers[b] = eq.number[b];
-        *gains[b] = eq.gain[b];
-        *freqs[b] = eq.freq[b];
-        *qs[b] = eq.q[b];
-        *bandSliders[b] = eq.slider[b];
-    }
-    toolButton_pass1 = eq.pass[0];
-    toolButton_ls1 = eq.shelf[0];
-    toolButton_pass5 = eq.pass[1];
-    toolButton_ls5 = eq.shelf[1];
     panels->addWidget(frame_EQ);
 
     // ---- send panel: AUX 1..4 left, 5..8 right ----
