@@ -331,3 +331,85 @@ void panelTitle(QLabel *l)
 }
 
 } // namespace FormKit
+
+namespace FormKit {
+
+namespace {
+
+void addDynRow(QFrame *parent, QBoxLayout *into, const DynRowSpec &r)
+{
+    const DynRow row = dynRow(parent, into, r.caption, r.value, r.slider, r.min, r.max, r.initial, r.attack,
+                              r.rowLayout, r.lineLayout);
+    *r.captionOut = row.caption;
+    *r.valueOut = row.value;
+    *r.sliderOut = row.slider;
+}
+
+QLabel *panelHeadTitle(QFrame *f, const char *name)
+{
+    QLabel *l = label(f, name);
+    l->setMinimumSize(150, 30);
+    l->setMaximumSize(300, 30);
+    panelTitle(l);
+    return l;
+}
+
+} // namespace
+
+QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
+                       QLabel **title, QToolButton **onOff)
+{
+    QFrame *f = make<QFrame>(area, "frame_Gate");
+    f->setMinimumSize(272, minHeight);
+    f->setMaximumSize(272, Unbounded);
+    f->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_Gate")));
+    auto *gate = named(new QVBoxLayout(f), names.frameLayout);
+    gate->setContentsMargins(5, 5, 5, 5);
+    auto *head = named(new QHBoxLayout(), names.headLayout);
+    *title = panelHeadTitle(f, "label_T_GATE");
+    head->addWidget(*title);
+    *onOff = button(f, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
+    head->addWidget(*onOff);
+    gate->addLayout(head);
+    addVSpacer(gate, 20, 54);
+    for (const DynRowSpec &r : rows)
+        addDynRow(f, gate, r);
+    return f;
+}
+
+QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPanelNames &names, QLabel **title,
+                       QToolButton *types[3], QToolButton **onOff)
+{
+    QFrame *f = make<QFrame>(area, "frame_limiter");
+    f->setMinimumSize(544, 0);
+    f->setMaximumSize(272, Unbounded);
+    f->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_limiter")));
+    auto *comp = named(new QVBoxLayout(f), names.frameLayout);
+    comp->setContentsMargins(5, 5, 5, 5);
+    auto *head = named(new QHBoxLayout(), names.headLayout);
+    *title = panelHeadTitle(f, "label_T_COMP");
+    head->addWidget(*title);
+    const char *typeNames[3] = {"toolButton_compType1", "toolButton_compType2", "toolButton_compType3"};
+    for (int i = 0; i < 3; ++i) {
+        types[i] = button(f, typeNames[i], 50, 30, S::sheet(S::styleGreenButton3));
+        head->addWidget(types[i]);
+    }
+    addHSpacer(head, 40, 20);
+    *onOff = button(f, "toolButton_comp_sw", 50, 30, S::sheet(S::styleGreenButton3));
+    head->addWidget(*onOff);
+    comp->addLayout(head);
+    addVSpacer(comp, 20, 54);
+    auto *columns = named(new QHBoxLayout(), names.columns);
+    auto *left = named(new QVBoxLayout(), names.left);
+    auto *right = named(new QVBoxLayout(), names.right);
+    for (int i = 0; i < 4; ++i)
+        addDynRow(f, left, rows[i]);
+    addVSpacer(right, 20, 54);
+    addDynRow(f, right, rows[4]);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    comp->addLayout(columns);
+    return f;
+}
+
+} // namespace FormKit

@@ -185,3 +185,36 @@ void takeEqPanel(Ui *ui, const EqPanel &p)
 }
 
 } // namespace FormKit
+
+namespace FormKit {
+
+// ---- gate and compressor panels ----
+// One parameter row of a panel: object names of caption, value and slider,
+// then of the row and line layouts (may be null), range and first value.
+struct DynRowSpec {
+    const char *caption, *value, *slider, *rowLayout, *lineLayout;
+    int min, max, initial;
+    bool attack;
+    QLabel **captionOut;
+    QLabel **valueOut;
+    DSlider **sliderOut;
+};
+
+struct DynPanelNames {
+    const char *frameLayout = nullptr; // the panel's vertical layout
+    const char *headLayout = nullptr;  // its title line
+    const char *columns = nullptr;     // compressor: the two columns and
+    const char *left = nullptr;        // their layouts
+    const char *right = nullptr;
+};
+
+// frame_Gate (272 wide): title and switch, then the four rows.
+QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
+                       QLabel **title, QToolButton **onOff);
+// frame_limiter (544 wide): title, three type buttons and switch, then the
+// rows attack, release, threshold, ratio on the left and the output gain on
+// the right.
+QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPanelNames &names, QLabel **title,
+                       QToolButton *types[3], QToolButton **onOff);
+
+} // namespace FormKit

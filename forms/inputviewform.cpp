@@ -244,82 +244,37 @@ void Ui_InputView::setupUi(QWidget *InputView)
     send->addLayout(columns);
     groups->addWidget(frame_send);
 
-    // ---- gate and compressor rows ----
-    auto dyn = [](QFrame *parent, QBoxLayout *into, QLabel **caption, const char *captionName, QLabel **value,
-                  const char *valueName, DSlider **s, const char *sliderName, int min, int max, int initial,
-                  bool attack) {
-        const DynRow row = dynRow(parent, into, captionName, valueName, sliderName, min, max, initial, attack);
-        *caption = row.caption;
-        *value = row.value;
-        *s = row.slider;
+    // ---- gate and compressor groups ----
+    const DynRowSpec gateRows[4] = {
+        {"label_T_ATTACK", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", nullptr, nullptr, 0, 127, 0,
+         true, &label_T_ATTACK, &label_Start_time_Gate, &horizontalSlider_Start_time_Gate},
+        {"label_T_RELEASE", "label_release_Gate", "horizontalSlider_release_Gate", nullptr, nullptr, 0, 127, 0,
+         false, &label_T_RELEASE, &label_release_Gate, &horizontalSlider_release_Gate},
+        {"label_T_LIMIT", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", nullptr, nullptr, 0, 32, 0, false,
+         &label_T_LIMIT, &label_Limiter_Gate, &horizontalSlider_Limiter_Gate},
+        {"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", nullptr, nullptr, 0, 127, 0, false, &label_T_HOLD,
+         &label_Hold, &horizontalSlider_Hold},
     };
-
-    frame_Gate = make<QFrame>(area, "frame_Gate");
-    frame_Gate->setMinimumSize(272, 0);
-    frame_Gate->setMaximumSize(272, Unbounded);
-    frame_Gate->setStyleSheet(S::stylePanelWithFaders("frame_Gate"));
-    auto *gate = new QVBoxLayout(frame_Gate);
-    gate->setContentsMargins(5, 5, 5, 5);
-    auto *gateHead = new QHBoxLayout();
-    label_T_GATE = label(frame_Gate, "label_T_GATE");
-    label_T_GATE->setMinimumSize(150, 30);
-    label_T_GATE->setMaximumSize(300, 30);
-    panelTitle(label_T_GATE);
-    gateHead->addWidget(label_T_GATE);
-    toolButton_gate_sw = button(frame_Gate, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
-    gateHead->addWidget(toolButton_gate_sw);
-    gate->addLayout(gateHead);
-    addVSpacer(gate, 20, 54);
-    dyn(frame_Gate, gate, &label_T_ATTACK, "label_T_ATTACK", &label_Start_time_Gate, "label_Start_time_Gate",
-           &horizontalSlider_Start_time_Gate, "horizontalSlider_Start_time_Gate", 0, 127, 0, true);
-    dyn(frame_Gate, gate, &label_T_RELEASE, "label_T_RELEASE", &label_release_Gate, "label_release_Gate",
-           &horizontalSlider_release_Gate, "horizontalSlider_release_Gate", 0, 127, 0, false);
-    dyn(frame_Gate, gate, &label_T_LIMIT, "label_T_LIMIT", &label_Limiter_Gate, "label_Limiter_Gate",
-           &horizontalSlider_Limiter_Gate, "horizontalSlider_Limiter_Gate", 0, 32, 0, false);
-    dyn(frame_Gate, gate, &label_T_HOLD, "label_T_HOLD", &label_Hold, "label_Hold", &horizontalSlider_Hold,
-           "horizontalSlider_Hold", 0, 127, 0, false);
+    frame_Gate = buildGatePanel(area, 0, gateRows, DynPanelNames(), &label_T_GATE, &toolButton_gate_sw);
     groups->addWidget(frame_Gate);
 
-    frame_limiter = make<QFrame>(area, "frame_limiter");
-    frame_limiter->setMinimumSize(544, 0);
-    frame_limiter->setMaximumSize(272, Unbounded);
-    frame_limiter->setStyleSheet(S::stylePanelWithFaders("frame_limiter"));
-    auto *comp = new QVBoxLayout(frame_limiter);
-    comp->setContentsMargins(5, 5, 5, 5);
-    auto *compHead = new QHBoxLayout();
-    label_T_COMP = label(frame_limiter, "label_T_COMP");
-    label_T_COMP->setMinimumSize(150, 30);
-    label_T_COMP->setMaximumSize(300, 30);
-    panelTitle(label_T_COMP);
-    compHead->addWidget(label_T_COMP);
-    toolButton_compType1 = button(frame_limiter, "toolButton_compType1", 50, 30, S::sheet(S::styleGreenButton3));
-    toolButton_compType2 = button(frame_limiter, "toolButton_compType2", 50, 30, S::sheet(S::styleGreenButton3));
-    toolButton_compType3 = button(frame_limiter, "toolButton_compType3", 50, 30, S::sheet(S::styleGreenButton3));
-    compHead->addWidget(toolButton_compType1);
-    compHead->addWidget(toolButton_compType2);
-    compHead->addWidget(toolButton_compType3);
-    addHSpacer(compHead, 40, 20);
-    toolButton_comp_sw = button(frame_limiter, "toolButton_comp_sw", 50, 30, S::sheet(S::styleGreenButton3));
-    compHead->addWidget(toolButton_comp_sw);
-    comp->addLayout(compHead);
-    addVSpacer(comp, 20, 54);
-    auto *compColumns = new QHBoxLayout();
-    auto *left = new QVBoxLayout();
-    auto *right = new QVBoxLayout();
-    dyn(frame_limiter, left, &label_T_ATTACK_2, "label_T_ATTACK_2", &label_Start_time_Comp,
-           "label_Start_time_Comp", &horizontalSlider_Start_time, "horizontalSlider_Start_time", 0, 127, 0, true);
-    dyn(frame_limiter, left, &label_T_RELEASE_2, "label_T_RELEASE_2", &label_release_Comp,
-           "label_release_Comp", &horizontalSlider_release, "horizontalSlider_release", 0, 127, 0, false);
-    dyn(frame_limiter, left, &label_T_LIMIT_2, "label_T_LIMIT_2", &label_Limiter_Comp, "label_Limiter_Comp",
-           &horizontalSlider_Limiter, "horizontalSlider_Limiter", 0, 56, 0, false);
-    dyn(frame_limiter, left, &label_T_RATIO, "label_T_RATIO", &label_ratio_Comp, "label_ratio_Comp",
-           &horizontalSlider_ratio, "horizontalSlider_ratio", 0, 100, 0, false);
-    addVSpacer(right, 20, 54);
-    dyn(frame_limiter, right, &label_T_OUTGAIN, "label_T_OUTGAIN", &label_Gain_Comp, "label_Gain_Comp",
-           &horizontalSlider_CompGain, "horizontalSlider_CompGain", 190, 250, 190, false);
-    compColumns->addLayout(left);
-    compColumns->addLayout(right);
-    comp->addLayout(compColumns);
+    const DynRowSpec compRows[5] = {
+        {"label_T_ATTACK_2", "label_Start_time_Comp", "horizontalSlider_Start_time", nullptr, nullptr, 0, 127, 0,
+         true, &label_T_ATTACK_2, &label_Start_time_Comp, &horizontalSlider_Start_time},
+        {"label_T_RELEASE_2", "label_release_Comp", "horizontalSlider_release", nullptr, nullptr, 0, 127, 0, false,
+         &label_T_RELEASE_2, &label_release_Comp, &horizontalSlider_release},
+        {"label_T_LIMIT_2", "label_Limiter_Comp", "horizontalSlider_Limiter", nullptr, nullptr, 0, 56, 0, false,
+         &label_T_LIMIT_2, &label_Limiter_Comp, &horizontalSlider_Limiter},
+        {"label_T_RATIO", "label_ratio_Comp", "horizontalSlider_ratio", nullptr, nullptr, 0, 100, 0, false,
+         &label_T_RATIO, &label_ratio_Comp, &horizontalSlider_ratio},
+        {"label_T_OUTGAIN", "label_Gain_Comp", "horizontalSlider_CompGain", nullptr, nullptr, 190, 250, 190, false,
+         &label_T_OUTGAIN, &label_Gain_Comp, &horizontalSlider_CompGain},
+    };
+    QToolButton *types[3];
+    frame_limiter = buildCompPanel(area, compRows, DynPanelNames(), &label_T_COMP, types, &toolButton_comp_sw);
+    toolButton_compType1 = types[0];
+    toolButton_compType2 = types[1];
+    toolButton_compType3 = types[2];
     groups->addWidget(frame_limiter);
 
     scrollArea->setWidget(scrollAreaWidgetContents);

@@ -196,113 +196,50 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     panels->addWidget(frame_send);
 
     // ---- gate panel ----
-    frame_Gate = make<QFrame>(area, "frame_Gate");
-    frame_Gate->setMinimumSize(272, 275);
-    frame_Gate->setMaximumSize(272, Unbounded);
-    frame_Gate->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_Gate")));
-    auto *gate = named(new QVBoxLayout(frame_Gate), "verticalLayout_26");
-    gate->setContentsMargins(5, 5, 5, 5);
-    auto *gateHead = named(new QHBoxLayout(), "horizontalLayout_29");
-    label_T_GATE = label(frame_Gate, "label_T_GATE");
-    label_T_GATE->setMinimumSize(150, 30);
-    label_T_GATE->setMaximumSize(300, 30);
-    panelTitle(label_T_GATE);
-    gateHead->addWidget(label_T_GATE);
-    toolButton_gate_sw = button(frame_Gate, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
-    gateHead->addWidget(toolButton_gate_sw);
-    gate->addLayout(gateHead);
-    addVSpacer(gate, 20, 40);
-    struct Row {
-        QLabel **caption;
-        QLabel **value;
-        DSlider **slider;
-        const char *names[5]; // caption, value, slider, row layout, line layout
-        int max, initial;
-        bool attack;
+    const DynRowSpec gateRows[4] = {
+        {"label_T_ATTACK_2", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", "verticalLayout_34",
+         "horizontalLayout_32", 0, 127, 0, true, &label_T_ATTACK_2, &label_Start_time_Gate,
+         &horizontalSlider_Start_time_Gate},
+        {"label_T_RELEASE_2", "label_release_Gate", "horizontalSlider_release_Gate", "verticalLayout_36",
+         "horizontalLayout_36", 0, 127, 0, false, &label_T_RELEASE_2, &label_release_Gate,
+         &horizontalSlider_release_Gate},
+        {"label_T_LIMIT_2", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", "verticalLayout_37",
+         "horizontalLayout_38", 0, 32, 0, false, &label_T_LIMIT_2, &label_Limiter_Gate,
+         &horizontalSlider_Limiter_Gate},
+        {"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", "verticalLayout_38", "horizontalLayout_39", 0, 127,
+         0, false, &label_T_HOLD, &label_Hold, &horizontalSlider_Hold},
     };
-    auto build = [](QFrame *parent, QBoxLayout *into, const Row &r, int min) {
-        const DynRow row = dynRow(parent, into, r.names[0], r.names[1], r.names[2], min, r.max, r.initial, r.attack,
-                                  r.names[3], r.names[4]);
-        *r.caption = row.caption;
-        *r.value = row.value;
-        *r.slider = row.slider;
-    };
-    const Row gateRows[4] = {
-        {&label_T_ATTACK_2, &label_Start_time_Gate, &horizontalSlider_Start_time_Gate,
-         {"label_T_ATTACK_2", "label_Start_time_Gate", "horizontalSlider_Start_time_Gate", "verticalLayout_34",
-          "horizontalLayout_32"},
-         127, 0, true},
-        {&label_T_RELEASE_2, &label_release_Gate, &horizontalSlider_release_Gate,
-         {"label_T_RELEASE_2", "label_release_Gate", "horizontalSlider_release_Gate", "verticalLayout_36",
-          "horizontalLayout_36"},
-         127, 0, false},
-        {&label_T_LIMIT_2, &label_Limiter_Gate, &horizontalSlider_Limiter_Gate,
-         {"label_T_LIMIT_2", "label_Limiter_Gate", "horizontalSlider_Limiter_Gate", "verticalLayout_37",
-          "horizontalLayout_38"},
-         32, 0, false},
-        {&label_T_HOLD, &label_Hold, &horizontalSlider_Hold,
-         {"label_T_HOLD", "label_Hold", "horizontalSlider_Hold", "verticalLayout_38", "horizontalLayout_39"},
-         127, 0, false},
-    };
-    for (const Row &r : gateRows)
-        build(frame_Gate, gate, r, 0);
+    DynPanelNames gateNames;
+    gateNames.frameLayout = "verticalLayout_26";
+    gateNames.headLayout = "horizontalLayout_29";
+    frame_Gate = buildGatePanel(area, 275, gateRows, gateNames, &label_T_GATE, &toolButton_gate_sw);
     panels->addWidget(frame_Gate);
 
     // ---- compressor panel ----
-    frame_limiter = make<QFrame>(area, "frame_limiter");
-    frame_limiter->setMinimumSize(544, 0);
-    frame_limiter->setMaximumSize(272, Unbounded);
-    frame_limiter->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_limiter")));
-    auto *comp = named(new QVBoxLayout(frame_limiter), "verticalLayout_25");
-    comp->setContentsMargins(5, 5, 5, 5);
-    auto *compHead = named(new QHBoxLayout(), "horizontalLayout_12");
-    label_T_COMP = label(frame_limiter, "label_T_COMP");
-    label_T_COMP->setMinimumSize(150, 30);
-    label_T_COMP->setMaximumSize(300, 30);
-    panelTitle(label_T_COMP);
-    compHead->addWidget(label_T_COMP);
-    toolButton_compType1 = button(frame_limiter, "toolButton_compType1", 50, 30, S::sheet(S::styleGreenButton3));
-    toolButton_compType2 = button(frame_limiter, "toolButton_compType2", 50, 30, S::sheet(S::styleGreenButton3));
-    toolButton_compType3 = button(frame_limiter, "toolButton_compType3", 50, 30, S::sheet(S::styleGreenButton3));
-    compHead->addWidget(toolButton_compType1);
-    compHead->addWidget(toolButton_compType2);
-    compHead->addWidget(toolButton_compType3);
-    addHSpacer(compHead, 40, 20);
-    toolButton_comp_sw = button(frame_limiter, "toolButton_comp_sw", 50, 30, S::sheet(S::styleGreenButton3));
-    compHead->addWidget(toolButton_comp_sw);
-    comp->addLayout(compHead);
-    addVSpacer(comp, 20, 40);
-    auto *compColumns = named(new QHBoxLayout(), "horizontalLayout_11");
-    auto *left = named(new QVBoxLayout(), "verticalLayout_15");
-    auto *right = named(new QVBoxLayout(), "verticalLayout_24");
-    const Row compRows[4] = {
-        {&label_Attack_T, &label_Start_time_Comp, &horizontalSlider_Start_time,
-         {"label_Attack_T", "label_Start_time_Comp", "horizontalSlider_Start_time", "verticalLayout_19",
-          "horizontalLayout_13"},
-         127, 0, true},
-        {&label_Release_T, &label_release_Comp, &horizontalSlider_release,
-         {"label_Release_T", "label_release_Comp", "horizontalSlider_release", "verticalLayout_20",
-          "horizontalLayout_14"},
-         127, 0, false},
-        {&label_Limit_T, &label_Limiter_Comp, &horizontalSlider_Limiter,
-         {"label_Limit_T", "label_Limiter_Comp", "horizontalSlider_Limiter", "verticalLayout_21",
-          "horizontalLayout_15"},
-         56, 0, false},
-        {&label_Ratio_T, &label_ratio_Comp, &horizontalSlider_ratio,
-         {"label_Ratio_T", "label_ratio_Comp", "horizontalSlider_ratio", "verticalLayout_22", "horizontalLayout_16"},
-         100, 0, false},
+    const DynRowSpec compRows[5] = {
+        {"label_Attack_T", "label_Start_time_Comp", "horizontalSlider_Start_time", "verticalLayout_19",
+         "horizontalLayout_13", 0, 127, 0, true, &label_Attack_T, &label_Start_time_Comp,
+         &horizontalSlider_Start_time},
+        {"label_Release_T", "label_release_Comp", "horizontalSlider_release", "verticalLayout_20",
+         "horizontalLayout_14", 0, 127, 0, false, &label_Release_T, &label_release_Comp, &horizontalSlider_release},
+        {"label_Limit_T", "label_Limiter_Comp", "horizontalSlider_Limiter", "verticalLayout_21", "horizontalLayout_15",
+         0, 56, 0, false, &label_Limit_T, &label_Limiter_Comp, &horizontalSlider_Limiter},
+        {"label_Ratio_T", "label_ratio_Comp", "horizontalSlider_ratio", "verticalLayout_22", "horizontalLayout_16", 0,
+         100, 0, false, &label_Ratio_T, &label_ratio_Comp, &horizontalSlider_ratio},
+        {"label_Gain_T", "label_Gain_Comp", "horizontalSlider_CompGain", "verticalLayout_23", "horizontalLayout_18",
+         190, 250, 190, false, &label_Gain_T, &label_Gain_Comp, &horizontalSlider_CompGain},
     };
-    for (const Row &r : compRows)
-        build(frame_limiter, left, r, 0);
-    addVSpacer(right, 20, 40);
-    const Row gainRow = {&label_Gain_T, &label_Gain_Comp, &horizontalSlider_CompGain,
-                         {"label_Gain_T", "label_Gain_Comp", "horizontalSlider_CompGain", "verticalLayout_23",
-                          "horizontalLayout_18"},
-                         250, 190, false};
-    build(frame_limiter, right, gainRow, 190);
-    compColumns->addLayout(left);
-    compColumns->addLayout(right);
-    comp->addLayout(compColumns);
+    DynPanelNames compNames;
+    compNames.frameLayout = "verticalLayout_25";
+    compNames.headLayout = "horizontalLayout_12";
+    compNames.columns = "horizontalLayout_11";
+    compNames.left = "verticalLayout_15";
+    compNames.right = "verticalLayout_24";
+    QToolButton *types[3];
+    frame_limiter = buildCompPanel(area, compRows, compNames, &label_T_COMP, types, &toolButton_comp_sw);
+    toolButton_compType1 = types[0];
+    toolButton_compType2 = types[1];
+    toolButton_compType3 = types[2];
     panels->addWidget(frame_limiter);
 
     scrollArea->setWidget(scrollAreaWidgetContents);
