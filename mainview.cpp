@@ -41,6 +41,8 @@ MainView::MainView(QWidget *parent)
         if (DetailPage *page = shownPage())
             page->focusBand(band);
     });
+    // Shown only while a slave unit is connected.
+    hideAllExpand();
 }
 
 void MainView::addPage(DetailPage *page, QWidget *widget, const int *first, const int *last)

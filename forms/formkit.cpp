@@ -192,9 +192,9 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
         fixSize(bf, 98, 250);
         bf->setStyleSheet(S::styleBandFrame(QString::fromLatin1(frameName)));
         p.bandFrame[b] = bf;
-        auto *fl = new QHBoxLayout(bf);
+        auto *fl = named(new QHBoxLayout(bf), o.bandLayouts[b][0]);
         fl->setContentsMargins(4, 4, 4, 4);
-        auto *editors = new QVBoxLayout();
+        auto *editors = named(new QVBoxLayout(), o.bandLayouts[b][1]);
         p.number[b] = label(bf, o.numberNames[b]);
         fixSize(p.number[b], 30, 30);
         p.number[b]->setAlignment(Qt::AlignCenter);
@@ -206,8 +206,9 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
                                   S::sheet(S::styleGreenButton3));
             p.shelf[side] = button(bf, side == 0 ? "toolButton_ls1" : "toolButton_ls5", 30, 30,
                                    S::sheet(S::styleLightButton));
-            for (QToolButton *one : {p.pass[side], p.shelf[side]}) {
-                auto *line = new QHBoxLayout();
+            for (int k = 0; k < 2; ++k) {
+                QToolButton *one = k == 0 ? p.pass[side] : p.shelf[side];
+                auto *line = named(new QHBoxLayout(), o.shelfLines[side][k]);
                 addHSpacer(line, 18, 20);
                 line->addWidget(one);
                 addHSpacer(line, 18, 20);

@@ -56,6 +56,10 @@ struct EqPanelOptions {
     bool fadersOnPanel = false;   // cut sliders drawn by the panel's fader rules
     int captionSpacing = 15;
     int captionBottom = 12;
+    // Names of each band frame's layout and column layout, and of the line
+    // layouts of the upper and lower shelf buttons of bands 1 and 5 (optional).
+    const char *bandLayouts[5][2] = {};
+    const char *shelfLines[2][2] = {};
 };
 
 struct EqPanel {

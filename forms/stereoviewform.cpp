@@ -127,6 +127,17 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     eqOptions.fadersOnPanel = true;
     eqOptions.captionSpacing = 13;
     eqOptions.captionBottom = 9;
+    const char *bandLayouts[5][2] = {{"horizontalLayout_17", "verticalLayout_7"}, {"horizontalLayout_5", "verticalLayout_8"},
+                                     {"horizontalLayout_6", "verticalLayout_9"}, {"horizontalLayout_20", "verticalLayout_10"},
+                                     {"horizontalLayout_40", "verticalLayout_29"}};
+    for (int b = 0; b < 5; ++b) {
+        eqOptions.bandLayouts[b][0] = bandLayouts[b][0];
+        eqOptions.bandLayouts[b][1] = bandLayouts[b][1];
+    }
+    eqOptions.shelfLines[0][0] = "horizontalLayout_7";
+    eqOptions.shelfLines[0][1] = "horizontalLayout_4";
+    eqOptions.shelfLines[1][0] = "horizontalLayout_41";
+    eqOptions.shelfLines[1][1] = "horizontalLayout_42";
     const EqPanel eq = buildEqPanel(area, eqOptions);
     takeEqPanel(this, eq);
     label_18 = eq.number[0];
@@ -246,8 +257,61 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     body->addWidget(scrollArea);
     root->addLayout(body);
 
+    takeLayouts(StereoView);
     retranslateUi(StereoView);
     QMetaObject::connectSlotsByName(StereoView);
+}
+
+void Ui_StereoView::takeLayouts(QWidget *StereoView)
+{
+    struct Member {
+        QLayout **member;
+        const char *name;
+    };
+    const Member layouts[] = {
+        {&verticalLayout_3, "verticalLayout_3"},       {&horizontalLayout_25, "horizontalLayout_25"},
+        {&horizontalLayout_10, "horizontalLayout_10"}, {&horizontalLayout_9, "horizontalLayout_9"},
+        {&verticalLayout_6, "verticalLayout_6"},       {&horizontalLayout_24, "horizontalLayout_24"},
+        {&verticalLayout_2, "verticalLayout_2"},       {&verticalLayout, "verticalLayout"},
+        {&horizontalLayout, "horizontalLayout"},       {&verticalLayout_11, "verticalLayout_11"},
+        {&horizontalLayout_27, "horizontalLayout_27"}, {&horizontalLayout_3, "horizontalLayout_3"},
+        {&verticalLayout_18, "verticalLayout_18"},     {&horizontalLayout_2, "horizontalLayout_2"},
+        {&verticalLayout_16, "verticalLayout_16"},     {&horizontalLayout_21, "horizontalLayout_21"},
+        {&verticalLayout_17, "verticalLayout_17"},     {&horizontalLayout_22, "horizontalLayout_22"},
+        {&horizontalLayout_23, "horizontalLayout_23"}, {&verticalLayout_14, "verticalLayout_14"},
+        {&horizontalLayout_17, "horizontalLayout_17"}, {&verticalLayout_7, "verticalLayout_7"},
+        {&horizontalLayout_7, "horizontalLayout_7"},   {&horizontalLayout_4, "horizontalLayout_4"},
+        {&horizontalLayout_5, "horizontalLayout_5"},   {&verticalLayout_8, "verticalLayout_8"},
+        {&horizontalLayout_6, "horizontalLayout_6"},   {&verticalLayout_9, "verticalLayout_9"},
+        {&horizontalLayout_20, "horizontalLayout_20"}, {&verticalLayout_10, "verticalLayout_10"},
+        {&horizontalLayout_40, "horizontalLayout_40"}, {&verticalLayout_29, "verticalLayout_29"},
+        {&horizontalLayout_41, "horizontalLayout_41"}, {&horizontalLayout_42, "horizontalLayout_42"},
+        {&verticalLayout_35, "verticalLayout_35"},     {&horizontalLayout_37, "horizontalLayout_37"},
+        {&verticalLayout_13, "verticalLayout_13"},     {&verticalLayout_30, "verticalLayout_30"},
+        {&verticalLayout_27, "verticalLayout_27"},     {&horizontalLayout_30, "horizontalLayout_30"},
+        {&verticalLayout_28, "verticalLayout_28"},     {&horizontalLayout_31, "horizontalLayout_31"},
+        {&verticalLayout_31, "verticalLayout_31"},     {&horizontalLayout_33, "horizontalLayout_33"},
+        {&verticalLayout_32, "verticalLayout_32"},     {&horizontalLayout_34, "horizontalLayout_34"},
+        {&verticalLayout_41, "verticalLayout_41"},     {&horizontalLayout_45, "horizontalLayout_45"},
+        {&verticalLayout_40, "verticalLayout_40"},     {&horizontalLayout_44, "horizontalLayout_44"},
+        {&verticalLayout_39, "verticalLayout_39"},     {&horizontalLayout_43, "horizontalLayout_43"},
+        {&verticalLayout_33, "verticalLayout_33"},     {&horizontalLayout_35, "horizontalLayout_35"},
+        {&verticalLayout_26, "verticalLayout_26"},     {&horizontalLayout_29, "horizontalLayout_29"},
+        {&verticalLayout_34, "verticalLayout_34"},     {&horizontalLayout_32, "horizontalLayout_32"},
+        {&verticalLayout_36, "verticalLayout_36"},     {&horizontalLayout_36, "horizontalLayout_36"},
+        {&verticalLayout_37, "verticalLayout_37"},     {&horizontalLayout_38, "horizontalLayout_38"},
+        {&verticalLayout_38, "verticalLayout_38"},     {&horizontalLayout_39, "horizontalLayout_39"},
+        {&verticalLayout_25, "verticalLayout_25"},     {&horizontalLayout_12, "horizontalLayout_12"},
+        {&horizontalLayout_11, "horizontalLayout_11"}, {&verticalLayout_15, "verticalLayout_15"},
+        {&verticalLayout_24, "verticalLayout_24"},     {&verticalLayout_19, "verticalLayout_19"},
+        {&horizontalLayout_13, "horizontalLayout_13"}, {&verticalLayout_20, "verticalLayout_20"},
+        {&horizontalLayout_14, "horizontalLayout_14"}, {&verticalLayout_21, "verticalLayout_21"},
+        {&horizontalLayout_15, "horizontalLayout_15"}, {&verticalLayout_22, "verticalLayout_22"},
+        {&horizontalLayout_16, "horizontalLayout_16"}, {&verticalLayout_23, "verticalLayout_23"},
+        {&horizontalLayout_18, "horizontalLayout_18"},
+    };
+    for (const Member &m : layouts)
+        *m.member = StereoView->findChild<QLayout *>(QString::fromLatin1(m.name));
 }
 
 void Ui_StereoView::retranslateUi(QWidget *StereoView)

@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -122,8 +123,29 @@ public:
     QLabel *label_Gain_T, *label_Gain_Comp;
     DSlider *horizontalSlider_CompGain;
 
+    // Layouts, by their object names.
+    QLayout *verticalLayout_3, *horizontalLayout_25, *horizontalLayout_10, *horizontalLayout_9, *verticalLayout_6,
+        *horizontalLayout_24, *verticalLayout_2, *verticalLayout, *horizontalLayout, *verticalLayout_11,
+        *horizontalLayout_27, *horizontalLayout_3, *verticalLayout_18, *horizontalLayout_2, *verticalLayout_16,
+        *horizontalLayout_21, *verticalLayout_17, *horizontalLayout_22, *horizontalLayout_23, *verticalLayout_14,
+        *horizontalLayout_17, *verticalLayout_7, *horizontalLayout_7, *horizontalLayout_4, *horizontalLayout_5,
+        *verticalLayout_8, *horizontalLayout_6, *verticalLayout_9, *horizontalLayout_20, *verticalLayout_10,
+        *horizontalLayout_40, *verticalLayout_29, *horizontalLayout_41, *horizontalLayout_42, *verticalLayout_35,
+        *horizontalLayout_37, *verticalLayout_13, *verticalLayout_30, *verticalLayout_27, *horizontalLayout_30,
+        *verticalLayout_28, *horizontalLayout_31, *verticalLayout_31, *horizontalLayout_33, *verticalLayout_32,
+        *horizontalLayout_34, *verticalLayout_41, *horizontalLayout_45, *verticalLayout_40, *horizontalLayout_44,
+        *verticalLayout_39, *horizontalLayout_43, *verticalLayout_33, *horizontalLayout_35, *verticalLayout_26,
+        *horizontalLayout_29, *verticalLayout_34, *horizontalLayout_32, *verticalLayout_36, *horizontalLayout_36,
+        *verticalLayout_37, *horizontalLayout_38, *verticalLayout_38, *horizontalLayout_39, *verticalLayout_25,
+        *horizontalLayout_12, *horizontalLayout_11, *verticalLayout_15, *verticalLayout_24, *verticalLayout_19,
+        *horizontalLayout_13, *verticalLayout_20, *horizontalLayout_14, *verticalLayout_21, *horizontalLayout_15,
+        *verticalLayout_22, *horizontalLayout_16, *verticalLayout_23, *horizontalLayout_18;
+
     void setupUi(QWidget *StereoView);
     void retranslateUi(QWidget *StereoView);
+
+private:
+    void takeLayouts(QWidget *StereoView);
 };
 
 namespace Ui {

@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -422,6 +423,41 @@ private slots:
         const int aux2Bottom = p.w<QSlider>("horizontalSlider_AUX2_VOL_SEND")->geometry().bottom();
         QCOMPARE(p.w<QLabel>("label_T_AUX3")->geometry().top() - aux2Bottom, 2);
         QVERIFY(zptest::takeFaultWarnings().isEmpty());
+    }
+
+    void formLayouts()
+    {
+        Page p;
+        Ui_StereoView *ui = p.view.form();
+        const QList<QLayout *> all = p.view.findChildren<QLayout *>();
+        int named = 0;
+        for (QLayout *l : all)
+            named += l->objectName().startsWith("verticalLayout") || l->objectName().startsWith("horizontalLayout");
+        QCOMPARE(named, 79);
+        QCOMPARE(ui->verticalLayout_3->spacing(), 0);
+        QCOMPARE(ui->verticalLayout_3->contentsMargins(), QMargins(3, 3, 3, 3));
+        QCOMPARE(ui->horizontalLayout_25->spacing(), 20);
+        QCOMPARE(ui->horizontalLayout_25->contentsMargins(), QMargins(10, 0, 10, 0));
+        QCOMPARE(ui->horizontalLayout_10->spacing(), 1);
+        QCOMPARE(ui->verticalLayout_6->spacing(), 15);
+        QCOMPARE(ui->verticalLayout_6->contentsMargins(), QMargins(2, 2, 0, 2));
+        QCOMPARE(ui->horizontalLayout_24->spacing(), 2);
+        QCOMPARE(ui->verticalLayout_14->spacing(), 13);
+        QCOMPARE(ui->verticalLayout_14->contentsMargins().bottom(), 9);
+        QCOMPARE(ui->horizontalLayout_23->spacing(), 6);
+        QCOMPARE(ui->verticalLayout_35->spacing(), 6);
+        QCOMPARE(ui->horizontalLayout_37->spacing(), 5);
+        QCOMPARE(ui->verticalLayout->spacing(), 1);
+        QCOMPARE(ui->verticalLayout_11->spacing(), 0);
+        // The AUX 3 row sits inside the AUX 2 row.
+        QCOMPARE(ui->verticalLayout_31->parent(), ui->verticalLayout_28);
+        QCOMPARE(ui->verticalLayout_28->parent(), ui->verticalLayout_13);
+        QCOMPARE(ui->verticalLayout_41->parent(), ui->verticalLayout_30);
+        QCOMPARE(ui->horizontalLayout_17->parentWidget(), p.w<QWidget>("frame_EQ1"));
+        QCOMPARE(ui->horizontalLayout_40->parentWidget(), p.w<QWidget>("frame_EQ5"));
+        QCOMPARE(ui->verticalLayout_24->parent(), ui->horizontalLayout_11);
+        QCOMPARE(ui->horizontalLayout_4->indexOf(p.w<QWidget>("toolButton_ls1")), 1);
+        QCOMPARE(ui->horizontalLayout_7->indexOf(p.w<QWidget>("toolButton_pass1")), 1);
     }
 
     void constructionOwnsItsGroupsAndSendsNothing()

@@ -414,6 +414,9 @@ private slots:
         MainView home;
         StereoView *page = home.stereoPage();
         QVERIFY(page);
+        // No slave unit yet: every Expand button starts hidden.
+        QVERIFY(page->findChild<QToolButton *>("toolButton_Expand")->isHidden());
+        QVERIFY(home.inputPage()->findChild<QToolButton *>("toolButton_Expand")->isHidden());
         QCOMPARE(home.pageFor(st1()), static_cast<DetailPage *>(page));
         QCOMPARE(home.pageFor(st2()), static_cast<DetailPage *>(page));
         QCOMPARE(home.pageFor(3), static_cast<DetailPage *>(home.inputPage()));
