@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QVector>
 #include <functional>
+#include <type_traits>
 
 #include "alldata.h"
 #include "channelsections.h"
@@ -93,17 +94,27 @@ struct PageHooks {
     }
 };
 
-// Clears a guard for the run of a refresh and sets it again at its end.
+// Clears a guard for the run of a refresh and gives it back its value at
+// the end (so a refresh inside another one does not open the guard early).
 class Muted
 {
 public:
-    explicit Muted(bool *flag) : flag(flag) { *flag = false; }
-    ~Muted() { *flag = true; }
+    explicit Muted(bool *flag) : flag(flag), before(*flag) { *flag = false; }
+    ~Muted() { *flag = before; }
     Muted(const Muted &) = delete;
     Muted &operator=(const Muted &) = delete;
 
 private:
     bool *flag;
+    bool before;
+};
+
+// Whether a record type has the shelf fields of bands 1 and 5.
+template <class R, class = void>
+struct HasShelves : std::false_type {
+};
+template <class R>
+struct HasShelves<R, std::void_t<decltype(R::lowShelf), decltype(R::highShelf)>> : std::true_type {
 };
 
 // Cut type index 0..6 from the console or the store; others are ignored.
@@ -219,6 +230,13 @@ public:
     // A shelf (shelf true) or peak button of band 1 (side 0) or the last band.
     void setShelf(int side, bool shelf)
     {
+        if constexpr (HasShelves<R>::value)
+            storeShelf(side, shelf);
+    }
+
+private:
+    void storeShelf(int side, bool shelf)
+    {
         if (!hooks.editable())
             return;
         R &r = *hooks.own();
@@ -234,6 +252,7 @@ public:
         styleShelf(side, true);
     }
 
+public:
     // ---- chart and home page ----
     void setEQParam(const GEQ_Param &p)
     {
@@ -308,9 +327,11 @@ public:
         const GEQ_Data shown = chart->getGEQData();
         GEQ_Data d;
         fillBands(d, r);
-        if (hasShelves()) {
-            d.type[0] = r.lowShelf;
-            d.type[bandCount() - 1] = r.highShelf;
+        if constexpr (HasShelves<R>::value) {
+            if (hasShelves()) {
+                d.type[0] = r.lowShelf;
+                d.type[bandCount() - 1] = r.highShelf;
+            }
         }
         d.cutFreq[0] = float(AllData::valueToFreq(r.lowCutFreq));
         d.cutFreq[1] = float(AllData::valueToFreq(r.highCutFreq));
@@ -321,11 +342,13 @@ public:
         chart->setDrawEnabled(false);
         chart->setGEQData(d);
         showBands(r);
-        if (hasShelves()) {
-            ChannelSections::styleShelf(widgets.shelf[0], widgets.pass[0], r.lowShelf);
-            chart->setBandType(0, r.lowShelf);
-            ChannelSections::styleShelf(widgets.shelf[1], widgets.pass[1], r.highShelf);
-            chart->setBandType(bandCount() - 1, r.highShelf);
+        if constexpr (HasShelves<R>::value) {
+            if (hasShelves()) {
+                ChannelSections::styleShelf(widgets.shelf[0], widgets.pass[0], r.lowShelf);
+                chart->setBandType(0, r.lowShelf);
+                ChannelSections::styleShelf(widgets.shelf[1], widgets.pass[1], r.highShelf);
+                chart->setBandType(bandCount() - 1, r.highShelf);
+            }
         }
         for (int side = 0; side < 2; ++side) {
             const int hz = int(d.cutFreq[side]);
@@ -415,15 +438,8 @@ public:
     // becomes the chart's selected point first.
     void styleShelf(int side, bool select)
     {
-        const R *r = hooks.own();
-        if (!r || !hasShelves())
-            return;
-        const int value = side == 0 ? r->lowShelf : r->highShelf;
-        const int band = side == 0 ? 0 : bandCount() - 1;
-        ChannelSections::styleShelf(widgets.shelf[side], widgets.pass[side], value);
-        if (select)
-            ChannelSections::selectHandle(chart, band);
-        chart->setBandType(band, value);
+        if constexpr (HasShelves<R>::value)
+            styleShelfNow(side, select);
     }
 
     // ---- band operations ----
@@ -438,6 +454,22 @@ public:
         showBandGain(b, x);
         hooks.emitCommand(CMD_EQ_BAND, b);
     }
+
+private:
+    void styleShelfNow(int side, bool select)
+    {
+        const R *r = hooks.own();
+        if (!r || !hasShelves())
+            return;
+        const int value = side == 0 ? r->lowShelf : r->highShelf;
+        const int band = side == 0 ? 0 : bandCount() - 1;
+        ChannelSections::styleShelf(widgets.shelf[side], widgets.pass[side], value);
+        if (select)
+            ChannelSections::selectHandle(chart, band);
+        chart->setBandType(band, value);
+    }
+
+public:
     void sendBandFreq(int b, int hz, bool updateChart)
     {
         if (!hooks.own() || !validBand(b))
