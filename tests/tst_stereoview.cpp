@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -458,6 +459,26 @@ private slots:
         QCOMPARE(ui->verticalLayout_24->parent(), ui->horizontalLayout_11);
         QCOMPARE(ui->horizontalLayout_4->indexOf(p.w<QWidget>("toolButton_ls1")), 1);
         QCOMPARE(ui->horizontalLayout_7->indexOf(p.w<QWidget>("toolButton_pass1")), 1);
+    }
+
+    void signalsAndSlotsInOrder()
+    {
+        const QMetaObject &mo = StereoView::staticMetaObject;
+        QCOMPARE(mo.methodCount() - mo.methodOffset(), 47);
+        auto at = [&](int i) { return QString::fromLatin1(mo.method(mo.methodOffset() + i).methodSignature()); };
+        QCOMPARE(at(0), QString("CommunicationWrite(QByteArray,QByteArray)"));
+        QCOMPARE(mo.method(mo.methodOffset()).methodType(), QMetaMethod::Signal);
+        QCOMPARE(at(1), QString("synchronized(int,int,int)"));
+        QCOMPARE(at(2), QString("allButtonType(int)"));
+        QCOMPARE(at(4), QString("allPushButtonSLot(int)"));
+        QCOMPARE(at(5), QString("on_horizontalSlider_DB1_valueChanged(int)"));
+        QCOMPARE(at(24), QString("on_doubleSpinBox_Q5_editingFinished()"));
+        QCOMPARE(at(29), QString("allButtonSlot_SW(int)"));
+        QCOMPARE(at(39), QString("on_horizontalSlider_Hold_valueChanged(int)"));
+        QCOMPARE(at(40), QString("setSynchronized(int,int,int,int,int,int,int)"));
+        QCOMPARE(at(44), QString("setSynchronized(int,int,int)"));
+        QCOMPARE(at(45), QString("on_toolButton_Expand_clicked()"));
+        QCOMPARE(at(46), QString("on_horizontalSlider_CompGain_valueChanged(int)"));
     }
 
     void constructionOwnsItsGroupsAndSendsNothing()
