@@ -15,44 +15,6 @@
 
 namespace ChannelSections {
 
-const char *const shelfOnStyle =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char *const shelfOffStyle =
-    "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char *const assignOnStyle =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
-    "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
-    "background-color: rgb(49, 100, 49);}";
-const char *const assignOffStyle =
-    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
-    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}QToolButton:pressed{    "
-    "background-color: rgb(80, 80,80);    border-right:0px;}";
-const char *const typeNormalStyle =
-    "QToolButton{    border:1px solid rgb(0,0,0);    border-radius:6px;    color: rgb(100, 100, 100);    "
-    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(0, 0, 0, 255), "
-    "stop:0.995261 rgba(74, 75, 67, 255));}";
-const char *const typeSelectedStyle =
-    "QToolButton{    border:1px solid rgb(197, 115, 33);    color: rgb(197, 115, 33);    border-radius:6px;    "
-    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 rgba(0, 0, 0, 255), "
-    "stop:0.995261 rgba(74, 75, 67, 255));}";
-const char *const filterPopupStyle =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
-const char *const scrollBarStyle =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
-    "border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}"
-    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255, 0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgba(255, 255, 255, 0);width: 20px;"
-    "subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
-
 FramePair command(int kind, int channel, int type)
 {
     return AllData::buildCommandPair(kind, channel, type, -1);

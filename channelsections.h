@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "chartmath.h"
+#include "detailstyles.h"
 
 class Chartview;
 class QComboBox;
@@ -21,15 +22,15 @@ class QWidget;
 
 namespace ChannelSections {
 
-// ---- styles the pages set from code ----
-extern const char *const shelfOnStyle;
-extern const char *const shelfOffStyle;
-extern const char *const assignOnStyle;
-extern const char *const assignOffStyle;
-extern const char *const typeNormalStyle;
-extern const char *const typeSelectedStyle;
-extern const char *const filterPopupStyle;
-extern const char *const scrollBarStyle;
+// ---- styles the pages set from code (names of the style module) ----
+inline constexpr const char *shelfOnStyle = DetailStyles::styleShelfOn;
+inline constexpr const char *shelfOffStyle = DetailStyles::styleShelfOff;
+inline constexpr const char *assignOnStyle = DetailStyles::styleRouteOn;
+inline constexpr const char *assignOffStyle = DetailStyles::styleRouteOff;
+inline constexpr const char *typeNormalStyle = DetailStyles::styleCompType;
+inline constexpr const char *typeSelectedStyle = DetailStyles::styleCompTypeSelected;
+inline constexpr const char *filterPopupStyle = DetailStyles::styleComboPopup;
+inline constexpr const char *scrollBarStyle = DetailStyles::styleScrollBarH;
 
 // Frame and acknowledgement of one command for the channel, built from the
 // record as it stands.

@@ -7,6 +7,7 @@
 
 #include "channelsections.h"
 #include "chartmath.h"
+#include "detailpage.h"
 
 class Bridge;
 class Chartview;
@@ -16,22 +17,23 @@ class QPushButton;
 class QSignalMapper;
 class Ui_InputView;
 
-class InputView : public QWidget
+class InputView : public QWidget, public DetailPage
 {
     Q_OBJECT
 public:
     InputView(Chartview *chart, QWidget *parent = nullptr);
     ~InputView() override;
 
+    QWidget *pageWidget() override { return this; }
     void retranslate();
-    void hideExpand();
-    void showExpand();
-    void focusBand(int band);
+    void hideExpand() override;
+    void showExpand() override;
+    void focusBand(int band) override;
     QPushButton *sectionButton(int index) const;
     void mapSlider(QObject *slider, QSignalMapper *mapper, int id);
 
-    void loadChannel(int ch);
-    void reloadEQ();
+    void loadChannel(int ch) override;
+    void reloadEQ() override;
     void updateControl(int id);
     void applyBandGain(int band, bool updateChart);
     void applyBandFreq(int band, int hz, bool updateChart);
@@ -40,8 +42,8 @@ public:
     void showBandFreq(int band, float hz);
     void showBandQ(int band, float q);
 
-    void setEQParam(const GEQ_Param &p);
-    void updateCutControls();
+    void setEQParam(const GEQ_Param &p) override;
+    void updateCutControls() override;
 
     int currentChannelIndex() const { return channel; }
     Ui_InputView *form() const { return ui; }
@@ -114,19 +116,9 @@ private:
     bool loaded() const;
     Input_Param &record() const;
     void send(int kind, int type = -1);
-    // Copies one field of the record into the link partner's record.
-    template <typename F>
-    void mirror(F copy);
-    void bandGainSlider(int band, int v);
-    void bandGainText(int band);
-    void bandFreqText(int band);
-    void bandQBox(int band);
-    void gateEdit(int Input_Param::*field, int v, QLabel *label, const QString &text);
-    void compEdit(int Input_Param::*field, int v, QLabel *label, const QString &text);
-    void fxSend(int engine, int v);
     void toggleLink();
     void handleSynchronized(int code, int ch, int d1);
-    void refreshBandFromRecord(int band);
+    void fxSend(int engine, int v);
     ChannelSections::SendRow fxRow(int n) const;
     ChannelSections::SendRow auxRow(int n) const;
 
@@ -140,12 +132,11 @@ private:
     Bridge *bridgeDialog;
     int channel;
     bool editsEnabled;
-    // Set while a band field gives up the focus after an edit: the
-    // editingFinished that the focus loss raises is the same edit.
-    bool releasingFocus = false;
-    void releaseFocus(QWidget *field);
 
-    ChannelSections::EqSection eq;
-    ChannelSections::GateSection gate;
-    ChannelSections::CompSection comp;
+    // Edits are mirrored into the link partner's record.
+    DetailCore::PageHooks<Input_Param> hooks;
+    DetailCore::EqEditor<Input_Param> eq;
+    DetailCore::Dynamics<Input_Param> dynamics;
+    DetailCore::SectionBar sections;
+    DetailCore::StripControls<Input_Param> strip;
 };

@@ -6,6 +6,11 @@
 #include "chartview.h"
 #include "eqreset.h"
 #include "inputview.h"
+#include "stereoview.h"
+
+namespace {
+const int FirstInput = 0;
+}
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
@@ -18,61 +23,83 @@ MainView::MainView(QWidget *parent)
     m_chart->setObjectName(QStringLiteral("chartView"));
     layout->addWidget(m_chart, 1);
     m_input = new InputView(m_chart, this);
-    m_input->hide();
-    layout->addWidget(m_input);
-
-    connect(m_input, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
-            SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    m_stereo = new StereoView(m_chart, this);
+    addPage(m_input, m_input, &FirstInput, &AllData::lastInputChannel);
+    addPage(m_stereo, m_stereo, &AllData::stereo1Channel, &AllData::stereo2Channel);
     connect(m_input, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
-    connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), m_input,
-            SLOT(setSynchronized(int,int,int,int,int,int,int)));
-    // The chart is shared: its edits go to the input page only while an
-    // input channel is shown.
+
+    // The chart is shared: its edits go only to the page of the channel on show.
     connect(m_chart, &Chartview::valueChange, this, [this](GEQ_Param p) {
-        if (inputShown())
-            m_input->setEQParam(p);
+        if (DetailPage *page = shownPage())
+            page->setEQParam(p);
     });
     connect(m_chart, &Chartview::sizeChange, this, [this] {
-        if (inputShown())
-            m_input->updateCutControls();
+        if (DetailPage *page = shownPage())
+            page->updateCutControls();
     });
     connect(m_chart, &Chartview::selectChang, this, [this](int band) {
-        if (inputShown())
-            m_input->focusBand(band);
+        if (DetailPage *page = shownPage())
+            page->focusBand(band);
     });
+    // Shown only while a slave unit is connected.
+    hideAllExpand();
 }
 
-bool MainView::inputShown() const
+void MainView::addPage(DetailPage *page, QWidget *widget, const int *first, const int *last)
 {
-    const int ch = AllData::currentChannel;
-    return ch >= 0 && ch <= AllData::lastInputChannel;
+    widget->hide();
+    layout()->addWidget(widget);
+    connect(widget, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), widget,
+            SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    m_pages.append({first, last, page, widget});
+}
+
+DetailPage *MainView::pageFor(int channel) const
+{
+    for (const PageRange &r : m_pages)
+        if (channel >= *r.first && channel <= *r.last)
+            return r.page;
+    return nullptr;
+}
+
+DetailPage *MainView::shownPage() const
+{
+    return pageFor(AllData::currentChannel);
 }
 
 void MainView::showChannel(int channel)
 {
     AllData::currentChannel = channel;
-    if (inputShown()) {
-        m_input->show();
-        m_input->loadChannel(channel);
-    } else {
-        m_input->hide();
+    DetailPage *page = pageFor(channel);
+    for (const PageRange &r : m_pages)
+        if (r.page != page)
+            r.widget->hide();
+    if (page) {
+        page->pageWidget()->show();
+        page->loadChannel(channel);
     }
 }
 
 void MainView::reloadEQ(int channel)
 {
-    if (channel >= 0 && channel <= AllData::lastInputChannel)
-        m_input->reloadEQ();
+    // Only the page on show: the shared chart never takes another page's EQ.
+    DetailPage *page = pageFor(channel);
+    if (page && page == shownPage())
+        page->reloadEQ();
 }
 
 void MainView::hideAllExpand()
 {
-    m_input->hideExpand();
+    for (const PageRange &r : m_pages)
+        r.page->hideExpand();
 }
 
 void MainView::showAllExpand()
 {
-    m_input->showExpand();
+    for (const PageRange &r : m_pages)
+        r.page->showExpand();
 }
 
 void MainView::updateLinkState()

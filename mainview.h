@@ -3,8 +3,12 @@
 
 #include "mainmeter.h"
 
+#include <QVector>
+
 class Chartview;
+class DetailPage;
 class InputView;
+class StereoView;
 
 // Home page holding the master detail pages.
 class MainView : public QWidget
@@ -22,6 +26,9 @@ public:
     int meterL() const { return m_meters.left; }
     int meterR() const { return m_meters.right; }
     InputView *inputPage() const { return m_input; }
+    StereoView *stereoPage() const { return m_stereo; }
+    // The detail page that serves a channel, nullptr for none.
+    DetailPage *pageFor(int channel) const;
     Chartview *chart() const { return m_chart; }
 
 signals:
@@ -37,9 +44,21 @@ public slots:
     void on_toolButton_Reset_clicked();
 
 private:
-    bool inputShown() const;
+    // The page of the channel on show: the chart's edits go to it alone.
+    DetailPage *shownPage() const;
+    // Adds a page for the channels first..last (read when asked, since the
+    // channel layout is set per model).
+    void addPage(DetailPage *page, QWidget *widget, const int *first, const int *last);
 
+    struct PageRange {
+        const int *first;
+        const int *last;
+        DetailPage *page;
+        QWidget *widget;
+    };
     MainMeterLevels m_meters;
     Chartview *m_chart;
     InputView *m_input;
+    StereoView *m_stereo;
+    QVector<PageRange> m_pages;
 };

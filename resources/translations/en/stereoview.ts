@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>StereoView</name>
+    <message><source>48V</source><translation>48V</translation></message>
+    <message><source>L</source><translation>L</translation></message>
+    <message><source>R</source><translation>R</translation></message>
+    <message><source>SUB1</source><translation>SUB1</translation></message>
+    <message><source>SUB2</source><translation>SUB2</translation></message>
+    <message><source>SUB3</source><translation>SUB3</translation></message>
+    <message><source>SUB4</source><translation>SUB4</translation></message>
+    <message><source>扩展</source><translation>Expand</translation></message>
+    <message><source>通道设定</source><translation>CH</translation></message>
+    <message><source>均衡器</source><translation>EQ</translation></message>
+    <message><source>噪声门</source><translation>GATE</translation></message>
+    <message><source>压限器</source><translation>COMP</translation></message>
+    <message><source>增益：</source><translation>Gain：</translation></message>
+    <message><source>100dB</source><translation>100dB</translation></message>
+    <message><source>声像：</source><translation>PAN：</translation></message>
+    <message><source>L = R</source><translation>L = R</translation></message>
+    <message><source>开</source><translation>ON</translation></message>
+    <message><source>高通：</source><translation>HPF：</translation></message>
+    <message><source>低通：</source><translation>LPF：</translation></message>
+    <message><source>100Hz</source><translation>100Hz</translation></message>
+    <message><source>Bypass</source><translation>Bypass</translation></message>
+    <message><source>Bworth-12dB</source><translation>Bworth-12dB</translation></message>
+    <message><source>Bessel-12dB</source><translation>Bessel-12dB</translation></message>
+    <message><source>Lnkwtz-12dB</source><translation>Lnkwtz-12dB</translation></message>
+    <message><source>Bwoth-24dB</source><translation>Bwoth-24dB</translation></message>
+    <message><source>Bessel-24dB</source><translation>Bessel-24dB</translation></message>
+    <message><source>Lnkwtz-24dB</source><translation>Lnkwtz-24dB</translation></message>
+    <message><source>1</source><translation>1</translation></message>
+    <message><source>2</source><translation>2</translation></message>
+    <message><source>3</source><translation>3</translation></message>
+    <message><source>4</source><translation>4</translation></message>
+    <message><source>5</source><translation>5</translation></message>
+    <message><source>P</source><translation>P</translation></message>
+    <message><source>LS</source><translation>LS</translation></message>
+    <message><source>HS</source><translation>HS</translation></message>
+    <message><source>音量派送</source><translation>SEND</translation></message>
+    <message><source>辅助1：</source><translation>AUX1:</translation></message>
+    <message><source>辅助2：</source><translation>AUX2：</translation></message>
+    <message><source>辅助3：</source><translation>AUX3：</translation></message>
+    <message><source>辅助4：</source><translation>AUX4：</translation></message>
+    <message><source>辅助5：</source><translation>AUX5：</translation></message>
+    <message><source>辅助6：</source><translation>AUX6：</translation></message>
+    <message><source>辅助7：</source><translation>AUX7：</translation></message>
+    <message><source>辅助8：</source><translation>AUX8：</translation></message>
+    <message><source>推子前</source><translation>Pre</translation></message>
+    <message><source>启动时间：</source><translation>AttackTime：</translation></message>
+    <message><source>释放时间：</source><translation>ReleaseTime：</translation></message>
+    <message><source>阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>保持时间：</source><translation>HoldTime：</translation></message>
+    <message><source>硬压</source><translation>Hard</translation></message>
+    <message><source>中等</source><translation>Med</translation></message>
+    <message><source>软压</source><translation>Soft</translation></message>
+    <message><source>压缩阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>压缩比率：</source><translation>LimitRatio：</translation></message>
+    <message><source>输出增益：</source><translation>Oot Gain：</translation></message>
+</context>
+</TS>

@@ -1,0 +1,455 @@
+#include "stereoview.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalMapper>
+#include <QToolButton>
+
+#include "bridge.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+#include "log.h"
+#include "stereoviewform.h"
+
+using A = AllData;
+namespace CS = ChannelSections;
+namespace DC = DetailCore;
+
+StereoView::StereoView(Chartview *chart, QWidget *parent)
+    : QWidget(parent)
+    , chart(chart)
+    , ui(new Ui_StereoView)
+    , sectionMapper(nullptr)
+    , switchGroup(nullptr)
+    , compTypeGroup(nullptr)
+    , auxLevelMapper(nullptr)
+    , bridge(nullptr)
+    , channel(-1)
+    , editEnabled(false)
+{
+    ui->setupUi(this);
+    const DC::EqWidgets eqWidgets = DC::eqWidgetsOf(ui);
+    DC::setupEqEditors(this, eqWidgets);
+
+    const DC::StripGroups groups = DC::buildStripGroups(this, ui);
+    switchGroup = groups.switches;
+    auxLevelMapper = groups.auxLevels;
+    compTypeGroup = groups.compTypes;
+    sectionMapper = groups.sections;
+    switchGroup->addButton(ui->toolButton_Phase, 126);
+
+    bridge = new Bridge(this);
+    connect(bridge, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    connect(this, SIGNAL(synchronized(int,int,int)), bridge, SLOT(setSynchronized(int,int,int)));
+
+    // Only the compressor's output gain goes to a linked partner.
+    hooks.editsEnabled = &editEnabled;
+    hooks.record = [this]() -> Input_Param * { return loaded() ? &record() : nullptr; };
+    hooks.send = [this](int command, int type) { send(command, type); };
+    eq.init(chart, eqWidgets, hooks);
+    dynamics.init(DC::gateSectionOf(ui), DC::compSectionOf(ui), hooks, [this] { return gainPartner(); });
+    DC::initSectionBar(sections, ui, &editEnabled);
+    strip.init(this, DC::stripSwitches<Input_Param>(126), switchGroup, &eq, chart, ui->toolButton_eq_sw,
+               DC::auxRowsOf(ui), hooks);
+    editEnabled = true;
+}
+
+StereoView::~StereoView()
+{
+    delete ui;
+}
+
+// ---- helpers ----
+
+bool StereoView::loaded() const
+{
+    return channel >= A::stereo1Channel && channel <= A::stereo2Channel && channel >= 0;
+}
+
+Input_Param &StereoView::record() const
+{
+    return A::inputParams[channel];
+}
+
+void StereoView::send(int command, int type)
+{
+    const FramePair pair = CS::command(command, channel, type);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+Input_Param *StereoView::gainPartner() const
+{
+    if (!loaded())
+        return nullptr;
+    const int p = record().linkPartner;
+    if (p == 100 || p == channel || !A::checkIndex(p, 0, A::stereo2Channel, "link partner"))
+        return nullptr;
+    return &A::inputParams[p];
+}
+
+CS::SendRow StereoView::auxRow(int n) const
+{
+    return DC::auxRowOf(ui, n);
+}
+
+// ---- operations of the home page ----
+
+void StereoView::hideExpand()
+{
+    ui->toolButton_Expand->hide();
+}
+
+void StereoView::showExpand()
+{
+    ui->toolButton_Expand->show();
+}
+
+void StereoView::focusBand(int band)
+{
+    eq.focusBand(band);
+}
+
+QPushButton *StereoView::sectionButton(int id) const
+{
+    return sections.button(id);
+}
+
+void StereoView::mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(slider, id);
+    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+}
+
+bool StereoView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        eq.focusIn(watched);
+    return false;
+}
+
+void StereoView::loadChannel(int ch)
+{
+    if (ch >= A::stereo1Channel && ch <= A::stereo2Channel) {
+        channel = ch;
+    } else {
+        ZP_LOG() << "no stereo channel " << ch << " to load";
+        if (!loaded())
+            return;
+    }
+    editEnabled = false;
+    setFocus(Qt::OtherFocusReason);
+    const Input_Param &r = record();
+    ui->toolButton_48V->setVisible(ch < A::stereo1Channel);
+    eq.beginLoad();
+    ui->label_Gain->setText(A::inputGainText(r.inputGain));
+    ui->horizontalSlider_Gain->setValue(r.inputGain);
+    ui->label_PAN->setText(A::panText(r.pan));
+    ui->horizontalSlider_Pan->setValue(r.pan);
+    for (int n = 0; n < 8; ++n)
+        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
+    for (int id = 0; id <= 5; ++id)
+        updateControl(id);
+    for (int id = 100; id <= 109; ++id)
+        updateControl(id);
+    for (int id = 120; id <= 127; ++id)
+        updateControl(id);
+    CS::styleCompType(DC::compSectionOf(ui), r.compType);
+    dynamics.showComp();
+    dynamics.showGate();
+    eq.endLoad();
+    editEnabled = true;
+}
+
+void StereoView::reloadEQ()
+{
+    eq.reload();
+}
+
+void StereoView::setEQParam(const GEQ_Param &param)
+{
+    eq.setEQParam(param);
+}
+
+void StereoView::updateCutControls()
+{
+    eq.updateCutControls();
+}
+
+void StereoView::updateControl(int id)
+{
+    strip.refresh(id);
+}
+
+// ---- band operations ----
+
+void StereoView::sendBandGain(int band, bool updateChart)
+{
+    eq.sendBandGain(band, updateChart);
+}
+
+void StereoView::sendBandFreq(int band, int hz, bool updateChart)
+{
+    eq.sendBandFreq(band, hz, updateChart);
+}
+
+void StereoView::sendBandQ(int band, float q, bool updateChart)
+{
+    eq.sendBandQ(band, q, updateChart);
+}
+
+void StereoView::setBandGainText(int band, float dB)
+{
+    eq.showBandGain(band, dB);
+}
+
+void StereoView::setBandFreqText(int band, float hz)
+{
+    eq.showBandFreq(band, hz);
+}
+
+void StereoView::setBandQ(int band, float q)
+{
+    eq.showBandQ(band, q);
+}
+
+// ---- edits ----
+
+void StereoView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
+void StereoView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
+void StereoView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
+void StereoView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
+void StereoView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
+void StereoView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
+void StereoView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
+void StereoView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
+void StereoView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
+void StereoView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
+void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
+void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
+void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
+void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
+void StereoView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
+void StereoView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
+void StereoView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
+void StereoView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
+void StereoView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
+void StereoView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
+void StereoView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
+void StereoView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
+void StereoView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
+void StereoView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+
+void StereoView::on_horizontalSlider_Gain_valueChanged(int v)
+{
+    if (!editEnabled || !loaded())
+        return;
+    record().inputGain = v;
+    ui->label_Gain->setText(A::inputGainText(v));
+    send(CMD_INPUT_GAIN, -1);
+}
+
+void StereoView::on_horizontalSlider_Pan_valueChanged(int v)
+{
+    if (!editEnabled || !loaded())
+        return;
+    record().pan = v;
+    ui->label_PAN->setText(A::panText(v));
+    send(CMD_PAN, -1);
+}
+
+void StereoView::on_horizontalSlider_Start_time_valueChanged(int v) { dynamics.compEdit(DC::CompAttack, v); }
+void StereoView::on_horizontalSlider_release_valueChanged(int v) { dynamics.compEdit(DC::CompRelease, v); }
+void StereoView::on_horizontalSlider_Limiter_valueChanged(int v) { dynamics.compEdit(DC::CompThreshold, v); }
+void StereoView::on_horizontalSlider_ratio_valueChanged(int v) { dynamics.compEdit(DC::CompRatio, v); }
+void StereoView::on_horizontalSlider_Start_time_Gate_valueChanged(int v) { dynamics.gateEdit(DC::GateAttack, v); }
+void StereoView::on_horizontalSlider_release_Gate_valueChanged(int v) { dynamics.gateEdit(DC::GateRelease, v); }
+void StereoView::on_horizontalSlider_Limiter_Gate_valueChanged(int v) { dynamics.gateEdit(DC::GateThreshold, v); }
+void StereoView::on_horizontalSlider_Hold_valueChanged(int v) { dynamics.gateEdit(DC::GateHold, v); }
+
+void StereoView::on_horizontalSlider_CompGain_valueChanged(int v)
+{
+    ZP_LOG() << "输出增益：" << v;
+    dynamics.compEdit(DC::CompGain, v);
+}
+
+void StereoView::allButtonType(int type)
+{
+    dynamics.compType(type);
+}
+
+void StereoView::allButtonSlot_SW(int id)
+{
+    if (!editEnabled || !loaded())
+        return;
+    if (strip.edit(id) != DC::StripControls<Input_Param>::Handled)
+        updateControl(id);
+}
+
+void StereoView::allPushButtonSLot(int id)
+{
+    sections.select(id);
+}
+
+void StereoView::ScrollBarValueChanged(int value)
+{
+    sections.scrolled(value);
+}
+
+void StereoView::on_toolButton_Expand_clicked()
+{
+    bridge->exec();
+}
+
+// ---- console changes ----
+
+void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int)
+{
+    if (ch < A::stereo1Channel || ch > A::stereo2Channel || channel != A::currentChannel || !loaded())
+        return;
+    emit synchronized(code, ch, value);
+    DC::Muted muted(&editEnabled);
+    const Input_Param &r = record();
+    const bool own = ch == channel;
+    switch (code) {
+    case MSG_LOW_CUT_FREQ:
+    case MSG_HIGH_CUT_FREQ:
+    case MSG_LOW_CUT_TYPE:
+    case MSG_HIGH_CUT_TYPE:
+    case MSG_EQ_BAND:
+    case MSG_EQ_SHELF:
+        if (own)
+            eq.refresh(code, value);
+        break;
+    case MSG_EQ_SWITCH:
+        updateControl(100);
+        break;
+    case MSG_COMP_SWITCH:
+        if (own)
+            updateControl(101);
+        break;
+    case MSG_COMPRESSOR:
+        if (own) {
+            dynamics.showComp();
+            CS::styleCompType(DC::compSectionOf(ui), r.compType);
+        }
+        break;
+    case MSG_GATE_SWITCH:
+        // The dispatcher has stored the switch of either channel.
+        if (own)
+            updateControl(125);
+        break;
+    case MSG_GATE:
+        if (own)
+            dynamics.showGate();
+        break;
+    case MSG_PAN:
+        if (own) {
+            ui->horizontalSlider_Pan->setValue(r.pan);
+            ui->label_PAN->setText(A::panText(r.pan));
+        }
+        break;
+    case MSG_MAIN_ASSIGN:
+        if (own && A::checkIndex(value, 0, 1, "assign side"))
+            updateControl(value);
+        break;
+    case MSG_SUB_ASSIGN:
+        if (own && A::checkIndex(value, 0, 3, "sub group"))
+            updateControl(value + 2);
+        break;
+    case MSG_AUX_SEND_LEVEL:
+        if (own && A::checkIndex(value, 0, 7, "aux bus"))
+            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
+        break;
+    case MSG_AUX_PRE_FADER:
+        if (own && A::checkIndex(value, 0, 7, "aux bus"))
+            updateControl(102 + value);
+        break;
+    case MSG_PHASE:
+        if (own)
+            updateControl(126);
+        break;
+    case MSG_INPUT_GAIN:
+        if (own) {
+            ui->label_Gain->setText(A::inputGainText(r.inputGain));
+            ui->horizontalSlider_Gain->setValue(r.inputGain);
+        }
+        break;
+    case MSG_DATA:
+        if (value == DATA_EQ_BLOCK) {
+            eq.reload();
+        } else if (value == DATA_AUX_SEND_ROW) {
+            for (int n = 0; n < 8; ++n)
+                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- texts ----
+
+void StereoView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void StereoView::retranslate()
+{
+    if (loaded()) {
+        const Input_Param &r = record();
+        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        A::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
+        for (int n = 0; n < 8; ++n)
+            A::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
+    }
+    const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);
+    if (!auxTitles.isEmpty())
+        for (int n = auxTitles.size(); n < 8; ++n)
+            CS::hideRow(auxRow(n));
+
+    ui->label_CH->setText(QCoreApplication::translate("QLabel", "通道设定"));
+    ui->pushButton_setting->setText(QCoreApplication::translate("QLabel", "通道设定"));
+    ui->pushButton_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->pushButton_send->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->pushButton_gate->setText(QCoreApplication::translate("QLabel", "噪声门"));
+    ui->label_T_GATE->setText(QCoreApplication::translate("QLabel", "噪声门"));
+    ui->pushButton_comp->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->label_T_COMP->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->label_T_GAIN->setText(QCoreApplication::translate("QLabel", "增益(dB)："));
+    ui->label_T_FREQ->setText(QCoreApplication::translate("QLabel", "频率(Hz)："));
+    ui->label_T_Q->setText(QCoreApplication::translate("QLabel", "Q："));
+    ui->label_T_ATTACK_2->setText(QCoreApplication::translate("QLabel", "启动时间："));
+    ui->label_Attack_T->setText(QCoreApplication::translate("QLabel", "启动时间："));
+    ui->label_T_HOLD->setText(QCoreApplication::translate("QLabel", "保持时间："));
+    ui->label_T_RELEASE_2->setText(QCoreApplication::translate("QLabel", "释放时间："));
+    ui->label_Release_T->setText(QCoreApplication::translate("QLabel", "释放时间："));
+    ui->label_T_LIMIT_2->setText(QCoreApplication::translate("QLabel", "压缩阀值："));
+    ui->label_Limit_T->setText(QCoreApplication::translate("QLabel", "压缩阀值："));
+    ui->label_Ratio_T->setText(QCoreApplication::translate("QLabel", "压缩比率："));
+    ui->label_Gain_T->setText(QCoreApplication::translate("QLabel", "输出增益："));
+    ui->label_T_HPF->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
+    ui->label_T_GAIN_2->setText(QCoreApplication::translate("QLabel", "增益："));
+    ui->label_T_PAN->setText(QCoreApplication::translate("QLabel", "声像："));
+    ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
+    ui->toolButton_compType1->setText(QCoreApplication::translate("QLabel", "硬压"));
+    ui->toolButton_compType2->setText(QCoreApplication::translate("QLabel", "中等"));
+    ui->toolButton_compType3->setText(QCoreApplication::translate("QLabel", "软压"));
+    for (int n = 0; n < auxTitles.size() && n < 8; ++n)
+        auxRow(n).title->setText(QCoreApplication::translate("QLabel", auxTitles[n]));
+    bridge->retranslate();
+}
