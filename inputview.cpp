@@ -405,10 +405,10 @@ void InputView::updateControl(int id)
                                          + " Linked");
     } else if (id == 127) {
         if (r.phaseInvert != 0) {
-            ui->toolButton_Phase->setText(trLabel("反相"));
+            ui->toolButton_Phase->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "反相")));
             CS::styleOnOff(ui->toolButton_Phase, false);
         } else {
-            ui->toolButton_Phase->setText(trLabel("正相"));
+            ui->toolButton_Phase->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "正相")));
             CS::styleOnOff(ui->toolButton_Phase, true);
         }
     }
@@ -1121,44 +1121,44 @@ void InputView::retranslate()
             CS::hideRow(auxRow(n));
     }
 
-    ui->label_CH->setText(trLabel("通道设定"));
-    ui->pushButton_setting->setText(trLabel("通道设定"));
-    ui->pushButton_comp->setText(trLabel("压限器"));
-    ui->label_T_COMP->setText(trLabel("压限器"));
-    ui->pushButton_EQ->setText(trLabel("均衡器"));
-    ui->label_T_EQ->setText(trLabel("均衡器"));
-    ui->pushButton_gate->setText(trLabel("噪声门"));
-    ui->label_T_GATE->setText(trLabel("噪声门"));
-    ui->pushButton_send->setText(trLabel("音量发送"));
-    ui->label_T_SEND->setText(trLabel("音量发送"));
-    ui->toolButton_Copy->setText(trLabel("复制"));
-    ui->toolButton_Expand->setText(trLabel("扩展"));
+    ui->label_CH->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "通道设定")));
+    ui->pushButton_setting->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "通道设定")));
+    ui->pushButton_comp->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "压限器")));
+    ui->label_T_COMP->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "压限器")));
+    ui->pushButton_EQ->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "均衡器")));
+    ui->label_T_EQ->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "均衡器")));
+    ui->pushButton_gate->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "噪声门")));
+    ui->label_T_GATE->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "噪声门")));
+    ui->pushButton_send->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "音量发送")));
+    ui->label_T_SEND->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "音量发送")));
+    ui->toolButton_Copy->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "复制")));
+    ui->toolButton_Expand->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "扩展")));
     bridgeDialog->retranslate();
-    ui->label_T_Fx1->setText(trLabel("效果1:"));
-    ui->label_T_Fx2->setText(trLabel("效果2:"));
-    ui->label_T_Fx3->setText(trLabel("效果3:"));
-    ui->label_T_Fx4->setText(trLabel("效果4:"));
+    ui->label_T_Fx1->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "效果1:")));
+    ui->label_T_Fx2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "效果2:")));
+    ui->label_T_Fx3->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "效果3:")));
+    ui->label_T_Fx4->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "效果4:")));
     for (int n = 0; n < auxTitles.size() && n < 8; ++n)
         auxRow(n).title->setText(trLabel(auxTitles[n]));
-    ui->label_T_GAIN->setText(trLabel("增益(dB)："));
-    ui->label_T_FREQ->setText(trLabel("频率(Hz)："));
-    ui->label_T_Q->setText(trLabel("Q："));
-    ui->label_T_ATTACK->setText(trLabel("启动时间："));
-    ui->label_T_ATTACK_2->setText(trLabel("启动时间："));
-    ui->label_T_HOLD->setText(trLabel("保持时间："));
-    ui->label_T_RELEASE->setText(trLabel("释放时间："));
-    ui->label_T_RELEASE_2->setText(trLabel("释放时间："));
-    ui->label_T_LIMIT->setText(trLabel("压缩阀值："));
-    ui->label_T_LIMIT_2->setText(trLabel("压缩阀值："));
-    ui->label_T_OUTGAIN->setText(trLabel("输出增益："));
-    ui->label_T_RATIO->setText(trLabel("压缩比率："));
-    ui->label_T_HPF->setText(trLabel("高通："));
-    ui->label_T_LPF->setText(trLabel("低通："));
-    ui->label_T_GAIN_2->setText(trLabel("增益："));
-    ui->label_T_Delay->setText(trLabel("延时："));
-    ui->label_T_PAN->setText(trLabel("声像："));
-    ui->label_T_MFX->setText(trLabel("反馈抑制:"));
-    ui->toolButton_compType1->setText(trLabel("硬压"));
-    ui->toolButton_compType2->setText(trLabel("中等"));
-    ui->toolButton_compType3->setText(trLabel("软压"));
+    ui->label_T_GAIN->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "增益(dB)：")));
+    ui->label_T_FREQ->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "频率(Hz)：")));
+    ui->label_T_Q->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "Q：")));
+    ui->label_T_ATTACK->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "启动时间：")));
+    ui->label_T_ATTACK_2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "启动时间：")));
+    ui->label_T_HOLD->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "保持时间：")));
+    ui->label_T_RELEASE->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "释放时间：")));
+    ui->label_T_RELEASE_2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "释放时间：")));
+    ui->label_T_LIMIT->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")));
+    ui->label_T_LIMIT_2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "压缩阀值：")));
+    ui->label_T_OUTGAIN->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "输出增益：")));
+    ui->label_T_RATIO->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "压缩比率：")));
+    ui->label_T_HPF->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "高通：")));
+    ui->label_T_LPF->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "低通：")));
+    ui->label_T_GAIN_2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "增益：")));
+    ui->label_T_Delay->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "延时：")));
+    ui->label_T_PAN->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "声像：")));
+    ui->label_T_MFX->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "反馈抑制:")));
+    ui->toolButton_compType1->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "硬压")));
+    ui->toolButton_compType2->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "中等")));
+    ui->toolButton_compType3->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "软压")));
 }

@@ -589,6 +589,30 @@ private slots:
         QCOMPARE(ini.value(key).toString(), QString());
     }
 
+    // A name longer than its field shows its first letters, after a refresh
+    // and after an edit is finished.
+    void longNamesShowTheirStart()
+    {
+        freshStore(0);
+        QDir("translations").removeRecursively();
+        const QString name = QString::fromUtf8("底鼓内侧话筒长线路"); // wider than the field
+        A::chNames[0] = name;
+        A::chNames[50] = name;
+        open();
+        for (const char *field : {"lineEdit_Name_CH1", "lineEdit_Name_AUX12"}) {
+            auto *edit = w<QLineEdit>(field);
+            QCOMPARE(edit->text(), name);
+            QCOMPARE(edit->cursorPosition(), 0);
+        }
+        auto *edit = w<QLineEdit>("lineEdit_Name_CH2");
+        edit->setText("Snare tops");
+        QCOMPARE(edit->cursorPosition(), edit->text().size());
+        QMetaObject::invokeMethod(edit, "editingFinished");
+        QCOMPARE(A::chNames[1], edit->text());
+        QCOMPARE(edit->cursorPosition(), 0);
+        QFile::remove(A::chNameIniPath);
+    }
+
     void failedNameSaveRestoresTheOldName()
     {
         freshStore(0);
