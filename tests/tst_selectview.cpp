@@ -591,6 +591,46 @@ private slots:
 
     // A name longer than its field shows its first letters, after a refresh
     // and after an edit is finished.
+    // The strips of linked and unlinked pairs keep their buttons, pans, level
+    // labels and faders on the same rows, in either link mode.
+    void rowsLineUp_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("mode");
+        for (int model = 0; model < 3; ++model)
+            for (int mode = 0; mode < 2; ++mode)
+                QTest::addRow("ZP%d link mode %d", model == 0 ? 32 : model == 1 ? 24 : 20, mode) << model << mode;
+    }
+    void rowsLineUp()
+    {
+        QFETCH(int, model);
+        QFETCH(int, mode);
+        freshStore(model);
+        A::linkMode = mode;
+        link(0, 1);
+        link(6, 7);
+        open();
+        page->resize(1800, 760);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(w<QWidget>("label_Link_1")->isHidden() == (mode != 0));
+        QVERIFY(w<QWidget>("label_Link_2")->isHidden());
+        auto rowOf = [this](const QString &name) {
+            QWidget *x = w<QWidget>(name);
+            return x ? x->mapTo(page, QPoint(0, 0)).y() : -1;
+        };
+        for (const QString &strip : QStringList{"CH1", "CH2", "CH3", "CH4", "CH7", "CH8"}) {
+            QCOMPARE(rowOf("toolButton_mute_" + strip), rowOf("toolButton_mute_CH5"));
+            QCOMPARE(rowOf("toolButton_PFL_" + strip), rowOf("toolButton_PFL_CH5"));
+            QCOMPARE(rowOf("toolButton_48V_" + strip), rowOf("toolButton_48V_CH5"));
+            QCOMPARE(rowOf("horizontalSlider_" + strip + "_Pan"), rowOf("horizontalSlider_CH5_Pan"));
+            QCOMPARE(rowOf("label_" + strip), rowOf("label_CH5"));
+            QCOMPARE(rowOf("horizontalSlider_" + strip), rowOf("horizontalSlider_CH5"));
+        }
+        page->hide();
+        A::linkMode = 0;
+    }
+
     void longNamesShowTheirStart()
     {
         freshStore(0);
