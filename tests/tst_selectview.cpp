@@ -484,6 +484,45 @@ private slots:
         QCOMPARE(w<QProgressBar>("progressBar_R3")->value(), upper);
     }
 
+    // A level report asks for paints and does not paint at once: the
+    // segments it changed are drawn in the next paint pass, once each.
+    void mainMeterPaintsInTheNextPass()
+    {
+        freshStore(0);
+        sharedPage();
+        page->resize(1800, 760);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->setMeterL(100);
+        QTest::qWait(20);
+        struct Paints : QObject {
+            QHash<QObject *, int> count;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++count[o];
+                return false;
+            }
+        } paints;
+        QList<QProgressBar *> bars;
+        for (const char *name : {"progressBar_L1", "progressBar_L2", "progressBar_L3"}) {
+            bars << w<QProgressBar>(name);
+            bars.last()->installEventFilter(&paints);
+        }
+        page->setMeterL(20);
+        page->setMeterL(124);
+        QCOMPARE(paints.count.size(), 0);
+        QTRY_COMPARE(paints.count.value(bars[2]), 1);
+        QTest::qWait(20);
+        for (QProgressBar *bar : bars)
+            QCOMPARE(paints.count.value(bar), 1);
+        // An unchanged level asks for nothing.
+        page->setMeterL(124);
+        QTest::qWait(20);
+        QCOMPARE(paints.count.value(bars[2]), 1);
+        page->hide();
+    }
+
     void stripMeters_data()
     {
         QTest::addColumn<int>("model");
