@@ -57,8 +57,8 @@ QString key(const TsEntry &e)
     return e.context + QLatin1Char('\n') + e.source;
 }
 
-// The program's sources under root: C++ files and forms, without build trees,
-// tests and benchmarks.
+// The program's sources under root: C++ files and forms, without build trees
+// (build*/ and any folder below a CMakeCache.txt), tests and benchmarks.
 QStringList programSources(const QString &root)
 {
     QStringList files;
@@ -67,7 +67,8 @@ QStringList programSources(const QString &root)
         const QString path = it.next();
         const QString rel = QDir(root).relativeFilePath(path);
         const QString top = rel.section(QLatin1Char('/'), 0, 0);
-        if (rel.contains(QLatin1Char('/')) && (top == "tests" || top == "bench" || top.startsWith('.')))
+        if (rel.contains(QLatin1Char('/'))
+            && (top == "tests" || top == "bench" || top.startsWith('.') || top.startsWith("build")))
             continue;
         bool inBuildTree = false;
         const QString rootPath = QDir(root).absolutePath();
@@ -186,8 +187,8 @@ private slots:
                   "    QCoreApplication::translate(\"QLabel\", \"Mute\");\n"
                   "    wrapped(\"Solo\");\n"
                   "}\n");
-        writeFile(root.filePath("build/CMakeCache.txt"), "");
-        writeFile(root.filePath("build/gen/page_gen.cpp"),
+        writeFile(root.filePath("out/CMakeCache.txt"), "");
+        writeFile(root.filePath("out/gen/page_gen.cpp"),
                   "#include <QCoreApplication>\n"
                   "void f() { QCoreApplication::translate(\"QLabel\", \"Generated\"); }\n");
         writeFile(root.filePath("tr/en/a.ts"),
