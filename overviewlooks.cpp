@@ -114,6 +114,19 @@ void showLevel(Vumeter2 *meter, int level)
         meter->setLeftValue(double(level));
 }
 
+namespace {
+// QProgressBar::setValue repaints at once; a report changes up to six
+// segments, so each only asks for a paint and all are drawn in one pass.
+void setSegment(QProgressBar *segment, int value)
+{
+    if (segment->value() == value)
+        return;
+    segment->setUpdatesEnabled(false);
+    segment->setValue(value);
+    segment->setUpdatesEnabled(true); // schedules the paint
+}
+} // namespace
+
 bool setMainMeter(const MainMeterColumn &column, int level)
 {
     if (level < 0 || level > METER_TOP || !column.lower || !column.middle || !column.upper)
@@ -127,9 +140,9 @@ bool setMainMeter(const MainMeterColumn &column, int level)
         lower = METER_GREEN_END;
         middle = level;
     }
-    column.lower->setValue(lower);
-    column.middle->setValue(middle);
-    column.upper->setValue(upper);
+    setSegment(column.lower, lower);
+    setSegment(column.middle, middle);
+    setSegment(column.upper, upper);
     return true;
 }
 

@@ -1170,8 +1170,10 @@ QString SelectView::channelNameText(int slot) const
 
 void SelectView::showChannelName(int slot, const QString &name)
 {
-    if (QLineEdit *field = nameField(slot))
+    if (QLineEdit *field = nameField(slot)) {
         field->setText(name);
+        field->setCursorPosition(0); // a long name shows its start
+    }
 }
 
 void SelectView::showAllNames()
@@ -1189,8 +1191,11 @@ void SelectView::onCHNameLineEdit(int slot)
              << " " << text;
     const QString old = A::chNames[slot];
     A::chNames[slot] = text;
-    if (A::saveChannelNames())
+    if (A::saveChannelNames()) {
+        if (QLineEdit *field = nameField(slot); field && !field->hasFocus())
+            field->setCursorPosition(0);
         return;
+    }
     A::chNames[slot] = old;
     showChannelName(slot, old);
 }

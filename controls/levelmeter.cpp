@@ -1,5 +1,7 @@
 #include "levelmeter.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -34,6 +36,7 @@ QSize LevelMeter::minimumSizeHint() const
 void LevelMeter::setColorBg(const QColor &color)
 {
     colorBg = color;
+    faceChanged();
     update();
 }
 
@@ -46,12 +49,14 @@ void LevelMeter::setColorValue(const QColor &color)
 void LevelMeter::setColorHigh(const QColor &color)
 {
     colorHigh = color;
+    faceChanged();
     update();
 }
 
 void LevelMeter::setColorLow(const QColor &color)
 {
     colorLow = color;
+    faceChanged();
     update();
 }
 
@@ -70,20 +75,29 @@ double LevelMeter::clamp(double value) const
     return value;
 }
 
+// A level that did not change draws nothing.
 void LevelMeter::setLeftValue(double value)
 {
-    leftValue = clamp(value);
+    const double v = clamp(value);
+    if (v == leftValue)
+        return;
+    leftValue = v;
     update();
 }
 
 void LevelMeter::setRightValue(double value)
 {
-    rightValue = clamp(value);
+    const double v = clamp(value);
+    if (v == rightValue)
+        return;
+    rightValue = v;
     update();
 }
 
 void LevelMeter::setMinValue(double value)
 {
+    if (value == minValue)
+        return;
     if (value > maxValue) {
         minValue = maxValue;
         maxValue = value;
@@ -95,6 +109,8 @@ void LevelMeter::setMinValue(double value)
 
 void LevelMeter::setMaxValue(double value)
 {
+    if (value == maxValue)
+        return;
     if (value < minValue) {
         maxValue = minValue;
         minValue = value;
@@ -106,7 +122,10 @@ void LevelMeter::setMaxValue(double value)
 
 void LevelMeter::setText(const QString &caption)
 {
+    if (caption == text)
+        return;
     text = caption;
+    faceChanged(); // shown at the next repaint
 }
 
 double LevelMeter::coverHeight(double v, double fullHeight) const
@@ -116,9 +135,49 @@ double LevelMeter::coverHeight(double v, double fullHeight) const
     return fullHeight - std::fabs((minValue - v) * fullHeight / (maxValue - minValue));
 }
 
-void LevelMeter::beginPass(QPainter &painter)
+void LevelMeter::paintFace(QPaintEvent *event)
 {
-    painter.begin(this);
+    // Where the widget lands on the device; only a raster image whose pixels
+    // under the whole widget are being painted can be read back.
+    QImage *device = nullptr;
+    QRect target;
+    qreal ratio = 1;
+    if ((QRegion(rect()) - event->region()).isEmpty()) {
+        QPainter probe(this);
+        QPaintDevice *pixels = probe.paintEngine() ? probe.paintEngine()->paintDevice() : nullptr;
+        const QTransform t = probe.deviceTransform();
+        if (pixels && pixels->devType() == QInternal::Image && t.type() <= QTransform::TxScale
+            && t.m11() == t.m22() && t.m11() > 0) {
+            device = static_cast<QImage *>(pixels);
+            ratio = t.m11();
+            target = t.mapRect(QRectF(rect())).toRect();
+            if (!device->rect().contains(target) || QRectF(target) != t.mapRect(QRectF(rect())))
+                device = nullptr;
+        }
+    }
+    if (!device) {
+        drawFace(this);
+        return;
+    }
+    const QImage under = device->copy(target);
+    if (faceValid && under == ground && target == faceTarget && device->format() == face.format()) {
+        QPainter copy(this);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawImage(QPointF(0, 0), face);
+        return;
+    }
+    // Drawn where it lands, so the pixels are those of drawing it every time.
+    drawFace(this);
+    ground = under;
+    face = device->copy(target);
+    face.setDevicePixelRatio(ratio);
+    faceTarget = target;
+    faceValid = true;
+}
+
+void LevelMeter::beginPass(QPainter &painter, QPaintDevice *device)
+{
+    painter.begin(device ? device : this);
     painter.setWindow(0, 0, 100, 540);
     painter.setRenderHint(QPainter::Antialiasing, true);
 }

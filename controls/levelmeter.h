@@ -6,6 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <QImage>
+
+class QPaintDevice;
 class QPainter;
 
 class LevelMeter : public QWidget
@@ -40,8 +43,18 @@ protected:
     // covers a level at or below its bound and lights one above it.
     double coverHeight(double v, double fullHeight) const;
 
-    // Opens a pass on the widget: logical window 100 x 540, antialiased.
-    void beginPass(QPainter &painter);
+    // Opens a pass on the device (the widget by default): logical window
+    // 100 x 540, antialiased.
+    void beginPass(QPainter &painter, QPaintDevice *device = nullptr);
+    // What does not follow the levels (panel, lit bars, caption) is drawn by
+    // drawFace, in passes of its own on the given device. paintFace draws it
+    // on the widget: on a raster image it is drawn once, read back, and copied
+    // in again while the ground under the widget, its place on the image and
+    // the face stay the same; the pixels are those of drawing it every time.
+    virtual void drawFace(QPaintDevice *device) = 0;
+    void paintFace(QPaintEvent *event);
+    // The face is drawn again at the next paint.
+    void faceChanged() { faceValid = false; }
     // The rounded panel with its lighter left part.
     void drawPanel(QPainter &painter, qreal roundness) const;
     // Red at the top, orange, then green over the lower half.
@@ -62,4 +75,9 @@ protected:
 
 private:
     double clamp(double value) const;
+
+    QImage ground;    // what lay under the widget when the face was drawn
+    QImage face;      // the ground with the face drawn over it
+    QRect faceTarget; // where on the image, in its pixels
+    bool faceValid = false;
 };

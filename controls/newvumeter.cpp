@@ -20,11 +20,11 @@ int TitleMeter::tickY(int i)
     return 500 - 445 * i / 15;
 }
 
-void TitleMeter::paintEvent(QPaintEvent *)
+void TitleMeter::drawFace(QPaintDevice *device)
 {
     {
         QPainter panel;
-        beginPass(panel);
+        beginPass(panel, device);
         drawPanel(panel, 3);
         panel.setPen(QPen(QBrush(colorText), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         panel.setFont(QFont(QStringLiteral("Microsoft Yahei"), layout.captionPointSize, 57, false));
@@ -32,15 +32,27 @@ void TitleMeter::paintEvent(QPaintEvent *)
     }
 
     QPainter bars;
-    beginPass(bars);
+    beginPass(bars, device);
     bars.setBrush(barGradient(500));
     if (layout.bars == 1) {
         bars.drawRect(QRectF(17, kBarTop, 65, kBarHeight));
-        bars.setBrush(QColor(40, 40, 40, 225));
-        bars.drawRect(QRectF(17, kBarTop, 65, coverHeight(leftValue, kBarHeight)));
     } else {
         bars.drawRect(QRectF(17, kBarTop, 31, kBarHeight));
         bars.drawRect(QRectF(50, kBarTop, 31, kBarHeight));
+    }
+}
+
+// The cover and the tick lines over it follow the levels; the rest is the
+// face drawn once.
+void TitleMeter::paintEvent(QPaintEvent *event)
+{
+    paintFace(event);
+    QPainter bars;
+    beginPass(bars);
+    if (layout.bars == 1) {
+        bars.setBrush(QColor(40, 40, 40, 225));
+        bars.drawRect(QRectF(17, kBarTop, 65, coverHeight(leftValue, kBarHeight)));
+    } else {
         bars.setBrush(QColor(40, 40, 40, 225));
         bars.drawRect(QRectF(17, kBarTop, 30, coverHeight(leftValue, kBarHeight)));
         bars.drawRect(QRectF(50, kBarTop, 30, coverHeight(rightValue, kBarHeight)));

@@ -19,6 +19,7 @@ protected:
     };
 
     TitleMeter(QWidget *parent, const Layout &layout);
+    void drawFace(QPaintDevice *device) override;
     void paintEvent(QPaintEvent *event) override;
 
     // Logical y of tick line i (2..15).

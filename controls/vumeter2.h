@@ -10,5 +10,6 @@ public:
     explicit Vumeter2(QWidget *parent = nullptr);
 
 protected:
+    void drawFace(QPaintDevice *device) override;
     void paintEvent(QPaintEvent *event) override;
 };

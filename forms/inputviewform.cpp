@@ -23,11 +23,6 @@ namespace {
 using namespace FormKit;
 namespace S = DetailStyles;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InputView", text);
-}
-
 } // namespace
 
 void Ui_InputView::setupUi(QWidget *InputView)
@@ -321,8 +316,10 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     label_LCut->setText(tr("100Hz"));
     label_T_LPF->setText(tr("低通："));
     label_HCut->setText(tr("100Hz"));
-    const char *filterTypes[7] = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                  "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+    const char *filterTypes[7] = {QT_TRANSLATE_NOOP("InputView", "Bypass"), QT_TRANSLATE_NOOP("InputView", "Bworth-12dB"),
+                                  QT_TRANSLATE_NOOP("InputView", "Bessel-12dB"), QT_TRANSLATE_NOOP("InputView", "Lnkwtz-12dB"),
+                                  QT_TRANSLATE_NOOP("InputView", "Bwoth-24dB"), QT_TRANSLATE_NOOP("InputView", "Bessel-24dB"),
+                                  QT_TRANSLATE_NOOP("InputView", "Lnkwtz-24dB")};
     for (int i = 0; i < 7; ++i) {
         comboBox_L->setItemText(i, tr(filterTypes[i]));
         comboBox_H->setItemText(i, tr(filterTypes[i]));

@@ -1,6 +1,7 @@
 #pragma once
 // Form of the input channel page: top bar, section column and the five
 // scrolling groups (channel, EQ, sends, gate, compressor).
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class QFrame;
@@ -16,6 +17,8 @@ class DSlider;
 
 class Ui_InputView
 {
+    Q_DECLARE_TR_FUNCTIONS(InputView)
+
 public:
     // Top bar.
     QFrame *frame;

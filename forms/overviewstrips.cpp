@@ -466,6 +466,11 @@ QFrame *buildPair(const PairSpec &spec, QWidget *parent, Registry &r)
     grid->addWidget(buildStrip(spec.right, frame, r), 1, 1, 1, 1);
     QLabel *label = makeLabel(spec.label, limits(0, 25, -1, -1), QString(), true, frame, r);
     label->setFont(titleFont(16));
+    // An unlinked pair hides the label but keeps its row, so the strips of
+    // linked and unlinked pairs keep their buttons and faders on the same rows.
+    QSizePolicy labelPolicy = label->sizePolicy();
+    labelPolicy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(labelPolicy);
     grid->addWidget(label, 0, 0, 1, 2);
     return frame;
 }

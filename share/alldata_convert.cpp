@@ -239,11 +239,11 @@ bool AllData::setSwitchStyle(int on, QToolButton *button)
 {
     if (on != 0) {
         button->setStyleSheet(QString::fromLatin1(switchOnStyle));
-        button->setText(trLabel("开"));
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "开")));
         return false;
     }
     button->setStyleSheet(QString::fromLatin1(switchOffStyle));
-    button->setText(trLabel("关"));
+    button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "关")));
     return true;
 }
 
@@ -256,10 +256,10 @@ void AllData::setSwitchStyleFlat(int pre, QToolButton *button)
 {
     if (pre != 0) {
         button->setStyleSheet(QString::fromLatin1(flatPreStyle));
-        button->setText(trLabel("推子前"));
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子前")));
     } else {
         button->setStyleSheet(QString::fromLatin1(flatPostStyle));
-        button->setText(trLabel("推子后"));
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子后")));
     }
 }
 

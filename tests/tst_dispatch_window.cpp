@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "alldata.h"
@@ -88,8 +89,23 @@ private slots:
         QCOMPARE(int(r.modeFxParam[8]), 47);
     }
 
+    void copyShowsTheDoneBox_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("untranslated") << QString() << QStringLiteral("复制完成! ");
+        QTest::newRow("Chinese") << QStringLiteral(":/translations/ch.qm") << QStringLiteral("复制完成! ");
+        QTest::newRow("English") << QStringLiteral(":/translations/en.qm") << QStringLiteral("COPY DONE!");
+    }
     void copyShowsTheDoneBox()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language));
+            QCoreApplication::installTranslator(&translator);
+        }
         WindowReceiveSink sink(window);
         ReceiveDispatch dispatch(sink);
         window->connected = 1;
@@ -104,7 +120,8 @@ private slots:
         });
         QCOMPARE(dispatch.dispatch(QByteArray::fromHex("f6 00 03")), ReceiveDispatch::Handled);
         QCOMPARE(title, QStringLiteral("ZP32-Mixer"));
-        QCOMPARE(text, QStringLiteral("复制完成! "));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text, expected);
     }
 };
 

@@ -327,7 +327,10 @@ void TestInputControls::listViewScrollBar()
     QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const QString sheet = view.verticalScrollBar()->styleSheet();
-    QCOMPARE(sheet.size(), 1193);
+    // 1193 characters as first written; its three colours with alpha are
+    // now written rgba(), three characters more.
+    QCOMPARE(sheet.size(), 1196);
+    QVERIFY(!sheet.contains("rgb(255,255,255,0)"));
     QVERIFY(sheet.startsWith("QScrollBar:vertical    {        width:14px;"));
     QVERIFY(sheet.contains("border-image: url(:/new/prefix1/image/up.png);"));
     QVERIFY(sheet.endsWith("subcontrol-position:bottom;     }"));

@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <type_traits>
+
+#include <QPainter>
 
 #include "newvumeter.h"
 #include "testutil.h"
@@ -78,6 +81,168 @@ public:
     }
 };
 
+
+// The meters as they were drawn before their faces were kept: every layer
+// painted on every paint. The kept faces must give the same pixels.
+template <class Meter>
+class ReferenceMeter : public Meter
+{
+public:
+    using Meter::Meter;
+    int bars = 1;
+    int captionPointSize = 38;
+    QRectF captionRect;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (std::is_same<Meter, Vumeter2>::value)
+            paintVumeter2();
+        else
+            paintTitleMeter();
+    }
+
+private:
+    void paintVumeter2()
+    {
+        {
+            QPainter panel;
+            this->beginPass(panel);
+            this->drawPanel(panel, 5);
+        }
+        QPainter bar;
+        this->beginPass(bar);
+        bar.setBrush(this->barGradient(520));
+        bar.drawRoundedRect(QRectF(20, 10, 60, 520), 5, 5, Qt::RelativeSize);
+        bar.setBrush(QColor(30, 30, 30));
+        bar.drawRoundedRect(QRectF(20, 10, 60, this->coverHeight(this->leftValue, 520)), 5, 5, Qt::RelativeSize);
+    }
+
+    void paintTitleMeter()
+    {
+        {
+            QPainter panel;
+            this->beginPass(panel);
+            this->drawPanel(panel, 3);
+            panel.setPen(QPen(QBrush(this->colorText), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            panel.setFont(QFont(QStringLiteral("Microsoft Yahei"), captionPointSize, 57, false));
+            panel.drawText(captionRect, Qt::AlignCenter, this->text);
+        }
+        QPainter p;
+        this->beginPass(p);
+        p.setBrush(this->barGradient(500));
+        if (bars == 1) {
+            p.drawRect(QRectF(17, 15, 65, 445));
+            p.setBrush(QColor(40, 40, 40, 225));
+            p.drawRect(QRectF(17, 15, 65, this->coverHeight(this->leftValue, 445)));
+        } else {
+            p.drawRect(QRectF(17, 15, 31, 445));
+            p.drawRect(QRectF(50, 15, 31, 445));
+            p.setBrush(QColor(40, 40, 40, 225));
+            p.drawRect(QRectF(17, 15, 30, this->coverHeight(this->leftValue, 445)));
+            p.drawRect(QRectF(50, 15, 30, this->coverHeight(this->rightValue, 445)));
+        }
+        p.setPen(QPen(QBrush(QColor(20, 20, 20)), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        for (int i = 2; i <= 15; ++i) {
+            const qreal y = 500 - 445 * i / 15;
+            if (bars == 1) {
+                p.drawLine(QLineF(21, y, 79, y));
+            } else {
+                p.drawLine(QLineF(21, y, 44, y));
+                p.drawLine(QLineF(52, y, 79, y));
+            }
+        }
+    }
+};
+
+LevelMeter *makeReference(const QString &kind)
+{
+    if (kind == "Vumeter2")
+        return new ReferenceMeter<Vumeter2>(nullptr);
+    if (kind == "NewVumeter1") {
+        auto *m = new ReferenceMeter<NewVumeter1>(nullptr);
+        m->captionRect = QRectF(0, 475, 100, 50);
+        return m;
+    }
+    if (kind == "NewVumeter2") {
+        auto *m = new ReferenceMeter<NewVumeter2>(nullptr);
+        m->bars = 2;
+        m->captionRect = QRectF(20, 465, 60, 70);
+        return m;
+    }
+    auto *m = new ReferenceMeter<NewVumeter3>(nullptr);
+    m->bars = 2;
+    m->captionPointSize = 28;
+    m->captionRect = QRectF(20, 465, 60, 70);
+    return m;
+}
+
+// Empty when both images are the same, else where and how they differ.
+QString difference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    int count = 0, worst = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == q)
+                continue;
+            if (!count++)
+                first = QPoint(x, y);
+            worst = qMax(worst, qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    if (!count)
+        return QString();
+    return QStringLiteral("%1 pixels differ, by up to %2, the first at %3,%4").arg(count).arg(worst).arg(first.x()).arg(first.y());
+}
+#define COMPARE_PIXELS(a, b)                                                                       \
+    do {                                                                                           \
+        const QString diff = difference(a, b);                                                     \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
+    } while (false)
+
+// Counts how often the face is drawn.
+class CountingMeter : public NewVumeter2
+{
+public:
+    using NewVumeter2::NewVumeter2;
+    int faces = 0;
+
+protected:
+    void drawFace(QPaintDevice *device) override
+    {
+        ++faces;
+        NewVumeter2::drawFace(device);
+    }
+};
+
+// A meter on the title strip's dark ground, as the strip shows it.
+struct OnGround {
+    QWidget ground;
+    LevelMeter *meter;
+    OnGround(LevelMeter *m, QSize size) : meter(m)
+    {
+        ground.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, QColor(40, 40, 40));
+        ground.setPalette(pal);
+        ground.resize(size + QSize(6, 6));
+        meter->setParent(&ground);
+        meter->setGeometry(3, 3, size.width(), size.height());
+    }
+    // Drawn into an image as the raster back buffer is; grab() draws into a
+    // pixmap, which the meters draw on without their kept faces.
+    QImage draw(QImage::Format format = QImage::Format_RGB32)
+    {
+        QImage image(ground.size(), format);
+        image.fill(Qt::white);
+        ground.render(&image);
+        return image;
+    }
+};
+
 } // namespace
 
 class TestMeters : public QObject
@@ -101,6 +266,10 @@ private slots:
     void tickLines_data();
     void tickLines();
     void captionWaitsForNextRepaint();
+    void keptFaceLooksTheSame_data();
+    void keptFaceLooksTheSame();
+    void unchangedLevelRepaintsNothing();
+    void faceIsDrawnOnce();
 };
 
 void TestMeters::defaults_data()
@@ -437,6 +606,116 @@ void TestMeters::captionWaitsForNextRepaint()
     QTRY_COMPARE(counter.paints, 1);
     QTest::qWait(30);
     QCOMPARE(counter.paints, 1);
+}
+
+
+void TestMeters::keptFaceLooksTheSame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("size");
+    // The logical size, the title strip's and the overview's sizes, and an odd one.
+    const QList<QSize> sizes = {QSize(100, 540), QSize(19, 108), QSize(28, 108), QSize(7, 240), QSize(23, 97)};
+    for (const QString &kind : allKinds)
+        for (const QSize &size : sizes)
+            QTest::addRow("%s %dx%d", qPrintable(kind), size.width(), size.height()) << kind << size;
+}
+
+void TestMeters::keptFaceLooksTheSame()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    OnGround kept(makeMeter(kind), size);
+    OnGround reference(makeReference(kind), size);
+    auto both = [&](const std::function<void(LevelMeter *)> &change) {
+        change(kept.meter);
+        change(reference.meter);
+    };
+    both([](LevelMeter *m) { m->setText("12"); });
+    const QList<QPair<double, double>> levels = {{0, 0}, {127, 127}, {63.5, 20.25}, {101.7, 3}, {1, 126}};
+    for (const auto &level : levels) {
+        both([&](LevelMeter *m) {
+            m->setLeftValue(level.first);
+            m->setRightValue(level.second);
+        });
+        COMPARE_PIXELS(kept.draw(), reference.draw());
+        COMPARE_PIXELS(kept.draw(QImage::Format_ARGB32_Premultiplied),
+                       reference.draw(QImage::Format_ARGB32_Premultiplied));
+        COMPARE_PIXELS(kept.ground.grab().toImage(), reference.ground.grab().toImage());
+    }
+    // A new ground, a new caption, new colours and a new size show as before.
+    for (OnGround *g : {&kept, &reference}) {
+        QPalette pal = g->ground.palette();
+        pal.setColor(QPalette::Window, QColor(200, 60, 0));
+        g->ground.setPalette(pal);
+    }
+    COMPARE_PIXELS(kept.draw(), reference.draw());
+    both([](LevelMeter *m) { m->setText("9A"); });
+    COMPARE_PIXELS(kept.draw(), reference.draw());
+    both([](LevelMeter *m) {
+        m->setColorLow(QColor(0, 120, 255));
+        m->setColorHigh(Qt::magenta);
+        m->setColorBg(QColor(90, 20, 20));
+    });
+    COMPARE_PIXELS(kept.draw(), reference.draw());
+    both([&](LevelMeter *m) { m->resize(size + QSize(5, 11)); });
+    COMPARE_PIXELS(kept.draw(), reference.draw());
+}
+
+void TestMeters::unchangedLevelRepaintsNothing()
+{
+    NewVumeter2 meter(nullptr);
+    meter.resize(28, 108);
+    meter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&meter));
+    PaintCounter counter;
+    meter.installEventFilter(&counter);
+    meter.setLeftValue(50);
+    meter.setRightValue(60);
+    QTRY_COMPARE(counter.paints, 1);
+    // Reports with the same levels, also beyond the range: nothing to draw.
+    meter.setLeftValue(50);
+    meter.setRightValue(60);
+    meter.setMaxValue(127);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 1);
+    meter.setLeftValue(127);
+    QTRY_COMPARE(counter.paints, 2);
+    meter.setLeftValue(500);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 2);
+}
+
+void TestMeters::faceIsDrawnOnce()
+{
+    auto *meter = new CountingMeter(nullptr);
+    OnGround strip(meter, QSize(28, 108));
+    for (int level = 0; level < 127; level += 9) {
+        meter->setLeftValue(level);
+        meter->setRightValue(127 - level);
+        strip.draw();
+    }
+    QCOMPARE(meter->faces, 1);
+    // A new caption, colour, size or ground draws it again, once.
+    meter->setText("M");
+    strip.draw();
+    strip.draw();
+    QCOMPARE(meter->faces, 2);
+    meter->setColorLow(Qt::cyan);
+    strip.draw();
+    QCOMPARE(meter->faces, 3);
+    meter->resize(30, 108);
+    strip.draw();
+    strip.draw();
+    QCOMPARE(meter->faces, 4);
+    QPalette pal = strip.ground.palette();
+    pal.setColor(QPalette::Window, Qt::darkBlue);
+    strip.ground.setPalette(pal);
+    strip.draw();
+    strip.draw();
+    QCOMPARE(meter->faces, 5);
+    // Drawn into a different kind of image it is drawn where it lands.
+    strip.draw(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(meter->faces, 6);
 }
 
 ZP_TEST_MAIN(TestMeters)

@@ -484,6 +484,45 @@ private slots:
         QCOMPARE(w<QProgressBar>("progressBar_R3")->value(), upper);
     }
 
+    // A level report asks for paints and does not paint at once: the
+    // segments it changed are drawn in the next paint pass, once each.
+    void mainMeterPaintsInTheNextPass()
+    {
+        freshStore(0);
+        sharedPage();
+        page->resize(1800, 760);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->setMeterL(100);
+        QTest::qWait(20);
+        struct Paints : QObject {
+            QHash<QObject *, int> count;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++count[o];
+                return false;
+            }
+        } paints;
+        QList<QProgressBar *> bars;
+        for (const char *name : {"progressBar_L1", "progressBar_L2", "progressBar_L3"}) {
+            bars << w<QProgressBar>(name);
+            bars.last()->installEventFilter(&paints);
+        }
+        page->setMeterL(20);
+        page->setMeterL(124);
+        QCOMPARE(paints.count.size(), 0);
+        QTRY_COMPARE(paints.count.value(bars[2]), 1);
+        QTest::qWait(20);
+        for (QProgressBar *bar : bars)
+            QCOMPARE(paints.count.value(bar), 1);
+        // An unchanged level asks for nothing.
+        page->setMeterL(124);
+        QTest::qWait(20);
+        QCOMPARE(paints.count.value(bars[2]), 1);
+        page->hide();
+    }
+
     void stripMeters_data()
     {
         QTest::addColumn<int>("model");
@@ -587,6 +626,70 @@ private slots:
         QSettings ini(A::chNameIniPath, QSettings::IniFormat);
         QVERIFY(ini.contains(key));
         QCOMPARE(ini.value(key).toString(), QString());
+    }
+
+    // A name longer than its field shows its first letters, after a refresh
+    // and after an edit is finished.
+    // The strips of linked and unlinked pairs keep their buttons, pans, level
+    // labels and faders on the same rows, in either link mode.
+    void rowsLineUp_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("mode");
+        for (int model = 0; model < 3; ++model)
+            for (int mode = 0; mode < 2; ++mode)
+                QTest::addRow("ZP%d link mode %d", model == 0 ? 32 : model == 1 ? 24 : 20, mode) << model << mode;
+    }
+    void rowsLineUp()
+    {
+        QFETCH(int, model);
+        QFETCH(int, mode);
+        freshStore(model);
+        A::linkMode = mode;
+        link(0, 1);
+        link(6, 7);
+        open();
+        page->resize(1800, 760);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(w<QWidget>("label_Link_1")->isHidden() == (mode != 0));
+        QVERIFY(w<QWidget>("label_Link_2")->isHidden());
+        auto rowOf = [this](const QString &name) {
+            QWidget *x = w<QWidget>(name);
+            return x ? x->mapTo(page, QPoint(0, 0)).y() : -1;
+        };
+        for (const QString &strip : QStringList{"CH1", "CH2", "CH3", "CH4", "CH7", "CH8"}) {
+            QCOMPARE(rowOf("toolButton_mute_" + strip), rowOf("toolButton_mute_CH5"));
+            QCOMPARE(rowOf("toolButton_PFL_" + strip), rowOf("toolButton_PFL_CH5"));
+            QCOMPARE(rowOf("toolButton_48V_" + strip), rowOf("toolButton_48V_CH5"));
+            QCOMPARE(rowOf("horizontalSlider_" + strip + "_Pan"), rowOf("horizontalSlider_CH5_Pan"));
+            QCOMPARE(rowOf("label_" + strip), rowOf("label_CH5"));
+            QCOMPARE(rowOf("horizontalSlider_" + strip), rowOf("horizontalSlider_CH5"));
+        }
+        page->hide();
+        A::linkMode = 0;
+    }
+
+    void longNamesShowTheirStart()
+    {
+        freshStore(0);
+        QDir("translations").removeRecursively();
+        const QString name = QString::fromUtf8("底鼓内侧话筒长线路"); // wider than the field
+        A::chNames[0] = name;
+        A::chNames[50] = name;
+        open();
+        for (const char *field : {"lineEdit_Name_CH1", "lineEdit_Name_AUX12"}) {
+            auto *edit = w<QLineEdit>(field);
+            QCOMPARE(edit->text(), name);
+            QCOMPARE(edit->cursorPosition(), 0);
+        }
+        auto *edit = w<QLineEdit>("lineEdit_Name_CH2");
+        edit->setText("Snare tops");
+        QCOMPARE(edit->cursorPosition(), edit->text().size());
+        QMetaObject::invokeMethod(edit, "editingFinished");
+        QCOMPARE(A::chNames[1], edit->text());
+        QCOMPARE(edit->cursorPosition(), 0);
+        QFile::remove(A::chNameIniPath);
     }
 
     void failedNameSaveRestoresTheOldName()

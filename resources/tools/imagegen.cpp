@@ -962,7 +962,7 @@ void writeDemo(const QString &dir, const QString &file)
     list->verticalScrollBar()->setStyleSheet(
         QString("QScrollBar:vertical{width:14px;background:rgba(68,68,68,0%);margin:0px;padding-top:14px;padding-bottom:14px;}"
                 "QScrollBar::handle:vertical{width:10px;background:rgba(0,0,0,25%);margin:0px 2px;border-radius:4px;min-height:20;}"
-                "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{border:2px solid rgb(255,255,255,0);background-color:rgb(255,255,255,0);}"
+                "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{border:2px solid rgba(255,255,255,0);background-color:rgba(255,255,255,0);}"
                 "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(0,0,0,0%);border-radius:5px;}"
                 "QScrollBar::up-arrow:vertical{border-image:%1;subcontrol-position:top;}"
                 "QScrollBar::down-arrow:vertical{border-image:%2;subcontrol-position:bottom;}")
@@ -984,7 +984,7 @@ void writeDemo(const QString &dir, const QString &file)
                 image = name == "skip-previous" ? "skip-previous-hover.png" : name + "_hover.png";
             auto *b = new QToolButton;
             const int w = (name == "cycle" || name == "repeat" || name == "shuffling") ? 26 : 20;
-            b->setStyleSheet(QString("QToolButton{height:20px;width:%1px;border:0px;background-color:rgb(0,160,230,0);"
+            b->setStyleSheet(QString("QToolButton{height:20px;width:%1px;border:0px;background-color:rgba(0,160,230,0);"
                                      "border-image:%2;}")
                                  .arg(w)
                                  .arg(url(image)));

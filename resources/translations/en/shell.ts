@@ -33,6 +33,7 @@
     <message><source>关</source><translation>OFF</translation></message>
     <message><source>推子前</source><translation>Pre</translation></message>
     <message><source>推子后</source><translation>Post</translation></message>
+    <message><source>复制完成! </source><translation>COPY DONE!</translation></message>
     <message><source>连接</source><translation>connect</translation></message>
     <message><source>断开</source><translation>Disconnect</translation></message>
     <message><source>用户模式调用</source><translation>USER Mode</translation></message>
