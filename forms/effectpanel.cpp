@@ -532,63 +532,63 @@ QFrame *setupEffectPanel(Ui_EffectPanel &ui, QWidget *parent, const EffectPanelO
 
 void retranslateEffectPanel(Ui_EffectPanel &ui, const EffectPanelOptions &o)
 {
-    auto tr = [&o](const char *text) { return QCoreApplication::translate(o.context, text); };
+    auto translated = [&o](const char *text) { return QCoreApplication::translate(o.context, text); };
     auto rowTexts = [&](EE::Place place) {
         for (int i : rowsAt(place)) {
-            (ui.*rowMembers[i].caption)->setText(tr(EE::rows[i].caption));
-            (ui.*rowMembers[i].value)->setText(tr("100Hz"));
+            (ui.*rowMembers[i].caption)->setText(translated(EE::rows[i].caption));
+            (ui.*rowMembers[i].value)->setText(translated("100Hz"));
         }
     };
     auto tabText = [&](QWidget *page, const char *text) {
-        ui.tabWidget->setTabText(ui.tabWidget->indexOf(page), tr(text));
+        ui.tabWidget->setTabText(ui.tabWidget->indexOf(page), translated(text));
     };
 
-    ui.groupBox_8->setTitle(tr("Distortion"));
+    ui.groupBox_8->setTitle(translated("Distortion"));
     rowTexts(EE::Place::DistortionLeft);
-    ui.groupBox_7->setTitle(tr("Type"));
+    ui.groupBox_7->setTitle(translated("Type"));
     for (const TypeButton &t : distortionButtons)
-        (ui.*t.member)->setText(tr(t.text));
+        (ui.*t.member)->setText(translated(t.text));
     rowTexts(EE::Place::DistortionRight);
     tabText(ui.tab_2, "Distortion");
-    ui.groupBox_5->setTitle(tr("Parameter"));
-    ui.groupBox_6->setTitle(tr("Type"));
-    ui.radioButton_LPF->setText(tr("LPF"));
-    ui.radioButton_BPF->setText(tr("BPF"));
+    ui.groupBox_5->setTitle(translated("Parameter"));
+    ui.groupBox_6->setTitle(translated("Type"));
+    ui.radioButton_LPF->setText(translated("LPF"));
+    ui.radioButton_BPF->setText(translated("BPF"));
     rowTexts(EE::Place::WahWahColumn);
     tabText(ui.tab, "Wah-Wah");
-    ui.groupBox_9->setTitle(tr("Parameters"));
+    ui.groupBox_9->setTitle(translated("Parameters"));
     rowTexts(EE::Place::PitchLeft);
     rowTexts(EE::Place::PitchRight);
     tabText(ui.tab_3, "Pitch-shift");
-    ui.groupBox->setTitle(tr("Reverb"));
+    ui.groupBox->setTitle(translated("Reverb"));
     rowTexts(EE::Place::ReverbGrid);
-    ui.groupBox_2->setTitle(tr("Delay"));
+    ui.groupBox_2->setTitle(translated("Delay"));
     rowTexts(EE::Place::DelayColumn);
     tabText(ui.tab_4, "Reverb/Delay");
-    ui.groupBox_10->setTitle(tr("Parameters"));
+    ui.groupBox_10->setTitle(translated("Parameters"));
     rowTexts(EE::Place::ModGrid);
-    ui.groupBox_11->setTitle(tr("Level"));
+    ui.groupBox_11->setTitle(translated("Level"));
     rowTexts(EE::Place::LevelColumn);
     tabText(ui.tab_5, "Mod-Fx");
 
-    ui.label_FxMode_T->setText(tr("FxMode"));
-    ui.label_37->setText(tr(":"));
+    ui.label_FxMode_T->setText(translated("FxMode"));
+    ui.label_37->setText(translated(":"));
     if (ui.toolButton_LoadMode)
-        ui.toolButton_LoadMode->setText(tr("预置 - 20"));
+        ui.toolButton_LoadMode->setText(translated("预置 - 20"));
     if (ui.comboBox_UserMode) {
         for (int i = 0; i < ui.comboBox_UserMode->count(); ++i)
-            ui.comboBox_UserMode->setItemText(i, tr(QStringLiteral("User-%1").arg(i + 1).toLatin1().constData()));
+            ui.comboBox_UserMode->setItemText(i, translated(QStringLiteral("User-%1").arg(i + 1).toLatin1().constData()));
     }
     for (const GridRow &g : gridRows) {
-        (ui.*g.name)->setText(tr(g.nameText));
-        (ui.*g.colon)->setText(tr(":"));
-        (ui.*switchMembers[g.block])->setText(tr(o.switchText));
+        (ui.*g.name)->setText(translated(g.nameText));
+        (ui.*g.colon)->setText(translated(":"));
+        (ui.*switchMembers[g.block])->setText(translated(o.switchText));
     }
     for (int i = 0; i < EE::ModFxAlgorithms; ++i)
-        ui.comboBox_Mode->setItemText(i, tr(EE::modFxAlgorithmNames[i]));
-    ui.label_3->setText(tr("Auto Wah1"));
-    ui.label_4->setText(tr("Light Detune"));
-    ui.label_5->setText(tr("Distortion"));
+        ui.comboBox_Mode->setItemText(i, translated(EE::modFxAlgorithmNames[i]));
+    ui.label_3->setText(translated("Auto Wah1"));
+    ui.label_4->setText(translated("Light Detune"));
+    ui.label_5->setText(translated("Distortion"));
     for (int i = 0; i < EE::ReverbAlgorithms; ++i)
-        ui.comboBox_Reverb->setItemText(i, tr(EE::reverbAlgorithmNames[i]));
+        ui.comboBox_Reverb->setItemText(i, translated(EE::reverbAlgorithmNames[i]));
 }

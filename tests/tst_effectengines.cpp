@@ -144,6 +144,17 @@ private slots:
         loadMaster();
     }
 
+    // Building and wiring the panel runs no slot and sends nothing.
+    void buildingRunsNoSlot()
+    {
+        EnginePage fresh(masterEffectPanel());
+        QCOMPARE(fresh.selectorSlotRuns, 0);
+        QSignalSpy sent(&fresh, SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        fresh.load(&A::effParams[1], A::effChannel1 + 1);
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(fresh.controls->record() == &A::effParams[1]);
+    }
+
     void everyRowStoresLabelsAndSends_data()
     {
         QTest::addColumn<QString>("sliderName");
