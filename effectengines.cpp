@@ -201,13 +201,17 @@ bool EngineWidgets::complete() const
 }
 
 Controls::Controls(const EngineWidgets &widgets, bool *guard, Send send)
-    : w(widgets), guard(guard), send(std::move(send))
+    : w(widgets), guard(guard), send(std::move(send)), usable(widgets.complete() && guard)
 {
+    if (!usable)
+        ZP_LOG() << "effect engine panel incomplete: its controls stay inactive";
 }
 
 SlotGroups Controls::connectSlots(QObject *page) const
 {
     SlotGroups g;
+    if (!usable)
+        return g;
     for (int b = 0; b < FX_BLOCK_COUNT; ++b) {
         g.mappers[b] = new QSignalMapper(page);
         QObject::connect(g.mappers[b], SIGNAL(mapped(int)), page, paramSlots[b]);
@@ -234,8 +238,12 @@ SlotGroups Controls::connectSlots(QObject *page) const
 
 void Controls::setEngine(EFF_Param *record, int channel)
 {
-    engine = record;
-    fxChannel = record ? channel : -1;
+    if (record && AllData::effRecord(channel) != record) {
+        ZP_LOG() << "channel " << channel << " is not the effect return of this engine";
+        record = nullptr;
+    }
+    engine = usable ? record : nullptr;
+    fxChannel = engine ? channel : -1;
 }
 
 bool Controls::storeParam(int block, int element)
@@ -330,7 +338,7 @@ void Controls::showAlgorithm(int block, int algorithm)
 
 void Controls::showType(int block, int type)
 {
-    if (type < 0 || type >= typeCount(block))
+    if (!usable || type < 0 || type >= typeCount(block))
         return;
     QRadioButton *button = block == WahWah ? w.wahWahTypes[type] : w.distortionTypes[type];
     button->setChecked(true);

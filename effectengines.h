@@ -141,13 +141,15 @@ class Controls
 public:
     using Send = std::function<void(const FramePair &)>;
 
-    // guard: the page's flag; edits do nothing while it is false.
+    // guard: the page's flag; edits do nothing while it is false. With a
+    // widget missing the controls stay inactive (no engine can be set).
     Controls(const EngineWidgets &widgets, bool *guard, Send send);
 
     // Creates the groups as children of page and connects them to its slots.
     SlotGroups connectSlots(QObject *page) const;
 
-    // The record shown and its channel; nullptr unloads.
+    // The record shown and its effect return channel; nullptr, or a channel
+    // whose record is another, unloads.
     void setEngine(EFF_Param *record, int channel);
     EFF_Param *record() const { return engine; }
     int channel() const { return fxChannel; }
@@ -182,6 +184,7 @@ private:
     Send send;
     EFF_Param *engine = nullptr;
     int fxChannel = -1;
+    bool usable; // every widget found: otherwise nothing ever acts
 };
 
 } // namespace EffectEngines

@@ -537,6 +537,25 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(page->ui.label_Reverb_LevelRev_V->text(), QStringLiteral("100Hz"));
         QVERIFY(memcmp(&before, &A::effParams[0], sizeof before) == 0);
+
+        // A record with a channel that is not its effect return loads nothing.
+        page->controls->setEngine(&A::effParams[0], A::effChannel1 + 1);
+        QVERIFY(!page->controls->record());
+        page->controls->setEngine(&A::effParams[0], 0);
+        QVERIFY(!page->controls->record());
+        page->controls->setEngine(&A::slaveEffParams[1], A::slaveEffChannel1 + 1);
+        QVERIFY(page->controls->record());
+
+        // Controls over a panel with widgets missing never act.
+        bool guard = true;
+        int sends = 0;
+        EE::Controls broken(EE::EngineWidgets{}, &guard, [&sends](const FramePair &) { ++sends; });
+        QCOMPARE(broken.connectSlots(page.get()).blockSwitchGroup, nullptr);
+        broken.setEngine(&A::effParams[0], A::effChannel1);
+        QVERIFY(!broken.record());
+        broken.refresh();
+        QVERIFY(!broken.toggleBlock(0));
+        QCOMPARE(sends, 0);
     }
 
     // Edits made while the page's guard is cleared change nothing.
