@@ -23,6 +23,12 @@
 //    and EQ around these calls.
 //  - refresh() and the algorithm choice clear the guard flag themselves while
 //    they move widgets, so nothing they do is sent.
+//  - The master page's own operations map onto it: refreshEffects() is
+//    SetFxIDText(), the mode dialog's highlight, then refresh();
+//    showWahWahType(t) / showDistortionType(t) are showType(WahWah / Distortion, t);
+//    showModeParams(s, k) is showAlgorithm(s, k); applyModeDefaults(s, k) is
+//    applyDefaults(*record(), s, k). The slave page's refreshEffectParams,
+//    refreshModePanel, applyModePreset, showWahType likewise.
 #include <functional>
 
 #include <QString>
