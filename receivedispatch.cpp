@@ -247,13 +247,10 @@ bool storeAt(T (&arr)[N], int index, int v, const char *what)
 // 2 pitch shift, 3 reverb/delay, 4 mode effect; byte 0 is the block switch.
 bool storeFxBlockByte(EFF_Param &r, int type, int index, int v)
 {
-    quint8 *const blocks[5] = {r.wahWahParam, r.distortionParam, r.pitchShiftParam, r.reverbDelayParam,
-                               r.modeFxParam};
-    const int sizes[5] = {countOf(r.wahWahParam), countOf(r.distortionParam), countOf(r.pitchShiftParam),
-                          countOf(r.reverbDelayParam), countOf(r.modeFxParam)};
-    if (!pick(type, 5, "effect block") || !pick(index, sizes[type], "effect block byte"))
+    const FxBlockBytes block = fxBlockBytes(r, type);
+    if (!pick(type, FX_BLOCK_COUNT, "effect block") || !pick(index, block.size, "effect block byte"))
         return false;
-    blocks[type][index] = quint8(v);
+    block.bytes[index] = quint8(v);
     return true;
 }
 
@@ -803,9 +800,7 @@ Result fxMode(ReceiveSink &sink, const QByteArray &p)
     if (r && sel == 0) {
         need = 4 + FX_MODE_BLOCK_SIZE;
     } else if (r && sel >= 1 && sel <= 5) {
-        const int sizes[5] = {countOf(r->wahWahParam), countOf(r->distortionParam), countOf(r->pitchShiftParam),
-                              countOf(r->reverbDelayParam), countOf(r->modeFxParam)};
-        blockSize = sizes[sel - 1];
+        blockSize = fxBlockBytes(*r, sel - 1).size;
         need = 5 + blockSize;
     }
     if (p.size() < need)

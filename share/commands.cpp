@@ -107,31 +107,6 @@ constexpr int count(const T (&)[N])
     return int(N);
 }
 
-// Parameter byte block of an effect engine by block type.
-const quint8 *fxBlock(const EFF_Param &r, int type, int &size)
-{
-    switch (type) {
-    case 0:
-        size = count(r.wahWahParam);
-        return r.wahWahParam;
-    case 1:
-        size = count(r.distortionParam);
-        return r.distortionParam;
-    case 2:
-        size = count(r.pitchShiftParam);
-        return r.pitchShiftParam;
-    case 3:
-        size = count(r.reverbDelayParam);
-        return r.reverbDelayParam;
-    case 4:
-        size = count(r.modeFxParam);
-        return r.modeFxParam;
-    default:
-        size = 0;
-        return nullptr;
-    }
-}
-
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // One cell of a slave-to-master table: row type, column = slave index.
@@ -380,15 +355,14 @@ QByteArray composeCommand(int kind, int channel, int type, int extra)
         EFF_Param *r = A::effRecord(channel);
         if (!r)
             return noFrame(kind, channel, "no effect engine");
-        int size = 0;
-        const quint8 *block = fxBlock(*r, type, size);
-        if (!block)
+        const FxBlockBytes block = fxBlockBytes(*r, type);
+        if (!block.bytes)
             return noFrame(kind, channel, "effect block out of range");
         if (kind == CMD_FX_BLOCK_SWITCH)
-            return param(channel, MSG_FX_BLOCK_SWITCH, {type, block[0]});
-        if (!inRange(extra + 1, 1, size - 1))
+            return param(channel, MSG_FX_BLOCK_SWITCH, {type, block.bytes[0]});
+        if (!inRange(extra + 1, 1, block.size - 1))
             return noFrame(kind, channel, "effect parameter out of range");
-        return param(channel, MSG_FX_PARAM, {type, extra + 1, block[extra + 1]});
+        return param(channel, MSG_FX_PARAM, {type, extra + 1, block.bytes[extra + 1]});
     }
     case CMD_FEEDBACK_CHANNEL: {
         if (rk != REC_FEEDBACK)

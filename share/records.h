@@ -79,6 +79,28 @@ struct EFF_Param {
     int meterRight;
 };
 
+// The five byte blocks of an effect engine, by block number: 0 wah-wah,
+// 1 distortion, 2 pitch shift, 3 reverb/delay, 4 mod-fx. Element 0 of a block
+// is its on/off switch; the others are its parameters.
+enum { FX_BLOCK_COUNT = 5 };
+
+struct FxBlockBytes {
+    quint8 *bytes = nullptr; // null for a block number outside 0..4
+    int size = 0;
+};
+
+inline FxBlockBytes fxBlockBytes(EFF_Param &r, int block)
+{
+    switch (block) {
+    case 0: return {r.wahWahParam, int(sizeof r.wahWahParam)};
+    case 1: return {r.distortionParam, int(sizeof r.distortionParam)};
+    case 2: return {r.pitchShiftParam, int(sizeof r.pitchShiftParam)};
+    case 3: return {r.reverbDelayParam, int(sizeof r.reverbDelayParam)};
+    case 4: return {r.modeFxParam, int(sizeof r.modeFxParam)};
+    default: return {};
+    }
+}
+
 struct Output_Param {
     int mute;
     int pfl;
