@@ -432,8 +432,11 @@ private slots:
         Ui_StereoView *ui = p.view.form();
         const QList<QLayout *> all = p.view.findChildren<QLayout *>();
         int named = 0;
-        for (QLayout *l : all)
+        for (QLayout *l : all) {
+            if (l->parentWidget() && l->parentWidget()->window() != &p.view)
+                continue; // the dialogs the page owns have forms of their own
             named += l->objectName().startsWith("verticalLayout") || l->objectName().startsWith("horizontalLayout");
+        }
         QCOMPARE(named, 79);
         QCOMPARE(ui->verticalLayout_3->spacing(), 0);
         QCOMPARE(ui->verticalLayout_3->contentsMargins(), QMargins(3, 3, 3, 3));
