@@ -12,6 +12,7 @@
 #include "chartview.h"
 #include "dlistview.h"
 #include "itemdelegate.h"
+#include "overviewlooks.h"
 
 namespace ChannelSections {
 
@@ -41,17 +42,8 @@ const char *const typeSelectedStyle =
     "stop:0.995261 rgba(74, 75, 67, 255));}";
 const char *const filterPopupStyle =
     "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
-const char *const scrollBarStyle =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
-    "border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}"
-    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255, 0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgba(255, 255, 255, 0);width: 20px;"
-    "subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
+// The look of the overview pages' strip rows.
+const char *const scrollBarStyle = OverviewLooks::stripScrollBarStyle;
 
 FramePair command(int kind, int channel, int type)
 {

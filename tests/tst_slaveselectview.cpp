@@ -18,6 +18,7 @@
 #include "dslider.h"
 #include "framespy.h"
 #include "overviewlooks.h"
+#include "pagesnapshot.h"
 #include "protocol.h"
 #include "slaveselectview.h"
 #include "testutil.h"
@@ -119,18 +120,6 @@ class TestSlaveSelectView : public QObject
     DSlider *slider(const QString &name) { return w<DSlider>(name); }
     QLabel *label(const QString &name) { return w<QLabel>(name); }
     double meter(const QString &name) { return MeterAccess::left(w<Vumeter2>(name)); }
-
-    QStringList snapshot()
-    {
-        QStringList out;
-        for (QToolButton *b : page->findChildren<QToolButton *>())
-            out << b->objectName() + "=" + b->styleSheet();
-        for (DSlider *s : page->findChildren<DSlider *>())
-            out << s->objectName() + "=" + QString::number(s->value());
-        for (QLabel *l : page->findChildren<QLabel *>())
-            out << l->objectName() + "=" + l->text();
-        return out;
-    }
 
 private slots:
     void init() { zptest::takeFaultWarnings(); }
@@ -480,9 +469,9 @@ private slots:
             for (int &g : r.subAssign)
                 g = 127;
         }
-        const QStringList before = snapshot();
+        const QStringList before = zptest::pageSnapshot(page.get());
         page->setSynchronized(code, channel, value);
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(zptest::pageSnapshot(page.get()), before);
 
         // Before the first refresh a master report leaves the page mute.
         open(false);

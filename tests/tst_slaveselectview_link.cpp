@@ -1,15 +1,12 @@
 // The slave overview of a main window linked to the console stand-in on
 // 127.0.0.1 in slave mode: the slave data block shown, the slave levels, a
 // fader sent routed and a relayed console change shown.
-#include <QAbstractButton>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QtTest>
 
 #include "alldata.h"
-#include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dslider.h"
@@ -18,6 +15,7 @@
 #include "overviewlooks.h"
 #include "slaveselectview.h"
 #include "slavetitelalllevel.h"
+#include "standinsession.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
@@ -32,21 +30,6 @@ struct MeterAccess : LevelMeter {
 bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &payload)
 {
     return c.goodPayloads().contains(payload);
-}
-
-// Message boxes are answered from a timer (Ok, else Yes).
-void answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    QAbstractButton *b = box->button(QMessageBox::Ok);
-    if (!b)
-        b = box->button(QMessageBox::Yes);
-    if (b)
-        b->click();
-    else
-        box->done(0);
 }
 
 // The head of the slave data block: mute and PFL of the 27 slave
@@ -69,7 +52,7 @@ QByteArray slaveBlockHead()
 class TestSlaveSelectViewLink : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleStandIn *console = nullptr;
+    zptest::StandInSession session;
     MainWindow *window = nullptr;
 
     template <class T>
@@ -79,33 +62,18 @@ class TestSlaveSelectViewLink : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        auto *answerer = new QTimer(this);
-        connect(answerer, &QTimer::timeout, answerBoxes);
-        answerer->start(20);
-    }
+    void initTestCase() { zptest::StandInSession::prepare(this); }
 
     void init()
     {
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
+        QVERIFY(session.start());
         zptest::takeFaultWarnings();
     }
 
     void cleanup()
     {
-        if (window) {
-            window->skipCloseConfirm = true;
-            window->close();
-            QTest::qWait(50);
-            window = nullptr;
-        }
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
-        console = nullptr;
-        zptest::flushDeferredDeletes();
+        window = nullptr;
+        QVERIFY(session.finish());
         QCOMPARE(zptest::takeFaultWarnings(), QStringList());
     }
 
@@ -123,18 +91,12 @@ private slots:
         role.statusReport = report;
         role.statusEveryMs = 100;
         role.slaveData = slaveBlockHead();
+        zptest::ConsoleStandIn *console = &session.console();
         zptest::playConsole(*console, role);
 
         zptest::resetStore(0);
-        QDir("translations").removeRecursively();
-        writeIniConfig(userIniPath, "IP", "127.0.0.1");
-        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
-        window = new MainWindow;
-        window->setWindowState(Qt::WindowNoState);
-        window->show();
-        window->Actoin_Connect();
-        QTRY_COMPARE(window->connected, 1);
-        QTRY_VERIFY(window->isEnabled());
+        QVERIFY(session.openWindow());
+        window = session.window();
         QTRY_COMPARE(A::slavePresent, 1);
 
         // Into slave mode: the page asks for the slave data and shows it.

@@ -337,18 +337,9 @@ private slots:
         // The meter row, left to right, with its stretch factors.
         auto *row = strip->findChild<QGridLayout *>("gridLayout_8");
         QVERIFY(row);
-        QStringList order;
-        QList<int> stretch;
-        for (int c = 0; c < row->columnCount(); ++c) {
-            QLayoutItem *item = row->itemAtPosition(0, c);
-            QVERIFY(item);
-            QWidget *w = item->widget();
-            if (!w && item->layout() && item->layout()->count() == 1)
-                w = item->layout()->itemAt(0)->widget();
-            QVERIFY(w);
-            order << w->objectName();
-            stretch << row->columnStretch(c);
-        }
+        const zptest::GridRow cells = zptest::gridRow(row);
+        const QStringList &order = cells.names;
+        const QList<int> &stretch = cells.stretch;
         QStringList want;
         QList<int> wantStretch;
         const int outStretch[] = {2, 2, 4};

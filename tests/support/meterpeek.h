@@ -1,7 +1,10 @@
 #pragma once
 // Reads what a title-strip meter holds; the members belong to the meters'
 // interface for their subclasses.
+#include <QGridLayout>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "newvumeter.h"
@@ -40,6 +43,28 @@ inline QString captionOf(const QWidget *w)
     if (qobject_cast<const NewVumeter2 *>(w))
         return Peek<NewVumeter2>::caption(w);
     return Peek<NewVumeter3>::caption(w);
+}
+
+// Row 0 of a title strip's meter grid, left to right: the object name of
+// each cell's widget (a one-widget layout counts as its widget; an empty
+// name for anything else) and the column's stretch factor.
+struct GridRow {
+    QStringList names;
+    QList<int> stretch;
+};
+
+inline GridRow gridRow(const QGridLayout *row)
+{
+    GridRow out;
+    for (int c = 0; c < row->columnCount(); ++c) {
+        QLayoutItem *item = row->itemAtPosition(0, c);
+        QWidget *w = item ? item->widget() : nullptr;
+        if (item && !w && item->layout() && item->layout()->count() == 1)
+            w = item->layout()->itemAt(0)->widget();
+        out.names << (w ? w->objectName() : QString());
+        out.stretch << row->columnStretch(c);
+    }
+    return out;
 }
 
 } // namespace zptest
