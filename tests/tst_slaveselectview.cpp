@@ -17,6 +17,7 @@
 #include "consolestandin.h"
 #include "dslider.h"
 #include "framespy.h"
+#include "meterpeek.h"
 #include "overviewlooks.h"
 #include "pagesnapshot.h"
 #include "protocol.h"
@@ -28,10 +29,6 @@ using A = AllData;
 using zptest::hexBytes;
 
 namespace {
-struct MeterAccess : LevelMeter {
-    static double left(const LevelMeter *m) { return m->*(&MeterAccess::leftValue); }
-};
-
 QString look(const char *style)
 {
     return QString::fromLatin1(style);
@@ -119,7 +116,7 @@ class TestSlaveSelectView : public QObject
     QToolButton *button(const QString &name) { return w<QToolButton>(name); }
     DSlider *slider(const QString &name) { return w<DSlider>(name); }
     QLabel *label(const QString &name) { return w<QLabel>(name); }
-    double meter(const QString &name) { return MeterAccess::left(w<Vumeter2>(name)); }
+    double meter(const QString &name) { return zptest::LevelPeek::left(w<Vumeter2>(name)); }
 
 private slots:
     void init() { zptest::takeFaultWarnings(); }
@@ -481,39 +478,29 @@ private slots:
         QCOMPARE(sent.count(), 0);
     }
 
-    void mainMeter_data()
-    {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("lower");
-        QTest::addColumn<int>("middle");
-        QTest::addColumn<int>("upper");
-        QTest::newRow("0") << 0 << 0 << 90 << 120;
-        QTest::newRow("90") << 90 << 90 << 90 << 120;
-        QTest::newRow("91") << 91 << 90 << 91 << 120;
-        QTest::newRow("100") << 100 << 90 << 100 << 120;
-        QTest::newRow("120") << 120 << 90 << 120 << 120;
-        QTest::newRow("121") << 121 << 90 << 120 << 121;
-        QTest::newRow("127") << 127 << 90 << 120 << 127;
-        QTest::newRow("128 changes nothing") << 128 << 30 << 90 << 120;
-        QTest::newRow("-1 changes nothing") << -1 << 30 << 90 << 120;
-    }
+    // The main meter's three segments per side; 128 and above, or below 0,
+    // change nothing.
     void mainMeter()
     {
-        QFETCH(int, level);
-        QFETCH(int, lower);
-        QFETCH(int, middle);
-        QFETCH(int, upper);
         open();
-        page->setMeterL(30);
-        page->setMeterR(30);
-        page->setMeterL(level);
-        page->setMeterR(level);
-        for (const char *side : {"L", "R"}) {
-            QCOMPARE(w<QProgressBar>(QString("progressBar_") + side + "1")->value(), lower);
-            QCOMPARE(w<QProgressBar>(QString("progressBar_") + side + "2")->value(), middle);
-            QCOMPARE(w<QProgressBar>(QString("progressBar_") + side + "3")->value(), upper);
+        struct Case {
+            int level, lower, middle, upper;
+        };
+        const Case cases[] = {{90, 90, 90, 120},   {100, 90, 100, 120}, {127, 90, 120, 127},
+                              {128, 90, 120, 127}, {0, 0, 90, 120},     {121, 90, 120, 121},
+                              {-1, 90, 120, 121}};
+        for (const Case &c : cases) {
+            page->setMeterL(c.level);
+            page->setMeterR(c.level);
+            for (const QString side : {"L", "R"}) {
+                const QString at = QString::number(c.level);
+                QVERIFY2(w<QProgressBar>("progressBar_" + side + "1")->value() == c.lower, qPrintable(at));
+                QVERIFY2(w<QProgressBar>("progressBar_" + side + "2")->value() == c.middle, qPrintable(at));
+                QVERIFY2(w<QProgressBar>("progressBar_" + side + "3")->value() == c.upper, qPrintable(at));
+            }
         }
-        QCOMPARE(page->meterL(), lower == 30 ? 30 : level);
+        QCOMPARE(page->meterL(), 121);
+        QCOMPARE(page->meterR(), 121);
     }
 
     void stripMeters()

@@ -23,15 +23,6 @@ using A = AllData;
 using zptest::hexBytes;
 
 namespace {
-struct MeterAccess : LevelMeter {
-    static double left(const LevelMeter *m) { return m->*(&MeterAccess::leftValue); }
-};
-
-bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &payload)
-{
-    return c.goodPayloads().contains(payload);
-}
-
 // The head of the slave data block: mute and PFL of the 27 slave
 // channels, gain and 48 V of the 16 inputs. The console may end the block
 // anywhere; the rest of the store stays.
@@ -104,7 +95,7 @@ private slots:
         QTest::mouseClick(slaveButton, Qt::LeftButton);
         QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
         QCOMPARE(A::slavePosition, 1);
-        QTRY_VERIFY(sawPayload(*console, hexBytes("FF F2 C0")));
+        QTRY_VERIFY(console->goodPayloads().contains(hexBytes("FF F2 C0")));
         QTRY_COMPARE(w<QToolButton>("toolButton_mute_CH2")->styleSheet(),
                      QString::fromLatin1(OverviewLooks::muteOnStyle));
         QTRY_VERIFY(window->isEnabled());
@@ -118,10 +109,10 @@ private slots:
                  QString::fromLatin1(OverviewLooks::phantomOnStyle));
 
         // Status reports move the slave meters, the title strip's and the main meter.
-        QTRY_COMPARE(MeterAccess::left(w<Vumeter2>("vumeter_in_L_0")), 60.0);
-        QCOMPARE(MeterAccess::left(w<Vumeter2>("vumeter_in_L_18")), 78.0);
-        QCOMPARE(MeterAccess::left(w<Vumeter2>("vumeter_out_L_7")), 86.0);
-        QCOMPARE(MeterAccess::left(w<Vumeter2>("vumeter_in_R_3")), 89.0);
+        QTRY_COMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_in_L_0")), 60.0);
+        QCOMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_in_L_18")), 78.0);
+        QCOMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_out_L_7")), 86.0);
+        QCOMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_in_R_3")), 89.0);
         auto *strip = window->findChild<SlaveTitelalllevel *>();
         QVERIFY(strip);
         QVERIFY(strip->isVisible());
@@ -131,7 +122,7 @@ private slots:
 
         // A fader moved on the page reaches the console, routed to the slave.
         w<DSlider>("horizontalSlider_CH3")->setValue(123);
-        QTRY_VERIFY(sawPayload(*console, hexBytes("E2 01 01 66 7B")));
+        QTRY_VERIFY(console->goodPayloads().contains(hexBytes("E2 01 01 66 7B")));
         QCOMPARE(A::slaveInputParams[2].fader, 123);
         QCOMPARE(console->value(hexBytes("E2 01 01 66")), hexBytes("7B"));
 

@@ -7,9 +7,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "levelmeter.h"
 #include "newvumeter.h"
 
 namespace zptest {
+
+// The left level a strip or title meter holds.
+struct LevelPeek : LevelMeter {
+    static double left(const LevelMeter *m) { return m->*(&LevelPeek::leftValue); }
+};
 
 template <class M>
 struct Peek : M {

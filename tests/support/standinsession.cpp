@@ -44,7 +44,7 @@ bool StandInSession::start()
     return m_console->listen();
 }
 
-bool StandInSession::openWindow()
+MainWindow *StandInSession::showWindow()
 {
     QDir(QStringLiteral("translations")).removeRecursively();
     writeIniConfig(QLatin1String(userIniPath), QStringLiteral("IP"), QStringLiteral("127.0.0.1"));
@@ -52,6 +52,11 @@ bool StandInSession::openWindow()
     m_window = new MainWindow;
     m_window->setWindowState(Qt::WindowNoState);
     m_window->show();
+    return m_window;
+}
+
+bool StandInSession::link()
+{
     m_window->Actoin_Connect();
     return pumpUntil([this] { return m_window->connected == 1; }, 5000)
         && pumpUntil([this] { return m_window->isEnabled(); }, 5000);

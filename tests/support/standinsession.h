@@ -19,9 +19,12 @@ public:
     bool start();
     ConsoleStandIn &console() { return *m_console; }
 
-    // Writes the stand-in's address into user.ini, shows a new main window
-    // and links it; false when the link or the first dump does not come.
-    bool openWindow();
+    // Writes the stand-in's address into user.ini and shows a new main window.
+    MainWindow *showWindow();
+    // Links the window; false when the link or the first dump does not come.
+    bool link();
+    // Both.
+    bool openWindow() { return showWindow() && link(); }
     MainWindow *window() const { return m_window; }
 
     // Closes the window without asking, waits for the transport to close
