@@ -373,7 +373,8 @@ void Slaveselectview::setSynchronized(int code, int channel, int value, int, int
     sendEnabled = false;
     const int first = A::slaveInputChannel1;
     const int strip = channel - first;
-    const bool slave = A::isSlaveChannel(channel);
+    // Channel ranges of the reports; anything outside is ignored with a debug line.
+    auto stripIn = [strip](int last, const char *what) { return A::checkIndex(strip, 0, last, what); };
     switch (code) {
     case MSG_FADER:
         for (int s = 0; s < STRIPS; ++s) {
@@ -382,15 +383,15 @@ void Slaveselectview::setSynchronized(int code, int channel, int value, int, int
         }
         break;
     case MSG_MUTE:
-        if (slave)
+        if (stripIn(STRIPS - 1, "slave mute strip"))
             setMuteStyle(muteButton(strip), slaveValue(channel, MUTE));
         break;
     case MSG_PFL:
-        if (slave)
+        if (stripIn(STRIPS - 1, "slave PFL strip"))
             setPflStyle(pflButton(strip), slaveValue(channel, PFL));
         break;
     case MSG_SUB_ASSIGN:
-        if (strip >= 0 && strip < SUB_STRIPS && A::checkIndex(value, 0, GROUPS - 1, "slave sub group")) {
+        if (stripIn(SUB_STRIPS - 1, "slave sub strip") && A::checkIndex(value, 0, GROUPS - 1, "slave sub group")) {
             // A console report shows the group in the 48 V look, with its border.
             const int on = A::slaveInputParams[strip].subAssign[value];
             if (on != 0)
@@ -400,7 +401,7 @@ void Slaveselectview::setSynchronized(int code, int channel, int value, int, int
         }
         break;
     case MSG_PHANTOM_48V:
-        if (strip >= 0 && strip < INPUTS)
+        if (stripIn(INPUTS - 1, "slave 48 V strip"))
             set48VStyle(phantomButton(strip), A::slaveInputParams[strip].phantom48V);
         break;
     case MSG_SLAVE_SEND_PFL:
