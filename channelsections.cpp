@@ -12,6 +12,7 @@
 #include "chartview.h"
 #include "dlistview.h"
 #include "itemdelegate.h"
+#include "overviewlooks.h"
 
 namespace ChannelSections {
 

@@ -2,9 +2,13 @@
 // Looks, meters and switch rules shared by the console overview pages
 // (master and slave unit): button styles set at run time, the strip meters,
 // the three-segment main meter and the link partner lookup.
+#include <QString>
 #include <QtGlobal>
 
+class DSlider;
+class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QToolButton;
 class Vumeter2;
 
@@ -18,6 +22,12 @@ extern const char *const switchOffStyle;  // mute, PFL and 48 V off
 extern const char *const assignOnStyle;
 extern const char *const assignOffStyle;
 extern const char *const sendSelectedStyle;
+// Scroll bars of the strip row (horizontal) and of the output selectors
+// (vertical).
+extern const char *const stripScrollBarStyle;
+extern const char *const sendScrollBarStyle;
+// Gives both scroll bars their looks; a null area is skipped.
+void styleScrollBars(QScrollArea *strips, QScrollArea *selectors);
 
 // Each does nothing for a null button.
 void setMuteStyle(QToolButton *button, int value);
@@ -26,6 +36,16 @@ void set48VStyle(QToolButton *button, int value);
 void setAssignStyle(QToolButton *button, int value);
 // Selected: the send-area selection look; otherwise the sheet is cleared.
 void setSendButtonStyle(QToolButton *button, bool selected);
+
+// Null-safe widget writes of the refreshes.
+void setText(QLabel *label, const QString &text);
+void setText(QToolButton *button, const QString &text);
+void setSlider(DSlider *slider, int value);
+int sliderValue(const DSlider *slider, int fallback);
+void setFaderLabel(QLabel *label, int value);
+// Texts set from code: the "QLabel" and "QToolButton" contexts.
+QString trLabel(const char *text);
+QString trButton(const char *text);
 
 // Toggles a switch field by the pages' toggle rule; returns the new value.
 int toggleSwitch(int &field);

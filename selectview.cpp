@@ -24,30 +24,6 @@ using A = AllData;
 using namespace OverviewLooks;
 
 namespace {
-const char *const stripScrollBarStyle =
-    "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
-    "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
-    "border:1px solid rgb(20,20,20);border-radius:2px;min-width: 20px;}"
-    "QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255, 0);width: 10px;"
-    "subcontrol-position: right;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:horizontal {border:0px;background-color: rgba(255, 255, 255, 0);width: 20px;"
-    "subcontrol-position: left;subcontrol-origin: margin;}"
-    "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
-
-const char *const sendScrollBarStyle =
-    "QScrollBar:vertical {border: 0px;border-left: 1px solid rgb(80,80,80);background-color: rgb(60,60,60);"
-    "width: 5px;}"
-    "QScrollBar::handle:vertical {background: rgb(125,75,53);min-height: 20px;}"
-    "QScrollBar::handle:vertical:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:vertical {border: 0px;background-color: rgba(255, 255, 255, 0);height: 10px;"
-    "subcontrol-position: bottom;subcontrol-origin: margin;}"
-    "QScrollBar::sub-line:vertical {border: 0px;background-color: rgba(255, 255, 255, 0);height: 20px;"
-    "subcontrol-position: top;subcontrol-origin: margin;}"
-    "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical {border: 0px;width: 3px;height: 3px;}"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical {background: none;}";
-
 const char *const pairLinkedStyle =
     "{                            border:0px;                            background-color: rgb(185, 107, 28);"
     "                        }";
@@ -61,45 +37,6 @@ const char *const pairFreeStyle =
 QString num(int n)
 {
     return QString::number(n);
-}
-
-QString trLabel(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
-QString trButton(const char *text)
-{
-    return QCoreApplication::translate("QToolButton", text);
-}
-
-void setText(QLabel *label, const QString &text)
-{
-    if (label)
-        label->setText(text);
-}
-
-void setText(QToolButton *button, const QString &text)
-{
-    if (button)
-        button->setText(text);
-}
-
-void setSlider(DSlider *slider, int value)
-{
-    if (slider)
-        slider->setValue(value);
-}
-
-int sliderValue(const DSlider *slider, int fallback)
-{
-    return slider ? slider->value() : fallback;
-}
-
-void setFaderLabel(QLabel *label, int value)
-{
-    if (label)
-        A::setFaderLabel(label, value);
 }
 
 void setPanLabel(QLabel *label, int value)

@@ -27,7 +27,7 @@ Levels levelsOf(const Record (&records)[N], int index)
     return {true, records[index].meterLeft, records[index].meterRight};
 }
 
-// The master record a meter shows; the slave records are never read.
+// The record a meter shows.
 Levels levelsOf(const StripMeterSpec &spec)
 {
     switch (spec.record) {
@@ -37,6 +37,12 @@ Levels levelsOf(const StripMeterSpec &spec)
         return levelsOf(AllData::effParams, spec.recordIndex);
     case REC_OUTPUT:
         return levelsOf(AllData::outputParams, spec.recordIndex);
+    case REC_SLAVE_INPUT:
+        return levelsOf(AllData::slaveInputParams, spec.recordIndex);
+    case REC_SLAVE_EFF:
+        return levelsOf(AllData::slaveEffParams, spec.recordIndex);
+    case REC_SLAVE_OUTPUT:
+        return levelsOf(AllData::slaveOutputParams, spec.recordIndex);
     default:
         return {false, 0, 0};
     }
@@ -60,9 +66,7 @@ void buildModelStrip(Strip *strip, Form *ui)
 template <class Strip>
 bool filterMeterPress(Strip *strip, const Ui_TitelAllLevelStrip &ui, QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress)
-        return false;
-    const int channel = TitleStripMeters(ui).channelOf(watched);
+    const int channel = TitleStripMeters(ui).pressedChannel(watched, event);
     if (channel >= 0)
         emit strip->enterInterface(channel);
     return false; // the meter gets the press as well
@@ -96,6 +100,11 @@ void TitleStripMeters::setLevels() const
         else if (m.stereoInput)
             ::setLevels(m.stereoInput, levels);
     }
+}
+
+int TitleStripMeters::pressedChannel(const QObject *watched, const QEvent *event) const
+{
+    return event && event->type() == QEvent::MouseButtonPress ? channelOf(watched) : -1;
 }
 
 int TitleStripMeters::channelOf(const QObject *watched) const

@@ -28,10 +28,13 @@ public:
     explicit TitleStripMeters(const Ui_TitelAllLevelStrip &form) : form(form) {}
     // Sets every caption and installs filter on every meter.
     void prepare(QObject *filter) const;
-    // Copies the levels of the master records into the meters.
+    // Copies the levels of the meters' records into the meters.
     void setLevels() const;
     // Channel index of the meter watched, or -1 for anything else.
     int channelOf(const QObject *watched) const;
+    // Channel index of the meter a mouse press (any button) lands on; -1 for
+    // any other event or object.
+    int pressedChannel(const QObject *watched, const QEvent *event) const;
 
 private:
     const Ui_TitelAllLevelStrip &form;

@@ -88,7 +88,8 @@ static QLabel *captionLabel(QWidget *parent, const char *name)
     return label;
 }
 
-void Ui_TitelAllLevelStrip::buildStrip(QWidget *form, const TitleStripModel &model)
+void Ui_TitelAllLevelStrip::buildStrip(QWidget *form, const TitleStripModel &model,
+                                       const QVector<StripMeterSpec> *customTable)
 {
     form->resize(1306, 135);
     form->setStyleSheet(QString());
@@ -190,13 +191,22 @@ void Ui_TitelAllLevelStrip::buildStrip(QWidget *form, const TitleStripModel &mod
         return w;
     };
 
-    const QVector<StripMeterSpec> table = titleMeterTable(model);
+    const QVector<StripMeterSpec> table = customTable ? *customTable : titleMeterTable(model);
     meters.clear();
     meters.reserve(table.size());
     // Each group of the row is a run of the table: inputs, effect returns, buses.
+    // A slave unit's records count as the master's of their kind.
+    auto groupOf = [](RecordKind record) {
+        switch (record) {
+        case REC_SLAVE_INPUT: return REC_INPUT;
+        case REC_SLAVE_EFF: return REC_EFF;
+        case REC_SLAVE_OUTPUT: return REC_OUTPUT;
+        default: return record;
+        }
+    };
     auto addMeters = [&](RecordKind record) {
         for (const StripMeterSpec &spec : table) {
-            if (spec.record != record)
+            if (groupOf(spec.record) != record)
                 continue;
             StripMeter meter;
             meter.spec = spec;
@@ -228,9 +238,9 @@ void Ui_TitelAllLevelStrip::buildStrip(QWidget *form, const TitleStripModel &mod
     addMeters(REC_EFF);
     widget_3 = addSpace("widget_3", 2);
     addCaption(gridLayout_11, "gridLayout_11", label_T_CH3_3, "label_T_CH3_3", model.outCaptionStretch);
-    widget_11 = addSpace("widget_11", 2);
+    widget_11 = model.outSpacer ? addSpace(model.outSpacer, 2) : nullptr;
     addMeters(REC_OUTPUT);
-    widget_10 = addSpace("widget_10", model.tailStretch);
+    widget_10 = addSpace(model.tail, model.tailStretch);
 
     gridLayout_6->addLayout(gridLayout_8, 0, 0, 1, 1);
     gridLayout_3->addLayout(gridLayout_6, 0, 2, 1, 1);
@@ -245,10 +255,18 @@ void Ui_TitelAllLevelStrip::buildStrip(QWidget *form, const TitleStripModel &mod
                 return &m;
         return nullptr;
     };
-    widget_LEV_DIG = named("widget_LEV_DIG")->stereo;
-    widget_LEV_ST1 = named("widget_LEV_ST1")->stereoInput;
-    widget_LEV_ST2 = named("widget_LEV_ST2")->stereoInput;
-    widget_LEV_MAIN = named("widget_LEV_MAIN")->stereo;
+    auto stereo = [&named](const char *name) {
+        const StripMeter *m = named(name);
+        return m ? m->stereo : nullptr;
+    };
+    auto stereoInput = [&named](const char *name) {
+        const StripMeter *m = named(name);
+        return m ? m->stereoInput : nullptr;
+    };
+    widget_LEV_DIG = stereo("widget_LEV_DIG");
+    widget_LEV_ST1 = stereoInput("widget_LEV_ST1");
+    widget_LEV_ST2 = stereoInput("widget_LEV_ST2");
+    widget_LEV_MAIN = stereo("widget_LEV_MAIN");
 }
 
 void Ui_ZP32_TitelAllLevel::setupUi(QWidget *form)

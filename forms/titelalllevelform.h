@@ -35,6 +35,8 @@ struct TitleStripModel {
     QVector<const char *> auxPairs;   // "12" .. "9A"
     int outCaptionStretch;
     int tailStretch;                  // widget_10
+    const char *outSpacer = "widget_11"; // before the output meters; null: none
+    const char *tail = "widget_10";      // the last cell, kept in widget_10
 };
 
 // The meters of a model, in unified channel index order.
@@ -90,7 +92,8 @@ public:
     QVector<StripMeter> meters; // unified channel index order
 
 protected:
-    void buildStrip(QWidget *form, const TitleStripModel &model);
+    // The meters come from titleMeterTable(model) unless table is given.
+    void buildStrip(QWidget *form, const TitleStripModel &model, const QVector<StripMeterSpec> *table = nullptr);
 };
 
 class Ui_ZP32_TitelAllLevel : public Ui_TitelAllLevelStrip

@@ -1,57 +1,30 @@
 // The overview of a main window linked to the console stand-in on 127.0.0.1:
 // the dump shown, moving meters, a console-side change and a fader sent.
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QtTest>
 
 #include "alldata.h"
-#include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dslider.h"
 #include "mainwindow.h"
+#include "meterpeek.h"
 #include "overviewlooks.h"
 #include "selectview.h"
+#include "standinsession.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
 using A = AllData;
 using zptest::hexBytes;
 
-namespace {
-struct MeterAccess : LevelMeter {
-    static double left(const LevelMeter *m) { return m->*(&MeterAccess::leftValue); }
-};
-
-bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &payload)
-{
-    return c.goodPayloads().contains(payload);
-}
-
-// Message boxes are answered from a timer (Ok, else Yes).
-void answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    QAbstractButton *b = box->button(QMessageBox::Ok);
-    if (!b)
-        b = box->button(QMessageBox::Yes);
-    if (b)
-        b->click();
-    else
-        box->done(0);
-}
-} // namespace
-
 class TestSelectViewLink : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleStandIn *console = nullptr;
+    zptest::StandInSession session;
     MainWindow *window = nullptr;
 
     template <class T>
@@ -61,33 +34,18 @@ class TestSelectViewLink : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        auto *answerer = new QTimer(this);
-        connect(answerer, &QTimer::timeout, answerBoxes);
-        answerer->start(20);
-    }
+    void initTestCase() { zptest::StandInSession::prepare(this); }
 
     void init()
     {
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
+        QVERIFY(session.start());
         zptest::takeFaultWarnings();
     }
 
     void cleanup()
     {
-        if (window) {
-            window->skipCloseConfirm = true;
-            window->close();
-            QTest::qWait(50);
-            window = nullptr;
-        }
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
-        console = nullptr;
-        zptest::flushDeferredDeletes();
+        window = nullptr;
+        QVERIFY(session.finish());
         QCOMPARE(zptest::takeFaultWarnings(), QStringList());
     }
 
@@ -110,20 +68,14 @@ private slots:
         report.append(char(0));                 // no slave unit
         role.statusReport = report;
         role.statusEveryMs = 100;
+        zptest::ConsoleStandIn *console = &session.console();
         zptest::playConsole(*console, role);
 
         zptest::resetStore(1);
-        QDir("translations").removeRecursively();
-        writeIniConfig(userIniPath, "IP", "127.0.0.1");
-        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
-        window = new MainWindow;
-        window->setWindowState(Qt::WindowNoState);
-        window->show();
+        window = session.showWindow();
         QCOMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 0);
 
-        window->Actoin_Connect();
-        QTRY_COMPARE(window->connected, 1);
-        QTRY_VERIFY(window->isEnabled());
+        QVERIFY(session.link());
 
         // The dump is shown.
         QTRY_COMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 150);
@@ -135,8 +87,8 @@ private slots:
         QCOMPARE(w<DSlider>("horizontalSlider_DCA3")->value(), 66);
 
         // Status reports move the strip meters and the main meter.
-        QTRY_COMPARE(MeterAccess::left(w<Vumeter2>("vumeter_in_L_0")), 77.0);
-        QCOMPARE(MeterAccess::left(w<Vumeter2>("vumeter_out_R_Aux_5")), 77.0);
+        QTRY_COMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_in_L_0")), 77.0);
+        QCOMPARE(zptest::LevelPeek::left(w<Vumeter2>("vumeter_out_R_Aux_5")), 77.0);
         QTRY_COMPARE(window->overviewPage()->meterL(), 100);
         QCOMPARE(w<QProgressBar>("progressBar_L1")->value(), 90);
         QCOMPARE(w<QProgressBar>("progressBar_L2")->value(), 100);
@@ -153,9 +105,9 @@ private slots:
 
         // A fader moved on the page reaches the console.
         w<DSlider>("horizontalSlider_CH2")->setValue(123);
-        QTRY_VERIFY(sawPayload(*console, hexBytes("01 01 7b")));
+        QTRY_VERIFY(console->goodPayloads().contains(hexBytes("01 01 7b")));
         w<DSlider>("horizontalSlider_DCA3")->setValue(200);
-        QTRY_VERIFY(sawPayload(*console, hexBytes("01 2e c8")));
+        QTRY_VERIFY(console->goodPayloads().contains(hexBytes("01 2e c8")));
         QCOMPARE(int(A::dcaParams[2].fader), 200);
     }
 };

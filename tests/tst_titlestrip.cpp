@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "meterpeek.h"
 #include "newvumeter.h"
 #include "testutil.h"
 #include "titelalllevel.h"
@@ -15,40 +16,9 @@
 using A = AllData;
 
 namespace {
-// Reads what a meter holds; the members belong to the meters' interface.
-template <class M>
-struct Peek : M {
-    static double left(const QWidget *w) { return static_cast<const M *>(w)->*(&Peek::leftValue); }
-    static double right(const QWidget *w) { return static_cast<const M *>(w)->*(&Peek::rightValue); }
-    static QString caption(const QWidget *w) { return static_cast<const M *>(w)->*(&Peek::text); }
-};
-
-double leftOf(const QWidget *w)
-{
-    if (qobject_cast<const NewVumeter1 *>(w))
-        return Peek<NewVumeter1>::left(w);
-    if (qobject_cast<const NewVumeter2 *>(w))
-        return Peek<NewVumeter2>::left(w);
-    return Peek<NewVumeter3>::left(w);
-}
-
-double rightOf(const QWidget *w)
-{
-    if (qobject_cast<const NewVumeter1 *>(w))
-        return Peek<NewVumeter1>::right(w);
-    if (qobject_cast<const NewVumeter2 *>(w))
-        return Peek<NewVumeter2>::right(w);
-    return Peek<NewVumeter3>::right(w);
-}
-
-QString captionOf(const QWidget *w)
-{
-    if (qobject_cast<const NewVumeter1 *>(w))
-        return Peek<NewVumeter1>::caption(w);
-    if (qobject_cast<const NewVumeter2 *>(w))
-        return Peek<NewVumeter2>::caption(w);
-    return Peek<NewVumeter3>::caption(w);
-}
+using zptest::captionOf;
+using zptest::leftOf;
+using zptest::rightOf;
 
 std::unique_ptr<TitelAllLevel> makeStrip(int model)
 {
@@ -367,18 +337,9 @@ private slots:
         // The meter row, left to right, with its stretch factors.
         auto *row = strip->findChild<QGridLayout *>("gridLayout_8");
         QVERIFY(row);
-        QStringList order;
-        QList<int> stretch;
-        for (int c = 0; c < row->columnCount(); ++c) {
-            QLayoutItem *item = row->itemAtPosition(0, c);
-            QVERIFY(item);
-            QWidget *w = item->widget();
-            if (!w && item->layout() && item->layout()->count() == 1)
-                w = item->layout()->itemAt(0)->widget();
-            QVERIFY(w);
-            order << w->objectName();
-            stretch << row->columnStretch(c);
-        }
+        const zptest::GridRow cells = zptest::gridRow(row);
+        const QStringList &order = cells.names;
+        const QList<int> &stretch = cells.stretch;
         QStringList want;
         QList<int> wantStretch;
         const int outStretch[] = {2, 2, 4};
