@@ -6,7 +6,7 @@
 #include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
-#include "linkedwindow.h"
+#include "boxwatch.h"
 #include "mainwindow.h"
 #include "testutil.h"
 

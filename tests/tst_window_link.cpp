@@ -10,7 +10,7 @@
 #include "consolepieces.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
-#include "linkedwindow.h"
+#include "boxwatch.h"
 #include "linkstatus.h"
 #include "mainwindow.h"
 #include "selectview.h"

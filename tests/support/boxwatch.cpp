@@ -1,4 +1,4 @@
-#include "linkedwindow.h"
+#include "boxwatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
