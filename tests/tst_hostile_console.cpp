@@ -3,7 +3,6 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
@@ -16,46 +15,21 @@ using zptest::hexBytes;
 class TestHostileConsole : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleStandIn *console = nullptr;
-    MainWindow *window = nullptr;
-    zptest::BoxWatch *boxes = nullptr;
+    zptest::LinkBench bench;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
 
     void linkUp()
     {
-        window->Actoin_Connect();
-        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
-        QTRY_COMPARE(window->connected, 1);
-        QTRY_VERIFY(window->isEnabled());
+        QVERIFY(bench.linkUp());
         boxes->clear();
     }
 
 private slots:
-    void initTestCase()
-    {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        boxes = new zptest::BoxWatch(this);
-    }
-
-    void init()
-    {
-        boxes->hold(false);
-        boxes->clear();
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
-        zptest::takeFaultWarnings();
-    }
-
-    void cleanup()
-    {
-        boxes->hold(false);
-        QTRY_COMPARE(boxes->showing(), 0);
-        zptest::closeLinkWindow(window);
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
-        console = nullptr;
-        zptest::flushDeferredDeletes();
-        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
-    }
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
 
     // Each message of a burst asks for the same box; the boxes are left
     // open while the burst is handled.
@@ -83,7 +57,7 @@ private slots:
         if (kind == "refused" || kind == "model")
             role.handshakeCopies = burst;
         zptest::playConsole(*console, role);
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         if (kind == "refused" || kind == "model") {
             boxes->hold(true);
             window->Actoin_Connect();
@@ -134,7 +108,7 @@ private slots:
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
         zptest::playConsole(*console, role);
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         linkUp();
         console->sendFrame(hexBytes("FB 00 01")); // inputs 1 and 2 linked
         QTRY_COMPARE(A::inputParams[1].linkPartner, 0);

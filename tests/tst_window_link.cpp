@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "communicationexecute.h"
 #include "consolepieces.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
@@ -39,17 +38,12 @@ QByteArray statusReport(const QByteArray &tail)
 class TestWindowLink : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleStandIn *console = nullptr;
-    MainWindow *window = nullptr;
-    zptest::BoxWatch *boxes = nullptr;
+    zptest::LinkBench bench;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
 
-    void linkUp()
-    {
-        window->Actoin_Connect();
-        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
-        QTRY_COMPARE(window->connected, 1);
-        QTRY_VERIFY(window->isEnabled());
-    }
+    void linkUp() { QVERIFY(bench.linkUp()); }
 
     // Links over the serial end of a pty; the console answers the dump
     // request with the dump in 200-byte pieces.
@@ -72,31 +66,9 @@ class TestWindowLink : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        boxes = new zptest::BoxWatch(this);
-    }
-
-    void init()
-    {
-        boxes->hold(false);
-        boxes->clear();
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
-        zptest::takeFaultWarnings();
-    }
-
-    void cleanup()
-    {
-        boxes->hold(false);
-        zptest::closeLinkWindow(window);
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
-        console = nullptr;
-        zptest::flushDeferredDeletes();
-        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
-    }
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
 
     // Pieces as "total/index+byte" steps; L loses the link, N opens a new one.
     void batchesStartAfresh_data()
@@ -122,7 +94,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<QByteArray>, handed);
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         window->transportKind = 0;
         window->connected = 1;
         QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
@@ -156,7 +128,7 @@ private slots:
         A::inputParams[7].fader = 211;
         A::outputParams[5].eqFreq[14] = 9999;
         const QByteArray items = A::buildAllDataItems();
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         zptest::PtyPair first;
         linkSerial(first, items);
         QCOMPARE(A::inputParams[7].fader, 211);
@@ -206,7 +178,7 @@ private slots:
             c->sendFrame(shortReply);
             c->sendFrame(hexBytes("F7 14 32"));
         });
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         linkUp(); // no "check the model" box first
         QCOMPARE(boxes->seen(), QStringList{QString::fromUtf8("数据更新完成!")});
     }
@@ -216,7 +188,7 @@ private slots:
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
         zptest::playConsole(*console, role);
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         linkUp();
         QToolButton *play = window->mp3Button(1);
         console->sendFrame(statusReport(hexBytes("00 00 02")));
@@ -234,7 +206,7 @@ private slots:
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
         zptest::playConsole(*console, role); // never answers the slave data request
-        window = zptest::openLinkWindow(0, console->port());
+        QVERIFY(bench.openWindow(0));
         window->slaveDataTimeoutMs = 400;
         linkUp();
         // The slave unit is reported present.

@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "consolestandin.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -107,6 +108,54 @@ void closeLinkWindow(MainWindow *&window)
     t.start();
     while (communication::CommunicationExecute::getInstance()->isOpen() && t.elapsed() < 5000)
         QTest::qWait(20);
+}
+
+void LinkBench::start(QObject *owner)
+{
+    // Short ticks keep resend schedules to a fraction of a second.
+    communication::CommunicationExecute::getInstance()->setTickInterval(10);
+    boxes = new BoxWatch(owner);
+}
+
+bool LinkBench::init()
+{
+    boxes->hold(false);
+    boxes->clear();
+    console = new ConsoleStandIn;
+    takeFaultWarnings();
+    return console->listen();
+}
+
+bool LinkBench::cleanup()
+{
+    boxes->hold(false);
+    QElapsedTimer t;
+    t.start();
+    while (boxes->showing() > 0 && t.elapsed() < 5000)
+        QTest::qWait(20);
+    closeLinkWindow(window);
+    delete console;
+    console = nullptr;
+    flushDeferredDeletes();
+    const QStringList faults = takeFaultWarnings();
+    for (const QString &f : faults)
+        qWarning("faulty warning: %s", qPrintable(f));
+    return faults.isEmpty() && !communication::CommunicationExecute::getInstance()->isOpen();
+}
+
+bool LinkBench::openWindow(int model)
+{
+    window = openLinkWindow(model, console->port());
+    return window != nullptr;
+}
+
+bool LinkBench::linkUp()
+{
+    window->Actoin_Connect();
+    if (boxes->next() != QString::fromUtf8("数据更新完成!"))
+        return false;
+    MainWindow *w = window;
+    return QTest::qWaitFor([w] { return w->connected == 1 && w->isEnabled(); }, 5000);
 }
 
 } // namespace zptest

@@ -36,6 +36,23 @@ private:
     int m_most = 0;
 };
 
+class ConsoleStandIn;
+
+// What a test of the linked window keeps between its slots: the stand-in,
+// the window and the box watch, set up and torn down the same way each time.
+struct LinkBench {
+    ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+    BoxWatch *boxes = nullptr;
+
+    void start(QObject *owner); // once: short transport ticks and the box watch
+    bool init();                // a fresh stand-in listening on 127.0.0.1
+    bool cleanup();             // boxes let go, window and link closed; false on a faulty warning
+    bool openWindow(int model = 0);
+    // Connects over TCP and answers the box of the loaded dump.
+    bool linkUp();
+};
+
 // A shown main window of the model whose settings name 127.0.0.1 and port.
 MainWindow *openLinkWindow(int model, quint16 port);
 // Closes it without the quit question and lets the transport close.
