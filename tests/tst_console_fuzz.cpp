@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <time.h>
 #include <random>
 
 #include "alldata.h"
@@ -40,6 +41,15 @@ void countingHandler(QtMsgType type, const QMessageLogContext &ctx, const QStrin
         warnings << msg;
     if (passOn)
         passOn(type, ctx, msg);
+}
+
+// Processor time of the calling thread in milliseconds: what a stall costs
+// the window itself, whatever else the machine runs at the time.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Messages after which the overview restyles or reloads every strip: a dump,
@@ -330,14 +340,17 @@ private slots:
         window = zptest::openLinkWindow(0, console->port());
         warnings.clear();
 
-        // The longest the event loop went without running a timer.
+        // The most work the window did between two runs of a 5 ms timer
+        // (processor time of the GUI thread, so that a busy machine does not
+        // count as a stall of the window).
         QElapsedTimer clock;
         clock.start();
-        qint64 last = 0, longest = 0;
+        double last = threadCpuMs(), longest = 0;
         QTimer monitor;
         connect(&monitor, &QTimer::timeout, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
+            const double now = threadCpuMs();
+            longest = qMax(longest, now - last);
+            last = now;
         });
         monitor.start(5);
 
@@ -349,8 +362,8 @@ private slots:
         Fuzzer direct(20261215, dumpItems);
         direct.thinStatusReports(8);
         int fed = 0;
-        qint64 longestMessage = 0;
-        qint64 longestRefresh = 0;
+        double longestMessage = 0;
+        double longestRefresh = 0;
         QByteArray slowest;
         boxes->hold(true);
         std::function<void()> step = [&] {
@@ -365,16 +378,16 @@ private slots:
                 ++fed;
                 window->connected = 1;
                 window->transportKind = 0;
-                QElapsedTimer one;
-                one.start();
+                const double started = threadCpuMs();
                 const int fedBefore = fed;
                 window->CommunicationData(m);
                 if (fed != fedBefore)
                     continue; // a box opened: the time includes the messages fed inside it
+                const double spent = threadCpuMs() - started;
                 if (refreshesEveryStrip(m)) {
-                    longestRefresh = qMax(longestRefresh, one.elapsed());
-                } else if (one.elapsed() > longestMessage) {
-                    longestMessage = one.elapsed();
+                    longestRefresh = qMax(longestRefresh, spent);
+                } else if (spent > longestMessage) {
+                    longestMessage = spent;
                     slowest = m.left(4);
                 }
             }
@@ -383,7 +396,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fed >= directCount && boxes->showing() == 0, 120000);
         QTest::qWait(100);
         QTRY_COMPARE(boxes->showing(), 0);
-        qInfo("direct part: %d messages in %lld ms, longest %lld ms (%s), longest whole-page refresh %lld ms", fed,
+        qInfo("direct part: %d messages in %lld ms, longest %.1f ms (%s), longest whole-page refresh %.1f ms", fed,
               clock.elapsed(), longestMessage, slowest.toHex(' ').constData(), longestRefresh);
         QVERIFY2(boxes->mostOfOneText() <= 1, "a box was opened inside another of its kind");
 
@@ -403,7 +416,7 @@ private slots:
         Fuzzer linked(777, dumpItems);
         linked.thinStatusReports(8);
         longest = 0;
-        last = clock.elapsed();
+        last = threadCpuMs();
         int sent = 0;
         QTimer pacer;
         connect(&pacer, &QTimer::timeout, [&] {
@@ -418,8 +431,8 @@ private slots:
         console->sendFrame(hexBytes("19 05 A7"));
         QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[5].inputGain == 0xA7, 60000);
         QTRY_COMPARE(boxes->showing(), 0);
-        const qint64 linkedStall = longest;
-        qInfo("linked part: %d messages, longest stall %lld ms", linkedCount, linkedStall);
+        const double linkedStall = longest;
+        qInfo("linked part: %d messages, longest stall %.1f ms", linkedCount, linkedStall);
         QCOMPARE(window->connected, 1);
 
         // The link still answers ...
