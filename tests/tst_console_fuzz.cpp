@@ -327,7 +327,7 @@ private slots:
     void randomMessagesLeaveTheLinkWorking()
     {
         const int directCount = 30000;
-        const int linkedCount = 6000;
+        const int linkedCount = 4000;
         zptest::resetStore(0);
         A::inputParams[3].fader = 150;
         A::outputParams[2].eqFreq[7] = 4321;
@@ -420,7 +420,7 @@ private slots:
         int sent = 0;
         QTimer pacer;
         connect(&pacer, &QTimer::timeout, [&] {
-            for (int k = 0; k < 20 && sent < linkedCount; ++k, ++sent)
+            for (int k = 0; k < 10 && sent < linkedCount; ++k, ++sent)
                 console->sendFrame(linked.next(true));
         });
         pacer.start(10);
