@@ -39,6 +39,12 @@
 #include "ui_mainwindow.h"
 
 namespace {
+// An information box with an Ok button over the window, one of a kind at a time.
+void showInformationOnce(MainWindow *w, const QString &text)
+{
+    w->showBoxOnce(text, [w, &text] { QMessageBox::information(w, AllData::mixerTitle, text, QMessageBox::Ok); });
+}
+
 const int inputEqFreq[5] = {50, 155, 512, 2000, 7508};
 const int busEqFreq[15] = {35, 45, 65, 100, 145, 210, 319, 497, 793, 1244, 1986, 3247, 5237, 8429, 13303};
 const int mainEqFreq[31] = {20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 316, 400, 500, 616,
@@ -162,6 +168,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     keepAliveTimer = new QTimer(this);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
+    slaveDataTimer = new QTimer(this);
+    slaveDataTimer->setSingleShot(true);
+    connect(slaveDataTimer, &QTimer::timeout, this, &MainWindow::slaveDataTimedOut);
 
     loadNetworkSettings();
     buildStatusBar();
@@ -728,7 +737,8 @@ void MainWindow::Actoin_Connect()
         showUnlinked();
         emit commclose();
         if (slavePageShown()) {
-            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("从机连接已断开!"), QMessageBox::Ok);
+            const QString text = QLabel::tr("从机连接已断开!");
+            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
             on_toolButton_MAIN_SLAVE_clicked();
         }
         return;
@@ -757,6 +767,8 @@ void MainWindow::showUnlinked()
     connected = 0;
     skipCloseConfirm = false;
     networkAttempts = 0;
+    slaveDataTimer->stop();
+    resetBatch();
     mainView->hideAllExpand();
     slaveLabel->hide();
     linkIconLabel->hide();
@@ -780,11 +792,13 @@ void MainWindow::CommInitStatus(int status)
     case INIT_SERIAL_OPEN:
         linkRequested = false;
         transportKind = 0;
+        resetBatch();
         sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
         break;
     case INIT_NETWORK_OPEN:
         linkRequested = false;
         transportKind = 1;
+        resetBatch();
         sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
         break;
     case INIT_SERIAL_FAILED:
@@ -795,7 +809,7 @@ void MainWindow::CommInitStatus(int status)
         ZP_LOG() << "-2-2-2-2-2-2-2";
         networkAttempts = 0; // the next attempt starts afresh
         hideLabel();
-        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("conn err!"), QMessageBox::Ok);
+        showInformationOnce(this, QLabel::tr("conn err!"));
         setEnabled(true);
         break;
     default:
@@ -810,7 +824,9 @@ void MainWindow::CommunicationCheckout(int code)
         linkRequested = false;
         hideLabel();
         networkAttempts = 0;
-        QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
+        showBoxOnce(QLabel::tr("联机失败!"), [] {
+            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
+        });
         setEnabled(true);
         emit commclose();
         break;
@@ -818,7 +834,7 @@ void MainWindow::CommunicationCheckout(int code)
         linkRequested = false;
         hideLabel();
         networkAttempts = 0;
-        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("请检查当前机型!"), QMessageBox::Ok);
+        showInformationOnce(this, QLabel::tr("请检查当前机型!"));
         setEnabled(true);
         emit commclose();
         break;
@@ -839,9 +855,8 @@ void MainWindow::CommunicationCheckout(int code)
         showUnlinked();
         if (slavePageShown())
             on_toolButton_MAIN_SLAVE_clicked();
-        QMessageBox::information(this, AllData::mixerTitle,
-                                 code == COMM_TIMEOUT ? QLabel::tr("通信超时，请检查相应的接口 !") : QLabel::tr("USB断开 !"),
-                                 QMessageBox::Ok);
+        showInformationOnce(this, code == COMM_TIMEOUT ? QLabel::tr("通信超时，请检查相应的接口 !")
+                                                       : QLabel::tr("USB断开 !"));
         setEnabled(true);
         break;
     default:
@@ -874,9 +889,13 @@ void MainWindow::CommunicationData(QByteArray payload)
         ZP_LOG() << "DEVICES_ID succ : ";
         if (connected == 1 || linkRequested) // a late reply to a resent request
             break;
+        if (payload.size() < 3) {
+            ZP_LOG() << "model reply of " << payload.size() << " bytes ignored";
+            break;
+        }
         if (AllData::mixerModel >= 0 && AllData::mixerModel <= 2) {
             static const quint8 ids[3] = {0x32, 0x24, 0x20};
-            if (payload.size() >= 3 && quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel]) {
+            if (quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel]) {
                 linkRequested = true;
                 sendCommand(CMD_SYSTEM, 0xF0, 0x7F);
             }
@@ -969,7 +988,9 @@ void MainWindow::handleLinkState(const QByteArray &p)
         connected = 1;
         setEnabled(true);
         hideLabel();
-        QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+        showBoxOnce(QLabel::tr("数据更新异常!"), [] {
+            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+        });
     }
     if (state == 0x7E)
         linkFailureReset();
@@ -995,7 +1016,8 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
     }
     lastBatchIndex = index;
     if (index == 0 || index > total) {
-        ZP_LOG() << "batch piece " << index << " of " << total << " ignored";
+        ZP_LOG() << "batch piece " << index << " of " << total << ", batch dropped";
+        resetBatch();
         return true;
     }
     if (index == batchPiecesTaken && index != 1) {
@@ -1004,28 +1026,47 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
     }
     if (index != 1 && index != batchPiecesTaken + 1) {
         ZP_LOG() << "batch piece " << index << " out of order after " << batchPiecesTaken << ", batch dropped";
-        batchBuffer.clear();
-        batchPiecesTaken = 0;
+        resetBatch();
         return true;
     }
     if (index == 1)
         batchBuffer.clear();
     if (batchBuffer.size() + p.size() - 3 > total * 200) {
         ZP_LOG() << "batch larger than " << total << " pieces, dropped";
-        batchBuffer.clear();
-        batchPiecesTaken = 0;
+        resetBatch();
         return true;
     }
     batchPiecesTaken = index;
     batchBuffer.append(p.mid(3));
     if (index == total) {
         qDebug().noquote() << "粘合后进入分批处理处";
-        emit dataBatches(batchBuffer);
-        batchBuffer.clear();
-        batchPiecesTaken = 0;
+        const QByteArray whole = batchBuffer;
+        resetBatch(); // the next piece 1 starts a new batch, even after a batch of one
+        emit dataBatches(whole);
         writeStatusAck();
     }
     return true;
+}
+
+// Forgets the batch being reassembled: after a complete or dropped batch and
+// whenever a link starts or ends, the next piece 1 begins a new one.
+bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &open)
+{
+    if (openBoxes.contains(text)) {
+        ZP_LOG() << "box already showing, not opened again: " << text;
+        return false;
+    }
+    openBoxes.insert(text);
+    open();
+    openBoxes.remove(text);
+    return true;
+}
+
+void MainWindow::resetBatch()
+{
+    batchBuffer.clear();
+    lastBatchIndex = 0;
+    batchPiecesTaken = 0;
 }
 
 bool MainWindow::handleSlaveRelay(const QByteArray &p)
@@ -1078,11 +1119,13 @@ bool MainWindow::handleBulkData(const QByteArray &p)
             // Cleared first: a dump that arrives while the box is open (the
             // answer to a resent request) must not open a second box.
             linkInitPending = false;
-            QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("数据更新完成!"), QMessageBox::Yes);
+            const QString text = QLabel::tr("数据更新完成!");
+            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
         }
     } else if (block == DATA_SLAVE) {
         writeStatusAck();
         slaveDataPending = false;
+        slaveDataTimer->stop();
         AllData::parseSlaveData(p.mid(2));
         if (isShown(slaveMainView)) {
             ZP_LOG() << "经过" << AllData::currentChannel;
@@ -1171,6 +1214,19 @@ void MainWindow::requestSlaveData()
     AllData::slavePosition = 0; // the request itself is never routed
     sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
     AllData::slavePosition = position;
+    slaveDataTimer->start(slaveDataTimeoutMs);
+}
+
+// The slave data did not come while the link stayed up: give the window back
+// on the page it shows; the next slave page entry asks again.
+void MainWindow::slaveDataTimedOut()
+{
+    if (connected == 0)
+        return;
+    ZP_LOG() << "no slave data within " << slaveDataTimeoutMs << " ms, window enabled again";
+    hideLabel();
+    setEnabled(true);
+    keepAliveTimer->start(3000);
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
@@ -1346,18 +1402,19 @@ void MainWindow::parseStatusTail(QByteArray tail)
         mainView->hideAllExpand();
         slaveDataPending = true;
         slaveLabel->hide();
-        QMessageBox::information(this, AllData::mixerTitle, QLabel::tr("从机连接已断开!"), QMessageBox::Ok);
+        const QString text = QLabel::tr("从机连接已断开!");
+        showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
     }
 
     const QByteArray mp3 = tail.mid(r.pos());
-    if (mp3.size() < 2)
+    if (mp3.isEmpty())
         return;
     const int show = quint8(mp3[0]);
     if (show != AllData::mp3ShowMode) {
         AllData::mp3ShowMode = show;
         Mp3ShowMode(show != 0);
     }
-    if (AllData::mp3ShowMode == 0)
+    if (AllData::mp3ShowMode == 0 || mp3.size() < 2)
         return;
     const int state = quint8(mp3[1]);
     if (state != mp3State) {

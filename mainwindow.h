@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -46,6 +48,10 @@ public:
     void connectNextPort();
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
+    // Runs open (which shows a message box with this text) unless a box with
+    // the same text is still showing: a burst of console messages that each
+    // ask for a box opens one, not one inside the other.
+    bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
@@ -122,6 +128,8 @@ private:
     void linkFailureReset();
     void handleLinkState(const QByteArray &p);
     bool handleBatchPiece(const QByteArray &p);
+    void resetBatch();
+    void slaveDataTimedOut();
     bool dispatchParameter(const QByteArray &p, bool slave);
 
     bool handleSlaveRelay(const QByteArray &p);
@@ -146,6 +154,8 @@ private:
     Auto_Mixer *autoMixerDialog = nullptr;
     Load_Save *loadSaveDialog = nullptr;
     QTimer *keepAliveTimer = nullptr;
+    QTimer *slaveDataTimer = nullptr;
+    QSet<QString> openBoxes;
     QLabel *overlayLabel = nullptr;
     QLabel *linkIconLabel = nullptr;
     QLabel *slaveLabel = nullptr;
@@ -188,6 +198,7 @@ public:
     bool linkInitPending = false;
     bool linkRequested = false; // the link request of this attempt went out
     bool slaveDataPending = true;
+    int slaveDataTimeoutMs = 5000; // wait for the slave data before the window is given back
     int mp3State = -1;
     QByteArray batchBuffer;
     int lastBatchIndex = 0;

@@ -1,9 +1,9 @@
 #include "qsingleapplication.h"
 
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTextStream>
+#include <QTimer>
 
 QSingleApplication::QSingleApplication(int &argc, char **argv, const QString &serverName)
     : QApplication(argc, argv)
@@ -46,10 +46,27 @@ void QSingleApplication::newLocalConnection()
     QLocalSocket *connection = localServer->nextPendingConnection();
     if (!connection)
         return;
-    connection->waitForReadyRead(1000);
-    QTextStream stream(connection);
-    QString word;
-    stream >> word;
-    emit activateWindow();
-    delete connection;
+    // The other instance's message is read when it arrives, never waited for
+    // here: a client that connects and sends nothing must not hold up the
+    // window. It counts once, when its word came, when it hung up, or after a
+    // second of silence.
+    connection->setParent(this);
+    auto *silence = new QTimer(connection);
+    silence->setSingleShot(true);
+    auto finish = [this, connection, silence]() {
+        connection->disconnect(this);
+        silence->stop();
+        QTextStream stream(connection);
+        QString word;
+        stream >> word; // the word itself is not used
+        emit activateWindow();
+        connection->abort();
+        connection->deleteLater();
+    };
+    connect(connection, &QLocalSocket::readyRead, this, finish);
+    connect(connection, &QLocalSocket::disconnected, this, finish);
+    connect(silence, &QTimer::timeout, this, finish);
+    silence->start(1000);
+    if (connection->bytesAvailable() > 0 || connection->state() != QLocalSocket::ConnectedState)
+        finish();
 }

@@ -262,6 +262,29 @@ bool storeSide(int &left, int &right, int side, int v)
     return true;
 }
 
+// One switch for both sides of the main bus (effect returns, feedback units):
+// byte 2 is still a side and must be one.
+bool storeBothSides(int &assign, const Hit &h)
+{
+    if (!pick(h.b(2), 2, "side"))
+        return false;
+    assign = h.b(3);
+    return true;
+}
+
+// A master channel's sub-group assign: only the console's four groups, even
+// where the record has room for the slave unit's eight.
+template <std::size_t N>
+bool storeMasterGroup(int (&groups)[N], const Hit &h)
+{
+    const int count = std::min(int(N), A::lastSubChannel - A::subChannel1 + 1);
+    const int g = h.b(2);
+    if (!pick(g, count, "sub group"))
+        return false;
+    groups[g] = h.b(3);
+    return true;
+}
+
 int bandsOf(const Hit &h)
 {
     return EqBlock::bandCount(h.ch);
@@ -392,17 +415,17 @@ const ParamRow masterRows[] = {
         {R_SIN, [](Hit &h) { return storeAt(h.in->fxSendLevel, h.b(2), h.b(3), "effect send"); }}}},
     {MSG_MAIN_ASSIGN, 4, F_BYTES, 0, false, {
         {R_IN, [](Hit &h) { return storeSide(h.in->assignLeft, h.in->assignRight, h.b(2), h.b(3)); }},
-        {R_FX, STORE(h.fx->mainAssign = h.b(3))},
+        {R_FX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }},
         {R_OUT, [](Hit &h) { return storeSide(h.out->assignLeft, h.out->assignRight, h.b(2), h.b(3)); }},
-        {R_FB, STORE(h.fb->mainAssign = h.b(3))},
+        {R_FB, [](Hit &h) { return storeBothSides(h.fb->mainAssign, h); }},
         {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
         {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SFX, STORE(h.fx->mainAssign = h.b(3))}}},
+        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }}}},
     {MSG_SUB_ASSIGN, 4, F_BYTES, 0, false, {
-        {R_IN, [](Hit &h) { return storeAt(h.in->subAssign, h.b(2), h.b(3), "sub group"); }, P},
-        {R_FX, [](Hit &h) { return storeAt(h.fx->subAssign, h.b(2), h.b(3), "sub group"); }},
+        {R_IN, [](Hit &h) { return storeMasterGroup(h.in->subAssign, h); }, P},
+        {R_FX, [](Hit &h) { return storeMasterGroup(h.fx->subAssign, h); }},
         {R_OUT, [](Hit &h) { return storeSide(h.out->assignLeft, h.out->assignRight, h.b(2), h.b(3)); }},
-        {R_FB, [](Hit &h) { return storeAt(h.fb->subAssign, h.b(2), h.b(3), "sub group"); }},
+        {R_FB, [](Hit &h) { return storeMasterGroup(h.fb->subAssign, h); }},
         {R_SIN, [](Hit &h) { return storeAt(h.in->subAssign, h.b(2), h.b(3), "sub group"); }},
         {R_SFX, [](Hit &h) { return storeAt(h.fx->subAssign, h.b(2), h.b(3), "sub group"); }}}},
     {MSG_AUX_SEND_LEVEL, 4, F_BYTES, 0, false, {
@@ -532,7 +555,7 @@ const ParamRow slaveRows[] = {
     {MSG_MAIN_ASSIGN, 4, F_BYTES, 0, false, {
         {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
         {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SFX, STORE(h.fx->mainAssign = h.b(3))}}},
+        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }}}},
     {MSG_SUB_ASSIGN, 4, F_BYTES, 0, false, {
         {R_SIN, [](Hit &h) { return storeAt(h.in->subAssign, h.b(2), h.b(3), "sub group"); }},
         {R_SFX, [](Hit &h) { return storeAt(h.fx->subAssign, h.b(2), h.b(3), "sub group"); }}}},

@@ -98,5 +98,6 @@ void WindowReceiveSink::updateOverviewLinkStyle()
 
 void WindowReceiveSink::copyDone()
 {
-    QMessageBox::about(nullptr, AllData::mixerTitle, QLabel::tr("复制完成! "));
+    const QString text = QLabel::tr("复制完成! ");
+    m_window->showBoxOnce(text, [&text] { QMessageBox::about(nullptr, AllData::mixerTitle, text); });
 }

@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "log.h"
@@ -11,6 +12,13 @@ AllData::FileResult readExact(const QString &path, int size, QByteArray &out, qi
 {
     if (fileSize)
         *fileSize = -1;
+    // Only a regular file: opening a FIFO or a device would block, and its
+    // size says nothing about what it delivers.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        ZP_LOG() << "not a regular file: " << path;
+        return AllData::FILE_WRONG_SIZE;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ZP_LOG() << "cannot open " << path << ": " << file.errorString();

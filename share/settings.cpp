@@ -6,10 +6,22 @@
 #include "alldata.h"
 #include "log.h"
 
+// Settings files are read and written only when they are regular files (or
+// do not exist yet): a FIFO or a device in their place would block the window
+// in open() for ever.
+static bool usableSettingsFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists() || info.isFile())
+        return true;
+    ZP_LOG() << "not a regular file, ignored: " << file;
+    return false;
+}
+
 bool readIniConfig(const QString &file, const QString &key, QString &value)
 {
     value.clear();
-    if (file.isEmpty() || key.isEmpty())
+    if (file.isEmpty() || key.isEmpty() || !usableSettingsFile(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
     value = settings.value(QStringLiteral("config/") + key).toString();
@@ -18,7 +30,7 @@ bool readIniConfig(const QString &file, const QString &key, QString &value)
 
 bool writeIniConfig(const QString &file, const QString &key, const QString &value)
 {
-    if (file.isEmpty() || key.isEmpty())
+    if (file.isEmpty() || key.isEmpty() || !usableSettingsFile(file))
         return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings settings(file, QSettings::IniFormat);
@@ -53,6 +65,11 @@ static QString channelNameGroup(int slot)
 
 bool AllData::loadChannelNames()
 {
+    if (!usableSettingsFile(chNameIniPath)) {
+        for (int slot = 0; slot < CH_NAME_SLOTS; ++slot)
+            chNames[slot].clear();
+        return true;
+    }
     QSettings settings(chNameIniPath, QSettings::IniFormat);
     for (int slot = 0; slot < CH_NAME_SLOTS; ++slot)
         chNames[slot] = settings.value(channelNameGroup(slot) + "/" + channelNameKey(slot)).toString();
@@ -61,7 +78,7 @@ bool AllData::loadChannelNames()
 
 bool AllData::saveChannelNames()
 {
-    if (chNameIniPath.isEmpty())
+    if (chNameIniPath.isEmpty() || !usableSettingsFile(chNameIniPath))
         return false;
     QDir().mkpath(QFileInfo(chNameIniPath).absolutePath());
     QSettings settings(chNameIniPath, QSettings::IniFormat);
@@ -103,9 +120,15 @@ int AllData::readLanguage()
 {
     language = 0;
     QString value;
-    if (readIniConfig(userIniPath, QStringLiteral("language"), value)) {
+    if (readIniConfig(userIniPath, QStringLiteral("language"), value))
         language = value.toInt(); // not a number gives 0
-    } else {
+    else
+        language = -1;
+    if (language != 0 && language != 1) {
+        // Missing, or a language the program does not have (which would leave
+        // the window without menu texts): the default, written back.
+        if (language != -1 || !value.isEmpty())
+            ZP_LOG() << "language " << value << " unknown, English taken";
         language = 1;
         writeIniConfig(userIniPath, QStringLiteral("language"), QStringLiteral("1"));
     }

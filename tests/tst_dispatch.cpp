@@ -902,6 +902,12 @@ private slots:
         add("input side 2", msg("12 00 02 7f").sync({18, 0, 2, 127}));
         add("slave input side 2", msg("12 64 02 7f").sync({18, 100, 2, 127}));
         add("input group 8", msg("13 00 08 7f").sync({19, 0, 8, 127}));
+        add("input group 5, linked", msg("13 00 05 7f").with(link(0, 1)).sync({19, 0, 5, 127}));
+        add("effect group 4", msg("13 23 04 7f").sync({19, 35, 4, 127}));
+        add("effect side 5", msg("12 23 05 7f").sync({18, 35, 5, 127}));
+        add("feedback side 9", msg("12 35 09 7f").sync({18, 53, 9, 127}));
+        add("slave effect side 2", msg("12 75 02 7f").sync({18, 117, 2, 127}));
+        add("relayed slave effect side 2", msg("12 75 02 7f").slave().sync({18, 117, 2, 127}));
         add("output group 2", msg("13 27 02 7f").sync({19, 39, 2, 127}));
         add("feedback group 4", msg("13 35 04 7f").sync({19, 53, 4, 127}));
         add("relayed slave group 8", msg("13 64 08 7f").slave().sync({19, 100, 8, 127}));

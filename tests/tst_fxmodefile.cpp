@@ -138,6 +138,7 @@ private slots:
     void blockEndInsideTheParameters();
     void parserFindsBlocksAnywhere();
     void parserStaysInsideShortBodies();
+    void fifoIsRefusedLikeAWrongSize();
     void noEngineNoFile();
     void exportReplacesTheWholeFile();
     void failedExportKeepsTheOldFile();
@@ -416,6 +417,17 @@ void TestFxModeFile::parserStaysInsideShortBodies()
     AllData::parseFxModeData(head2 + fromHex("0002"));
     QCOMPARE(r.eqOn, 0x01); // no block-1 head: nothing at all
     AllData::parseFxModeData(QByteArray());
+}
+
+void TestFxModeFile::fifoIsRefusedLikeAWrongSize()
+{
+    // Opening a FIFO would wait for a writer for ever.
+    AllData::currentChannel = AllData::effChannel1;
+    zptest::FifoTrap fifo(tmpFile("pipe.fx"));
+    QVERIFY(fifo.ok());
+    QCOMPARE(AllData::importFxModeFile(tmpFile("pipe.fx")), AllData::FILE_WRONG_SIZE);
+    QTest::qWait(50);
+    QCOMPARE(fifo.readersFreed(), 0);
 }
 
 void TestFxModeFile::noEngineNoFile()

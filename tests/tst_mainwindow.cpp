@@ -128,6 +128,25 @@ private slots:
         w->close();
     }
 
+    void unknownLanguageStillGivesMenus()
+    {
+        // A language the program does not have would install no translation
+        // and leave every menu without text.
+        zptest::resetStore(0);
+        writeIniConfig(userIniPath, "language", "2");
+        Loginwindow login;
+        login.MainWindow_Select(0);
+        MainWindow *w = login.currentMainWindow();
+        QVERIFY(w);
+        QCOMPARE(A::language, 1);
+        QTRY_VERIFY(menuTexts(w->menuBar()).contains("connect"));
+        QVERIFY(menuTexts(w->menuBar()).contains("System Settings"));
+        QSettings s(userIniPath, QSettings::IniFormat);
+        QCOMPARE(s.value("config/language").toString(), QString("1"));
+        w->skipCloseConfirm = true;
+        w->close();
+    }
+
     void resetMetersClearsEverything()
     {
         zptest::resetStore(0);

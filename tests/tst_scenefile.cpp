@@ -375,6 +375,7 @@ private slots:
     void wrongSizedFilesAreRefused_data();
     void wrongSizedFilesAreRefused();
     void unreadableFilesAreRefused();
+    void fifoIsRefusedLikeAWrongSize();
     void unknownModelTakesNoFile();
     void readOnlyFileImports();
     void exportReplacesTheWholeFile();
@@ -592,6 +593,18 @@ void TestSceneFile::unreadableFilesAreRefused()
     Snapshot after;
     after.take();
     QVERIFY(after == before);
+}
+
+void TestSceneFile::fifoIsRefusedLikeAWrongSize()
+{
+    // Opening a FIFO would wait for a writer for ever.
+    zptest::FifoTrap fifo(tmpFile("pipe.vs"));
+    QVERIFY(fifo.ok());
+    AllData::sceneFileData = "old";
+    QCOMPARE(AllData::importSceneFile(tmpFile("pipe.vs")), AllData::FILE_WRONG_SIZE);
+    QVERIFY(AllData::sceneFileData.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(fifo.readersFreed(), 0);
 }
 
 void TestSceneFile::unknownModelTakesNoFile()

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "alldata.h"
+#include "filetestutil.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -72,6 +73,55 @@ private slots:
         QCOMPARE(A::readLanguage(), language);
         QSettings raw(userIniPath, QSettings::IniFormat);
         QCOMPARE(raw.value("config/language").toString(), stored);
+    }
+
+    void unknownLanguageTakesTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("2") << "2";
+        QTest::newRow("-1") << "-1";
+        QTest::newRow("255") << "255";
+    }
+    void unknownLanguageTakesTheDefault()
+    {
+        QFETCH(QString, stored);
+        writeIniConfig(userIniPath, "language", stored);
+        QCOMPARE(A::readLanguage(), 1);
+        QCOMPARE(A::language, 1);
+        QSettings raw(userIniPath, QSettings::IniFormat);
+        QCOMPARE(raw.value("config/language").toString(), QString("1"));
+    }
+
+    // A FIFO where a settings file belongs is never opened: it would block
+    // for ever. Its keys count as missing and nothing is written into it.
+    void fifoSettingsFilesAreNotOpened()
+    {
+        QDir().mkpath("translations");
+        {
+            zptest::FifoTrap user(userIniPath);
+            QVERIFY(user.ok());
+            QString value;
+            QVERIFY(!readIniConfig(userIniPath, "IP", value));
+            QVERIFY(!writeIniConfig(userIniPath, "IP", "10.0.0.1"));
+            A::readNetAddress();
+            QCOMPARE(A::netAddress[0], QString("192.168.1.1"));
+            QCOMPARE(A::netAddress[1], QString("8080"));
+            QCOMPARE(A::readLanguage(), 1);
+            QTest::qWait(50);
+            QCOMPARE(user.readersFreed(), 0);
+            QVERIFY(!QFileInfo(userIniPath).isFile());
+        }
+        {
+            zptest::FifoTrap names(A::chNameIniPath);
+            QVERIFY(names.ok());
+            A::chNames[3] = "old";
+            QVERIFY(A::loadChannelNames());
+            QCOMPARE(A::chNames[3], QString());
+            A::chNames[3] = "new";
+            QVERIFY(!A::saveChannelNames());
+            QTest::qWait(50);
+            QCOMPARE(names.readersFreed(), 0);
+        }
     }
 
     void channelNamesPartialFile()

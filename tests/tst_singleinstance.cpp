@@ -1,12 +1,19 @@
 // Two real processes: this test program starts copies of itself as instances.
+#include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
+#include <unistd.h>
 
 #include "qsingleapplication.h"
 
 namespace {
 const char *const childFlag = "--zp-instance";
+
+QString selfServerName()
+{
+    return QStringLiteral("zpTestSelf%1").arg(QCoreApplication::applicationPid());
+}
 
 QString serverName()
 {
@@ -74,6 +81,54 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
     }
 
+    // This process is an instance too: a client that connects and sends
+    // nothing must not hold up its event loop.
+    void silentClientDoesNotBlock()
+    {
+        auto *app = qobject_cast<QSingleApplication *>(qApp);
+        QVERIFY(app && app->isListening());
+        QSignalSpy activated(app, SIGNAL(activateWindow()));
+        // The longest gap between two ticks of a 10 ms timer.
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        tick.start(10);
+
+        QLocalSocket silent;
+        silent.connectToServer(selfServerName());
+        QVERIFY(silent.waitForConnected(1000));
+        QTest::qWait(600);
+        QVERIFY2(longest < 300, qPrintable(QString("event loop held %1 ms").arg(longest)));
+        QCOMPARE(activated.count(), 0);
+        // The message is taken when it comes.
+        silent.write("scene.vs");
+        silent.flush();
+        QTRY_COMPARE(activated.count(), 1);
+
+        // A client that hangs up without a word (an instance started with
+        // no argument) counts at once.
+        QLocalSocket empty;
+        empty.connectToServer(selfServerName());
+        QVERIFY(empty.waitForConnected(1000));
+        QTest::qWait(50);
+        empty.disconnectFromServer();
+        QTRY_COMPARE(activated.count(), 2);
+
+        // One that stays silent counts after a second, as the wait used to.
+        QLocalSocket mute;
+        mute.connectToServer(selfServerName());
+        QVERIFY(mute.waitForConnected(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 3, 3000);
+        QTest::qWait(200);
+        QCOMPARE(activated.count(), 3);
+        QVERIFY2(longest < 300, qPrintable(QString("event loop held %1 ms").arg(longest)));
+    }
+
     void staleSocketIsReplaced()
     {
         const QString name = serverName() + "stale";
@@ -92,7 +147,7 @@ int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], childFlag) == 0)
         return runInstance(argc, argv);
-    QApplication app(argc, argv);
+    QSingleApplication app(argc, argv, QStringLiteral("zpTestSelf%1").arg(::getpid()));
     TestSingleInstance tc;
     return QTest::qExec(&tc, argc, argv);
 }

@@ -3,8 +3,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zptest {
 
@@ -43,6 +48,51 @@ public:
 private:
     rlimit m_old;
     void (*m_oldHandler)(int);
+};
+
+// A FIFO at path while it lives. Whoever blocks in open() on it for reading
+// is let go at once (a writer opens and closes it) and counted, so a test
+// shows the block instead of hanging on it.
+class FifoTrap
+{
+public:
+    explicit FifoTrap(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        ::unlink(m_path.constData());
+        m_ok = ::mkfifo(m_path.constData(), 0600) == 0;
+        if (m_ok)
+            m_thread = std::thread([this] { watch(); });
+    }
+    ~FifoTrap()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        ::unlink(m_path.constData());
+    }
+    FifoTrap(const FifoTrap &) = delete;
+    FifoTrap &operator=(const FifoTrap &) = delete;
+    bool ok() const { return m_ok; }
+    int readersFreed() const { return m_freed; }
+
+private:
+    void watch()
+    {
+        while (!m_stop) {
+            // Succeeds only while a reader has the FIFO open (or waits in open()).
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ++m_freed;
+                ::close(fd);
+            }
+            ::usleep(10000);
+        }
+    }
+    QByteArray m_path;
+    bool m_ok = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_freed{0};
+    std::thread m_thread;
 };
 
 } // namespace zptest

@@ -1,0 +1,136 @@
+// A console on 127.0.0.1 that links properly and then misbehaves: bursts of
+// messages that each ask for a message box, and bytes out of range.
+#include <QtTest>
+
+#include "alldata.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "boxwatch.h"
+#include "mainwindow.h"
+#include "testutil.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+class TestHostileConsole : public QObject
+{
+    Q_OBJECT
+    zptest::LinkBench bench;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
+
+    void linkUp()
+    {
+        QVERIFY(bench.linkUp());
+        boxes->clear();
+    }
+
+private slots:
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
+
+    // Each message of a burst asks for the same box; the boxes are left
+    // open while the burst is handled.
+    void burstOpensOneBoxOfAKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("copies") << "copy" << QString::fromUtf8("复制完成! ");
+        QTest::newRow("refused links") << "refused" << QString::fromUtf8("联机失败!");
+        QTest::newRow("wrong model") << "model" << QString::fromUtf8("请检查当前机型!");
+        QTest::newRow("slave unit lost") << "slave" << QString::fromUtf8("从机连接已断开!");
+        QTest::newRow("data errors") << "dataError" << QString::fromUtf8("数据更新异常!");
+    }
+    void burstOpensOneBoxOfAKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        const int burst = 60;
+        zptest::resetStore(0);
+        A::inputParams[0].inputGain = 99; // the copy source, as the console holds it
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        role.acceptLink = kind != "refused";
+        role.model = kind == "model" ? 1 : 0;
+        if (kind == "refused" || kind == "model")
+            role.handshakeCopies = burst;
+        zptest::playConsole(*console, role);
+        QVERIFY(bench.openWindow(0));
+        if (kind == "refused" || kind == "model") {
+            boxes->hold(true);
+            window->Actoin_Connect();
+        } else {
+            linkUp();
+            boxes->hold(true);
+            for (int i = 0; i < burst; ++i) {
+                if (kind == "copy") {
+                    console->sendFrame(hexBytes("F6 00") + char(1 + i % 30));
+                } else if (kind == "slave") {
+                    console->sendFrame(hexBytes("F2 C0"));
+                    console->sendFrame(hexBytes("F2 F5") + QByteArray(64, '\0') + hexBytes("00"));
+                } else {
+                    console->sendFrame(hexBytes("F1 F2 7E"));
+                }
+            }
+        }
+        // The whole burst is handled with the first box still open; the box
+        // is let go from the event loop, since it runs on top of the test.
+        int most = -1;
+        int sameText = -1;
+        QTimer::singleShot(1500, this, [&] {
+            most = boxes->mostOfOneText();
+            sameText = boxes->seen().count(text);
+            boxes->hold(false);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(most >= 0 && boxes->showing() == 0, 20000);
+        QCOMPARE(most, 1);
+        QCOMPARE(sameText, 1);
+        QTest::qWait(200);
+        QCOMPARE(boxes->seen().count(text), 1);
+        QVERIFY(window->isEnabled());
+        if (kind == "copy") {
+            // Every copy was carried out, not only the one with the box.
+            for (int t = 1; t <= 30; ++t)
+                QCOMPARE(A::inputParams[t].inputGain, 99);
+            QCOMPARE(window->connected, 1);
+        } else if (kind == "slave") {
+            QVERIFY(window->slaveDataPending);
+            QCOMPARE(window->connected, 1);
+        } else {
+            QCOMPARE(window->connected, 0);
+        }
+    }
+
+    void outOfRangeBytesAreNotStored()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        console->sendFrame(hexBytes("FB 00 01")); // inputs 1 and 2 linked
+        QTRY_COMPARE(A::inputParams[1].linkPartner, 0);
+        const int fxAssign = A::effParams[0].mainAssign;
+        const int fbAssign = A::feedBackParams[0].mainAssign;
+        console->sendFrame(hexBytes("13 00 05 7F")); // group 6 of a master input
+        console->sendFrame(hexBytes("13 23 04 7F")); // group 5 of an effect return
+        console->sendFrame(hexBytes("12 23 05 7F")); // side 5 of an effect return
+        console->sendFrame(hexBytes("12 35 09 7F")); // side 9 of a feedback unit
+        console->sendFrame(hexBytes("13 00 03 6E")); // group 4: stored for both
+        console->sendFrame(hexBytes("13 64 07 6F")); // the slave unit has eight groups
+        QTRY_COMPARE(A::slaveInputParams[0].subAssign[7], 0x6F);
+        QCOMPARE(A::inputParams[0].subAssign[3], 0x6E);
+        QCOMPARE(A::inputParams[1].subAssign[3], 0x6E);
+        QCOMPARE(A::inputParams[0].subAssign[5], 0);
+        QCOMPARE(A::inputParams[1].subAssign[5], 0);
+        QCOMPARE(A::effParams[0].subAssign[4], 0);
+        QCOMPARE(A::effParams[0].mainAssign, fxAssign);
+        QCOMPARE(A::feedBackParams[0].mainAssign, fbAssign);
+        QCOMPARE(window->connected, 1);
+    }
+};
+
+ZP_TEST_MAIN(TestHostileConsole)
+#include "tst_hostile_console.moc"

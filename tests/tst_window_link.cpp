@@ -1,0 +1,242 @@
+// The linked main window against the console stand-in: long frames in pieces
+// across batches and links, short model replies, the MP3 show flag on its
+// own, and slave data that never comes.
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+#include "alldata.h"
+#include "consolepieces.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "boxwatch.h"
+#include "linkstatus.h"
+#include "mainwindow.h"
+#include "selectview.h"
+#include "slaveselectview.h"
+#include "testutil.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+namespace {
+bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
+{
+    for (const QByteArray &p : c.goodPayloads())
+        if (p.startsWith(prefix))
+            return true;
+    return false;
+}
+
+// A status report of the ZP32 model: every level 0, then the tail.
+QByteArray statusReport(const QByteArray &tail)
+{
+    return hexBytes("F2 F5") + QByteArray(64, '\0') + tail;
+}
+} // namespace
+
+class TestWindowLink : public QObject
+{
+    Q_OBJECT
+    zptest::LinkBench bench;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
+
+    void linkUp() { QVERIFY(bench.linkUp()); }
+
+    // Links over the serial end of a pty; the console answers the dump
+    // request with the dump in 200-byte pieces.
+    void linkSerial(zptest::PtyPair &pty, const QByteArray &dumpItems)
+    {
+        QVERIFY(pty.start());
+        QVERIFY(console->openSerial(pty.consoleEnd()));
+        zptest::ConsoleRole role;
+        role.answerDump = false;
+        zptest::playConsole(*console, role);
+        zptest::ConsoleStandIn *c = console;
+        const QByteArray dump = hexBytes("F2 00") + dumpItems;
+        console->onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { zptest::sendInPieces(*c, dump); });
+        window->setEnabled(false);
+        window->portNames = QStringList{pty.programEnd()};
+        window->connectNextPort();
+        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
+        QCOMPARE(window->transportKind, 0);
+        QTRY_VERIFY(window->isEnabled());
+    }
+
+private slots:
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
+
+    // Pieces as "total/index+byte" steps; L loses the link, N opens a new one.
+    void batchesStartAfresh_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<QByteArray>>("handed");
+        QTest::newRow("one-piece batches in a row")
+            << QStringList{"1/1a", "1/1b", "1/1c"} << QList<QByteArray>{"a", "b", "c"};
+        QTest::newRow("one piece after a longer batch")
+            << QStringList{"1/2a", "2/2b", "1/1c", "1/2d", "2/2e"} << QList<QByteArray>{"ab", "c", "de"};
+        QTest::newRow("dropped piece 1, then a new batch")
+            << QStringList{"1/1!", "1/1b"} << QList<QByteArray>{"b"};
+        QTest::newRow("piece past total drops the batch")
+            << QStringList{"1/3a", "4/3x", "2/3b", "3/3c", "1/1d"} << QList<QByteArray>{"d"};
+        QTest::newRow("link lost after piece 1")
+            << QStringList{"1/3a", "L", "1/3d", "2/3e", "3/3f"} << QList<QByteArray>{"def"};
+        QTest::newRow("link lost after piece 2")
+            << QStringList{"1/3a", "2/3b", "L", "1/2d", "2/2e"} << QList<QByteArray>{"de"};
+        QTest::newRow("new link after piece 1")
+            << QStringList{"1/3a", "N", "1/3d", "2/3e", "3/3f"} << QList<QByteArray>{"def"};
+    }
+    void batchesStartAfresh()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<QByteArray>, handed);
+        QVERIFY(bench.openWindow(0));
+        window->transportKind = 0;
+        window->connected = 1;
+        QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
+        for (const QString &step : steps) {
+            if (step == "L") {
+                window->CommunicationCheckout(COMM_PORT_LOST);
+                QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
+                window->transportKind = 0;
+                window->connected = 1;
+            } else if (step == "N") {
+                window->CommInitStatus(INIT_SERIAL_OPEN);
+            } else {
+                const QStringList parts = step.left(step.size() - 1).split('/');
+                QByteArray piece = hexBytes("E1");
+                piece.append(char(parts[1].toInt())).append(char(parts[0].toInt()));
+                // "!" is a piece larger than its batch may be.
+                piece.append(step.endsWith('!') ? QByteArray(201, 'x') : step.right(1).toLatin1());
+                window->CommunicationData(piece);
+            }
+        }
+        QList<QByteArray> got;
+        for (const QList<QVariant> &args : spy)
+            got << args.at(0).toByteArray();
+        QCOMPARE(got, handed);
+    }
+
+    void serialBatchesAcrossBatchesAndLinks()
+    {
+        // The console's state differs from the program's start values.
+        zptest::resetStore(0);
+        A::inputParams[7].fader = 211;
+        A::outputParams[5].eqFreq[14] = 9999;
+        const QByteArray items = A::buildAllDataItems();
+        QVERIFY(bench.openWindow(0));
+        zptest::PtyPair first;
+        linkSerial(first, items);
+        QCOMPARE(A::inputParams[7].fader, 211);
+
+        // One-piece batches back to back, then a batch of three pieces.
+        zptest::sendInPieces(*console, hexBytes("02 03 55"), {}, 200, 0);
+        zptest::sendInPieces(*console, hexBytes("02 04 56"), {}, 200, 0);
+        zptest::sendInPieces(*console, hexBytes("01 05 99"), {}, 5, 0);
+        QTRY_COMPARE(A::inputParams[3].mute, 0x55);
+        QTRY_COMPARE(A::inputParams[4].mute, 0x56);
+        QTRY_COMPARE(A::inputParams[5].fader, 0x99);
+
+        // The link is lost right after the first piece of a batch.
+        zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
+        QTest::qWait(100);
+        first.stop();
+        QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
+        QCOMPARE(window->connected, 0);
+
+        // The next link's dump arrives whole and intact.
+        A::inputParams[7].fader = 0;
+        A::outputParams[5].eqFreq[14] = 0;
+        zptest::PtyPair second;
+        linkSerial(second, items);
+        QCOMPARE(A::inputParams[7].fader, 211);
+        QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
+        QVERIFY(A::inputParams[6].fader != 0x77);
+        second.stop();
+        QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
+    }
+
+    void shortModelReplyIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("shortReply");
+        QTest::newRow("code only") << hexBytes("F7");
+        QTest::newRow("code and 14") << hexBytes("F7 14");
+    }
+    void shortModelReplyIsIgnored()
+    {
+        QFETCH(QByteArray, shortReply);
+        zptest::ConsoleRole role;
+        role.answerIdentify = false;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+        zptest::ConsoleStandIn *c = console;
+        console->onPayload(hexBytes("FF F7"), [c, shortReply](const QByteArray &) {
+            c->sendFrame(shortReply);
+            c->sendFrame(hexBytes("F7 14 32"));
+        });
+        QVERIFY(bench.openWindow(0));
+        linkUp(); // no "check the model" box first
+        QCOMPARE(boxes->seen(), QStringList{QString::fromUtf8("数据更新完成!")});
+    }
+
+    void showFlagAloneAppliesTheFlag()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        QToolButton *play = window->mp3Button(1);
+        console->sendFrame(statusReport(hexBytes("00 00 02")));
+        QTRY_VERIFY(play->isHidden());
+        console->sendFrame(statusReport(hexBytes("00 01")));
+        QTRY_VERIFY(!play->isHidden());
+        QCOMPARE(A::mp3ShowMode, 1);
+        console->sendFrame(statusReport(hexBytes("00 00")));
+        QTRY_VERIFY(play->isHidden());
+        QCOMPARE(A::mp3ShowMode, 0);
+    }
+
+    void slaveDataThatNeverComesGivesTheWindowBack()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role); // never answers the slave data request
+        QVERIFY(bench.openWindow(0));
+        window->slaveDataTimeoutMs = 400;
+        linkUp();
+        // The slave unit is reported present.
+        console->sendFrame(statusReport(hexBytes("01") + QByteArray(30, '\0')));
+        QTRY_COMPARE(A::slavePresent, 1);
+        QTest::mouseClick(window->findChild<QToolButton *>("toolButton_MAIN_SLAVE"), Qt::LeftButton);
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
+        QVERIFY(!window->isEnabled());
+        QVERIFY(!window->overlay()->isHidden());
+        QTRY_VERIFY(sawPayload(*console, hexBytes("FF F2 C0")));
+        // The link stays up and the data never comes: the window is given
+        // back on the page it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 3000);
+        QVERIFY(window->overlay()->isHidden());
+        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
+        QVERIFY(window->slaveDataPending);
+
+        // The next entry asks again, and an answer in time is taken.
+        QTest::mouseClick(window->findChild<QToolButton *>("toolButton_MAIN_SLAVE"), Qt::LeftButton);
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
+        console->clearRecord();
+        zptest::ConsoleStandIn *c = console;
+        console->onPayload(hexBytes("FF F2 C0"), [c](const QByteArray &) { c->sendFrame(hexBytes("F2 C0")); });
+        QTest::mouseClick(window->findChild<QToolButton *>("toolButton_MAIN_SLAVE"), Qt::LeftButton);
+        QTRY_VERIFY(sawPayload(*console, hexBytes("FF F2 C0")));
+        QTRY_VERIFY(!window->slaveDataPending);
+        QVERIFY(window->isEnabled());
+    }
+};
+
+ZP_TEST_MAIN(TestWindowLink)
+#include "tst_window_link.moc"
