@@ -8,12 +8,22 @@
 
 namespace DetailCore {
 
-void SectionBar::init(QScrollArea *a, const QVector<QPushButton *> &b, const QVector<QWidget *> &p, bool *guard)
+void SectionBar::init(QScrollArea *a, const QVector<QPushButton *> &b, const QVector<QWidget *> &p, bool *guard,
+                      bool lastPastPanels)
 {
     area = a;
     buttons = b;
     panels = p;
     editsEnabled = guard;
+    markLastPastPanels = lastPastPanels;
+}
+
+int commonMargin(const QLayout *layout)
+{
+    if (!layout)
+        return -1;
+    const QMargins m = layout->contentsMargins();
+    return m.left() == m.top() && m.left() == m.right() && m.left() == m.bottom() ? m.left() : -1;
 }
 
 QPushButton *SectionBar::button(int i) const
@@ -28,7 +38,7 @@ void SectionBar::select(int i)
     Muted muted(editsEnabled);
     QScrollBar *bar = area->horizontalScrollBar();
     const int maximum = bar->maximum();
-    const int margin = area->widget()->layout()->contentsMargins().left();
+    const int margin = commonMargin(area->widget()->layout());
     for (QPushButton *b : buttons)
         b->setEnabled(true);
     buttons[i]->setEnabled(false);
@@ -45,7 +55,7 @@ void SectionBar::scrolled(int value)
     if (!*editsEnabled)
         return;
     const int maximum = area->horizontalScrollBar()->maximum();
-    const int margin = area->widget()->layout()->contentsMargins().left();
+    const int margin = commonMargin(area->widget()->layout());
     for (QPushButton *b : buttons)
         b->setEnabled(true);
     if (value == maximum) {
@@ -53,14 +63,28 @@ void SectionBar::scrolled(int value)
         return;
     }
     // The section before the next panel's start; past the one before the
-    // last panel no button is marked, up to the maximum.
-    for (int k = 0; k + 2 < buttons.size(); ++k) {
+    // last panel no button is marked, up to the maximum (or the last one).
+    const int checked = markLastPastPanels ? buttons.size() - 1 : buttons.size() - 2;
+    for (int k = 0; k < checked; ++k) {
         QWidget *next = panels.value(k + 1);
         if (next && value < next->x() - margin) {
             buttons[k]->setEnabled(false);
             return;
         }
     }
+    if (markLastPastPanels)
+        buttons.last()->setEnabled(false);
+}
+
+QSignalMapper *buildSectionMapper(QWidget *page, QScrollArea *area, const QVector<QPushButton *> &buttons)
+{
+    QObject::connect(area->horizontalScrollBar(), SIGNAL(valueChanged(int)), page, SLOT(ScrollBarValueChanged(int)));
+    auto *mapper = new QSignalMapper(page);
+    for (int i = 0; i < buttons.size(); ++i)
+        AllData::mapButton(buttons[i], mapper, i);
+    QObject::connect(mapper, SIGNAL(mapped(int)), page, SLOT(allPushButtonSLot(int)));
+    area->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+    return mapper;
 }
 
 } // namespace DetailCore

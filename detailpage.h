@@ -754,8 +754,10 @@ class SectionBar
 {
 public:
     // panels[0] is the start of the row (may be null); guard: the page's flag.
+    // lastPastPanels: past the start of the last panel the last button is
+    // marked (otherwise only at the scroll maximum).
     void init(QScrollArea *area, const QVector<QPushButton *> &buttons, const QVector<QWidget *> &panels,
-              bool *guard);
+              bool *guard, bool lastPastPanels = false);
     QPushButton *button(int i) const;
     // A section button: scrolls to its panel and marks it (allPushButtonSLot).
     void select(int i);
@@ -767,7 +769,12 @@ private:
     QVector<QPushButton *> buttons;
     QVector<QWidget *> panels;
     bool *editsEnabled = nullptr;
+    bool markLastPastPanels = false;
 };
+
+// The common contents margin of a layout, -1 when its four margins differ
+// (the margin the section bars measure panel positions by).
+int commonMargin(const QLayout *layout);
 
 } // namespace DetailCore
 
@@ -926,8 +933,14 @@ struct StripGroups {
     QSignalMapper *sections = nullptr;
 };
 
+// Section buttons mapped to 0.. and connected to allPushButtonSLot(int); the
+// row's scroll bar to ScrollBarValueChanged(int), with its sheet.
+QSignalMapper *buildSectionMapper(QWidget *page, QScrollArea *area, const QVector<QPushButton *> &buttons);
+
+// The groups every channel strip form has (routing, aux levels, EQ and
+// compressor switches, pre/post, shelf and peak buttons, compressor types).
 template <class Ui>
-StripGroups buildStripGroups(QWidget *page, Ui *ui)
+StripGroups buildChannelGroups(QWidget *page, Ui *ui)
 {
     StripGroups g;
     g.switches = new QButtonGroup(page);
@@ -957,8 +970,6 @@ StripGroups buildStripGroups(QWidget *page, Ui *ui)
     g.switches->addButton(ui->toolButton_ls5, 121);
     g.switches->addButton(ui->toolButton_pass1, 122);
     g.switches->addButton(ui->toolButton_pass5, 123);
-    g.switches->addButton(ui->toolButton_48V, 124);
-    g.switches->addButton(ui->toolButton_gate_sw, 125);
     QObject::connect(g.switches, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
 
     g.compTypes = new QButtonGroup(page);
@@ -966,23 +977,37 @@ StripGroups buildStripGroups(QWidget *page, Ui *ui)
     g.compTypes->addButton(ui->toolButton_compType2, 1);
     g.compTypes->addButton(ui->toolButton_compType3, 2);
     QObject::connect(g.compTypes, SIGNAL(buttonClicked(int)), page, SLOT(allButtonType(int)));
+    return g;
+}
 
+template <class Ui>
+StripGroups buildStripGroups(QWidget *page, Ui *ui)
+{
+    StripGroups g = buildChannelGroups(page, ui);
+    g.switches->addButton(ui->toolButton_48V, 124);
+    g.switches->addButton(ui->toolButton_gate_sw, 125);
     ui->pushButton_setting->setEnabled(false);
-    QObject::connect(ui->scrollArea->horizontalScrollBar(), SIGNAL(valueChanged(int)), page,
-                     SLOT(ScrollBarValueChanged(int)));
-    g.sections = new QSignalMapper(page);
-    QPushButton *buttons[5] = {ui->pushButton_setting, ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_gate,
-                               ui->pushButton_comp};
-    for (int i = 0; i < 5; ++i)
-        AllData::mapButton(buttons[i], g.sections, i);
-    QObject::connect(g.sections, SIGNAL(mapped(int)), page, SLOT(allPushButtonSLot(int)));
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+    g.sections = buildSectionMapper(page, ui->scrollArea,
+                                    {ui->pushButton_setting, ui->pushButton_EQ, ui->pushButton_send,
+                                     ui->pushButton_gate, ui->pushButton_comp});
     return g;
 }
 
 } // namespace DetailCore
 
 namespace DetailCore {
+
+// The record whose compressor output gain follows the channel's: its link
+// partner, when that is another channel of the input records.
+inline Input_Param *compGainPartner(int channel)
+{
+    if (channel < 0 || channel > AllData::stereo2Channel)
+        return nullptr;
+    const int p = AllData::inputParams[channel].linkPartner;
+    if (p == 100 || p == channel || !AllData::checkIndex(p, 0, AllData::stereo2Channel, "link partner"))
+        return nullptr;
+    return &AllData::inputParams[p];
+}
 
 // The polarity button: "正相" on the on look while normal, "反相" on the off
 // look while inverted.

@@ -4,6 +4,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "digitalview.h"
 #include "eqreset.h"
 #include "inputview.h"
 #include "stereoview.h"
@@ -24,8 +25,10 @@ MainView::MainView(QWidget *parent)
     layout->addWidget(m_chart, 1);
     m_input = new InputView(m_chart, this);
     m_stereo = new StereoView(m_chart, this);
+    m_digital = new DigitalView(m_chart, this);
     addPage(m_input, m_input, &FirstInput, &AllData::lastInputChannel);
     addPage(m_stereo, m_stereo, &AllData::stereo1Channel, &AllData::stereo2Channel);
+    addPage(m_digital, m_digital, &AllData::digitalChannel, &AllData::digitalChannel);
     connect(m_input, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
 
     // The chart is shared: its edits go only to the page of the channel on show.

@@ -7,6 +7,7 @@
 
 class Chartview;
 class DetailPage;
+class DigitalView;
 class InputView;
 class StereoView;
 
@@ -27,6 +28,7 @@ public:
     int meterR() const { return m_meters.right; }
     InputView *inputPage() const { return m_input; }
     StereoView *stereoPage() const { return m_stereo; }
+    DigitalView *digitalPage() const { return m_digital; }
     // The detail page that serves a channel, nullptr for none.
     DetailPage *pageFor(int channel) const;
     Chartview *chart() const { return m_chart; }
@@ -60,5 +62,6 @@ private:
     Chartview *m_chart;
     InputView *m_input;
     StereoView *m_stereo;
+    DigitalView *m_digital;
     QVector<PageRange> m_pages;
 };

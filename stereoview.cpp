@@ -85,12 +85,7 @@ void StereoView::send(int command, int type)
 
 Input_Param *StereoView::gainPartner() const
 {
-    if (!loaded())
-        return nullptr;
-    const int p = record().linkPartner;
-    if (p == 100 || p == channel || !A::checkIndex(p, 0, A::stereo2Channel, "link partner"))
-        return nullptr;
-    return &A::inputParams[p];
+    return loaded() ? DC::compGainPartner(channel) : nullptr;
 }
 
 CS::SendRow StereoView::auxRow(int n) const

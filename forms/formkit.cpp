@@ -290,12 +290,18 @@ DynRow dynRow(QWidget *parent, QBoxLayout *into, const char *captionName, const 
 
 void buildSectionButtons(QFrame *bar, QPushButton *out[5], const char *layoutName)
 {
+    const char *const names[5] = {"pushButton_setting", "pushButton_EQ", "pushButton_send", "pushButton_gate",
+                                  "pushButton_comp"};
+    buildSectionButtons(bar, names, 5, out, layoutName);
+}
+
+void buildSectionButtons(QFrame *bar, const char *const names[], int count, QPushButton *out[],
+                         const char *layoutName)
+{
     auto *nav = named(new QVBoxLayout(bar), layoutName);
     nav->setSpacing(15);
     nav->setContentsMargins(2, 2, 0, 2);
-    const char *names[5] = {"pushButton_setting", "pushButton_EQ", "pushButton_send", "pushButton_gate",
-                            "pushButton_comp"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < count; ++i) {
         QPushButton *b = make<QPushButton>(bar, names[i]);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHorizontalStretch(0);

@@ -116,6 +116,9 @@ DynRow dynRow(QWidget *parent, QBoxLayout *into, const char *captionName, const 
 // ---- section bar ----
 // The five section buttons in their column (spacing 15, margins 2 2 0 2).
 void buildSectionButtons(QFrame *bar, QPushButton *out[5], const char *layoutName = nullptr);
+// The same column with count buttons of the given names.
+void buildSectionButtons(QFrame *bar, const char *const names[], int count, QPushButton *out[],
+                         const char *layoutName = nullptr);
 
 // ---- template bodies ----
 template <typename W>

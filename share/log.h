@@ -8,3 +8,5 @@ const char *baseName(const char *path);
 }
 
 #define ZP_LOG() qDebug().nospace().noquote() << "[" << zplog::baseName(__FILE__) << "][" << __LINE__ << "]"
+// The same format with a source and line named by the caller.
+#define ZP_LOG_AT(source, line) qDebug().nospace().noquote() << "[" << (source) << "][" << (line) << "]"

@@ -1,0 +1,428 @@
+#include "digitalview.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalMapper>
+#include <QToolButton>
+#include <algorithm>
+
+#include "bridge.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "digitalviewform.h"
+#include "dslider.h"
+#include "log.h"
+
+using A = AllData;
+namespace CS = ChannelSections;
+namespace DC = DetailCore;
+
+namespace {
+
+const int PhaseId = 124;
+
+// The strip's buttons without 48 V and gate; the polarity under its own id.
+QVector<DC::SwitchEntry<Input_Param>> digitalSwitches()
+{
+    QVector<DC::SwitchEntry<Input_Param>> table = DC::stripSwitches<Input_Param>(PhaseId);
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [](const DC::SwitchEntry<Input_Param> &e) {
+                                   return e.command == CMD_PHANTOM_48V || e.command == CMD_GATE_SWITCH;
+                               }),
+                table.end());
+    return table;
+}
+
+} // namespace
+
+DigitalView::DigitalView(Chartview *chart, QWidget *parent)
+    : QWidget(parent)
+    , chart(chart)
+    , ui(new Ui_DigitalView)
+    , switchGroup(nullptr)
+    , compTypeGroup(nullptr)
+    , auxLevelMapper(nullptr)
+    , sectionMapper(nullptr)
+    , bridge(nullptr)
+    , channel(-1)
+    , editEnabled(false)
+{
+    ui->setupUi(this);
+    const DC::EqWidgets eqWidgets = DC::eqWidgetsOf(ui);
+    DC::setupEqEditors(this, eqWidgets);
+
+    sectionMapper = DC::buildSectionMapper(this, ui->scrollArea,
+                                           {ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_comp});
+    const DC::StripGroups groups = DC::buildChannelGroups(this, ui);
+    switchGroup = groups.switches;
+    auxLevelMapper = groups.auxLevels;
+    compTypeGroup = groups.compTypes;
+    switchGroup->addButton(ui->toolButton_Phase, PhaseId);
+
+    bridge = new Bridge(this);
+    connect(bridge, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    connect(this, SIGNAL(synchronized(int,int,int)), bridge, SLOT(setSynchronized(int,int,int)));
+
+    // Only the compressor's output gain goes to a linked partner.
+    hooks.editsEnabled = &editEnabled;
+    hooks.record = [this]() -> Input_Param * { return loaded() ? &record() : nullptr; };
+    hooks.send = [this](int command, int type) { send(command, type); };
+    eq.init(chart, eqWidgets, hooks);
+    dynamics.init(CS::GateSection(), DC::compSectionOf(ui), hooks,
+                  [this] { return loaded() ? DC::compGainPartner(channel) : nullptr; });
+    sections.init(ui->scrollArea, {ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_comp},
+                  {nullptr, ui->frame_send, ui->frame_limiter}, &editEnabled, true);
+    QVector<CS::SendRow> rows;
+    for (int n = 0; n < 8; ++n)
+        rows.append(auxRow(n));
+    strip.init(this, digitalSwitches(), switchGroup, &eq, chart, ui->toolButton_eq_sw, rows, hooks);
+    editEnabled = true;
+}
+
+DigitalView::~DigitalView()
+{
+    delete ui;
+}
+
+// ---- helpers ----
+
+bool DigitalView::loaded() const
+{
+    return channel >= 0 && channel == A::digitalChannel;
+}
+
+Input_Param &DigitalView::record() const
+{
+    return A::inputParams[channel];
+}
+
+void DigitalView::send(int command, int type)
+{
+    const FramePair pair = CS::command(command, channel, type);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+CS::SendRow DigitalView::auxRow(int n) const
+{
+    QLabel *titles[8] = {ui->label_AUX1_T, ui->label_AUX2_T, ui->label_AUX3_T, ui->label_AUX4_T,
+                         ui->label_AUX5_T, ui->label_AUX6_T, ui->label_AUX7_T, ui->label_AUX8_T};
+    QLabel *values[8] = {ui->label_AUX1_VOL, ui->label_AUX2_VOL, ui->label_AUX3_VOL, ui->label_AUX4_VOL,
+                         ui->label_AUX5_VOL, ui->label_AUX6_VOL, ui->label_AUX7_VOL, ui->label_AUX8_VOL};
+    QSlider *sliders[8] = {ui->horizontalSlider_AUX1_VOL_SEND, ui->horizontalSlider_AUX2_VOL_SEND,
+                           ui->horizontalSlider_AUX3_VOL_SEND, ui->horizontalSlider_AUX4_VOL_SEND,
+                           ui->horizontalSlider_AUX5_VOL_SEND, ui->horizontalSlider_AUX6_VOL_SEND,
+                           ui->horizontalSlider_AUX7_VOL_SEND, ui->horizontalSlider_AUX8_VOL_SEND};
+    QToolButton *buttons[8] = {ui->toolButton_auxiliary_Fader1, ui->toolButton_auxiliary_Fader2,
+                               ui->toolButton_auxiliary_Fader3, ui->toolButton_auxiliary_Fader4,
+                               ui->toolButton_auxiliary_Fader5, ui->toolButton_auxiliary_Fader6,
+                               ui->toolButton_auxiliary_Fader7, ui->toolButton_auxiliary_Fader8};
+    return {titles[n], values[n], sliders[n], buttons[n]};
+}
+
+// ---- operations of the home page ----
+
+void DigitalView::hideExpand()
+{
+    ui->toolButton_Expand->hide();
+}
+
+void DigitalView::showExpand()
+{
+    ui->toolButton_Expand->show();
+}
+
+void DigitalView::focusBand(int band)
+{
+    eq.focusBand(band);
+}
+
+void DigitalView::mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(slider, id);
+    connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
+}
+
+bool DigitalView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        eq.focusIn(watched);
+    return false;
+}
+
+void DigitalView::loadChannel(int ch)
+{
+    if (ch != A::digitalChannel || ch < 0) {
+        ZP_LOG() << "no digital channel " << ch << " to load";
+        return;
+    }
+    editEnabled = false;
+    setFocus(Qt::OtherFocusReason);
+    channel = ch;
+    const Input_Param &r = record();
+    eq.beginLoad();
+    ui->label_PAN->setText(A::panText(r.pan));
+    ui->horizontalSlider_Pan->setValue(r.pan);
+    for (int n = 0; n < 8; ++n)
+        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
+    for (int id = 0; id <= 5; ++id)
+        updateControl(id);
+    for (int id = 100; id <= 109; ++id)
+        updateControl(id);
+    for (int id = 120; id <= PhaseId; ++id)
+        updateControl(id);
+    CS::styleCompType(DC::compSectionOf(ui), r.compType);
+    dynamics.showComp();
+    ui->pushButton_EQ->setEnabled(false);
+    eq.endLoad();
+    editEnabled = true;
+}
+
+void DigitalView::reloadEQ()
+{
+    eq.reload();
+}
+
+void DigitalView::setEQParam(const GEQ_Param &param)
+{
+    eq.setEQParam(param);
+}
+
+void DigitalView::updateCutControls()
+{
+    eq.updateCutControls();
+}
+
+void DigitalView::updateControl(int id)
+{
+    strip.refresh(id);
+}
+
+// ---- band operations ----
+
+void DigitalView::sendBandGain(int band, bool updateChart)
+{
+    eq.sendBandGain(band, updateChart);
+}
+
+void DigitalView::sendBandFreq(int band, int hz, bool updateChart)
+{
+    eq.sendBandFreq(band, hz, updateChart);
+}
+
+void DigitalView::sendBandQ(int band, float q, bool updateChart)
+{
+    eq.sendBandQ(band, q, updateChart);
+}
+
+void DigitalView::setBandGainText(int band, float dB)
+{
+    eq.showBandGain(band, dB);
+}
+
+void DigitalView::setBandFreqText(int band, float hz)
+{
+    eq.showBandFreq(band, hz);
+}
+
+void DigitalView::setBandQ(int band, float q)
+{
+    eq.showBandQ(band, q);
+}
+
+// ---- edits ----
+
+void DigitalView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
+void DigitalView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
+void DigitalView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
+void DigitalView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
+void DigitalView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
+void DigitalView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
+void DigitalView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
+void DigitalView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
+void DigitalView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
+void DigitalView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
+void DigitalView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
+void DigitalView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
+void DigitalView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
+void DigitalView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
+void DigitalView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
+void DigitalView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
+void DigitalView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
+void DigitalView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
+void DigitalView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
+void DigitalView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
+void DigitalView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
+void DigitalView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
+void DigitalView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
+void DigitalView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+
+void DigitalView::on_horizontalSlider_Pan_valueChanged(int v)
+{
+    if (!editEnabled || !loaded())
+        return;
+    record().pan = v;
+    ui->label_PAN->setText(A::panText(v));
+    send(CMD_PAN, -1);
+}
+
+void DigitalView::on_horizontalSlider_Start_time_valueChanged(int v) { dynamics.compEdit(DC::CompAttack, v); }
+void DigitalView::on_horizontalSlider_release_valueChanged(int v) { dynamics.compEdit(DC::CompRelease, v); }
+void DigitalView::on_horizontalSlider_Limiter_valueChanged(int v) { dynamics.compEdit(DC::CompThreshold, v); }
+void DigitalView::on_horizontalSlider_ratio_valueChanged(int v) { dynamics.compEdit(DC::CompRatio, v); }
+
+void DigitalView::on_horizontalSlider_CompGain_valueChanged(int v)
+{
+    ZP_LOG_AT("digitalview.cpp", 1964) << "输出增益：" << v;
+    dynamics.compEdit(DC::CompGain, v);
+}
+
+void DigitalView::allButtonType(int type)
+{
+    dynamics.compType(type);
+}
+
+void DigitalView::allButtonSlot_SW(int id)
+{
+    if (!editEnabled || !loaded())
+        return;
+    if (id == PhaseId)
+        ZP_LOG() << "相位数值：" << record().phaseInvert;
+    if (strip.edit(id) != DC::StripControls<Input_Param>::Handled)
+        updateControl(id);
+}
+
+void DigitalView::allPushButtonSLot(int id)
+{
+    sections.select(id);
+}
+
+void DigitalView::ScrollBarValueChanged(int value)
+{
+    sections.scrolled(value);
+}
+
+void DigitalView::on_toolButton_Expand_clicked()
+{
+    bridge->exec();
+}
+
+// ---- console changes ----
+
+void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, int)
+{
+    if (ch != A::digitalChannel || channel != A::currentChannel || !loaded())
+        return;
+    emit synchronized(code, ch, value);
+    DC::Muted muted(&editEnabled);
+    const Input_Param &r = record();
+    switch (code) {
+    case MSG_LOW_CUT_FREQ:
+    case MSG_HIGH_CUT_FREQ:
+    case MSG_LOW_CUT_TYPE:
+    case MSG_HIGH_CUT_TYPE:
+    case MSG_EQ_BAND:
+    case MSG_EQ_SHELF:
+        eq.refresh(code, value);
+        break;
+    case MSG_EQ_SWITCH:
+        updateControl(100);
+        break;
+    case MSG_COMP_SWITCH:
+        updateControl(101);
+        break;
+    case MSG_COMPRESSOR:
+        dynamics.showComp();
+        CS::styleCompType(DC::compSectionOf(ui), r.compType);
+        break;
+    case MSG_PAN:
+        ui->horizontalSlider_Pan->setValue(r.pan);
+        ui->label_PAN->setText(A::panText(r.pan));
+        break;
+    case MSG_MAIN_ASSIGN:
+        if (A::checkIndex(value, 0, 1, "assign side"))
+            updateControl(value);
+        break;
+    case MSG_SUB_ASSIGN:
+        if (A::checkIndex(value, 0, 3, "sub group"))
+            updateControl(value + 2);
+        break;
+    case MSG_AUX_SEND_LEVEL:
+        if (A::checkIndex(value, 0, 7, "aux bus"))
+            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
+        break;
+    case MSG_AUX_PRE_FADER:
+        if (A::checkIndex(value, 0, 7, "aux bus"))
+            updateControl(102 + value);
+        break;
+    case MSG_PHASE:
+        updateControl(PhaseId);
+        break;
+    case MSG_DATA:
+        if (value == DATA_EQ_BLOCK) {
+            eq.reload();
+        } else if (value == DATA_AUX_SEND_ROW) {
+            for (int n = 0; n < 8; ++n)
+                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- texts ----
+
+void DigitalView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void DigitalView::retranslate()
+{
+    if (loaded()) {
+        const Input_Param &r = record();
+        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        for (int n = 0; n < 8; ++n)
+            A::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
+    }
+    ui->pushButton_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_EQ_T->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->pushButton_send->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->label_SEND_T->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->pushButton_comp->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->label_COMP_T->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
+    ui->label_T_PAN->setText(QCoreApplication::translate("QLabel", "声像："));
+    ui->label_HPF_T->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_LPF_T->setText(QCoreApplication::translate("QLabel", "低通："));
+    ui->label_GAIN_T->setText(QCoreApplication::translate("QLabel", "增益(dB):"));
+    ui->label_FREQ_T->setText(QCoreApplication::translate("QLabel", "频率(Hz):"));
+    ui->label_Q_T->setText(QCoreApplication::translate("QLabel", "Q:"));
+    ui->label_Attack_T->setText(QCoreApplication::translate("QLabel", "启动时间："));
+    ui->label_Release_T->setText(QCoreApplication::translate("QLabel", "释放时间："));
+    ui->label_Limit_T->setText(QCoreApplication::translate("QLabel", "阀值："));
+    ui->label_Ratio_T->setText(QCoreApplication::translate("QLabel", "比率："));
+    ui->label_T_OUTGAIN->setText(QCoreApplication::translate("QLabel", "输出增益："));
+    ui->toolButton_compType1->setText(QCoreApplication::translate("QLabel", "硬压"));
+    ui->toolButton_compType2->setText(QCoreApplication::translate("QLabel", "中等"));
+    ui->toolButton_compType3->setText(QCoreApplication::translate("QLabel", "软压"));
+    bridge->retranslate();
+
+    // The rows the model has; the others stay hidden.
+    const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);
+    if (!auxTitles.isEmpty())
+        for (int n = auxTitles.size(); n < 8; ++n)
+            CS::hideRow(auxRow(n));
+    for (int n = 0; n < auxTitles.size() && n < 8; ++n)
+        auxRow(n).title->setText(QCoreApplication::translate("QLabel", auxTitles[n]));
+}

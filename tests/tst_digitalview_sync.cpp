@@ -1,0 +1,354 @@
+// Digital channel page: console changes refresh the page from the record and
+// send nothing; texts and aux rows follow the language and the model; the
+// home page hosts the page.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+#include <cstring>
+
+#include "alldata.h"
+#include "chartview.h"
+#include "digitalview.h"
+#include "languageguard.h"
+#include "mainview.h"
+#include "testutil.h"
+
+using A = AllData;
+namespace S = DetailStyles;
+
+namespace {
+
+int dig() { return A::digitalChannel; }
+
+void fixture(int model = 0)
+{
+    zptest::resetStore(model);
+    for (Input_Param &r : A::inputParams) {
+        r.linkPartner = 100;
+        r.pan = 100;
+        r.lowCutFreq = 100;
+        r.highCutFreq = 18000;
+        r.lowCutType = 1;
+        r.highCutType = 2;
+        r.eqOn = 127;
+        for (int i = 0; i < 5; ++i) {
+            r.eqGain[i] = 120;
+            r.eqQ[i] = 10;
+            r.eqFreq[i] = 1000;
+        }
+        r.highShelf = 127;
+        r.compOn = 127;
+        r.compGain = 190;
+        r.compType = 1;
+        for (int &v : r.auxSendLevel)
+            v = 100;
+    }
+    A::currentChannel = dig();
+}
+
+struct Page {
+    Chartview chart;
+    DigitalView view{&chart};
+    Page() { chart.resize(800, 250); }
+    template <typename T>
+    T *w(const char *name) const
+    {
+        return view.findChild<T *>(QString::fromLatin1(name));
+    }
+};
+
+// Changes the record the way the dispatcher would have.
+void mutate(const QString &m, Input_Param &r)
+{
+    if (m == "lowCutFreq") r.lowCutFreq = 2000;
+    else if (m == "highCutType") r.highCutType = 6;
+    else if (m == "eqOn") r.eqOn = 0;
+    else if (m == "band3") r.eqGain[2] = 200;
+    else if (m == "compOn") r.compOn = 0;
+    else if (m == "compressor") { r.compAttack = 127; r.compType = 2; }
+    else if (m == "lowShelf") r.lowShelf = 127;
+    else if (m == "pan") r.pan = 0;
+    else if (m == "assignR") r.assignRight = 127;
+    else if (m == "sub3") r.subAssign[2] = 127;
+    else if (m == "aux7") r.auxSendLevel[6] = 0;
+    else if (m == "auxPre3") r.auxPreFader[2] = 127;
+    else if (m == "phase") r.phaseInvert = 127;
+    else if (m == "auxRow") for (int &v : r.auxSendLevel) v = 0;
+    else if (m == "eqBlock") for (int &v : r.eqGain) v = 240;
+    else QFAIL(qPrintable("unknown change " + m));
+}
+
+bool shown(const QString &m, const Page &p)
+{
+    auto slider = [&](const char *n) { return p.w<QSlider>(n)->value(); };
+    auto text = [&](const char *n) {
+        if (auto *l = p.w<QLabel>(n))
+            return l->text();
+        if (auto *b = p.w<QToolButton>(n))
+            return b->text();
+        return p.w<QLineEdit>(n)->text();
+    };
+    auto style = [&](const char *n) { return p.w<QToolButton>(n)->styleSheet(); };
+    if (m == "lowCutFreq") return text("label_LCut") == "2000Hz" && p.chart.getGEQData().cutFreq[0] == 2000;
+    if (m == "highCutType") return p.w<QComboBox>("comboBox_H")->currentIndex() == 6;
+    if (m == "eqOn") return text("toolButton_eq_sw") == QString::fromUtf8("关");
+    if (m == "band3") return text("lineEdit_EQ_DB3") == "8.0" && slider("horizontalSlider_DB3") == 200;
+    if (m == "compOn") return text("toolButton_comp_sw") == QString::fromUtf8("关");
+    if (m == "compressor")
+        return text("label_Start_time_Comp") == "500ms" && style("toolButton_compType3") == S::styleCompTypeSelected;
+    if (m == "lowShelf") return style("toolButton_ls1") == S::styleShelfOn;
+    if (m == "pan") return text("label_PAN") == "L 100%" && slider("horizontalSlider_Pan") == 0;
+    if (m == "assignR") return style("toolButton_to_R") == S::styleRouteOn;
+    if (m == "sub3") return style("toolButton_to_SUB3") == S::styleRouteOn;
+    if (m == "aux7") return slider("horizontalSlider_AUX7_VOL_SEND") == 0;
+    if (m == "auxPre3") return text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
+    if (m == "phase") return text("toolButton_Phase") == QString::fromUtf8("反相");
+    if (m == "auxRow")
+        return slider("horizontalSlider_AUX1_VOL_SEND") == 0 && slider("horizontalSlider_AUX8_VOL_SEND") == 0;
+    if (m == "eqBlock") return slider("horizontalSlider_DB1") == 240 && slider("horizontalSlider_DB5") == 240;
+    return false;
+}
+
+} // namespace
+
+class TestDigitalViewSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { fixture(); }
+
+    void announcements_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refreshed");
+        auto row = [](const char *name, int code, int value, const char *change, bool refreshed) {
+            QTest::newRow(name) << code << value << QString(change) << refreshed;
+        };
+        row("low cut freq", MSG_LOW_CUT_FREQ, 0, "lowCutFreq", true);
+        row("high cut type", MSG_HIGH_CUT_TYPE, 0, "highCutType", true);
+        row("EQ switch", MSG_EQ_SWITCH, 0, "eqOn", true);
+        row("EQ band 3", MSG_EQ_BAND, 2, "band3", true);
+        row("EQ band out of range", MSG_EQ_BAND, 5, "band3", false);
+        row("EQ band negative", MSG_EQ_BAND, -1, "band3", false);
+        row("comp switch", MSG_COMP_SWITCH, 0, "compOn", true);
+        row("compressor", MSG_COMPRESSOR, 0, "compressor", true);
+        row("low shelf", MSG_EQ_SHELF, 0, "lowShelf", true);
+        row("shelf side out of range", MSG_EQ_SHELF, 2, "lowShelf", false);
+        row("pan", MSG_PAN, 0, "pan", true);
+        row("main assign R", MSG_MAIN_ASSIGN, 1, "assignR", true);
+        row("main assign side out of range", MSG_MAIN_ASSIGN, 2, "assignR", false);
+        row("sub assign 3", MSG_SUB_ASSIGN, 2, "sub3", true);
+        row("sub group out of range", MSG_SUB_ASSIGN, 4, "sub3", false);
+        row("aux send 7", MSG_AUX_SEND_LEVEL, 6, "aux7", true);
+        row("aux send out of range", MSG_AUX_SEND_LEVEL, 8, "aux7", false);
+        row("aux pre 3", MSG_AUX_PRE_FADER, 2, "auxPre3", true);
+        row("aux pre out of range", MSG_AUX_PRE_FADER, -1, "auxPre3", false);
+        row("phase", MSG_PHASE, 0, "phase", true);
+        row("aux send row", MSG_DATA, DATA_AUX_SEND_ROW, "auxRow", true);
+        row("EQ block", MSG_DATA, DATA_EQ_BLOCK, "eqBlock", true);
+        row("other data", MSG_DATA, 5, "eqBlock", false);
+        row("gate has no branch", MSG_GATE, 0, "compressor", false);
+    }
+    void announcements()
+    {
+        QFETCH(int, code);
+        QFETCH(int, value);
+        QFETCH(QString, change);
+        QFETCH(bool, refreshed);
+        Page p;
+        p.view.loadChannel(dig());
+        mutate(change, A::inputParams[dig()]);
+        Input_Param before[A::INPUT_COUNT];
+        std::memcpy(before, A::inputParams, sizeof before);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
+        p.view.setSynchronized(code, dig(), value, 9, 9, 9, 9);
+        QCOMPARE(shown(change, p), refreshed);
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(std::memcmp(before, A::inputParams, sizeof before) == 0);
+        QCOMPARE(bridge.count(), 1);
+        QCOMPARE(bridge.at(0), QVariantList({code, dig(), value}));
+        // Edits are live again afterwards.
+        p.w<QToolButton>("toolButton_comp_sw")->click();
+        QCOMPARE(sent.count(), 1);
+    }
+
+    void ignoredUnlessTheDigitalChannelIsShown_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("channel");
+        QTest::newRow("mono channel") << 32 << 3;
+        QTest::newRow("stereo channel") << 32 << 33;
+        QTest::newRow("another channel shown") << 33 << 32;
+    }
+    void ignoredUnlessTheDigitalChannelIsShown()
+    {
+        QFETCH(int, current);
+        QFETCH(int, channel);
+        Page p;
+        p.view.loadChannel(dig());
+        A::currentChannel = current;
+        A::inputParams[channel].pan = 0;
+        A::inputParams[dig()].pan = 0;
+        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
+        p.view.setSynchronized(MSG_PAN, channel, 0);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 100);
+        QCOMPARE(bridge.count(), 0);
+        // Opening the channel afterwards shows the stored state.
+        A::currentChannel = dig();
+        p.view.loadChannel(dig());
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 0);
+    }
+
+    void captionsInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        auto row = [](const char *w, const char *c, const char *e) {
+            QTest::newRow(w) << QString(w) << QString::fromUtf8(c) << QString::fromUtf8(e);
+        };
+        row("pushButton_EQ", "均衡器", "EQ");
+        row("label_EQ_T", "均衡器", "EQ");
+        row("pushButton_send", "音量发送", "SEND");
+        row("label_SEND_T", "音量发送", "SEND");
+        row("pushButton_comp", "压限器", "COMP");
+        row("label_COMP_T", "压限器", "COMP");
+        row("toolButton_Expand", "扩展", "Expand");
+        row("label_T_PAN", "声像：", "PAN：");
+        row("label_HPF_T", "高通：", "HPF：");
+        row("label_LPF_T", "低通：", "LPF：");
+        row("label_GAIN_T", "增益(dB):", "Gain(dB)：");
+        row("label_FREQ_T", "频率(Hz):", "Freq(Hz)：");
+        row("label_Q_T", "Q：", "Q：");
+        row("label_Attack_T", "启动时间：", "AttackTime：");
+        row("label_Release_T", "释放时间：", "ReleaseTime：");
+        row("label_Limit_T", "压缩阀值：", "LimitLevel：");
+        row("label_Ratio_T", "压缩比率：", "LimitRatio：");
+        row("label_T_OUTGAIN", "输出增益：", "Oot Gain：");
+        row("toolButton_compType1", "硬压", "Hard");
+        row("toolButton_compType2", "中等", "Med");
+        row("toolButton_compType3", "软压", "Soft");
+        row("toolButton_eq_sw", "开", "ON");
+        row("toolButton_auxiliary_Fader1", "推子后", "Post");
+    }
+    void captionsInBothLanguages()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        Page p;
+        p.view.loadChannel(dig());
+        auto text = [&] {
+            QWidget *w = p.view.findChild<QWidget *>(widget);
+            if (auto *l = qobject_cast<QLabel *>(w))
+                return l->text();
+            return static_cast<QAbstractButton *>(w)->text();
+        };
+        {
+            zptest::LanguageGuard ch(":/translations/ch.qm");
+            QVERIFY(ch.loaded);
+            QCOMPARE(text(), chinese);
+        }
+        zptest::LanguageGuard en(":/translations/en.qm");
+        QVERIFY(en.loaded);
+        QCOMPARE(text(), english);
+    }
+
+    void phaseTextFollowsItsOwnRefresh()
+    {
+        Page p;
+        p.view.loadChannel(dig());
+        zptest::LanguageGuard en(":/translations/en.qm");
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8("正相"));
+        A::inputParams[dig()].phaseInvert = 127;
+        p.view.setSynchronized(MSG_PHASE, dig(), 0);
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8(" 180 °"));
+    }
+
+    void rowsByModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("chinese");
+        QTest::addColumn<QStringList>("english");
+        QTest::newRow("ZP32") << 0
+                              << QStringList{"辅助1：", "辅助2：", "辅助3：", "辅助4：", "辅助5：", "辅助6：",
+                                             "辅助7/8：", "辅助9/10："}
+                              << QStringList{"AUX1：", "AUX2：", "AUX3：", "AUX4：", "AUX5：", "AUX6：",
+                                             "AUX7/8：", "AUX9/10："};
+        QTest::newRow("ZP24") << 1 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8：", "辅助9/10："}
+                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8：", "AUX9/10："};
+        QTest::newRow("ZP20") << 2 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8："}
+                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8："};
+    }
+    void rowsByModel()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, chinese);
+        QFETCH(QStringList, english);
+        fixture(model);
+        A::inputParams[dig()].auxSendLevel[7] = 77;
+        Page p;
+        p.view.loadChannel(dig());
+        for (const QStringList *titles : {&chinese, &english}) {
+            zptest::LanguageGuard lang(titles == &english ? ":/translations/en.qm" : ":/translations/ch.qm");
+            for (int n = 1; n <= 8; ++n) {
+                const bool hidden = n > titles->size();
+                auto *title = p.view.findChild<QLabel *>(QString("label_AUX%1_T").arg(n));
+                QCOMPARE(title->isHidden(), hidden);
+                QCOMPARE(p.view.findChild<QSlider *>(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n))->isHidden(),
+                         hidden);
+                if (!hidden)
+                    QCOMPARE(title->text(), titles->at(n - 1));
+            }
+        }
+        // Hidden sends are still loaded.
+        QCOMPARE(p.view.findChild<QSlider *>("horizontalSlider_AUX8_VOL_SEND")->value(), 77);
+    }
+
+    void homePageHostsThePage()
+    {
+        MainView home;
+        DigitalView *page = home.digitalPage();
+        QVERIFY(page);
+        QCOMPARE(home.pageFor(dig()), static_cast<DetailPage *>(page));
+        QVERIFY(home.pageFor(dig() - 1) != static_cast<DetailPage *>(page));
+        QVERIFY(home.pageFor(A::stereo1Channel) != static_cast<DetailPage *>(page));
+        QVERIFY(page->findChild<QToolButton *>("toolButton_Expand")->isHidden());
+        home.showChannel(dig());
+        QCOMPARE(page->currentChannelIndex(), dig());
+        QVERIFY(!page->isHidden());
+        QSignalSpy sent(&home, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::inputParams[dig()].pan = 10;
+        home.setSynchronized(MSG_PAN, dig(), 10);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 10);
+        QCOMPARE(sent.count(), 0);
+        page->findChild<QToolButton *>("toolButton_comp_sw")->click();
+        QCOMPARE(sent.count(), 1);
+        home.showChannel(3);
+        QVERIFY(page->isHidden());
+        home.showAllExpand();
+        QVERIFY(!page->findChild<QToolButton *>("toolButton_Expand")->isHidden());
+    }
+
+    void screenshot()
+    {
+        Page p;
+        p.view.loadChannel(dig());
+        p.view.resize(1400, 341);
+        p.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.view));
+        const QImage shot = p.view.grab().toImage();
+        QCOMPARE(shot.size(), QSize(1400, 341));
+        shot.save("digitalview.png");
+    }
+};
+
+ZP_TEST_MAIN(TestDigitalViewSync)
+#include "tst_digitalview_sync.moc"
