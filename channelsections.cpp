@@ -157,8 +157,11 @@ void styleCompType(const CompSection &c, int type)
 
 void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text)
 {
-    slider->setValue(v);
-    label->setText(text);
+    // A section without the control (the slave compressor has no output gain).
+    if (slider)
+        slider->setValue(v);
+    if (label)
+        label->setText(text);
 }
 
 void showSendLevel(const SendRow &row, int level, bool sliderFirst)

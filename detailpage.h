@@ -136,6 +136,16 @@ template <class R>
 class EqEditor
 {
 public:
+    // Points of the edit path a page may trace (its own debug lines).
+    enum TracePoint {
+        TraceBandGain,  // a band's gain goes out (band)
+        TraceBandFreq,  // a band's frequency goes out (band)
+        TraceBandQ,     // a band's Q goes out (band)
+        TraceChartEdit, // a chart drag arrives (its index)
+        TraceChartBand  // a chart drag of a band is stored (band)
+    };
+    std::function<void(TracePoint, int)> trace;
+
     // highCutFocus: focus on the high-cut slider selects the high-cut handle.
     void init(Chartview *c, const EqWidgets &w, const PageHooks<R> &h, bool highCutFocus = true)
     {
@@ -260,11 +270,13 @@ public:
         if (!r)
             return;
         Muted muted(hooks.editsEnabled);
+        traced(TraceChartEdit, p.index);
         if (validBand(p.index)) {
             const int b = p.index;
             r->eqFreq[b] = AllData::freqToValue(p.freq);
             r->eqGain[b] = AllData::gainToValue(p.gain);
             r->eqQ[b] = ChannelSections::chartQValue(p.q);
+            traced(TraceChartBand, b);
             sendBandGain(b, false);
             sendBandFreq(b, p.freq, false);
             sendBandQ(b, p.q, false);
@@ -447,6 +459,7 @@ public:
     {
         if (!hooks.own() || !validBand(b))
             return;
+        traced(TraceBandGain, b);
         ChannelSections::selectHandle(chart, b);
         const float x = AllData::valueToGain(hooks.own()->eqGain[b]);
         if (updateChart)
@@ -474,6 +487,7 @@ public:
     {
         if (!hooks.own() || !validBand(b))
             return;
+        traced(TraceBandFreq, b);
         ChannelSections::selectHandle(chart, b);
         if (updateChart)
             chart->setSelectedFreq(float(hz));
@@ -484,6 +498,7 @@ public:
     {
         if (!hooks.own() || !validBand(b))
             return;
+        traced(TraceBandQ, b);
         ChannelSections::selectHandle(chart, b);
         if (updateChart)
             chart->setSelectedQ(q);
@@ -509,6 +524,11 @@ public:
     }
 
 private:
+    void traced(TracePoint point, int index) const
+    {
+        if (trace)
+            trace(point, index);
+    }
     bool hasShelves() const { return widgets.shelf[0] && widgets.shelf[1] && widgets.pass[0] && widgets.pass[1]; }
     void fillBands(GEQ_Data &d, const R &r) const
     {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "alldata.h"
+#include "overviewlooks.h"
 
 namespace DetailStyles {
 
@@ -24,6 +25,10 @@ extern const char styleOutputBandFrame[];
 extern const char styleTitleLabel[];
 extern const char styleGreyLabel[];
 extern const char styleClearLabel[];
+// Slave page forms: the black title lines, the white title and the PFL button.
+extern const char styleSeparatorLine[];
+extern const char styleWhiteTitle[];
+extern const char stylePflButton[];
 
 QString styleSectionBar(const QString &frameName);
 QString stylePanel(const QString &frameName);
@@ -45,6 +50,8 @@ extern const char styleCompType[];
 extern const char styleCompTypeSelected[];
 extern const char styleComboPopup[];
 extern const char styleScrollBarH[];
+// The PFL button while the channel is on PFL (the overview's look).
+inline const char *const &stylePflOn = OverviewLooks::pflOnStyle;
 
 inline QString sheet(const char *s) { return QString::fromLatin1(s); }
 

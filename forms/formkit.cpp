@@ -116,13 +116,15 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
     EqPanel p;
     p.frame = make<QFrame>(area, "frame_EQ");
     p.frame->setMinimumSize(858, o.minHeight);
-    p.frame->setMaximumSize(858, Unbounded);
+    p.frame->setMaximumSize(858, o.maxHeight);
     p.frame->setStyleSheet(o.fadersOnPanel ? S::stylePanelWithFaders("frame_EQ") : S::stylePanel("frame_EQ"));
     QFrame *f = p.frame;
-    auto *eq = named(new QHBoxLayout(f), "horizontalLayout_3");
+    auto *eq = named(new QHBoxLayout(f), o.panelLayout);
+    if (o.panelSpacing >= 0)
+        eq->setSpacing(o.panelSpacing);
     eq->setContentsMargins(5, 5, 5, 5);
     auto *filters = named(new QVBoxLayout(), "verticalLayout_18");
-    auto *eqHead = named(new QHBoxLayout(), "horizontalLayout_2");
+    auto *eqHead = named(new QHBoxLayout(), o.headLayout);
     p.title = label(f, "label_T_EQ");
     p.title->setMinimumSize(80, 30);
     p.title->setMaximumSize(40, 30);
@@ -363,25 +365,33 @@ QLabel *panelHeadTitle(QFrame *f, const char *name)
 
 } // namespace
 
+QFrame *buildSwitchPanel(QWidget *area, const char *frameName, const char *titleName, const char *switchName,
+                         int minHeight, const DynRowSpec *rows, int rowCount, const DynPanelNames &names,
+                         QLabel **title, QToolButton **onOff)
+{
+    QFrame *f = make<QFrame>(area, frameName);
+    f->setMinimumSize(272, minHeight);
+    f->setMaximumSize(272, Unbounded);
+    f->setStyleSheet(S::stylePanelWithFaders(QString::fromLatin1(frameName)));
+    auto *panelLayout = named(new QVBoxLayout(f), names.frameLayout);
+    panelLayout->setContentsMargins(5, 5, 5, 5);
+    auto *head = named(new QHBoxLayout(), names.headLayout);
+    *title = panelHeadTitle(f, titleName);
+    head->addWidget(*title);
+    *onOff = button(f, switchName, 50, 30, S::sheet(S::styleGreenButton3));
+    head->addWidget(*onOff);
+    panelLayout->addLayout(head);
+    addVSpacer(panelLayout, 20, 54);
+    for (int i = 0; i < rowCount; ++i)
+        addDynRow(f, panelLayout, rows[i]);
+    return f;
+}
+
 QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
                        QLabel **title, QToolButton **onOff)
 {
-    QFrame *f = make<QFrame>(area, "frame_Gate");
-    f->setMinimumSize(272, minHeight);
-    f->setMaximumSize(272, Unbounded);
-    f->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_Gate")));
-    auto *gate = named(new QVBoxLayout(f), names.frameLayout);
-    gate->setContentsMargins(5, 5, 5, 5);
-    auto *head = named(new QHBoxLayout(), names.headLayout);
-    *title = panelHeadTitle(f, "label_T_GATE");
-    head->addWidget(*title);
-    *onOff = button(f, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
-    head->addWidget(*onOff);
-    gate->addLayout(head);
-    addVSpacer(gate, 20, 54);
-    for (const DynRowSpec &r : rows)
-        addDynRow(f, gate, r);
-    return f;
+    return buildSwitchPanel(area, "frame_Gate", "label_T_GATE", "toolButton_gate_sw", minHeight, rows, 4, names,
+                            title, onOff);
 }
 
 QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPanelNames &names, QLabel **title,
@@ -417,6 +427,39 @@ QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPane
     columns->addLayout(right);
     comp->addLayout(columns);
     return f;
+}
+
+} // namespace FormKit
+
+namespace FormKit {
+
+void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, QFrame *lines[6], QLabel **title)
+{
+    auto *row = named(new QHBoxLayout(), names.row);
+    QVBoxLayout *stacks[2] = {named(new QVBoxLayout(), names.leftLines), named(new QVBoxLayout(), names.rightLines)};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = "line_" + QByteArray::number(i + 3);
+        QFrame *line = make<QFrame>(page, name.constData());
+        line->setMinimumSize(0, 3);
+        line->setMaximumSize(Unbounded, 3);
+        line->setStyleSheet(S::sheet(S::styleSeparatorLine));
+        line->setLineWidth(3);
+        line->setMidLineWidth(3);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        stacks[i / 3]->setSpacing(10);
+        stacks[i / 3]->addWidget(line);
+        lines[i] = line;
+    }
+    *title = label(page, "label_title");
+    fixSize(*title, 150, 30);
+    (*title)->setFont(boldFont(12, "方正兰亭黑简体"));
+    (*title)->setStyleSheet(S::sheet(S::styleWhiteTitle));
+    (*title)->setAlignment(Qt::AlignCenter);
+    row->addLayout(stacks[0]);
+    row->addWidget(*title);
+    row->addLayout(stacks[1]);
+    into->addLayout(row);
 }
 
 } // namespace FormKit

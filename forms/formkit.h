@@ -60,6 +60,12 @@ struct EqPanelOptions {
     // layouts of the upper and lower shelf buttons of bands 1 and 5 (optional).
     const char *bandLayouts[5][2] = {};
     const char *shelfLines[2][2] = {};
+    // Names of the panel's layout and of its title line; the panel's
+    // largest height and its layout spacing (-1: the style's).
+    const char *panelLayout = "horizontalLayout_3";
+    const char *headLayout = "horizontalLayout_2";
+    int maxHeight = 16777215;
+    int panelSpacing = -1;
 };
 
 struct EqPanel {
@@ -215,6 +221,11 @@ struct DynPanelNames {
     const char *right = nullptr;
 };
 
+// A panel of title and on/off switch above its rows (272 wide); frameName,
+// titleName and switchName name the panel, its title and its switch.
+QFrame *buildSwitchPanel(QWidget *area, const char *frameName, const char *titleName, const char *switchName,
+                         int minHeight, const DynRowSpec *rows, int rowCount, const DynPanelNames &names,
+                         QLabel **title, QToolButton **onOff);
 // frame_Gate (272 wide): title and switch, then the four rows.
 QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
                        QLabel **title, QToolButton **onOff);
@@ -223,5 +234,18 @@ QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4]
 // the right.
 QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPanelNames &names, QLabel **title,
                        QToolButton *types[3], QToolButton **onOff);
+
+} // namespace FormKit
+
+namespace FormKit {
+
+// The title row of the slave pages: three black lines, the title label
+// (150 x 30, centred) and three more lines. names: the row's layout and the
+// two line stacks' layouts.
+struct TitleRowNames {
+    const char *row, *leftLines, *rightLines;
+};
+void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, QFrame *lines[6],
+                   QLabel **title);
 
 } // namespace FormKit
