@@ -61,6 +61,11 @@ void SectionBar::scrolled(int value)
             return;
         }
     }
+    if (everySection && buttons.size() >= 2) {
+        QWidget *last = panels.value(buttons.size() - 1);
+        const bool beforeLast = last && value < last->x() - margin;
+        buttons[buttons.size() - (beforeLast ? 2 : 1)]->setEnabled(false);
+    }
 }
 
 } // namespace DetailCore

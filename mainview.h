@@ -8,6 +8,7 @@
 class Chartview;
 class DetailPage;
 class InputView;
+class OutputView;
 class StereoView;
 
 // Home page holding the master detail pages.
@@ -27,6 +28,7 @@ public:
     int meterR() const { return m_meters.right; }
     InputView *inputPage() const { return m_input; }
     StereoView *stereoPage() const { return m_stereo; }
+    OutputView *outputPage() const { return m_output; }
     // The detail page that serves a channel, nullptr for none.
     DetailPage *pageFor(int channel) const;
     Chartview *chart() const { return m_chart; }
@@ -60,5 +62,6 @@ private:
     Chartview *m_chart;
     InputView *m_input;
     StereoView *m_stereo;
+    OutputView *m_output;
     QVector<PageRange> m_pages;
 };
