@@ -74,6 +74,11 @@ void SectionBar::scrolled(int value)
     }
     if (markLastPastPanels)
         buttons.last()->setEnabled(false);
+    if (everySection && buttons.size() >= 2) {
+        QWidget *last = panels.value(buttons.size() - 1);
+        const bool beforeLast = last && value < last->x() - margin;
+        buttons[buttons.size() - (beforeLast ? 2 : 1)]->setEnabled(false);
+    }
 }
 
 QSignalMapper *buildSectionMapper(QWidget *page, QScrollArea *area, const QVector<QPushButton *> &buttons)

@@ -783,8 +783,12 @@ public:
     void select(int i);
     // The row scrolled (ScrollBarValueChanged): marks the section in view.
     void scrolled(int value);
+    // Past the last but one panel's start, the last but one section stays
+    // marked up to the last panel's start, then the last (the output pages).
+    void markEverySection(bool on) { everySection = on; }
 
 private:
+    bool everySection = false;
     QScrollArea *area = nullptr;
     QVector<QPushButton *> buttons;
     QVector<QWidget *> panels;

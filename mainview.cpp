@@ -7,6 +7,7 @@
 #include "digitalview.h"
 #include "eqreset.h"
 #include "inputview.h"
+#include "outputview.h"
 #include "stereoview.h"
 
 namespace {
@@ -30,6 +31,9 @@ MainView::MainView(QWidget *parent)
     addPage(m_stereo, m_stereo, &AllData::stereo1Channel, &AllData::stereo2Channel);
     addPage(m_digital, m_digital, &AllData::digitalChannel, &AllData::digitalChannel);
     connect(m_input, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    m_output = new OutputView(m_chart, this);
+    addPage(m_output, m_output, &AllData::subChannel1, &AllData::lastSubChannel);
+    connect(m_output, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
 
     // The chart is shared: its edits go only to the page of the channel on show.
     connect(m_chart, &Chartview::valueChange, this, [this](GEQ_Param p) {

@@ -9,6 +9,7 @@ class Chartview;
 class DetailPage;
 class DigitalView;
 class InputView;
+class OutputView;
 class StereoView;
 
 // Home page holding the master detail pages.
@@ -29,6 +30,7 @@ public:
     InputView *inputPage() const { return m_input; }
     StereoView *stereoPage() const { return m_stereo; }
     DigitalView *digitalPage() const { return m_digital; }
+    OutputView *outputPage() const { return m_output; }
     // The detail page that serves a channel, nullptr for none.
     DetailPage *pageFor(int channel) const;
     Chartview *chart() const { return m_chart; }
@@ -63,5 +65,6 @@ private:
     InputView *m_input;
     StereoView *m_stereo;
     DigitalView *m_digital;
+    OutputView *m_output;
     QVector<PageRange> m_pages;
 };

@@ -44,6 +44,18 @@ GEQ_Data mainEq()
     return d;
 }
 
+// The SUB and aux buses: 15 bands.
+GEQ_Data outputEq()
+{
+    GEQ_Data d = mainEq();
+    for (int i = 0; i < 15; ++i) {
+        d.freq[i] = d.freq[2 * i];
+        d.gain[i] = d.gain[2 * i];
+    }
+    d.bandCount = 15;
+    return d;
+}
+
 GEQ_Data inputEq()
 {
     GEQ_Data d;
@@ -103,6 +115,8 @@ void dragStep(benchmark::State &state, const GEQ_Data &d, int w, int h, int band
 
 void BM_FullRedraw31Bands1000x300(benchmark::State &state) { fullRedraw(state, mainEq(), 1000, 300); }
 void BM_DragStep31Bands1000x300(benchmark::State &state) { dragStep(state, mainEq(), 1000, 300, 15); }
+void BM_FullRedraw15Bands1000x300(benchmark::State &state) { fullRedraw(state, outputEq(), 1000, 300); }
+void BM_DragStep15Bands1000x300(benchmark::State &state) { dragStep(state, outputEq(), 1000, 300, 7); }
 void BM_FullRedraw5Bands670x210(benchmark::State &state) { fullRedraw(state, inputEq(), 670, 210); }
 void BM_DragStep5Bands670x210(benchmark::State &state) { dragStep(state, inputEq(), 670, 210, 2); }
 
@@ -125,6 +139,8 @@ void BM_SelectBand31Bands1000x300(benchmark::State &state)
 BENCHMARK(BM_FullRedraw31Bands1000x300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep31Bands1000x300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectBand31Bands1000x300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw15Bands1000x300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep15Bands1000x300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw5Bands670x210)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep5Bands670x210)->Unit(benchmark::kMicrosecond);
 

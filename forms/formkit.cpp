@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -111,6 +112,59 @@ QVBoxLayout *paramRow(QBoxLayout *into, int spacing, QLabel *caption, QLabel *va
     return row;
 }
 
+void eqTitleRow(QWidget *f, QBoxLayout *into, const char *layoutName, QLabel **title, QToolButton **onOff)
+{
+    auto *eqHead = named(new QHBoxLayout(), layoutName);
+    *title = label(f, "label_T_EQ");
+    (*title)->setMinimumSize(80, 30);
+    (*title)->setMaximumSize(40, 30);
+    (*title)->setFont(boldFont(11));
+    (*title)->setAlignment(Qt::AlignCenter);
+    eqHead->addWidget(*title);
+    *onOff = button(f, "toolButton_eq_sw", 50, 30, S::sheet(S::styleGreenButton6));
+    eqHead->addWidget(*onOff);
+    into->addLayout(eqHead);
+}
+
+CutRow cutRow(QWidget *f, QBoxLayout *into, int side, bool clearLabels, bool sliderSheet)
+{
+    const char *captionNames[2] = {"label_T_HPF", "label_T_LPF"};
+    const char *valueNames[2] = {"label_LCut", "label_HCut"};
+    const char *boxNames[2] = {"comboBox_L", "comboBox_H"};
+    const char *sliderNames[2] = {"horizontalSlider_LCut", "horizontalSlider_HCut"};
+    const char *blockNames[2] = {"verticalLayout_16", "verticalLayout_17"};
+    const char *lineNames[2] = {"horizontalLayout_21", "horizontalLayout_22"};
+    CutRow r;
+    r.block = named(new QVBoxLayout(), blockNames[side]);
+    r.block->setSpacing(1);
+    auto *head = named(new QHBoxLayout(), lineNames[side]);
+    head->setSpacing(0);
+    r.caption = label(f, captionNames[side], clearLabels);
+    r.caption->setMinimumSize(40, 0);
+    r.caption->setMaximumSize(40, 20);
+    head->addWidget(r.caption);
+    r.value = label(f, valueNames[side], clearLabels);
+    head->addWidget(r.value);
+    DComboBox *box = make<DComboBox>(f, boxNames[side]);
+    for (int i = 0; i < 7; ++i)
+        box->addItem(QString());
+    fixSize(box, 110, 20);
+    QFont small;
+    small.setPointSize(10);
+    box->setFont(small);
+    box->setFocusPolicy(Qt::StrongFocus);
+    r.type = box;
+    head->addWidget(box);
+    r.block->addLayout(head);
+    r.slider = slider(f, sliderNames[side], Qt::Horizontal, 0, 1000, 0);
+    fixSize(r.slider, 225, 20);
+    if (sliderSheet)
+        r.slider->setStyleSheet(S::sheet(S::styleFaderH));
+    r.block->addWidget(r.slider);
+    into->addLayout(r.block);
+    return r;
+}
+
 EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
 {
     EqPanel p;
@@ -124,51 +178,14 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
         eq->setSpacing(o.panelSpacing);
     eq->setContentsMargins(5, 5, 5, 5);
     auto *filters = named(new QVBoxLayout(), "verticalLayout_18");
-    auto *eqHead = named(new QHBoxLayout(), o.headLayout);
-    p.title = label(f, "label_T_EQ");
-    p.title->setMinimumSize(80, 30);
-    p.title->setMaximumSize(40, 30);
-    p.title->setFont(boldFont(11));
-    p.title->setAlignment(Qt::AlignCenter);
-    eqHead->addWidget(p.title);
-    p.onOff = button(f, "toolButton_eq_sw", 50, 30, S::sheet(S::styleGreenButton6));
-    eqHead->addWidget(p.onOff);
-    filters->addLayout(eqHead);
+    eqTitleRow(f, filters, o.headLayout, &p.title, &p.onOff);
     addVSpacer(filters, 20, 40);
-    const char *captionNames[2] = {"label_T_HPF", "label_T_LPF"};
-    const char *valueNames[2] = {"label_LCut", "label_HCut"};
-    const char *boxNames[2] = {"comboBox_L", "comboBox_H"};
-    const char *sliderNames[2] = {"horizontalSlider_LCut", "horizontalSlider_HCut"};
-    const char *blockNames[2] = {"verticalLayout_16", "verticalLayout_17"};
-    const char *lineNames[2] = {"horizontalLayout_21", "horizontalLayout_22"};
     for (int c = 0; c < 2; ++c) {
-        auto *block = named(new QVBoxLayout(), blockNames[c]);
-        block->setSpacing(1);
-        auto *head = named(new QHBoxLayout(), lineNames[c]);
-        head->setSpacing(0);
-        p.cutCaption[c] = label(f, captionNames[c], !o.fadersOnPanel);
-        p.cutCaption[c]->setMinimumSize(40, 0);
-        p.cutCaption[c]->setMaximumSize(40, 20);
-        head->addWidget(p.cutCaption[c]);
-        p.cutValue[c] = label(f, valueNames[c], !o.fadersOnPanel);
-        head->addWidget(p.cutValue[c]);
-        DComboBox *box = make<DComboBox>(f, boxNames[c]);
-        for (int i = 0; i < 7; ++i)
-            box->addItem(QString());
-        fixSize(box, 110, 20);
-        QFont small;
-        small.setPointSize(10);
-        box->setFont(small);
-        box->setFocusPolicy(Qt::StrongFocus);
-        p.cutType[c] = box;
-        head->addWidget(box);
-        block->addLayout(head);
-        p.cutSlider[c] = slider(f, sliderNames[c], Qt::Horizontal, 0, 1000, 0);
-        fixSize(p.cutSlider[c], 225, 20);
-        if (!o.fadersOnPanel)
-            p.cutSlider[c]->setStyleSheet(S::sheet(S::styleFaderH));
-        block->addWidget(p.cutSlider[c]);
-        filters->addLayout(block);
+        const CutRow row = cutRow(f, filters, c, !o.fadersOnPanel, !o.fadersOnPanel);
+        p.cutCaption[c] = row.caption;
+        p.cutValue[c] = row.value;
+        p.cutType[c] = row.type;
+        p.cutSlider[c] = row.slider;
     }
     eq->addLayout(filters);
     addHSpacer(eq, 100, 20);
@@ -460,6 +477,184 @@ void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, 
     row->addWidget(*title);
     row->addLayout(stacks[1]);
     into->addLayout(row);
+}
+
+void buildSectionButtons(QFrame *bar, const char *const *names, int count, QPushButton **out,
+                         const char *layoutName)
+{
+    auto *nav = named(new QVBoxLayout(bar), layoutName);
+    nav->setSpacing(15);
+    nav->setContentsMargins(2, 2, 0, 2);
+    for (int i = 0; i < count; ++i) {
+        QPushButton *b = make<QPushButton>(bar, names[i]);
+        b->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+        nav->addWidget(b);
+        out[i] = b;
+    }
+}
+
+GreyRow greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
+                const char *sliderName, int max, int initial, const char *rowName, const char *lineName)
+{
+    GreyRow r;
+    r.caption = make<QLabel>(parent, captionName);
+    r.caption->setMinimumSize(0, 15);
+    r.caption->setMaximumSize(70, 15);
+    r.caption->setAlignment(Qt::AlignCenter);
+    r.caption->setStyleSheet(S::sheet(S::styleGreyLabel));
+    r.value = make<QLabel>(parent, valueName);
+    r.value->setMinimumSize(50, 15);
+    r.value->setMaximumSize(2000, 15);
+    r.value->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    r.value->setStyleSheet(S::sheet(S::styleGreyLabel));
+    r.slider = make<QSlider>(parent, sliderName);
+    r.slider->setMinimumSize(200, 20);
+    r.slider->setMaximumSize(300, 20);
+    r.slider->setFocusPolicy(Qt::WheelFocus);
+    r.slider->setStyleSheet(S::sheet(S::styleFaderH));
+    r.slider->setMaximum(max);
+    r.slider->setValue(initial);
+    r.slider->setOrientation(Qt::Horizontal);
+    paramRow(into, 0, r.caption, r.value, nullptr, r.slider, rowName, lineName);
+    return r;
+}
+
+const BandColumnNames outputBandNames[31] = {
+    {"frame_2", "verticalLayout_5", "label_18"},    {"frame_3", "verticalLayout_6", "label_19"},
+    {"frame_4", "verticalLayout_7", "label_20"},    {"frame_5", "verticalLayout_8", "label_21"},
+    {"frame_6", "verticalLayout_9", "label_27"},    {"frame_7", "verticalLayout_10", "label_28"},
+    {"frame_8", "verticalLayout_11", "label_29"},   {"frame_9", "verticalLayout_13", "label_30"},
+    {"frame_10", "verticalLayout_14", "label_31"},  {"frame_11", "verticalLayout_15", "label_32"},
+    {"frame_12", "verticalLayout_24", "label_33"},  {"frame_13", "verticalLayout_25", "label_34"},
+    {"frame_14", "verticalLayout_26", "label_35"},  {"frame_15", "verticalLayout_27", "label_36"},
+    {"frame_16", "verticalLayout_28", "label_37"},  {"frame_18", "verticalLayout_33", "label_38"},
+    {"frame_19", "verticalLayout_34", "label_39"},  {"frame_20", "verticalLayout_35", "label_40"},
+    {"frame_21", "verticalLayout_36", "label_41"},  {"frame_22", "verticalLayout_37", "label_42"},
+    {"frame_23", "verticalLayout_38", "label_43"},  {"frame_24", "verticalLayout_39", "label_44"},
+    {"frame_25", "verticalLayout_40", "label_45"},  {"frame_26", "verticalLayout_41", "label_46"},
+    {"frame_27", "verticalLayout_42", "label_47"},  {"frame_28", "verticalLayout_43", "label_48"},
+    {"frame_29", "verticalLayout_44", "label_49"},  {"frame_30", "verticalLayout_45", "label_50"},
+    {"frame_31", "verticalLayout_46", "label_51"},  {"frame_32", "verticalLayout_47", "label_52"},
+    {"frame_33", "verticalLayout_48", "label_53"},
+};
+
+QVector<BandColumn> buildBandColumns(QWidget *panel, QBoxLayout *into, const BandColumnOptions &o)
+{
+    QVector<BandColumn> cols;
+    for (int b = 0; b < o.count; ++b) {
+        const QByteArray n = QByteArray::number(b + 1);
+        BandColumn c;
+        c.frame = FormKit::panel(panel, o.names[b].frame);
+        fixSize(c.frame, 60, 260);
+        c.frame->setStyleSheet(S::sheet(S::styleOutputBandFrame));
+        c.layout = named(new QVBoxLayout(c.frame), o.names[b].layout);
+        c.layout->setContentsMargins(4, 4, 4, 4);
+        c.number = make<QLabel>(c.frame, o.names[b].number);
+        c.number->setMinimumSize(30, 20);
+        c.number->setMaximumSize(100, 20);
+        c.number->setAlignment(Qt::AlignCenter);
+        c.number->setText(QString::number(b + 1));
+        c.layout->addWidget(c.number);
+        c.slider = slider(c.frame, ("horizontalSlider_DB" + n).constData(), Qt::Vertical, 0, 240, 50);
+        c.slider->setMinimumSize(0, 150);
+        c.slider->setMaximumSize(100, 150);
+        c.slider->setStyleSheet(S::sheet(S::styleFaderVRed));
+        c.layout->addWidget(c.slider);
+        c.gain = make<QLineEdit>(c.frame, ("lineEdit_EQ_DB" + n).constData());
+        fixSize(c.gain, 50, 20);
+        c.gain->setMaxLength(5);
+        c.gain->setAlignment(Qt::AlignCenter);
+        c.layout->addWidget(c.gain);
+        c.freq = make<QLineEdit>(c.frame, ("lineEdit_EQ_Freq" + n).constData());
+        fixSize(c.freq, 50, 20);
+        c.freq->setAlignment(Qt::AlignCenter);
+        c.layout->addWidget(c.freq);
+        c.q = make<DDoubleSpinBox>(c.frame, ("doubleSpinBox_Q" + n).constData());
+        c.q->setMinimumSize(50, 0);
+        c.q->setMaximumSize(50, Unbounded);
+        if (!o.qBase.isEmpty()) {
+            c.q->setSizeIncrement(o.qBase);
+            c.q->setBaseSize(o.qBase);
+        }
+        c.q->setFocusPolicy(Qt::StrongFocus);
+        c.q->setStyleSheet(QString());
+        c.q->setDecimals(1);
+        c.q->setMinimum(0.3);
+        c.q->setMaximum(15.0);
+        c.q->setSingleStep(0.1);
+        c.layout->addWidget(c.q);
+        into->addWidget(c.frame);
+        cols.append(c);
+    }
+    return cols;
+}
+
+OutputEqPanel buildOutputEqPanel(QWidget *area, const OutputEqOptions &o)
+{
+    OutputEqPanel p;
+    p.frame = make<QFrame>(area, "frame_EQ");
+    p.frame->setMinimumSize(o.width, o.minHeight);
+    p.frame->setMaximumSize(o.width, Unbounded);
+    p.frame->setStyleSheet(S::stylePanel(QStringLiteral("frame_EQ")));
+    QFrame *f = p.frame;
+    p.row = named(new QHBoxLayout(f), "horizontalLayout_5");
+    p.row->setSpacing(10);
+    p.row->setContentsMargins(5, 5, 5, 5);
+    p.filterColumn = named(new QVBoxLayout(), "verticalLayout_18");
+    eqTitleRow(f, p.filterColumn, "horizontalLayout_4", &p.title, &p.onOff);
+    addVSpacer(p.filterColumn, 20, 40);
+    if (o.filterRows)
+        o.filterRows(f, p.filterColumn);
+    for (int side = 0; side < 2; ++side)
+        p.cut[side] = cutRow(f, p.filterColumn, side, false, true);
+    p.cut[1].block->setContentsMargins(-1, -1, -1, 0);
+    p.cut[0].type->setInsertPolicy(QComboBox::InsertAtCurrent);
+    p.cut[0].type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    p.cut[0].type->setLayoutDirection(Qt::LeftToRight);
+    p.row->addLayout(p.filterColumn);
+    addHSpacer(p.row, 40, 20);
+
+    p.captions = named(new QVBoxLayout(), "verticalLayout_12");
+    p.captions->setSpacing(6);
+    p.captions->setContentsMargins(-1, -1, -1, 5);
+    addVSpacer(p.captions, 20, 40);
+    QLabel **captions[3] = {&p.gainCaption, &p.freqCaption, &p.qCaption};
+    const char *captionNames[3] = {"label_T_GAIN", "label_T_FREQ", "label_T_Q"};
+    for (int i = 0; i < 3; ++i) {
+        *captions[i] = make<QLabel>(f, captionNames[i]);
+        fixSize(*captions[i], 55, 20);
+        p.captions->addWidget(*captions[i]);
+    }
+    p.row->addLayout(p.captions);
+    p.bands = buildBandColumns(f, p.row, o.bands);
+    return p;
+}
+
+} // namespace FormKit
+
+namespace FormKit {
+
+void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar, QToolButton *out[5])
+{
+    QFrame *f = panel(page, "frame");
+    fixHeight(f, 36);
+    f->setMaximumWidth(Unbounded);
+    auto *top = named(new QHBoxLayout(f), "horizontalLayout_2");
+    top->setSpacing(20);
+    top->setContentsMargins(10, 0, 10, 0);
+    out[0] = button(f, "toolButton_Copy", 80, 30, S::sheet(S::styleExpandButton));
+    out[1] = button(f, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
+    out[2] = button(f, "toolButton_to_L", 50, 30, S::sheet(S::styleGreenButton6));
+    out[3] = button(f, "toolButton_to_R", 50, 30, S::sheet(S::styleGreenButton6));
+    out[4] = button(f, "toolButton_Expand", expandWidth, 30, S::sheet(S::styleExpandButton));
+    top->addWidget(out[0]);
+    top->addWidget(out[1]);
+    addHSpacer(top, 100, 20);
+    top->addWidget(out[2]);
+    top->addWidget(out[3]);
+    top->addWidget(out[4]);
+    into->addWidget(f);
+    *bar = f;
 }
 
 } // namespace FormKit

@@ -4,7 +4,10 @@
 // the section bar. A form builds its tree from these and copies the returned
 // pointers into its members, which keep the objectNames as names.
 #include <QFont>
+#include <QSize>
 #include <QString>
+#include <QVector>
+#include <functional>
 
 class QBoxLayout;
 class QFrame;
@@ -12,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -86,6 +90,19 @@ struct EqPanel {
     DDoubleSpinBox *q[5] = {};
     DSlider *slider[5] = {};
 };
+
+// The EQ title and on/off switch (label_T_EQ, toolButton_eq_sw) in one line.
+void eqTitleRow(QWidget *panel, QBoxLayout *into, const char *layoutName, QLabel **title, QToolButton **onOff);
+// A cut filter block (side 0: HPF row with label_LCut, comboBox_L and
+// horizontalSlider_LCut; 1: LPF row): caption and value above the slider.
+struct CutRow {
+    QVBoxLayout *block = nullptr;
+    QLabel *caption = nullptr;
+    QLabel *value = nullptr;
+    DComboBox *type = nullptr;
+    DSlider *slider = nullptr;
+};
+CutRow cutRow(QWidget *panel, QBoxLayout *into, int side, bool clearLabels, bool sliderSheet);
 
 // frame_EQ (fixed width 858) with its filter column and five band frames.
 EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o);
@@ -247,5 +264,166 @@ struct TitleRowNames {
 };
 void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, QFrame *lines[6],
                    QLabel **title);
+// ---- section bar with the page's own buttons ----
+// count section buttons of the given names in their column (spacing 15,
+// margins 2 2 0 2), size policy Preferred in both directions.
+void buildSectionButtons(QFrame *bar, const char *const *names, int count, QPushButton **out,
+                         const char *layoutName = nullptr);
+
+// ---- grey caption rows (delays, frequency shift) ----
+// Caption (centred, up to 70 x 15) and value (left, 50..2000 x 15) in the
+// grey label look above a plain horizontal slider 0..max (200..300 x 20, the
+// horizontal fader look, wheel focus); spacing 0.
+struct GreyRow {
+    QLabel *caption = nullptr;
+    QLabel *value = nullptr;
+    QSlider *slider = nullptr;
+};
+GreyRow greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
+                const char *sliderName, int max, int initial, const char *rowName, const char *lineName);
+
+// ---- output band columns ----
+// Object names of a band's frame, layout and number label.
+struct BandColumnNames {
+    const char *frame;
+    const char *layout;
+    const char *number;
+};
+// Bands 1..31 of the output forms (SUB and aux use the first 15).
+extern const BandColumnNames outputBandNames[31];
+
+struct BandColumn {
+    QFrame *frame = nullptr;
+    QVBoxLayout *layout = nullptr;
+    QLabel *number = nullptr;
+    DSlider *slider = nullptr;    // horizontalSlider_DB<n>, vertical 0..240
+    QLineEdit *gain = nullptr;    // lineEdit_EQ_DB<n>
+    QLineEdit *freq = nullptr;    // lineEdit_EQ_Freq<n>
+    DDoubleSpinBox *q = nullptr;  // doubleSpinBox_Q<n>
+};
+
+struct BandColumnOptions {
+    int count = 15;
+    const BandColumnNames *names = outputBandNames;
+    // Base size and size increment of the Q boxes; none when empty.
+    QSize qBase;
+};
+
+// Band columns 1..count, band 1 first: a 60 x 260 frame of the band frame
+// look holding the number, the gain slider, the gain and frequency fields
+// and the Q box. Widgets are children of their frame.
+QVector<BandColumn> buildBandColumns(QWidget *panel, QBoxLayout *into, const BandColumnOptions &o);
+
+// ---- output EQ panel ----
+struct OutputEqOptions {
+    int width = 1400;
+    int minHeight = 275;
+    BandColumnOptions bands;
+    // Rows of the filter column between its spacer and the cut rows.
+    std::function<void(QFrame *panel, QVBoxLayout *column)> filterRows;
+};
+
+struct OutputEqPanel {
+    QFrame *frame = nullptr;
+    QLabel *title = nullptr;
+    QToolButton *onOff = nullptr;
+    CutRow cut[2];
+    QLabel *gainCaption = nullptr, *freqCaption = nullptr, *qCaption = nullptr;
+    QVBoxLayout *filterColumn = nullptr; // verticalLayout_18
+    QVBoxLayout *captions = nullptr;     // verticalLayout_12
+    QHBoxLayout *row = nullptr;          // horizontalLayout_5
+    QVector<BandColumn> bands;
+};
+
+// frame_EQ (fixed width, panel look) with the filter column (title line
+// horizontalLayout_4, spacer, filterRows, cut rows), a spacer, the row
+// captions (55 x 20) and the band columns.
+OutputEqPanel buildOutputEqPanel(QWidget *area, const OutputEqOptions &o);
+
+// The filter column's and captions' members of a form.
+template <class Ui>
+void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
+{
+    ui->frame_EQ = p.frame;
+    ui->label_T_EQ = p.title;
+    ui->toolButton_eq_sw = p.onOff;
+    ui->label_T_HPF = p.cut[0].caption;
+    ui->label_LCut = p.cut[0].value;
+    ui->comboBox_L = p.cut[0].type;
+    ui->horizontalSlider_LCut = p.cut[0].slider;
+    ui->label_T_LPF = p.cut[1].caption;
+    ui->label_HCut = p.cut[1].value;
+    ui->comboBox_H = p.cut[1].type;
+    ui->horizontalSlider_HCut = p.cut[1].slider;
+    ui->label_T_GAIN = p.gainCaption;
+    ui->label_T_FREQ = p.freqCaption;
+    ui->label_T_Q = p.qCaption;
+}
+
+} // namespace FormKit
+
+// Members of band n of a form, and their filling from the built columns
+// (frame, layout and number label names of the band in f, l and lab).
+#define FORMKIT_BAND_MEMBERS(n)                                                                   \
+    DSlider *horizontalSlider_DB##n;                                                              \
+    QLineEdit *lineEdit_EQ_DB##n;                                                                 \
+    QLineEdit *lineEdit_EQ_Freq##n;                                                               \
+    DDoubleSpinBox *doubleSpinBox_Q##n;
+#define FORMKIT_TAKE_BAND(cols, n, f, l, lab)                                                     \
+    do {                                                                                          \
+        const FormKit::BandColumn &band_ = (cols)[(n)-1];                                         \
+        frame_##f = band_.frame;                                                                  \
+        verticalLayout_##l = band_.layout;                                                        \
+        label_##lab = band_.number;                                                               \
+        horizontalSlider_DB##n = band_.slider;                                                    \
+        lineEdit_EQ_DB##n = band_.gain;                                                           \
+        lineEdit_EQ_Freq##n = band_.freq;                                                         \
+        doubleSpinBox_Q##n = band_.q;                                                             \
+    } while (false)
+
+namespace FormKit {
+
+// ---- output pages: top bar and compressor panel ----
+// frame (36 high) with horizontalLayout_2 (spacing 20, margins 10 0 10 0):
+// copy (80 x 30), phase (60 x 30), a spacer, L and R (50 x 30) and expand.
+template <class Ui>
+void buildOutputTopBar(Ui *ui, QWidget *page, QBoxLayout *into, int expandWidth);
+void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar, QToolButton *out[5]);
+
+// frame_limiter of the output forms: the rows attack, release, threshold,
+// ratio and output gain with their layout names (row, line) in rows.
+template <class Ui>
+void buildOutputCompPanel(Ui *ui, QWidget *area, const DynPanelNames &names, const char *const (&rows)[5][2])
+{
+    const DynRowSpec specs[5] = {
+        {"label_Attack_T", "label_Start_time_Comp", "horizontalSlider_Start_time", rows[0][0], rows[0][1], 0, 127,
+         0, true, &ui->label_Attack_T, &ui->label_Start_time_Comp, &ui->horizontalSlider_Start_time},
+        {"label_Release_T", "label_release_Comp", "horizontalSlider_release", rows[1][0], rows[1][1], 0, 127, 0,
+         false, &ui->label_Release_T, &ui->label_release_Comp, &ui->horizontalSlider_release},
+        {"label_Limit_T", "label_Limiter_Comp", "horizontalSlider_Limiter", rows[2][0], rows[2][1], 0, 56, 0, false,
+         &ui->label_Limit_T, &ui->label_Limiter_Comp, &ui->horizontalSlider_Limiter},
+        {"label_Ratio_T", "label_ratio_Comp", "horizontalSlider_ratio", rows[3][0], rows[3][1], 0, 100, 0, false,
+         &ui->label_Ratio_T, &ui->label_ratio_Comp, &ui->horizontalSlider_ratio},
+        {"label_Gain_T", "label_Gain_Comp", "horizontalSlider_CompGain", rows[4][0], rows[4][1], 190, 250, 190,
+         false, &ui->label_Gain_T, &ui->label_Gain_Comp, &ui->horizontalSlider_CompGain},
+    };
+    QToolButton *types[3];
+    ui->frame_limiter = buildCompPanel(area, specs, names, &ui->label_T_COMP, types, &ui->toolButton_comp_sw);
+    ui->toolButton_compType1 = types[0];
+    ui->toolButton_compType2 = types[1];
+    ui->toolButton_compType3 = types[2];
+}
+
+template <class Ui>
+void buildOutputTopBar(Ui *ui, QWidget *page, QBoxLayout *into, int expandWidth)
+{
+    QToolButton *b[5];
+    outputTopBar(page, into, expandWidth, &ui->frame, b);
+    ui->toolButton_Copy = b[0];
+    ui->toolButton_Phase = b[1];
+    ui->toolButton_to_L = b[2];
+    ui->toolButton_to_R = b[3];
+    ui->toolButton_Expand = b[4];
+}
 
 } // namespace FormKit

@@ -312,7 +312,8 @@ private slots:
         band.freq = 100;
         emit home.chart()->valueChange(band);
         QCOMPARE(sent.count(), 4);
-        home.showChannel(39);
+        // A channel without a detail page (SUB1 has one now).
+        home.showChannel(A::dcaChannel1);
         emit home.chart()->valueChange(band);
         QCOMPARE(sent.count(), 4);
         QVERIFY(page->isHidden());

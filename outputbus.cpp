@@ -1,0 +1,219 @@
+#include "outputbus.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalMapper>
+#include <QSlider>
+#include <QToolButton>
+
+namespace DetailCore {
+
+EqWidgets outputEqWidgets(QWidget *page, int count)
+{
+    EqWidgets w;
+    for (int n = 1; n <= count; ++n) {
+        const QString k = QString::number(n);
+        w.bands.append({page->findChild<QLineEdit *>(QLatin1String("lineEdit_EQ_DB") + k),
+                        page->findChild<QLineEdit *>(QLatin1String("lineEdit_EQ_Freq") + k),
+                        page->findChild<QDoubleSpinBox *>(QLatin1String("doubleSpinBox_Q") + k),
+                        page->findChild<QSlider *>(QLatin1String("horizontalSlider_DB") + k)});
+    }
+    w.cut[0] = {page->findChild<QLabel *>(QStringLiteral("label_LCut")),
+                page->findChild<QSlider *>(QStringLiteral("horizontalSlider_LCut")),
+                page->findChild<QComboBox *>(QStringLiteral("comboBox_L"))};
+    w.cut[1] = {page->findChild<QLabel *>(QStringLiteral("label_HCut")),
+                page->findChild<QSlider *>(QStringLiteral("horizontalSlider_HCut")),
+                page->findChild<QComboBox *>(QStringLiteral("comboBox_H"))};
+    return w;
+}
+
+BandMappers mapBandWidgets(QWidget *page, const EqWidgets &w)
+{
+    BandMappers m;
+    m.gainSlider = new QSignalMapper(page);
+    m.gainEdit = new QSignalMapper(page);
+    m.freqEdit = new QSignalMapper(page);
+    m.qBox = new QSignalMapper(page);
+    for (int b = 0; b < w.bands.size(); ++b) {
+        const ChannelSections::EqBand &band = w.bands[b];
+        m.gainSlider->setMapping(band.slider, b);
+        QObject::connect(band.slider, SIGNAL(valueChanged(int)), m.gainSlider, SLOT(map()));
+        m.gainEdit->setMapping(band.gain, b);
+        QObject::connect(band.gain, SIGNAL(editingFinished()), m.gainEdit, SLOT(map()));
+        m.freqEdit->setMapping(band.freq, b);
+        QObject::connect(band.freq, SIGNAL(editingFinished()), m.freqEdit, SLOT(map()));
+        m.qBox->setMapping(band.q, b);
+        QObject::connect(band.q, SIGNAL(editingFinished()), m.qBox, SLOT(map()));
+    }
+    QObject::connect(m.gainSlider, SIGNAL(mapped(int)), page, SLOT(all_Slider_DB_slot(int)));
+    QObject::connect(m.gainEdit, SIGNAL(mapped(int)), page, SLOT(all_LineEdit_DB_slot(int)));
+    QObject::connect(m.freqEdit, SIGNAL(mapped(int)), page, SLOT(all_LineEdit_Freq_slot(int)));
+    QObject::connect(m.qBox, SIGNAL(mapped(int)), page, SLOT(all_DoubleSpinBox_Q_slot(int)));
+    return m;
+}
+
+QButtonGroup *compTypeButtons(QWidget *page, const ChannelSections::CompSection &c)
+{
+    auto *g = new QButtonGroup(page);
+    for (int i = 0; i < 3; ++i)
+        g->addButton(c.type[i], i);
+    QObject::connect(g, SIGNAL(buttonClicked(int)), page, SLOT(allButtonType(int)));
+    return g;
+}
+
+QVector<SwitchEntry<Output_Param>> outputSwitches()
+{
+    using R = Output_Param;
+    return {
+        {SwitchLeft, CMD_ASSIGN_L, 0, [](R &r) { return &r.assignLeft; }, false, Look::OnOff},
+        {SwitchRight, CMD_ASSIGN_R, 1, [](R &r) { return &r.assignRight; }, false, Look::OnOff},
+        {SwitchEq, CMD_EQ_SWITCH, -1, [](R &r) { return &r.eqOn; }, false, Look::Own},
+        {SwitchComp, CMD_COMP_SWITCH, -1, [](R &r) { return &r.compOn; }, false, Look::SwitchByte},
+        {SwitchPhase, CMD_PHASE, -1, [](R &r) { return &r.phaseInvert; }, false, Look::Own},
+    };
+}
+
+void OutputBus::init(QWidget *page, Chartview *c, const EqWidgets &eqw, const OutputWidgets &w,
+                     QButtonGroup *g, const PageHooks<Output_Param> &h)
+{
+    chart = c;
+    widgets = w;
+    eqWidgets = eqw;
+    group = g;
+    hooks = h;
+    table = outputSwitches();
+    const int ids[5] = {SwitchLeft, SwitchRight, SwitchEq, SwitchComp, SwitchPhase};
+    for (int i = 0; i < 5; ++i)
+        group->addButton(w.switches[i], ids[i]);
+    setupEqEditors(page, eqw);
+    eq.init(c, eqw, h);
+    dynamics.init(ChannelSections::GateSection(), w.comp, h);
+}
+
+void OutputBus::switchClicked(int id)
+{
+    if (!hooks.own())
+        return;
+    if (const SwitchEntry<Output_Param> *e = findSwitch(table, id))
+        toggleAndSend(*e, hooks);
+    refreshSwitch(id);
+}
+
+void OutputBus::refreshSwitch(int id)
+{
+    Output_Param *r = hooks.own();
+    const SwitchEntry<Output_Param> *e = findSwitch(table, id);
+    if (!r || !e)
+        return;
+    auto *button = static_cast<QToolButton *>(group->button(id));
+    if (id == SwitchEq)
+        chart->setBypass(AllData::setSwitchStyle(r->eqOn, button));
+    else if (id == SwitchPhase)
+        showPhase(button, r->phaseInvert);
+    else
+        styleSwitch(*e, *r, button);
+}
+
+void OutputBus::bandSliderMoved(int b)
+{
+    if (b >= 0 && b < eqWidgets.bands.size())
+        eq.bandSlider(b, eqWidgets.bands[b].slider->value());
+}
+
+void OutputBus::compSlider(CompParam which, QSlider *slider, int v, bool focusOnly)
+{
+    if (focusOnly && !slider->hasFocus())
+        return;
+    dynamics.compEdit(which, v);
+}
+
+void OutputBus::delaySlider(int side, int v)
+{
+    QSlider *slider = widgets.delay[side];
+    if (!slider || !slider->hasFocus() || !hooks.editable())
+        return;
+    Output_Param &r = *hooks.own();
+    (side == 0 ? r.delayLeft : r.delayRight) = v;
+    widgets.delayLabel[side]->setText(delayText(v));
+    hooks.emitCommand(CMD_DELAY, side);
+}
+
+QString OutputBus::delayText(int v)
+{
+    return QString::number(double(v), 'f', 1) + "ms";
+}
+
+void OutputBus::showDelay(int side)
+{
+    const Output_Param *r = hooks.own();
+    if (!r || !widgets.delay[side])
+        return;
+    const int v = side == 0 ? r->delayLeft : r->delayRight;
+    widgets.delay[side]->setValue(v);
+    widgets.delayLabel[side]->setText(delayText(v));
+}
+
+void OutputBus::showComp()
+{
+    const Output_Param *r = hooks.own();
+    if (!r)
+        return;
+    dynamics.showComp();
+    dynamics.compType(r->compType);
+}
+
+void OutputBus::load(bool leftDelay, bool rightDelay)
+{
+    eq.beginLoad();
+    if (leftDelay)
+        showDelay(0);
+    if (rightDelay)
+        showDelay(1);
+    for (int id : {SwitchLeft, SwitchRight, SwitchEq, SwitchComp, SwitchPhase})
+        refreshSwitch(id);
+    showComp();
+}
+
+bool OutputBus::refresh(int code, int value, bool own)
+{
+    if (!hooks.own())
+        return true;
+    switch (code) {
+    case MSG_LOW_CUT_FREQ:
+    case MSG_HIGH_CUT_FREQ:
+    case MSG_LOW_CUT_TYPE:
+    case MSG_HIGH_CUT_TYPE:
+    case MSG_EQ_BAND:
+        if (own)
+            eq.refresh(code, value);
+        return true;
+    case MSG_EQ_SWITCH:
+        refreshSwitch(SwitchEq);
+        return true;
+    case MSG_COMP_SWITCH:
+        if (own)
+            refreshSwitch(SwitchComp);
+        return true;
+    case MSG_COMPRESSOR:
+        if (own)
+            showComp();
+        return true;
+    case MSG_MAIN_ASSIGN:
+        if (own && AllData::checkIndex(value, 0, 1, "assign side"))
+            refreshSwitch(value);
+        return true;
+    case MSG_PHASE:
+        if (own)
+            refreshSwitch(SwitchPhase);
+        return true;
+    case MSG_DATA:
+        if (value == DATA_EQ_BLOCK)
+            eq.reload();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace DetailCore
