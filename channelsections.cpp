@@ -156,6 +156,9 @@ void styleCompType(const CompSection &c, int type)
 
 void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text)
 {
+    // A section may lack a control (the slave digital compressor has no output gain).
+    if (!slider || !label)
+        return;
     slider->setValue(v);
     label->setText(text);
 }

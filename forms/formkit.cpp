@@ -360,16 +360,17 @@ QLabel *panelHeadTitle(QFrame *f, const char *name)
 QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
                        QLabel **title, QToolButton **onOff)
 {
-    QFrame *f = make<QFrame>(area, "frame_Gate");
+    const char *frameName = names.frame ? names.frame : "frame_Gate";
+    QFrame *f = make<QFrame>(area, frameName);
     f->setMinimumSize(272, minHeight);
     f->setMaximumSize(272, Unbounded);
-    f->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_Gate")));
+    f->setStyleSheet(S::stylePanelWithFaders(QString::fromLatin1(frameName)));
     auto *gate = named(new QVBoxLayout(f), names.frameLayout);
     gate->setContentsMargins(5, 5, 5, 5);
     auto *head = named(new QHBoxLayout(), names.headLayout);
-    *title = panelHeadTitle(f, "label_T_GATE");
+    *title = panelHeadTitle(f, names.title ? names.title : "label_T_GATE");
     head->addWidget(*title);
-    *onOff = button(f, "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
+    *onOff = button(f, names.onOff ? names.onOff : "toolButton_gate_sw", 50, 30, S::sheet(S::styleGreenButton3));
     head->addWidget(*onOff);
     gate->addLayout(head);
     addVSpacer(gate, 20, 54);
