@@ -60,15 +60,12 @@ void MainView::addPage(DetailPage *page, QWidget *widget, const int *first, cons
             SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), widget,
             SLOT(setSynchronized(int,int,int,int,int,int,int)));
-    m_pages.append({first, last, page, widget});
+    m_pages.add(page, first, last);
 }
 
 DetailPage *MainView::pageFor(int channel) const
 {
-    for (const PageRange &r : m_pages)
-        if (channel >= *r.first && channel <= *r.last)
-            return r.page;
-    return nullptr;
+    return m_pages.pageFor(channel);
 }
 
 DetailPage *MainView::shownPage() const
@@ -80,9 +77,9 @@ void MainView::showChannel(int channel)
 {
     AllData::currentChannel = channel;
     DetailPage *page = pageFor(channel);
-    for (const PageRange &r : m_pages)
-        if (r.page != page)
-            r.widget->hide();
+    for (DetailPage *p : m_pages.pages())
+        if (p != page)
+            p->pageWidget()->hide();
     if (page) {
         page->pageWidget()->show();
         page->loadChannel(channel);
@@ -99,14 +96,14 @@ void MainView::reloadEQ(int channel)
 
 void MainView::hideAllExpand()
 {
-    for (const PageRange &r : m_pages)
-        r.page->hideExpand();
+    for (DetailPage *p : m_pages.pages())
+        p->hideExpand();
 }
 
 void MainView::showAllExpand()
 {
-    for (const PageRange &r : m_pages)
-        r.page->showExpand();
+    for (DetailPage *p : m_pages.pages())
+        p->showExpand();
 }
 
 void MainView::updateLinkState()

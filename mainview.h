@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "detailpagetable.h"
 #include "mainmeter.h"
 
 #include <QVector>
@@ -54,17 +55,11 @@ private:
     // channel layout is set per model).
     void addPage(DetailPage *page, QWidget *widget, const int *first, const int *last);
 
-    struct PageRange {
-        const int *first;
-        const int *last;
-        DetailPage *page;
-        QWidget *widget;
-    };
     MainMeterLevels m_meters;
     Chartview *m_chart;
     InputView *m_input;
     StereoView *m_stereo;
     DigitalView *m_digital;
     OutputView *m_output;
-    QVector<PageRange> m_pages;
+    DetailPageTable m_pages;
 };

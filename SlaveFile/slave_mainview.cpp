@@ -1,39 +1,498 @@
 #include "slave_mainview.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedLayout>
+#include <QToolButton>
+
 #include "alldata.h"
+#include "channelsections.h"
+#include "dcombobox.h"
+#include "dslider.h"
 #include "eqreset.h"
+#include "log.h"
+#include "overviewlooks.h"
+#include "slave_InputView.h"
+#include "slave_digitalview.h"
+#include "slave_effview.h"
+#include "slave_outputview.h"
+#include "slavemainviewform.h"
+#include "vumeter2.h"
+
+using A = AllData;
 
 Slavemainview::Slavemainview(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_Slavemainview)
+    , currentOutputChannel(-1)
+    , currentInputChannel(-1)
+    , pageStack(nullptr)
+    , inputPage(nullptr)
+    , digitalPage(nullptr)
+    , effectPage(nullptr)
+    , outputPage(nullptr)
+    , inputSideActive(true)
+    , sendEnabled(true)
 {
-    setObjectName(QStringLiteral("Slavemainview"));
+    ui->setupUi(this);
+    ChannelSections::setupFilterPopup(ui->comboBox_INCH, this);
+    ChannelSections::setupFilterPopup(ui->comboBox_OUTCH, this);
+    fillInputSelector();
+    fillOutputSelector();
+
+    Chartview *chart = ui->widget_EQ_View;
+    inputPage = new SlaveInputView(chart, ui->widget_control);
+    digitalPage = new SlaveDigitalView(chart, ui->widget_control);
+    effectPage = new SlaveEFF_View(chart, ui->widget_control);
+    outputPage = new SlaveOutputView(chart, ui->widget_control);
+    pageStack = new QStackedLayout(ui->widget_control);
+    pageStack->setContentsMargins(0, 0, 0, 0);
+    pageStack->addWidget(inputPage);
+    pageStack->addWidget(digitalPage);
+    pageStack->addWidget(effectPage);
+    pageStack->addWidget(outputPage);
+    pages.add(inputPage, &A::slaveInputChannel1, &A::slaveInputChannel16);
+    pages.add(digitalPage, &A::slaveDigitalChannel, &A::slaveDigitalChannel);
+    pages.add(effectPage, &A::slaveEffChannel1, &A::slaveEffChannel2);
+    pages.add(outputPage, &A::slaveOutputChannel1, &A::slaveOutputChannel8);
+
+    connect(inputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    connect(outputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    for (QWidget *page : {static_cast<QWidget *>(inputPage), static_cast<QWidget *>(digitalPage),
+                          static_cast<QWidget *>(effectPage), static_cast<QWidget *>(outputPage)})
+        connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
+                SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    // The digital page has no setSynchronized: it shows console changes when loaded again.
+    for (QWidget *page : {static_cast<QWidget *>(inputPage), static_cast<QWidget *>(effectPage),
+                          static_cast<QWidget *>(outputPage)})
+        connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), page,
+                SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    connect(chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
+    connect(chart, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)));
+    connect(chart, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()));
+    connect(this, SIGNAL(FxModechange()), effectPage, SLOT(onParamInit()));
 }
 
-void Slavemainview::showChannel(int channel)
+Slavemainview::~Slavemainview()
 {
-    AllData::currentChannel = channel;
+    delete ui;
 }
 
-void Slavemainview::reloadEQ(int) {}
+// ---- records and strips ----
+
+Slavemainview::StripRecord Slavemainview::stripRecord(int ch)
+{
+    StripRecord s;
+    auto take = [&s](auto *r) {
+        if (r) {
+            s.mute = &r->mute;
+            s.pfl = &r->pfl;
+            s.fader = &r->fader;
+        }
+    };
+    if (ch >= A::slaveInputChannel1 && ch <= A::slaveDigitalChannel)
+        take(&A::slaveInputParams[ch - A::slaveInputChannel1]);
+    else if (ch >= A::slaveEffChannel1 && ch <= A::slaveEffChannel2)
+        take(&A::slaveEffParams[ch - A::slaveEffChannel1]);
+    else if (ch >= A::slaveOutputChannel1 && ch <= A::slaveOutputChannel8)
+        take(&A::slaveOutputParams[ch - A::slaveOutputChannel1]);
+    return s;
+}
+
+void Slavemainview::showMute(bool input, int ch)
+{
+    const StripRecord r = stripRecord(ch);
+    if (r.mute)
+        OverviewLooks::setMuteStyle(input ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *r.mute);
+}
+
+void Slavemainview::showPfl(bool input, int ch, bool fromSendTable)
+{
+    QToolButton *button = input ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output;
+    if (fromSendTable) {
+        if (A::isSlaveChannel(ch))
+            OverviewLooks::setPflStyle(button, A::slaveSendTable.slaveSendPfl[ch - A::slaveInputChannel1]);
+        return;
+    }
+    const StripRecord r = stripRecord(ch);
+    if (r.pfl)
+        OverviewLooks::setPflStyle(button, *r.pfl);
+}
+
+void Slavemainview::showFader(bool input, int ch)
+{
+    const StripRecord r = stripRecord(ch);
+    if (!r.fader)
+        return;
+    (input ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(*r.fader);
+    A::setFaderLabel(input ? ui->label_Input_Vol : ui->label_Output_Vol, *r.fader);
+}
+
+void Slavemainview::showStrip(bool input, int ch, bool pflFromSendTable)
+{
+    showPfl(input, ch, pflFromSendTable);
+    showMute(input, ch);
+    showFader(input, ch);
+}
+
+void Slavemainview::sendCommand(int kind, int ch)
+{
+    const FramePair pair = A::buildCommandPair(kind, ch, -1, -1);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void Slavemainview::toggleStrip(bool input, bool pfl)
+{
+    if (!sendEnabled)
+        return;
+    const int ch = input ? currentInputChannel : currentOutputChannel;
+    const StripRecord r = stripRecord(ch);
+    int *field = pfl ? r.pfl : r.mute;
+    if (!field)
+        return;
+    OverviewLooks::toggleSwitch(*field);
+    if (pfl)
+        OverviewLooks::setPflStyle(input ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, *field);
+    else
+        OverviewLooks::setMuteStyle(input ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *field);
+    sendCommand(pfl ? CMD_PFL : CMD_MUTE, ch);
+}
+
+void Slavemainview::faderMoved(bool input, int value)
+{
+    if (!sendEnabled)
+        return;
+    const int ch = input ? currentInputChannel : currentOutputChannel;
+    const StripRecord r = stripRecord(ch);
+    if (!r.fader)
+        return;
+    *r.fader = value;
+    A::setFaderLabel(input ? ui->label_Input_Vol : ui->label_Output_Vol, value);
+    sendCommand(CMD_FADER, ch);
+}
+
+bool Slavemainview::validOutput() const
+{
+    return currentOutputChannel >= A::slaveOutputChannel1 && currentOutputChannel <= A::slaveOutputChannel8;
+}
+
+// ---- pages ----
+
+DetailPage *Slavemainview::activePage() const
+{
+    if (inputSideActive)
+        return currentInputChannel <= A::slaveEffChannel2 ? pages.pageFor(currentInputChannel) : nullptr;
+    return validOutput() ? pages.pageFor(currentOutputChannel) : nullptr;
+}
+
+QWidget *Slavemainview::currentPageWidget() const
+{
+    return pageStack->currentWidget();
+}
+
+void Slavemainview::showPage(int ch)
+{
+    if (DetailPage *page = pages.pageFor(ch)) {
+        page->loadChannel(ch);
+        pageStack->setCurrentWidget(page->pageWidget());
+    }
+}
+
+void Slavemainview::selectInputEntry()
+{
+    // The digital channel has no entry: it shows none.
+    int index = -1;
+    if (currentInputChannel >= A::slaveInputChannel1 && currentInputChannel <= A::slaveInputChannel16)
+        index = currentInputChannel - A::slaveInputChannel1;
+    else if (currentInputChannel >= A::slaveEffChannel1 && currentInputChannel <= A::slaveEffChannel2)
+        index = currentInputChannel - A::slaveInputChannel1 - 1;
+    ui->comboBox_INCH->setCurrentIndex(index);
+}
+
+void Slavemainview::selectOutputEntry()
+{
+    ui->comboBox_OUTCH->setCurrentIndex(validOutput() ? currentOutputChannel - A::slaveOutputChannel1 : -1);
+}
+
+void Slavemainview::showChannel(int ch)
+{
+    A::currentChannel = ch;
+    sendEnabled = false;
+    if (ch > A::slaveEffChannel2) {
+        inputSideActive = false;
+        currentOutputChannel = ch;
+        if (ch <= A::slaveOutputChannel8)
+            showPage(ch);
+    } else {
+        inputSideActive = true;
+        currentInputChannel = ch;
+        showPage(ch);
+    }
+    if (currentOutputChannel == -1)
+        currentOutputChannel = A::slaveOutputChannel1;
+    if (currentInputChannel == -1)
+        currentInputChannel = A::slaveInputChannel1;
+    selectOutputEntry();
+    showStrip(true, currentInputChannel, false);
+    selectInputEntry();
+    showStrip(false, currentOutputChannel, false);
+    sendEnabled = true;
+    updateMeterVisibility();
+}
+
+void Slavemainview::reloadEQ(int ch)
+{
+    // Only the page on show: the shared chart never takes another channel's EQ.
+    DetailPage *page = pages.pageFor(ch);
+    if (page && page == activePage())
+        page->reloadEQ();
+}
+
+void Slavemainview::updateMeterVisibility()
+{
+    ui->vumeter_in_R->setVisible(currentInputChannel > A::slaveInputChannel16);
+    ui->vumeter_out_R->setVisible(!validOutput());
+}
+
+// ---- chart relays ----
+
+void Slavemainview::EQ_ValueChange(GEQ_Param param)
+{
+    if (DetailPage *page = activePage())
+        page->setEQParam(param);
+}
+
+void Slavemainview::selectChang(int band)
+{
+    if (DetailPage *page = activePage())
+        page->focusBand(band);
+}
+
+void Slavemainview::EQ_ViewSizeChange()
+{
+    if (DetailPage *page = activePage())
+        page->updateCutControls();
+}
+
+// ---- selectors and enter buttons ----
+
+void Slavemainview::on_comboBox_INCH_currentIndexChanged(int index)
+{
+    // The page's own filling and re-selecting happen without focus.
+    if (!ui->comboBox_INCH->hasFocus() || index < 0)
+        return;
+    sendEnabled = false;
+    inputSideActive = true;
+    const int ch = A::slaveInputChannel1 + index + (index > 15 ? 1 : 0);
+    currentInputChannel = ch;
+    A::currentChannel = ch;
+    showStrip(true, ch, true);
+    showPage(ch);
+    updateMeterVisibility();
+    sendEnabled = true;
+}
+
+void Slavemainview::on_comboBox_OUTCH_currentIndexChanged(int index)
+{
+    if (!ui->comboBox_OUTCH->hasFocus() || index < 0)
+        return;
+    inputSideActive = false;
+    sendEnabled = false;
+    const int ch = A::slaveOutputChannel1 + index;
+    A::currentChannel = ch;
+    currentOutputChannel = ch;
+    showStrip(false, ch, true);
+    if (ch <= A::slaveOutputChannel8)
+        showPage(ch);
+    sendEnabled = true;
+    updateMeterVisibility();
+}
+
+void Slavemainview::on_toolButton_Input_enter_clicked()
+{
+    if (inputSideActive) {
+        emit enterSelectWindow();
+        return;
+    }
+    inputSideActive = true;
+    sendEnabled = false;
+    showStrip(true, currentInputChannel, false);
+    showPage(currentInputChannel);
+    sendEnabled = true;
+    A::currentChannel = currentInputChannel;
+}
+
+void Slavemainview::on_toolButton_Output_enter_clicked()
+{
+    if (!inputSideActive) {
+        emit enterSelectWindow();
+        return;
+    }
+    inputSideActive = false;
+    sendEnabled = false;
+    showStrip(false, currentOutputChannel, false);
+    if (validOutput())
+        showPage(currentOutputChannel);
+    sendEnabled = true;
+    A::currentChannel = currentOutputChannel;
+}
+
+// ---- strips ----
+
+void Slavemainview::on_toolButton_Mute_Input_clicked()
+{
+    toggleStrip(true, false);
+}
+
+void Slavemainview::on_toolButton_PFL_Input_clicked()
+{
+    ZP_LOG() << "监听按键";
+    toggleStrip(true, true);
+}
+
+void Slavemainview::on_toolButton_Mute_Output_clicked()
+{
+    toggleStrip(false, false);
+}
+
+void Slavemainview::on_toolButton_PFL_Output_clicked()
+{
+    toggleStrip(false, true);
+}
+
+void Slavemainview::on_horizontalSlider_Input_valueChanged(int value)
+{
+    faderMoved(true, value);
+}
+
+void Slavemainview::on_horizontalSlider_Output_valueChanged(int value)
+{
+    faderMoved(false, value);
+}
+
+void Slavemainview::on_toolButton_Reset_clicked()
+{
+    // The channel in the detail area, made the current one first.
+    const int ch = inputSideActive ? currentInputChannel : currentOutputChannel;
+    if (!A::isSlaveChannel(ch))
+        return;
+    A::currentChannel = ch;
+    if (!resetChannelEq(ch))
+        return;
+    reloadEQ(ch);
+    sendCommand(CMD_EQ_RESET, MSG_EQ_RESET);
+}
+
+// ---- console changes and meters ----
+
+void Slavemainview::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5)
+{
+    emit setSynchronized_sign(code, ch, d1, d2, d3, d4, d5);
+    if (currentInputChannel == -1 || currentOutputChannel == -1 || ch < A::slaveInputChannel1)
+        return;
+    sendEnabled = false;
+    const bool output = validOutput();
+    switch (code) {
+    case MSG_FADER:
+        showFader(true, currentInputChannel);
+        if (output)
+            showFader(false, currentOutputChannel);
+        break;
+    case MSG_MUTE:
+        showMute(true, currentInputChannel);
+        if (output)
+            showMute(false, currentOutputChannel);
+        break;
+    case MSG_PFL:
+        showPfl(true, currentInputChannel, false);
+        if (output)
+            showPfl(false, currentOutputChannel, false);
+        break;
+    case MSG_SLAVE_SEND_PFL:
+        showPfl(true, currentInputChannel, true);
+        if (output)
+            showPfl(false, currentOutputChannel, true);
+        break;
+    default:
+        break;
+    }
+    sendEnabled = true;
+}
+
+void Slavemainview::UpdateVumeter()
+{
+    const int in = currentInputChannel;
+    if (in >= A::slaveInputChannel1 && in <= A::slaveInputChannel16) {
+        OverviewLooks::showLevel(ui->vumeter_in_L, A::slaveInputParams[in - A::slaveInputChannel1].meterLeft);
+    } else if (in == A::slaveDigitalChannel) {
+        const Input_Param &r = A::slaveInputParams[in - A::slaveInputChannel1];
+        OverviewLooks::showLevel(ui->vumeter_in_L, r.meterLeft);
+        OverviewLooks::showLevel(ui->vumeter_in_R, r.meterRight);
+    } else if (in >= A::slaveEffChannel1 && in <= A::slaveEffChannel2) {
+        const EFF_Param &r = A::slaveEffParams[in - A::slaveEffChannel1];
+        OverviewLooks::showLevel(ui->vumeter_in_L, r.meterLeft);
+        OverviewLooks::showLevel(ui->vumeter_in_R, r.meterRight);
+    }
+    if (validOutput())
+        OverviewLooks::showLevel(ui->vumeter_out_L,
+                                 A::slaveOutputParams[currentOutputChannel - A::slaveOutputChannel1].meterLeft);
+}
 
 void Slavemainview::setMeterL(int level)
 {
     m_meters.setLeft(level);
+    OverviewLooks::setMainMeter({ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3}, level);
 }
 
 void Slavemainview::setMeterR(int level)
 {
     m_meters.setRight(level);
+    OverviewLooks::setMainMeter({ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3}, level);
 }
 
-void Slavemainview::setSynchronized(int, int, int, int, int, int, int) {}
-void Slavemainview::UpdateVumeter() {}
-void Slavemainview::on_toolButton_Reset_clicked()
+// ---- texts ----
+
+void Slavemainview::changeEvent(QEvent *event)
 {
-    const int ch = AllData::currentChannel;
-    if (!AllData::isSlaveChannel(ch) || !resetChannelEq(ch))
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
         return;
-    reloadEQ(ch);
-    const FramePair pair = AllData::buildCommandPair(CMD_EQ_RESET, MSG_EQ_RESET, -1, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    }
+    QWidget::changeEvent(event);
+}
+
+void Slavemainview::fillInputSelector()
+{
+    ui->comboBox_INCH->clear();
+    for (int n = 1; n <= 16; ++n)
+        ui->comboBox_INCH->addItem(QCoreApplication::translate("QLabel", "通道%1").arg(n));
+    for (int n = 1; n <= 2; ++n)
+        ui->comboBox_INCH->addItem(QCoreApplication::translate("QLabel", "效果%1").arg(n));
+}
+
+void Slavemainview::fillOutputSelector()
+{
+    ui->comboBox_OUTCH->clear();
+    for (int n = 1; n <= 8; ++n)
+        ui->comboBox_OUTCH->addItem(QCoreApplication::translate("QLabel", "输出") + QString::number(n));
+}
+
+void Slavemainview::retranslate()
+{
+    fillInputSelector();
+    fillOutputSelector();
+    if (currentOutputChannel != -1)
+        selectOutputEntry();
+    if (currentInputChannel != -1)
+        selectInputEntry();
+    ui->toolButton_Reset->setText(QCoreApplication::translate("QToolButton", "重置"));
+    ui->toolButton_Input_enter->setText(QCoreApplication::translate("QToolButton", "进入"));
+    ui->toolButton_Output_enter->setText(QCoreApplication::translate("QToolButton", "进入"));
+    ui->toolButton_Mute_Input->setText(QCoreApplication::translate("QToolButton", "静音"));
+    ui->toolButton_Mute_Output->setText(QCoreApplication::translate("QToolButton", "静音"));
+    ui->toolButton_PFL_Input->setText(QCoreApplication::translate("QToolButton", "监听"));
+    ui->toolButton_PFL_Output->setText(QCoreApplication::translate("QToolButton", "监听"));
+    ui->horizontalSlider_Output->setToolTip(QCoreApplication::translate("QLabel", "已混合到主输出"));
 }

@@ -256,3 +256,12 @@ void Slave_Send::setSynchronized(int code, int, int index, int)
     }
     ready = true;
 }
+
+Slave_Send *attachSlaveSend(QWidget *page)
+{
+    auto *dialog = new Slave_Send(page);
+    QObject::connect(dialog, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), page,
+                     SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QObject::connect(page, SIGNAL(synchronized(int,int,int,int)), dialog, SLOT(setSynchronized(int,int,int,int)));
+    return dialog;
+}

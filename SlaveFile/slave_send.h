@@ -57,3 +57,8 @@ private:
     QSignalMapper *auxLevelMapper = nullptr;
     QSignalMapper *auxPointMapper = nullptr;
 };
+
+// The routing dialog of a slave detail page, a child of the page: its frames
+// go out as the page's CommunicationWrite(QByteArray,QByteArray), and the
+// page's synchronized(int,int,int,int) reaches its setSynchronized.
+Slave_Send *attachSlaveSend(QWidget *page);

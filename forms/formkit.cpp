@@ -407,8 +407,8 @@ QFrame *buildSwitchPanel(QWidget *area, const char *frameName, const char *title
 QFrame *buildGatePanel(QWidget *area, int minHeight, const DynRowSpec (&rows)[4], const DynPanelNames &names,
                        QLabel **title, QToolButton **onOff)
 {
-    return buildSwitchPanel(area, "frame_Gate", "label_T_GATE", "toolButton_gate_sw", minHeight, rows, 4, names,
-                            title, onOff);
+    return buildSwitchPanel(area, names.frame ? names.frame : "frame_Gate", names.title ? names.title : "label_T_GATE",
+                            names.onOff ? names.onOff : "toolButton_gate_sw", minHeight, rows, 4, names, title, onOff);
 }
 
 QFrame *buildCompPanel(QWidget *area, const DynRowSpec (&rows)[5], const DynPanelNames &names, QLabel **title,

@@ -236,6 +236,9 @@ struct DynPanelNames {
     const char *columns = nullptr;     // compressor: the two columns and
     const char *left = nullptr;        // their layouts
     const char *right = nullptr;
+    const char *frame = nullptr;       // gate panel under other names (a
+    const char *title = nullptr;       // compressor of four rows): frame,
+    const char *onOff = nullptr;       // title and switch; null: the gate's
 };
 
 // A panel of title and on/off switch above its rows (272 wide); frameName,

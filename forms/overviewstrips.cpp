@@ -568,7 +568,7 @@ QFrame *buildMeterColumn(const MainMeterSpec &spec, const QString &side, const Q
         auto *segment = new QProgressBar(bar);
         r.add(segment, QStringLiteral("progressBar_") + side + QLatin1String(seg.suffix));
         applyPolicy(segment, policy(QSizePolicy::Minimum, QSizePolicy::Minimum));
-        applyLimits(segment, fixedSize(spec.segmentWidth, seg.height));
+        applyLimits(segment, fixedSize(spec.segmentWidth, seg.minimum == 0 ? spec.greenHeight : seg.height));
         segment->setStyleSheet(QLatin1String(seg.look));
         segment->setMinimum(seg.minimum);
         segment->setMaximum(seg.maximum);
@@ -591,7 +591,7 @@ QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &r)
     r.add(frame, spec.frame);
     frame->setMinimumSize(spec.frameSize);
     frame->setMaximumSize(spec.frameSize);
-    frame->setStyleSheet(QLatin1String(Looks::meterPanel));
+    frame->setStyleSheet(QLatin1String(spec.frameLook ? spec.frameLook : Looks::meterPanel));
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
     auto *row = new QHBoxLayout(frame);

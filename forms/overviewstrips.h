@@ -250,8 +250,10 @@ struct MainMeterSpec {
     QSize frameSize = QSize(55, 360);
     QSize columnSize = QSize(17, 352);
     int segmentWidth = 15;
+    int greenHeight = 200;               // height of the lowest segment
     int spacing = 2;
     int sideMargin = 10;
+    const char *frameLook = nullptr;     // null: Looks::meterPanel
 };
 QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &registry);
 

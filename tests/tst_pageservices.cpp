@@ -92,16 +92,17 @@ private slots:
         Slavemainview page;
         A::slaveOutputParams[2].eqGain[10] = 5;
         A::slaveOutputParams[2].eqGain[11] = 5;
-        A::currentChannel = A::slaveOutputChannel1 + 2;
         QSignalSpy sent(&page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        page.on_toolButton_Reset_clicked(); // no channel shown yet
+        QCOMPARE(sent.count(), 0);
+        page.showChannel(A::slaveOutputChannel1 + 2);
+        A::currentChannel = 3; // Reset acts on the page's own channel
         page.on_toolButton_Reset_clicked();
         QCOMPARE(sent.count(), 1);
+        QCOMPARE(A::currentChannel, A::slaveOutputChannel1 + 2);
         QCOMPARE(A::slaveOutputParams[2].eqGain[10], 120);
         QCOMPARE(A::slaveOutputParams[2].eqGain[11], 5);
         QCOMPARE(A::slaveOutputParams[2].eqQ[0], 10);
-        A::currentChannel = 3; // a master channel is not the slave page's
-        page.on_toolButton_Reset_clicked();
-        QCOMPARE(sent.count(), 1);
     }
 
     void sceneExportThenImport()

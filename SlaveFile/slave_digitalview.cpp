@@ -1,0 +1,267 @@
+#include "slave_digitalview.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+#include "slavedigitalviewform.h"
+
+using A = AllData;
+namespace CS = ChannelSections;
+namespace DC = DetailCore;
+
+namespace {
+
+const int DigitalIndex = 16; // the digital channel's entry of slaveInputParams
+
+// The OUT1..OUT8 assigns (ids 2..9, group id - 2), the EQ switch 100 and the
+// compressor switch 101.
+QVector<DC::SwitchEntry<Input_Param>> digitalSwitches()
+{
+    using R = Input_Param;
+    return {
+        {2, CMD_SUB_ASSIGN, 0, &DC::subAssignAt<R, 0>, false, DC::Look::Route},
+        {3, CMD_SUB_ASSIGN, 1, &DC::subAssignAt<R, 1>, false, DC::Look::Route},
+        {4, CMD_SUB_ASSIGN, 2, &DC::subAssignAt<R, 2>, false, DC::Look::Route},
+        {5, CMD_SUB_ASSIGN, 3, &DC::subAssignAt<R, 3>, false, DC::Look::Route},
+        {6, CMD_SUB_ASSIGN, 4, &DC::subAssignAt<R, 4>, false, DC::Look::Route},
+        {7, CMD_SUB_ASSIGN, 5, &DC::subAssignAt<R, 5>, false, DC::Look::Route},
+        {8, CMD_SUB_ASSIGN, 6, &DC::subAssignAt<R, 6>, false, DC::Look::Route},
+        {9, CMD_SUB_ASSIGN, 7, &DC::subAssignAt<R, 7>, false, DC::Look::Route},
+        {100, CMD_EQ_SWITCH, -1, [](R &r) { return &r.eqOn; }, false, DC::Look::Own},
+        {101, CMD_COMP_SWITCH, -1, [](R &r) { return &r.compOn; }, false, DC::Look::SwitchByte},
+    };
+}
+
+const QVector<DC::SwitchEntry<Input_Param>> &switchTable()
+{
+    static const QVector<DC::SwitchEntry<Input_Param>> table = digitalSwitches();
+    return table;
+}
+
+CS::CompSection compSection(Ui_SlaveDigitalView *ui)
+{
+    CS::CompSection c;
+    c.attack = ui->horizontalSlider_Start_time;
+    c.release = ui->horizontalSlider_release;
+    c.threshold = ui->horizontalSlider_Limiter;
+    c.ratio = ui->horizontalSlider_ratio;
+    c.attackLabel = ui->label_Start_time;
+    c.releaseLabel = ui->label_release;
+    c.thresholdLabel = ui->label_Limiter;
+    c.ratioLabel = ui->label_ratio;
+    return c;
+}
+
+} // namespace
+
+SlaveDigitalView::SlaveDigitalView(Chartview *chart, QWidget *parent)
+    : QWidget(parent)
+    , chart(chart)
+    , ui(new Ui_SlaveDigitalView)
+    , switchGroup(nullptr)
+    , channelIndex(-1)
+    , slotsEnabled(false)
+{
+    ui->setupUi(this);
+    const DC::EqWidgets eqWidgets = DC::eqWidgetsOf(ui);
+    DC::setupEqEditors(this, eqWidgets);
+
+    switchGroup = new QButtonGroup(this);
+    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
+                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
+                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
+    for (int i = 0; i < 8; ++i)
+        switchGroup->addButton(outs[i], 2 + i);
+    switchGroup->addButton(ui->toolButton_eq_sw, 100);
+    switchGroup->addButton(ui->toolButton_comp_sw, 101);
+    switchGroup->addButton(ui->toolButton_ls1, 109);
+    switchGroup->addButton(ui->toolButton_ls5, 110);
+    switchGroup->addButton(ui->toolButton_pass1, 111);
+    switchGroup->addButton(ui->toolButton_pass5, 112);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+    ui->MP3_USB->setVisible(false);
+
+    hooks.editsEnabled = &slotsEnabled;
+    hooks.record = [this] { return record(); };
+    hooks.send = [this](int command, int type) { send(command, type); };
+    eq.init(chart, eqWidgets, hooks);
+    dynamics.init(CS::GateSection(), compSection(ui), hooks);
+    // No channel until the digital channel is loaded: every slot stays silent.
+    slotsEnabled = true;
+}
+
+SlaveDigitalView::~SlaveDigitalView()
+{
+    delete ui;
+}
+
+bool SlaveDigitalView::loaded() const
+{
+    return channelIndex == DigitalIndex;
+}
+
+Input_Param *SlaveDigitalView::record() const
+{
+    return loaded() ? &A::slaveInputParams[DigitalIndex] : nullptr;
+}
+
+void SlaveDigitalView::send(int command, int type)
+{
+    const FramePair pair = CS::command(command, A::slaveInputChannel1 + channelIndex, type);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+bool SlaveDigitalView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        eq.focusIn(watched);
+    return false;
+}
+
+// ---- operations of the container ----
+
+void SlaveDigitalView::loadChannel(int ch)
+{
+    slotsEnabled = false;
+    setFocus(Qt::OtherFocusReason);
+    if (ch != A::slaveDigitalChannel) {
+        // Slots stay held back until the digital channel is loaded.
+        ZP_LOG() << "no slave digital channel " << ch << " to load";
+        return;
+    }
+    channelIndex = ch - A::slaveInputChannel1;
+    ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）数字通道"));
+    eq.beginLoad();
+    for (int id = 2; id <= 9; ++id)
+        updateControl(id);
+    for (int id = 100; id <= 111; ++id)
+        updateControl(id);
+    dynamics.showComp();
+    eq.endLoad();
+    slotsEnabled = true;
+}
+
+void SlaveDigitalView::reloadEQ()
+{
+    eq.reload();
+}
+
+void SlaveDigitalView::focusBand(int band)
+{
+    if (loaded())
+        eq.focusBand(band);
+}
+
+void SlaveDigitalView::setEQParam(const GEQ_Param &param)
+{
+    eq.setEQParam(param);
+}
+
+void SlaveDigitalView::updateCutControls()
+{
+    eq.updateCutControls();
+}
+
+void SlaveDigitalView::updateControl(int id)
+{
+    Input_Param *r = record();
+    if (!r)
+        return;
+    if (id >= 109 && id <= 112) {
+        eq.styleShelf((id - 109) % 2, true);
+        return;
+    }
+    const DC::SwitchEntry<Input_Param> *e = DC::findSwitch(switchTable(), id);
+    if (!e)
+        return;
+    auto *button = static_cast<QToolButton *>(switchGroup->button(id));
+    if (id == 100)
+        chart->setBypass(A::setSwitchStyle(r->eqOn, button));
+    else
+        DC::styleSwitch(*e, *r, button);
+}
+
+// ---- edits ----
+
+void SlaveDigitalView::allButtonSlot_SW(int id)
+{
+    if (!hooks.editable())
+        return;
+    if (id >= 109 && id <= 112) {
+        // LS/HS store a shelf, P a peak; both send even when unchanged.
+        eq.setShelf((id - 109) % 2, id < 111);
+    } else if (const DC::SwitchEntry<Input_Param> *e = DC::findSwitch(switchTable(), id)) {
+        DC::toggleAndSend(*e, hooks);
+    }
+    updateControl(id);
+}
+
+void SlaveDigitalView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
+void SlaveDigitalView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
+void SlaveDigitalView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
+void SlaveDigitalView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
+void SlaveDigitalView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
+void SlaveDigitalView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
+void SlaveDigitalView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
+void SlaveDigitalView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
+void SlaveDigitalView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
+void SlaveDigitalView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
+void SlaveDigitalView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
+void SlaveDigitalView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
+void SlaveDigitalView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
+void SlaveDigitalView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
+void SlaveDigitalView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
+void SlaveDigitalView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
+void SlaveDigitalView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
+void SlaveDigitalView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
+void SlaveDigitalView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
+void SlaveDigitalView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
+void SlaveDigitalView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
+void SlaveDigitalView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
+void SlaveDigitalView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
+void SlaveDigitalView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+void SlaveDigitalView::on_horizontalSlider_Start_time_valueChanged(int v) { dynamics.compEdit(DC::CompAttack, v); }
+void SlaveDigitalView::on_horizontalSlider_release_valueChanged(int v) { dynamics.compEdit(DC::CompRelease, v); }
+void SlaveDigitalView::on_horizontalSlider_Limiter_valueChanged(int v) { dynamics.compEdit(DC::CompThreshold, v); }
+void SlaveDigitalView::on_horizontalSlider_ratio_valueChanged(int v) { dynamics.compEdit(DC::CompRatio, v); }
+void SlaveDigitalView::on_MP3_USB_clicked() {}
+
+// ---- texts ----
+
+void SlaveDigitalView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void SlaveDigitalView::retranslate()
+{
+    if (const Input_Param *r = record()) {
+        A::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
+        A::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
+    }
+    ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）数字通道"));
+    ui->label_EQ_T->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_COMP_T->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->label_Attack_T->setText(QCoreApplication::translate("QLabel", "启动时间："));
+    ui->label_Limit_T->setText(QCoreApplication::translate("QLabel", "阀值："));
+    ui->label_Ratio_T->setText(QCoreApplication::translate("QLabel", "比率："));
+    ui->label_Release_T->setText(QCoreApplication::translate("QLabel", "释放时间："));
+    ui->label_GAIN_T->setText(QCoreApplication::translate("QLabel", "增益(dB):"));
+    ui->label_FREQ_T->setText(QCoreApplication::translate("QLabel", "频率(Hz):"));
+    ui->label_Q_T->setText(QCoreApplication::translate("QLabel", "Q:"));
+    ui->label_HPF_T->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_LPF_T->setText(QCoreApplication::translate("QLabel", "低通："));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Detail page of the slave unit's digital channel (the last slave input
+// record): eight OUT assigns, the five-band EQ on the shared chart and the
+// compressor. It follows console changes only when it is loaded again.
+#include <QByteArray>
+#include <QWidget>
+
+#include "detailpage.h"
+
+class Chartview;
+class QButtonGroup;
+class Ui_SlaveDigitalView;
+
+class SlaveDigitalView : public QWidget, public DetailPage
+{
+    Q_OBJECT
+public:
+    SlaveDigitalView(Chartview *chart, QWidget *parent = nullptr);
+    ~SlaveDigitalView() override;
+
+    QWidget *pageWidget() override { return this; }
+    void loadChannel(int ch) override;
+    void reloadEQ() override;
+    void focusBand(int band) override;
+    void setEQParam(const GEQ_Param &param) override;
+    void updateCutControls() override;
+    void hideExpand() override {}
+    void showExpand() override {}
+
+    // Index of the record in slaveInputParams: -1 until the digital channel
+    // is loaded.
+    int currentChannelIndex() const { return channelIndex; }
+    Ui_SlaveDigitalView *form() const { return ui; }
+
+signals:
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
+    void request_signals(int, int, int, QByteArray);
+
+public slots:
+    void on_horizontalSlider_DB1_valueChanged(int v);
+    void on_horizontalSlider_DB2_valueChanged(int v);
+    void on_horizontalSlider_DB3_valueChanged(int v);
+    void on_horizontalSlider_DB4_valueChanged(int v);
+    void on_horizontalSlider_DB5_valueChanged(int v);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_DB5_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_lineEdit_EQ_Freq5_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_doubleSpinBox_Q5_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int v);
+    void on_horizontalSlider_HCut_valueChanged(int v);
+    void allButtonSlot_SW(int id);
+    void on_horizontalSlider_Start_time_valueChanged(int v);
+    void on_horizontalSlider_release_valueChanged(int v);
+    void on_horizontalSlider_Limiter_valueChanged(int v);
+    void on_horizontalSlider_ratio_valueChanged(int v);
+    void on_MP3_USB_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateControl(int id);
+    void retranslate();
+    bool loaded() const;
+    Input_Param *record() const;
+    void send(int command, int type);
+
+    Chartview *chart;
+    Ui_SlaveDigitalView *ui;
+    QButtonGroup *switchGroup;
+    int channelIndex;
+    bool slotsEnabled;
+
+    DetailCore::PageHooks<Input_Param> hooks;
+    DetailCore::EqEditor<Input_Param> eq;
+    DetailCore::Dynamics<Input_Param> dynamics;
+    DetailCore::StripControls<Input_Param> strip;
+};
