@@ -38,6 +38,12 @@ const char styleTitleLabel[] = "QLabel{\n\tborder:0px;\n}";
 const char styleGreyLabel[] = "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
 // Given with an alpha value, so written rgba: the look is the same.
 const char styleClearLabel[] = "background-color: rgba(211, 211, 211,0);";
+const char styleSeparatorLine[] = "color: rgb(0, 0, 0);";
+const char styleWhiteTitleLabel[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
+const char stylePflButton[] =
+    "QToolButton{border:1px solid gray;border-radius:3px;color:rgb(0,0,0);background-color:rgb(223, 223, 89);}"
+    "QToolButton:hover{background-color:rgb(241, 241, 96);}"
+    "QToolButton:pressed{background-color:rgba(221, 242, 255,0);}";
 
 QString styleSectionBar(const QString &frameName)
 {

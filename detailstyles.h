@@ -24,6 +24,10 @@ extern const char styleOutputBandFrame[];
 extern const char styleTitleLabel[];
 extern const char styleGreyLabel[];
 extern const char styleClearLabel[];
+// Slave page forms: black separator lines, white page title, PFL button.
+extern const char styleSeparatorLine[];
+extern const char styleWhiteTitleLabel[];
+extern const char stylePflButton[];
 
 QString styleSectionBar(const QString &frameName);
 QString stylePanel(const QString &frameName);

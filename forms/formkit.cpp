@@ -116,13 +116,13 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
     EqPanel p;
     p.frame = make<QFrame>(area, "frame_EQ");
     p.frame->setMinimumSize(858, o.minHeight);
-    p.frame->setMaximumSize(858, Unbounded);
+    p.frame->setMaximumSize(858, o.maxHeight);
     p.frame->setStyleSheet(o.fadersOnPanel ? S::stylePanelWithFaders("frame_EQ") : S::stylePanel("frame_EQ"));
     QFrame *f = p.frame;
-    auto *eq = named(new QHBoxLayout(f), "horizontalLayout_3");
+    auto *eq = named(new QHBoxLayout(f), o.frameLayout);
     eq->setContentsMargins(5, 5, 5, 5);
     auto *filters = named(new QVBoxLayout(), "verticalLayout_18");
-    auto *eqHead = named(new QHBoxLayout(), "horizontalLayout_2");
+    auto *eqHead = named(new QHBoxLayout(), o.headLayout);
     p.title = label(f, "label_T_EQ");
     p.title->setMinimumSize(80, 30);
     p.title->setMaximumSize(40, 30);
@@ -169,7 +169,7 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
         filters->addLayout(block);
     }
     eq->addLayout(filters);
-    addHSpacer(eq, 100, 20);
+    addHSpacer(eq, o.bandGap, 20);
 
     auto *bands = named(new QHBoxLayout(), "horizontalLayout_23");
     bands->setSpacing(6);

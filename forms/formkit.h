@@ -60,6 +60,12 @@ struct EqPanelOptions {
     // layouts of the upper and lower shelf buttons of bands 1 and 5 (optional).
     const char *bandLayouts[5][2] = {};
     const char *shelfLines[2][2] = {};
+    // Names of the panel's layout and of its title line, the width of the
+    // gap before the bands and the panel's maximum height.
+    const char *frameLayout = "horizontalLayout_3";
+    const char *headLayout = "horizontalLayout_2";
+    int bandGap = 100;
+    int maxHeight = Unbounded;
 };
 
 struct EqPanel {
