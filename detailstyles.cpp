@@ -44,6 +44,7 @@ const char stylePflButton[] =
     "QToolButton{border: 1px solid gray;border-radius: 3px;color: rgb(0,0,0);background-color: rgb(223, 223, 89);}"
     "QToolButton:hover{background-color: rgb(241, 241, 96);}"
     "QToolButton:pressed{background-color: rgba(221, 242, 255,0);}";
+const char styleWhiteTitleLabel[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
 
 QString styleSectionBar(const QString &frameName)
 {

@@ -28,6 +28,7 @@ extern const char styleClearLabel[];
 // Slave page forms: the black title lines, the white title and the PFL button.
 extern const char styleSeparatorLine[];
 extern const char styleWhiteTitle[];
+extern const char styleWhiteTitleLabel[];
 extern const char stylePflButton[];
 
 QString styleSectionBar(const QString &frameName);

@@ -1,45 +1,449 @@
 #include "slave_effview.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalMapper>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "alldata.h"
+#include "channelsections.h"
+#include "chartview.h"
+#include "communicationexecute.h"
+#include "dcombobox.h"
+#include "dslider.h"
+#include "log.h"
+#include "overviewlooks.h"
+#include "slave_effviewform.h"
 #include "slave_send.h"
 
+using A = AllData;
+namespace CS = ChannelSections;
+namespace DC = DetailCore;
+namespace EE = EffectEngines;
+
+namespace {
+
+enum { UserModes = 20, EqSwitchId = 100, LowShelfId = 108, HighShelfId = 109, LowPeakId = 110, HighPeakId = 111 };
+
+} // namespace
+
 SlaveEFF_View::SlaveEFF_View(Chartview *chart, QWidget *parent)
-    : QWidget(parent)
-    , chart(chart)
-    , dialog(nullptr)
+    : QWidget(parent), chart(chart), ui(new Ui_SlaveEFF_View)
 {
-    dialog = attachSlaveSend(this);
-    setObjectName(QStringLiteral("SlaveEFF_View"));
+    ui->setupUi(this);
+
+    // Band focus filters, band field validators and the cut-type popups.
+    const DC::EqWidgets eqWidgets = DC::eqWidgetsOf(ui);
+    DC::setupEqEditors(this, eqWidgets);
+
+    sendMapper = new QSignalMapper(this);
+    for (int n = 0; n < Ui_SlaveEFF_View::SendCount; ++n) {
+        sendMapper->setMapping(sendLevelSlider(n), n);
+        connect(sendLevelSlider(n), SIGNAL(valueChanged(int)), sendMapper, SLOT(map()));
+    }
+    connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allSliderSlot_Vol(int)));
+
+    engine.reset(new EE::Controls(EE::EngineWidgets::find(this), &slotsEnabled,
+                                  [this](const FramePair &p) { emit CommunicationWrite(p.ack, p.frame); }));
+    const EE::SlotGroups groups = engine->connectSlots(this);
+    wahWahMapper = groups.mappers[EE::WahWah];
+    distortionMapper = groups.mappers[EE::Distortion];
+    pitchShiftMapper = groups.mappers[EE::PitchShift];
+    reverbDelayMapper = groups.mappers[EE::ReverbDelay];
+    modeFxMapper = groups.mappers[EE::ModFx];
+    blockSwitchGroup = groups.blockSwitchGroup;
+    wahTypeGroup = groups.wahWahTypeGroup;
+    distortionTypeGroup = groups.distortionTypeGroup;
+
+    for (QComboBox *box : {static_cast<QComboBox *>(ui->comboBox_Reverb), static_cast<QComboBox *>(ui->comboBox_Mode),
+                           static_cast<QComboBox *>(ui->comboBox_UserMode)})
+        CS::setupFilterPopup(box, this);
+
+    switchGroup = new QButtonGroup(this);
+    switchGroup->addButton(ui->toolButton_eq_sw, EqSwitchId);
+    switchGroup->addButton(ui->toolButton_ls1, LowShelfId);
+    switchGroup->addButton(ui->toolButton_ls5, HighShelfId);
+    switchGroup->addButton(ui->toolButton_pass1, LowPeakId);
+    switchGroup->addButton(ui->toolButton_pass5, HighPeakId);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+
+    buildSaveMenu();
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+    ui->toolButton_ToPFLS_SW->hide();
+
+    sendDialog = new Slave_Send(this);
+    connect(sendDialog, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
+            SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    connect(this, SIGNAL(synchronized(int,int,int,int)), sendDialog, SLOT(setSynchronized(int,int,int,int)));
+
+    hooks.editsEnabled = &slotsEnabled;
+    hooks.record = [this]() -> EFF_Param * { return loaded() ? &record() : nullptr; };
+    hooks.send = [this](int command, int type) { send(command, type); };
+    // Focus on the high-cut slider selects no handle on this page.
+    eq.init(chart, eqWidgets, hooks, false);
 }
+
+SlaveEFF_View::~SlaveEFF_View()
+{
+    delete ui;
+}
+
+// ---- helpers ----
+
+EFF_Param &SlaveEFF_View::record() const
+{
+    return A::slaveEffParams[channelIndex];
+}
+
+int SlaveEFF_View::channelNumber() const
+{
+    return A::slaveEffChannel1 + channelIndex;
+}
+
+void SlaveEFF_View::send(int command, int type)
+{
+    if (!loaded())
+        return;
+    const FramePair pair = CS::command(command, channelNumber(), type);
+    if (!pair.frame.isEmpty())
+        emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+QSlider *SlaveEFF_View::sendLevelSlider(int n) const
+{
+    QSlider *const s[Ui_SlaveEFF_View::SendCount] = {
+        ui->horizontalSlider_OUT_VOL_1, ui->horizontalSlider_OUT_VOL_2, ui->horizontalSlider_OUT_VOL_3,
+        ui->horizontalSlider_OUT_VOL_4, ui->horizontalSlider_OUT_VOL_5, ui->horizontalSlider_OUT_VOL_6,
+        ui->horizontalSlider_OUT_VOL_7, ui->horizontalSlider_OUT_VOL_8};
+    return n >= 0 && n < Ui_SlaveEFF_View::SendCount ? s[n] : nullptr;
+}
+
+QLabel *SlaveEFF_View::sendLevelLabel(int n) const
+{
+    QLabel *const l[Ui_SlaveEFF_View::SendCount] = {ui->label_OUT_VOL_1, ui->label_OUT_VOL_2, ui->label_OUT_VOL_3,
+                                                    ui->label_OUT_VOL_4, ui->label_OUT_VOL_5, ui->label_OUT_VOL_6,
+                                                    ui->label_OUT_VOL_7, ui->label_OUT_VOL_8};
+    return n >= 0 && n < Ui_SlaveEFF_View::SendCount ? l[n] : nullptr;
+}
+
+void SlaveEFF_View::showSendLevels()
+{
+    const EFF_Param &r = record();
+    for (int n = 0; n < Ui_SlaveEFF_View::SendCount; ++n) {
+        sendLevelSlider(n)->setValue(r.subAssign[n]);
+        A::setFaderLabel(sendLevelLabel(n), r.subAssign[n]);
+    }
+}
+
+void SlaveEFF_View::showPfl()
+{
+    OverviewLooks::setPflStyle(ui->toolButton_ToPFLS_SW, record().pfl);
+}
+
+void SlaveEFF_View::buildSaveMenu()
+{
+    saveMenu = new QMenu(this);
+    saveMapper = new QSignalMapper(this);
+    for (int i = 1; i <= UserModes; ++i) {
+        QAction *action = saveMenu->addAction(QCoreApplication::translate("QLabel", "User-%1").arg(i));
+        connect(action, SIGNAL(triggered(bool)), saveMapper, SLOT(map()));
+        saveMapper->setMapping(action, i);
+    }
+    connect(saveMapper, SIGNAL(mapped(int)), this, SLOT(SaveMenu_slot(int)));
+    ui->toolButton_Save->setMenu(saveMenu);
+    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+}
+
+// ---- operations of the slave container ----
 
 void SlaveEFF_View::loadChannel(int ch)
 {
+    slotsEnabled = false;
     setFocus(Qt::OtherFocusReason);
-    if (ch >= AllData::slaveEffChannel1 && ch <= AllData::slaveEffChannel2)
-        channel = ch;
+    if (ch < A::slaveEffChannel1 || ch > A::slaveEffChannel1 + 1) {
+        ZP_LOG() << "no slave effect return " << ch << " to load";
+        return;
+    }
+    channelIndex = ch - A::slaveEffChannel1;
+    engine->setEngine(&record(), ch);
+    const EFF_Param &r = record();
+    ui->tabWidget->setCurrentIndex(0);
+    ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）效果通道%1").arg(channelIndex + 1));
+    if (A::checkIndex(r.modeId, 1, UserModes, "user mode"))
+        ui->comboBox_UserMode->setCurrentIndex(r.modeId - 1);
+    engine->refresh();
+    eq.beginLoad();
+    showSendLevels();
+    showPfl();
+    updateControl(EqSwitchId);
+    eq.endLoad();
+    slotsEnabled = true;
 }
 
-void SlaveEFF_View::setSynchronized(int code, int ch, int a, int b, int, int, int)
+void SlaveEFF_View::reloadEQ()
 {
-    emit synchronized(code, ch, a, b);
+    eq.reload();
 }
+
+void SlaveEFF_View::focusBand(int band)
+{
+    eq.focusBand(band);
+}
+
+void SlaveEFF_View::setEQParam(const GEQ_Param &param)
+{
+    eq.setEQParam(param);
+}
+
+void SlaveEFF_View::updateCutControls()
+{
+    eq.updateCutControls();
+}
+
+void SlaveEFF_View::hideExpand()
+{
+    ui->toolButton_Expand->hide();
+}
+
+void SlaveEFF_View::showExpand()
+{
+    ui->toolButton_Expand->show();
+}
+
+void SlaveEFF_View::updateControl(int id)
+{
+    if (!loaded())
+        return;
+    switch (id) {
+    case EqSwitchId:
+        chart->setBypass(A::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw));
+        break;
+    case LowShelfId:
+    case LowPeakId:
+        eq.styleShelf(0, true);
+        break;
+    case HighShelfId:
+    case HighPeakId:
+        eq.styleShelf(1, true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SlaveEFF_View::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        eq.focusIn(watched);
+    return false;
+}
+
+// ---- EQ ----
+
+void SlaveEFF_View::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
+void SlaveEFF_View::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
+void SlaveEFF_View::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
+void SlaveEFF_View::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
+void SlaveEFF_View::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
+void SlaveEFF_View::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
+void SlaveEFF_View::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
+void SlaveEFF_View::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
+void SlaveEFF_View::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
+void SlaveEFF_View::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
+void SlaveEFF_View::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
+void SlaveEFF_View::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
+void SlaveEFF_View::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
+void SlaveEFF_View::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
+void SlaveEFF_View::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
+void SlaveEFF_View::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
+void SlaveEFF_View::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
+void SlaveEFF_View::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
+void SlaveEFF_View::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
+void SlaveEFF_View::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
+void SlaveEFF_View::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
+void SlaveEFF_View::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
+void SlaveEFF_View::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
+void SlaveEFF_View::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+
+void SlaveEFF_View::allButtonSlot_SW(int id)
+{
+    if (!slotsEnabled || !loaded())
+        return;
+    switch (id) {
+    case EqSwitchId:
+        record().eqOn = PageRules::toggled(record().eqOn);
+        send(CMD_EQ_SWITCH, -1);
+        break;
+    case LowShelfId:
+    case LowPeakId:
+        eq.setShelf(0, id == LowShelfId);
+        break;
+    case HighShelfId:
+    case HighPeakId:
+        eq.setShelf(1, id == HighShelfId);
+        break;
+    default:
+        break;
+    }
+    updateControl(id);
+}
+
+// ---- sends ----
+
+void SlaveEFF_View::allSliderSlot_Vol(int n)
+{
+    QSlider *slider = sendLevelSlider(n);
+    if (!slotsEnabled || !loaded() || !slider)
+        return;
+    record().subAssign[n] = slider->value();
+    A::setFaderLabel(sendLevelLabel(n), record().subAssign[n]);
+    send(CMD_SUB_ASSIGN, n);
+}
+
+// ---- effect engine ----
+
+void SlaveEFF_View::allButtonSlot_Mode_SW(int block) { engine->toggleBlock(block); }
+void SlaveEFF_View::CheckBoxSlot_Mode(int type) { engine->storeType(EE::Distortion, type); }
+void SlaveEFF_View::CheckBoxSlot_Type(int type) { engine->storeType(EE::WahWah, type); }
+void SlaveEFF_View::allWahWahSlot_vol(int id) { engine->storeParam(EE::WahWah, id); }
+void SlaveEFF_View::allDistortionSlot_vol(int id) { engine->storeParam(EE::Distortion, id); }
+void SlaveEFF_View::allPitchShiftSlot_vol(int id) { engine->storeParam(EE::PitchShift, id); }
+void SlaveEFF_View::allReverbDelaySlot_vol(int id) { engine->storeParam(EE::ReverbDelay, id); }
+void SlaveEFF_View::allModeFxSlot_vol(int id) { engine->storeParam(EE::ModFx, id); }
+void SlaveEFF_View::on_comboBox_Reverb_currentIndexChanged(int index) { engine->selectAlgorithm(EE::ReverbDelay, index); }
+void SlaveEFF_View::on_comboBox_Mode_currentIndexChanged(int index) { engine->selectAlgorithm(EE::ModFx, index); }
+
+void SlaveEFF_View::onParamInit()
+{
+    if (loaded())
+        engine->refresh();
+}
+
+// ---- user modes ----
+
+void SlaveEFF_View::on_comboBox_UserMode_currentIndexChanged(int index)
+{
+    if (!slotsEnabled || !loaded() || !A::checkIndex(index, 0, UserModes - 1, "user mode"))
+        return;
+    record().modeId = quint8(index + 1);
+    send(CMD_FX_MODE_RECALL, -1);
+}
+
+void SlaveEFF_View::SaveMenu_slot(int mode)
+{
+    if (!loaded())
+        return;
+    // The confirmation means the save went out on an open link.
+    if (!communication::CommunicationExecute::getInstance()->isOpen()) {
+        QMessageBox::warning(this, A::mixerTitle, QCoreApplication::translate("QLabel", "请先连接到设备!"));
+        return;
+    }
+    send(CMD_USER_MODE_SAVE, mode);
+    QMessageBox::information(this, A::mixerTitle, QCoreApplication::translate("QLabel", "效果模式保存完成!"), QMessageBox::Ok);
+}
+
+// ---- frame buttons ----
 
 void SlaveEFF_View::on_toolButton_Expand_clicked()
 {
-    dialog->setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
-    dialog->exec();
+    sendDialog->setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
+    sendDialog->exec();
 }
 
-void SlaveEFF_View::onParamInit() {}
+void SlaveEFF_View::on_toolButton_ToPFLS_SW_clicked()
+{
+    if (!slotsEnabled || !loaded())
+        return;
+    record().pfl = PageRules::toggled(record().pfl);
+    showPfl();
+    send(CMD_PFL, -1);
+}
+
+// ---- console changes ----
+
+void SlaveEFF_View::setSynchronized(int code, int channel, int a, int b, int, int, int)
+{
+    emit synchronized(code, channel, a, b);
+    if (channel < A::slaveEffChannel1 || channel > A::slaveEffChannel1 + 1)
+        return;
+    if (!loaded() || channelNumber() != A::currentChannel)
+        return;
+    const bool own = channel - A::slaveEffChannel1 == channelIndex;
+    DC::Muted muted(&slotsEnabled);
+    switch (code) {
+    case MSG_PFL:
+        showPfl();
+        break;
+    case MSG_LOW_CUT_FREQ:
+    case MSG_HIGH_CUT_FREQ:
+    case MSG_LOW_CUT_TYPE:
+    case MSG_HIGH_CUT_TYPE:
+    case MSG_EQ_BAND:
+    case MSG_EQ_SHELF:
+        if (own)
+            eq.refresh(code, a);
+        break;
+    case MSG_EQ_SWITCH:
+        updateControl(EqSwitchId);
+        break;
+    case MSG_SUB_ASSIGN:
+        showSendLevels();
+        break;
+    case MSG_FX_BLOCK_SWITCH:
+        if (own && A::checkIndex(a, 0, FX_BLOCK_COUNT - 1, "effect block"))
+            A::setSwitchStyleByte(quint8(b), static_cast<QToolButton *>(blockSwitchGroup->button(a)));
+        break;
+    case MSG_FX_PARAM:
+        if (own)
+            engine->refresh();
+        break;
+    case MSG_DATA:
+        if (a == DATA_EQ_BLOCK)
+            reloadEQ();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- language ----
 
 void SlaveEFF_View::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        dialog->retranslate();
+        retranslate();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void SlaveEFF_View::retranslate()
+{
+    if (loaded())
+        A::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw);
+    QLabel *outNames[Ui_SlaveEFF_View::SendCount] = {ui->label_OUT_1, ui->label_OUT_2, ui->label_OUT_3,
+                                                     ui->label_OUT_4, ui->label_OUT_5, ui->label_OUT_6,
+                                                     ui->label_OUT_7, ui->label_OUT_8};
+    for (int n = 0; n < Ui_SlaveEFF_View::SendCount; ++n)
+        outNames[n]->setText(QCoreApplication::translate("QLabel", "输出") + QString::number(n + 1) + QStringLiteral("："));
+    ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->toolButton_ToPFLS_SW->setText(QCoreApplication::translate("QLabel", "从机监听"));
+    ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
+    sendDialog->retranslate();
+    // Before the first load the form's title stays.
+    if (loaded())
+        ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）效果通道%1").arg(channelIndex + 1));
+    ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_T_GAIN->setText(QCoreApplication::translate("QLabel", "增益(dB)："));
+    ui->label_T_FREQ->setText(QCoreApplication::translate("QLabel", "频率(Hz)："));
+    ui->label_T_Q->setText(QCoreApplication::translate("QLabel", "Q："));
+    ui->toolButton_Save->setText(QCoreApplication::translate("QLabel", "效果保存"));
+    ui->label_FxMode_T->setText(QCoreApplication::translate("QLabel", "效果模式"));
+    ui->label_T_HPF->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
 }

@@ -1,48 +1,130 @@
 #pragma once
-// Detail page of the slave unit's two effect returns on the shared EQ chart.
-// For now the page holds its channel and relays its routing dialog; its
-// controls come with its own form.
+// Detail page of the slave unit's two effect returns (117 and 118): the
+// return's 5-band EQ, its send levels to the slave outputs 1..8, the five
+// blocks of its effect engine, user-mode recall and save, and the routing
+// dialog. It runs on the detail-page core and the effect engine module; the
+// slave container holds it as a DetailPage.
 #include <QByteArray>
 #include <QWidget>
+#include <memory>
 
 #include "detailpage.h"
+#include "effectengines.h"
 
 class Chartview;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QSignalMapper;
+class QSlider;
 class Slave_Send;
+class Ui_SlaveEFF_View;
 
 class SlaveEFF_View : public QWidget, public DetailPage
 {
     Q_OBJECT
 public:
     SlaveEFF_View(Chartview *chart, QWidget *parent = nullptr);
+    ~SlaveEFF_View() override;
 
     QWidget *pageWidget() override { return this; }
+    // 117 or 118; any other channel loads nothing and leaves the slots off.
     void loadChannel(int ch) override;
-    void reloadEQ() override {}
-    void focusBand(int) override {}
-    void setEQParam(const GEQ_Param &) override {}
-    void updateCutControls() override {}
-    void hideExpand() override {}
-    void showExpand() override {}
+    void reloadEQ() override;
+    void focusBand(int band) override;
+    void setEQParam(const GEQ_Param &param) override;
+    void updateCutControls() override;
+    void hideExpand() override;
+    void showExpand() override;
 
-    // The unified index of the channel shown, -1 before the first load.
-    int shownChannel() const { return channel; }
-    Slave_Send *sendDialog() const { return dialog; }
+    // 0 for 117, 1 for 118, -1 before the first load.
+    int shownIndex() const { return channelIndex; }
+    Ui_SlaveEFF_View *form() const { return ui; }
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);
-    void synchronized(int code, int channel, int index, int value);
+    void synchronized(int, int, int, int);
 
 public slots:
+    void onParamInit();
+    void SaveMenu_slot(int mode);
+    void on_horizontalSlider_DB1_valueChanged(int v);
+    void on_horizontalSlider_DB2_valueChanged(int v);
+    void on_horizontalSlider_DB3_valueChanged(int v);
+    void on_horizontalSlider_DB4_valueChanged(int v);
+    void on_horizontalSlider_DB5_valueChanged(int v);
+    void on_lineEdit_EQ_DB1_editingFinished();
+    void on_lineEdit_EQ_DB2_editingFinished();
+    void on_lineEdit_EQ_DB3_editingFinished();
+    void on_lineEdit_EQ_DB4_editingFinished();
+    void on_lineEdit_EQ_DB5_editingFinished();
+    void on_lineEdit_EQ_Freq1_editingFinished();
+    void on_lineEdit_EQ_Freq2_editingFinished();
+    void on_lineEdit_EQ_Freq3_editingFinished();
+    void on_lineEdit_EQ_Freq4_editingFinished();
+    void on_lineEdit_EQ_Freq5_editingFinished();
+    void on_doubleSpinBox_Q1_editingFinished();
+    void on_doubleSpinBox_Q2_editingFinished();
+    void on_doubleSpinBox_Q3_editingFinished();
+    void on_doubleSpinBox_Q4_editingFinished();
+    void on_doubleSpinBox_Q5_editingFinished();
+    void on_comboBox_L_currentIndexChanged(int index);
+    void on_comboBox_H_currentIndexChanged(int index);
+    void on_horizontalSlider_LCut_valueChanged(int v);
+    void on_horizontalSlider_HCut_valueChanged(int v);
+    void allSliderSlot_Vol(int n);
+    void allButtonSlot_SW(int id);
+    void allButtonSlot_Mode_SW(int block);
+    void CheckBoxSlot_Mode(int type);
+    void CheckBoxSlot_Type(int type);
+    void allWahWahSlot_vol(int id);
+    void allDistortionSlot_vol(int id);
+    void allPitchShiftSlot_vol(int id);
+    void allReverbDelaySlot_vol(int id);
+    void allModeFxSlot_vol(int id);
+    void on_comboBox_UserMode_currentIndexChanged(int index);
+    void on_comboBox_Reverb_currentIndexChanged(int index);
+    void on_comboBox_Mode_currentIndexChanged(int index);
     void setSynchronized(int code, int channel, int a, int b = 0, int c = 0, int d = 0, int e = 0);
     void on_toolButton_Expand_clicked();
-    void onParamInit();
+    void on_toolButton_ToPFLS_SW_clicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    bool loaded() const { return channelIndex >= 0; }
+    EFF_Param &record() const;
+    int channelNumber() const;
+    void send(int command, int type);
+    void updateControl(int id);
+    void retranslate();
+    void buildSaveMenu();
+    QSlider *sendLevelSlider(int n) const;
+    QLabel *sendLevelLabel(int n) const;
+    void showSendLevels();
+    void showPfl();
+
     Chartview *chart;
-    Slave_Send *dialog;
-    int channel = -1;
+    Ui_SlaveEFF_View *ui;
+    QButtonGroup *switchGroup = nullptr;
+    QButtonGroup *blockSwitchGroup = nullptr;
+    QButtonGroup *wahTypeGroup = nullptr;
+    QButtonGroup *distortionTypeGroup = nullptr;
+    QSignalMapper *sendMapper = nullptr;
+    QSignalMapper *wahWahMapper = nullptr;
+    QSignalMapper *distortionMapper = nullptr;
+    QSignalMapper *pitchShiftMapper = nullptr;
+    QSignalMapper *reverbDelayMapper = nullptr;
+    QSignalMapper *modeFxMapper = nullptr;
+    int channelIndex = -1;
+    bool slotsEnabled = true;
+    Slave_Send *sendDialog = nullptr;
+
+    QMenu *saveMenu = nullptr;
+    QSignalMapper *saveMapper = nullptr;
+    DetailCore::PageHooks<EFF_Param> hooks;
+    DetailCore::EqEditor<EFF_Param> eq;
+    std::unique_ptr<EffectEngines::Controls> engine;
 };

@@ -188,7 +188,7 @@ EqPanel buildEqPanel(QWidget *area, const EqPanelOptions &o)
         p.cutSlider[c] = row.slider;
     }
     eq->addLayout(filters);
-    addHSpacer(eq, 100, 20);
+    addHSpacer(eq, o.bandGap, 20);
 
     auto *bands = named(new QHBoxLayout(), "horizontalLayout_23");
     bands->setSpacing(6);

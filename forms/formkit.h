@@ -70,6 +70,8 @@ struct EqPanelOptions {
     const char *headLayout = "horizontalLayout_2";
     int maxHeight = 16777215;
     int panelSpacing = -1;
+    // The width of the gap before the bands.
+    int bandGap = 100;
 };
 
 struct EqPanel {
