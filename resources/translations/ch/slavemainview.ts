@@ -31,10 +31,8 @@
     <message><source>输出</source><translation>输出</translation></message>
     <message><source>已混合到主输出</source><translation>已混合到主输出</translation></message>
     <message><source>（从机）数字通道</source><translation>（从机）数字通道</translation></message>
-    <message><source>比率：</source><translation>比率：</translation></message>
     <message><source>增益(dB):</source><translation>增益(dB):</translation></message>
     <message><source>频率(Hz):</source><translation>频率(Hz):</translation></message>
-    <message><source>Q:</source><translation>Q:</translation></message>
 </context>
 <context>
     <name>QToolButton</name>
