@@ -8,6 +8,7 @@
 #include "eqreset.h"
 #include "inputview.h"
 #include "outputview.h"
+#include "auxoutputview.h"
 #include "stereoview.h"
 
 namespace {
@@ -34,6 +35,8 @@ MainView::MainView(QWidget *parent)
     m_output = new OutputView(m_chart, this);
     addPage(m_output, m_output, &AllData::subChannel1, &AllData::lastSubChannel);
     connect(m_output, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    auto *aux = new AuxOutputView(m_chart, this);
+    addPage(aux, aux, &AllData::auxChannel1, &AllData::lastAuxChannel);
 
     // The chart is shared: its edits go only to the page of the channel on show.
     connect(m_chart, &Chartview::valueChange, this, [this](GEQ_Param p) {

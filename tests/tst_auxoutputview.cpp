@@ -1,0 +1,335 @@
+// Aux bus page: form, delay rows by bus and model, edits to frames, the
+// delay frames of a pair, console refreshes that send nothing and a page
+// without a bus.
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <QtTest>
+#include <cstring>
+
+#include "alldata.h"
+#include "auxoutputview.h"
+#include "auxoutputviewform.h"
+#include "chartview.h"
+#include "consolestandin.h"
+#include "testutil.h"
+
+using A = AllData;
+
+namespace {
+
+void fixture(int model = 0)
+{
+    zptest::resetStore(model);
+    for (int i = 0; i < 13; ++i) {
+        Output_Param &r = A::outputParams[i];
+        std::memset(&r, 0, sizeof r);
+        for (int b = 0; b < 31; ++b) {
+            r.eqGain[b] = 120 + b;
+            r.eqQ[b] = 10 + b;
+            r.eqFreq[b] = 100 * (b + 1);
+        }
+        r.lowCutFreq = 50;
+        r.highCutFreq = 16000;
+        r.lowCutType = 2;
+        r.highCutType = 3;
+        r.eqOn = 127;
+        r.delayLeft = 25 + i;
+        r.delayRight = 100 + i;
+        r.compThreshold = 40;
+        r.compRatio = 50;
+        r.compAttack = 60;
+        r.compRelease = 70;
+        r.compGain = 200;
+        r.compType = 1;
+        r.assignLeft = 127;
+    }
+    A::currentChannel = A::auxChannel1;
+}
+
+struct Page {
+    Chartview chart;
+    AuxOutputView view{&chart};
+    Page() { chart.resize(800, 250); }
+    template <typename T>
+    T *w(const QString &name) const { return view.findChild<T *>(name); }
+    void focus(QWidget *wd)
+    {
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        wd->setFocus();
+        QTRY_VERIFY(wd->hasFocus());
+    }
+};
+
+} // namespace
+
+class TestAuxOutputView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    void init() { fixture(); }
+
+    void formBeforeALoad()
+    {
+        Page p;
+        QCOMPARE(p.view.objectName(), QString("AuxOutputView"));
+        QCOMPARE(p.view.size(), QSize(880, 340));
+        QCOMPARE(p.view.minimumSize(), QSize(769, 0));
+        QCOMPARE(p.view.maximumHeight(), 380);
+        QCOMPARE(p.w<QFrame>("frame_EQ")->maximumWidth(), 1400);
+        QCOMPARE(p.w<QFrame>("frame_limiter")->minimumWidth(), 544);
+        QCOMPARE(p.w<QWidget>("scrollArea")->minimumHeight(), 295);
+        QCOMPARE(p.w<QToolButton>("toolButton_Expand")->minimumSize(), QSize(60, 30));
+        QVERIFY(p.w<QToolButton>("toolButton_Copy")->isHidden());
+        // The delay rows sit in the EQ panel.
+        for (const char *name : {"horizontalSlider_Delay_L", "horizontalSlider_Delay_R"}) {
+            QSlider *s = p.w<QSlider>(name);
+            QVERIFY(s);
+            QCOMPARE(s->parentWidget(), p.w<QWidget>("frame_EQ"));
+            QCOMPARE(s->maximum(), 360);
+            QCOMPARE(s->minimum(), 0);
+            QCOMPARE(s->value(), 180);
+        }
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_L")->text(), QString("延时L："));
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_R")->text(), QString("延时R："));
+        QCOMPARE(p.w<QLabel>("label_Delay_L")->text(), QString("L"));
+        QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString("R"));
+        for (int b = 1; b <= 15; ++b) {
+            const QString n = QString::number(b);
+            QCOMPARE(p.w<QSlider>("horizontalSlider_DB" + n)->value(), 50);
+            QDoubleSpinBox *q = p.w<QDoubleSpinBox>("doubleSpinBox_Q" + n);
+            QCOMPARE(q->value(), 0.3);
+            QCOMPARE(q->baseSize(), QSize(60, 20));
+            QVERIFY(p.w<QLineEdit>("lineEdit_EQ_DB" + n)->text().isEmpty());
+        }
+        QVERIFY(!p.w<QSlider>("horizontalSlider_DB16"));
+        QCOMPARE(p.w<QSlider>("horizontalSlider_CompGain")->value(), 190);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_CompGain")->maximum(), 250);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Start_time")->singleStep(), 0);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Start_time")->pageStep(), 1);
+        QCOMPARE(p.w<QComboBox>("comboBox_H")->itemText(6), QString("Lnkwtz-24dB"));
+        QCOMPARE(p.w<QLabel>("label_T_Q")->text(), QString("Q值："));
+    }
+
+    void delayRowsByBusAndModel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("ZP32 AUX1") << 0 << 43 << false;
+        QTest::newRow("ZP32 AUX6") << 0 << 48 << false;
+        QTest::newRow("ZP32 AUX7/8") << 0 << 49 << true;
+        QTest::newRow("ZP32 AUX9/10") << 0 << 50 << true;
+        QTest::newRow("ZP24 first") << 1 << 35 << true;
+        QTest::newRow("ZP24 last") << 1 << 39 << true;
+        QTest::newRow("ZP20 first") << 2 << 25 << true;
+    }
+    void delayRowsByBusAndModel()
+    {
+        QFETCH(int, model);
+        QFETCH(int, channel);
+        QFETCH(bool, pair);
+        fixture(model);
+        Page p;
+        // Judged by the loaded bus, not by the current channel.
+        A::currentChannel = A::auxChannel1 == channel ? A::lastAuxChannel : A::auxChannel1;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        p.view.loadChannel(channel);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(p.view.shownBus(), channel - A::subChannel1);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_R")->isHidden(), !pair);
+        QCOMPARE(p.w<QLabel>("label_Delay_R")->isHidden(), !pair);
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_R")->isHidden(), !pair);
+        const QString caption = pair ? "延时-左：" : "延时：";
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_L")->text(), caption);
+        const Output_Param &r = A::outputParams[channel - A::subChannel1];
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_L")->value(), r.delayLeft);
+        QCOMPARE(p.w<QLabel>("label_Delay_L")->text(), QString::number(r.delayLeft, 'f', 1) + "ms");
+        if (pair)
+            QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString::number(r.delayRight, 'f', 1) + "ms");
+        // A language change keeps the caption.
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&p.view, &change);
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_L")->text(), caption);
+        // Outside the aux buses: ignored.
+        p.view.loadChannel(A::lastAuxChannel + 1);
+        p.view.loadChannel(A::auxChannel1 - 1);
+        QCOMPARE(p.view.shownBus(), channel - A::subChannel1);
+    }
+
+    void edits_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("payloads");
+        // AUX1 of the ZP32 is channel 43 (0x2b), AUX7/8 channel 49 (0x31).
+        QTest::newRow("band 15 slider") << 43 << "slider:horizontalSlider_DB15:150" << QStringList{"09 2b 0e 96 18 05 dc"};
+        QTest::newRow("band 1 gain typed 20") << 43 << "text:lineEdit_EQ_DB1:20"
+                                              << QStringList{"09 2b 00 f0 0a 00 64", "09 2b 00 f0 0a 00 64"};
+        QTest::newRow("band 2 freq typed 5") << 43 << "text:lineEdit_EQ_Freq2:5" << QStringList{"09 2b 01 79 0b 00 14"};
+        QTest::newRow("band 2 freq typed 30000") << 43 << "text:lineEdit_EQ_Freq2:30000"
+                                                 << QStringList{"09 2b 01 79 0b 4e 20"};
+        QTest::newRow("band 3 Q") << 43 << "spin:doubleSpinBox_Q3:2.6" << QStringList{"09 2b 02 7a 1a 01 2c"};
+        QTest::newRow("high cut type") << 43 << "combo:comboBox_H:5" << QStringList{"07 2b 05"};
+        QTest::newRow("comp gain") << 43 << "slider:horizontalSlider_CompGain:210" << QStringList{"0b 2b 28 32 3c 46 d2 01"};
+        QTest::newRow("comp type") << 43 << "click:toolButton_compType3" << QStringList{"0b 2b 28 32 3c 46 c8 02"};
+        QTest::newRow("assign L") << 43 << "click:toolButton_to_L" << QStringList{"12 2b 00 00"};
+        QTest::newRow("assign R") << 49 << "click:toolButton_to_R" << QStringList{"12 31 01 7f"};
+        QTest::newRow("EQ switch") << 43 << "click:toolButton_eq_sw" << QStringList{"08 2b 00"};
+        QTest::newRow("comp switch") << 43 << "click:toolButton_comp_sw" << QStringList{"0a 2b 7f"};
+        QTest::newRow("phase") << 49 << "click:toolButton_Phase" << QStringList{"18 31 7f"};
+        // The delays act only with the focus.
+        QTest::newRow("pair left delay") << 49 << "focus:horizontalSlider_Delay_L:300" << QStringList{"0e 31 00 01 2c"};
+        QTest::newRow("pair right delay") << 49 << "focus:horizontalSlider_Delay_R:7" << QStringList{"0e 31 01 00 07"};
+        QTest::newRow("single delay") << 43 << "focus:horizontalSlider_Delay_L:360" << QStringList{"0e 2b 00 01 68"};
+        QTest::newRow("delay without focus") << 49 << "slider:horizontalSlider_Delay_L:9" << QStringList{};
+        QTest::newRow("attack without focus") << 43 << "slider:horizontalSlider_Start_time:9" << QStringList{};
+    }
+    void edits()
+    {
+        QFETCH(int, channel);
+        QFETCH(QString, action);
+        QFETCH(QStringList, payloads);
+        Page p;
+        A::currentChannel = channel;
+        p.view.loadChannel(channel);
+        const QStringList part = action.split(':');
+        if (part[0] == "focus")
+            p.focus(p.w<QSlider>(part[1]));
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::frameSequence = 41;
+        if (part[0] == "slider" || part[0] == "focus") {
+            p.w<QSlider>(part[1])->setValue(part[2].toInt());
+        } else if (part[0] == "click") {
+            p.w<QAbstractButton>(part[1])->click();
+        } else if (part[0] == "text") {
+            p.w<QLineEdit>(part[1])->setText(part[2]);
+            QMetaObject::invokeMethod(p.w<QLineEdit>(part[1]), "editingFinished");
+        } else if (part[0] == "spin") {
+            p.w<QDoubleSpinBox>(part[1])->setValue(part[2].toDouble());
+            QMetaObject::invokeMethod(p.w<QDoubleSpinBox>(part[1]), "editingFinished");
+        } else {
+            p.w<QComboBox>(part[1])->setCurrentIndex(part[2].toInt());
+        }
+        QCOMPARE(sent.count(), payloads.size());
+        for (int i = 0; i < payloads.size(); ++i)
+            QCOMPARE(sent.at(i).at(1).toByteArray().toHex(' '),
+                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
+    }
+
+    void typedGainShowsClamped()
+    {
+        Page p;
+        p.view.loadChannel(A::auxChannel1);
+        QLineEdit *gain = p.w<QLineEdit>("lineEdit_EQ_DB1");
+        gain->setText("20");
+        QMetaObject::invokeMethod(gain, "editingFinished");
+        QCOMPARE(A::outputParams[4].eqGain[0], 240);
+        QCOMPARE(gain->text(), QString("12.0"));
+    }
+
+    void consoleChangesSendNothing_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("value");
+        QTest::newRow("low cut freq") << int(MSG_LOW_CUT_FREQ) << 0;
+        QTest::newRow("high cut type") << int(MSG_HIGH_CUT_TYPE) << 0;
+        QTest::newRow("EQ switch") << int(MSG_EQ_SWITCH) << 0;
+        QTest::newRow("EQ band 14") << int(MSG_EQ_BAND) << 14;
+        QTest::newRow("EQ band 15") << int(MSG_EQ_BAND) << 15;
+        QTest::newRow("comp switch") << int(MSG_COMP_SWITCH) << 0;
+        QTest::newRow("compressor") << int(MSG_COMPRESSOR) << 40;
+        QTest::newRow("delay") << int(MSG_DELAY) << 1;
+        QTest::newRow("assign right") << int(MSG_MAIN_ASSIGN) << 1;
+        QTest::newRow("assign side 2") << int(MSG_MAIN_ASSIGN) << 2;
+        QTest::newRow("phase") << int(MSG_PHASE) << 0;
+        QTest::newRow("EQ block") << int(MSG_DATA) << int(DATA_EQ_BLOCK);
+    }
+    void consoleChangesSendNothing()
+    {
+        QFETCH(int, code);
+        QFETCH(int, value);
+        Page p;
+        const int ch = A::firstAuxPairChannel;
+        A::currentChannel = ch;
+        p.view.loadChannel(ch);
+        Output_Param &r = A::outputParams[ch - A::subChannel1];
+        r.delayLeft = 77;
+        r.delayRight = 88;
+        r.compGain = 230;
+        r.highCutType = 6;
+        r.eqGain[14] = 200;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
+        p.view.setSynchronized(code, ch, value);
+        QCOMPARE(sync.count(), 1);
+        QCOMPARE(sent.count(), 0);
+        if (code == MSG_DELAY) {
+            QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_L")->value(), 77);
+            QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString("88.0ms"));
+        } else if (code == MSG_COMPRESSOR) {
+            QCOMPARE(p.w<QSlider>("horizontalSlider_CompGain")->value(), 230);
+        } else if (code == MSG_HIGH_CUT_TYPE) {
+            QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 6);
+        } else if (code == MSG_EQ_BAND && value == 14) {
+            QCOMPARE(p.w<QSlider>("horizontalSlider_DB15")->value(), 200);
+        }
+        // Another bus shown: not even the signal.
+        A::currentChannel = A::auxChannel1;
+        p.view.setSynchronized(code, ch, value);
+        QCOMPARE(sync.count(), 1);
+    }
+
+    void focusedCompressorEchoIsNotSent()
+    {
+        Page p;
+        p.view.loadChannel(A::auxChannel1);
+        QSlider *ratio = p.w<QSlider>("horizontalSlider_ratio");
+        p.focus(ratio);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::outputParams[4].compRatio = 11;
+        p.view.setSynchronized(MSG_COMPRESSOR, A::auxChannel1, 40);
+        QCOMPARE(ratio->value(), 11);
+        QCOMPARE(sent.count(), 0);
+        ratio->setValue(12);
+        QCOMPARE(sent.count(), 1);
+    }
+
+    void nothingWithoutABus()
+    {
+        Page p;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
+        const Output_Param before = A::outputParams[4];
+        p.w<QToolButton>("toolButton_eq_sw")->click();
+        p.w<QToolButton>("toolButton_to_L")->click();
+        p.w<QToolButton>("toolButton_compType2")->click();
+        p.w<QSlider>("horizontalSlider_DB1")->setValue(200);
+        p.w<QSlider>("horizontalSlider_Delay_L")->setValue(3);
+        p.view.setSynchronized(MSG_EQ_SWITCH, A::auxChannel1, 0);
+        p.view.reloadEQ();
+        p.view.updateCutControls();
+        GEQ_Param drag;
+        drag.index = 0;
+        p.view.setEQParam(drag);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&p.view, &change);
+        QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QString("开"));
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(sync.count(), 0);
+        QVERIFY(std::memcmp(&before, &A::outputParams[4], sizeof before) == 0);
+    }
+};
+
+ZP_TEST_MAIN(TestAuxOutputView)
+#include "tst_auxoutputview.moc"
