@@ -7,6 +7,7 @@
 #include "digitalview.h"
 #include "eqreset.h"
 #include "inputview.h"
+#include "mainoutputview.h"
 #include "outputview.h"
 #include "stereoview.h"
 
@@ -34,6 +35,8 @@ MainView::MainView(QWidget *parent)
     m_output = new OutputView(m_chart, this);
     addPage(m_output, m_output, &AllData::subChannel1, &AllData::lastSubChannel);
     connect(m_output, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
+    auto *mainOutput = new MainOutputView(m_chart, this);
+    addPage(mainOutput, mainOutput, &AllData::mainChannel, &AllData::mainChannel);
 
     // The chart is shared: its edits go only to the page of the channel on show.
     connect(m_chart, &Chartview::valueChange, this, [this](GEQ_Param p) {

@@ -479,20 +479,6 @@ void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, 
     into->addLayout(row);
 }
 
-void buildSectionButtons(QFrame *bar, const char *const *names, int count, QPushButton **out,
-                         const char *layoutName)
-{
-    auto *nav = named(new QVBoxLayout(bar), layoutName);
-    nav->setSpacing(15);
-    nav->setContentsMargins(2, 2, 0, 2);
-    for (int i = 0; i < count; ++i) {
-        QPushButton *b = make<QPushButton>(bar, names[i]);
-        b->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
-        nav->addWidget(b);
-        out[i] = b;
-    }
-}
-
 GreyRow greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
                 const char *sliderName, int max, int initial, const char *rowName, const char *lineName)
 {

@@ -264,11 +264,6 @@ struct TitleRowNames {
 };
 void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, QFrame *lines[6],
                    QLabel **title);
-// ---- section bar with the page's own buttons ----
-// count section buttons of the given names in their column (spacing 15,
-// margins 2 2 0 2), size policy Preferred in both directions.
-void buildSectionButtons(QFrame *bar, const char *const *names, int count, QPushButton **out,
-                         const char *layoutName = nullptr);
 
 // ---- grey caption rows (delays, frequency shift) ----
 // Caption (centred, up to 70 x 15) and value (left, 50..2000 x 15) in the
