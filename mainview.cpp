@@ -7,6 +7,7 @@
 #include "digitalview.h"
 #include "eqreset.h"
 #include "inputview.h"
+#include "mainoutputview.h"
 #include "outputview.h"
 #include "auxoutputview.h"
 #include "stereoview.h"
@@ -37,6 +38,8 @@ MainView::MainView(QWidget *parent)
     connect(m_output, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     auto *aux = new AuxOutputView(m_chart, this);
     addPage(aux, aux, &AllData::auxChannel1, &AllData::lastAuxChannel);
+    auto *mainOutput = new MainOutputView(m_chart, this);
+    addPage(mainOutput, mainOutput, &AllData::mainChannel, &AllData::mainChannel);
 
     // The chart is shared: its edits go only to the page of the channel on show.
     connect(m_chart, &Chartview::valueChange, this, [this](GEQ_Param p) {

@@ -85,7 +85,8 @@ void OutputBus::init(QWidget *page, Chartview *c, const EqWidgets &eqw, const Ou
     table = outputSwitches();
     const int ids[5] = {SwitchLeft, SwitchRight, SwitchEq, SwitchComp, SwitchPhase};
     for (int i = 0; i < 5; ++i)
-        group->addButton(w.switches[i], ids[i]);
+        if (w.switches[i]) // the main bus has no L and R switches
+            group->addButton(w.switches[i], ids[i]);
     setupEqEditors(page, eqw);
     eq.init(c, eqw, h);
     dynamics.init(ChannelSections::GateSection(), w.comp, h);
@@ -107,6 +108,8 @@ void OutputBus::refreshSwitch(int id)
     if (!r || !e)
         return;
     auto *button = static_cast<QToolButton *>(group->button(id));
+    if (!button)
+        return;
     if (id == SwitchEq)
         chart->setBypass(AllData::setSwitchStyle(r->eqOn, button));
     else if (id == SwitchPhase)

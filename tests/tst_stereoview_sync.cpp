@@ -421,7 +421,8 @@ private slots:
         QCOMPARE(home.pageFor(st2()), static_cast<DetailPage *>(page));
         QCOMPARE(home.pageFor(3), static_cast<DetailPage *>(home.inputPage()));
         QVERIFY(home.pageFor(A::digitalChannel) != static_cast<DetailPage *>(page));
-        QVERIFY(!home.pageFor(A::mainChannel));
+        QVERIFY(home.pageFor(A::mainChannel) != static_cast<DetailPage *>(page));
+        QVERIFY(home.pageFor(A::mainChannel));
         home.showChannel(st2());
         QCOMPARE(page->currentChannelIndex(), st2());
         QVERIFY(!page->isHidden());

@@ -1,0 +1,249 @@
+#include "mainoutputviewform.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "detailstyles.h"
+#include "dslider.h"
+
+using namespace FormKit;
+namespace S = DetailStyles;
+
+void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
+{
+    if (MainOutputView->objectName().isEmpty())
+        MainOutputView->setObjectName(QStringLiteral("MainOutputView"));
+    MainOutputView->resize(933, 380);
+    MainOutputView->setMinimumSize(769, 0);
+    MainOutputView->setMaximumSize(Unbounded, 380);
+    auto *root = named(new QVBoxLayout(MainOutputView), "verticalLayout");
+    root->setSpacing(0);
+    root->setContentsMargins(3, 3, 3, 3);
+
+    // ---- top bar: phase, pan, both delays, expand ----
+    frame = panel(MainOutputView, "frame");
+    fixHeight(frame, 36);
+    frame->setMaximumWidth(Unbounded);
+    auto *top = named(new QHBoxLayout(frame), "horizontalLayout_2");
+    top->setSpacing(20);
+    top->setContentsMargins(10, 0, 10, 0);
+    toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
+    top->addWidget(toolButton_Phase);
+    addHSpacer(top, 100, 20);
+    const GreyRow pan = greyRow(frame, top, "label_T_PAN", "label_PAN", "horizontalSlider_Pan", 200, 50,
+                                "verticalLayout_29", "horizontalLayout_27");
+    label_T_PAN = pan.caption;
+    label_PAN = pan.value;
+    horizontalSlider_Pan = pan.slider;
+    const GreyRow left = greyRow(frame, top, "label_T_DELAY_L", "label_Delay_L", "horizontalSlider_Delay_L", 300, 50,
+                                 "verticalLayout_30", "horizontalLayout_28");
+    label_T_DELAY_L = left.caption;
+    label_Delay_L = left.value;
+    horizontalSlider_Delay_L = left.slider;
+    const GreyRow right = greyRow(frame, top, "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R", 300,
+                                  50, "verticalLayout_31", "horizontalLayout_29");
+    label_T_DELAY_R = right.caption;
+    label_Delay_R = right.value;
+    horizontalSlider_Delay_R = right.slider;
+    for (QSlider *s : {horizontalSlider_Pan, horizontalSlider_Delay_L, horizontalSlider_Delay_R}) {
+        s->setMinimumSize(150, 0);
+        s->setMaximumSize(208, Unbounded);
+    }
+    toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
+    top->addWidget(toolButton_Expand);
+    root->addWidget(frame);
+
+    // ---- body: section column and scrolling panels ----
+    auto *body = named(new QHBoxLayout(), "horizontalLayout");
+    body->setSpacing(0);
+    frame_17 = panel(MainOutputView, "frame_17");
+    frame_17->setMinimumSize(92, 0);
+    frame_17->setMaximumSize(92, Unbounded);
+    frame_17->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_17")));
+    const char *const sectionNames[2] = {"pushButton_EQ", "pushButton_comp"};
+    QPushButton *sections[2];
+    buildSectionButtons(frame_17, sectionNames, 2, sections, "verticalLayout_32");
+    pushButton_EQ = sections[0];
+    pushButton_comp = sections[1];
+    body->addWidget(frame_17);
+
+    scrollArea = make<QScrollArea>(MainOutputView, "scrollArea");
+    scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget();
+    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
+    auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_3");
+    panels->setSpacing(2);
+    panels->setContentsMargins(2, 2, 2, 2);
+    QWidget *area = scrollAreaWidgetContents;
+
+    // ---- EQ panel: filters and 31 bands ----
+    OutputEqOptions eqOptions;
+    eqOptions.width = 2480;
+    eqOptions.minHeight = 0;
+    eqOptions.bands.count = 31;
+    const OutputEqPanel eq = buildOutputEqPanel(area, eqOptions);
+    takeOutputEqPanel(this, eq);
+    const QVector<BandColumn> &bands = eq.bands;
+    FORMKIT_TAKE_BAND(bands, 1, 2, 5, 18);
+    FORMKIT_TAKE_BAND(bands, 2, 3, 6, 19);
+    FORMKIT_TAKE_BAND(bands, 3, 4, 7, 20);
+    FORMKIT_TAKE_BAND(bands, 4, 5, 8, 21);
+    FORMKIT_TAKE_BAND(bands, 5, 6, 9, 27);
+    FORMKIT_TAKE_BAND(bands, 6, 7, 10, 28);
+    FORMKIT_TAKE_BAND(bands, 7, 8, 11, 29);
+    FORMKIT_TAKE_BAND(bands, 8, 9, 13, 30);
+    FORMKIT_TAKE_BAND(bands, 9, 10, 14, 31);
+    FORMKIT_TAKE_BAND(bands, 10, 11, 15, 32);
+    FORMKIT_TAKE_BAND(bands, 11, 12, 24, 33);
+    FORMKIT_TAKE_BAND(bands, 12, 13, 25, 34);
+    FORMKIT_TAKE_BAND(bands, 13, 14, 26, 35);
+    FORMKIT_TAKE_BAND(bands, 14, 15, 27, 36);
+    FORMKIT_TAKE_BAND(bands, 15, 16, 28, 37);
+    FORMKIT_TAKE_BAND(bands, 16, 18, 33, 38);
+    FORMKIT_TAKE_BAND(bands, 17, 19, 34, 39);
+    FORMKIT_TAKE_BAND(bands, 18, 20, 35, 40);
+    FORMKIT_TAKE_BAND(bands, 19, 21, 36, 41);
+    FORMKIT_TAKE_BAND(bands, 20, 22, 37, 42);
+    FORMKIT_TAKE_BAND(bands, 21, 23, 38, 43);
+    FORMKIT_TAKE_BAND(bands, 22, 24, 39, 44);
+    FORMKIT_TAKE_BAND(bands, 23, 25, 40, 45);
+    FORMKIT_TAKE_BAND(bands, 24, 26, 41, 46);
+    FORMKIT_TAKE_BAND(bands, 25, 27, 42, 47);
+    FORMKIT_TAKE_BAND(bands, 26, 28, 43, 48);
+    FORMKIT_TAKE_BAND(bands, 27, 29, 44, 49);
+    FORMKIT_TAKE_BAND(bands, 28, 30, 45, 50);
+    FORMKIT_TAKE_BAND(bands, 29, 31, 46, 51);
+    FORMKIT_TAKE_BAND(bands, 30, 32, 47, 52);
+    FORMKIT_TAKE_BAND(bands, 31, 33, 48, 53);
+    panels->addWidget(frame_EQ);
+
+    // ---- compressor panel ----
+    DynPanelNames compNames;
+    compNames.frameLayout = "verticalLayout_49";
+    compNames.headLayout = "horizontalLayout_12";
+    compNames.columns = "horizontalLayout_11";
+    compNames.left = "verticalLayout_19";
+    compNames.right = "verticalLayout_50";
+    const char *const compRows[5][2] = {{"verticalLayout_20", "horizontalLayout_13"},
+                                        {"verticalLayout_21", "horizontalLayout_14"},
+                                        {"verticalLayout_22", "horizontalLayout_15"},
+                                        {"verticalLayout_23", "horizontalLayout_16"},
+                                        {"verticalLayout_51", "horizontalLayout_18"}};
+    buildOutputCompPanel(this, area, compNames, compRows);
+    panels->addWidget(frame_limiter);
+
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    body->addWidget(scrollArea);
+    root->addLayout(body);
+
+    takeLayouts(MainOutputView);
+    retranslateUi(MainOutputView);
+    QMetaObject::connectSlotsByName(MainOutputView);
+}
+
+void Ui_MainOutputView::takeLayouts(QWidget *MainOutputView)
+{
+    struct Member {
+        QLayout **member;
+        const char *name;
+    };
+    const Member layouts[] = {
+        {&verticalLayout, "verticalLayout"},
+        {&horizontalLayout_2, "horizontalLayout_2"},
+        {&verticalLayout_29, "verticalLayout_29"},
+        {&horizontalLayout_27, "horizontalLayout_27"},
+        {&verticalLayout_30, "verticalLayout_30"},
+        {&horizontalLayout_28, "horizontalLayout_28"},
+        {&verticalLayout_31, "verticalLayout_31"},
+        {&horizontalLayout_29, "horizontalLayout_29"},
+        {&horizontalLayout, "horizontalLayout"},
+        {&verticalLayout_32, "verticalLayout_32"},
+        {&horizontalLayout_3, "horizontalLayout_3"},
+        {&horizontalLayout_5, "horizontalLayout_5"},
+        {&verticalLayout_18, "verticalLayout_18"},
+        {&horizontalLayout_4, "horizontalLayout_4"},
+        {&verticalLayout_16, "verticalLayout_16"},
+        {&horizontalLayout_21, "horizontalLayout_21"},
+        {&verticalLayout_17, "verticalLayout_17"},
+        {&horizontalLayout_22, "horizontalLayout_22"},
+        {&verticalLayout_12, "verticalLayout_12"},
+        {&verticalLayout_49, "verticalLayout_49"},
+        {&horizontalLayout_12, "horizontalLayout_12"},
+        {&horizontalLayout_11, "horizontalLayout_11"},
+        {&verticalLayout_19, "verticalLayout_19"},
+        {&verticalLayout_20, "verticalLayout_20"},
+        {&horizontalLayout_13, "horizontalLayout_13"},
+        {&verticalLayout_21, "verticalLayout_21"},
+        {&horizontalLayout_14, "horizontalLayout_14"},
+        {&verticalLayout_22, "verticalLayout_22"},
+        {&horizontalLayout_15, "horizontalLayout_15"},
+        {&verticalLayout_23, "verticalLayout_23"},
+        {&horizontalLayout_16, "horizontalLayout_16"},
+        {&verticalLayout_50, "verticalLayout_50"},
+        {&verticalLayout_51, "verticalLayout_51"},
+        {&horizontalLayout_18, "horizontalLayout_18"},
+    };
+    for (const Member &m : layouts)
+        *m.member = MainOutputView->findChild<QLayout *>(QString::fromLatin1(m.name));
+}
+
+void Ui_MainOutputView::retranslateUi(QWidget *MainOutputView)
+{
+    MainOutputView->setWindowTitle(QCoreApplication::translate("MainOutputView", "Form"));
+    toolButton_Phase->setText(QCoreApplication::translate("MainOutputView", "正相"));
+    label_T_PAN->setText(QCoreApplication::translate("MainOutputView", "声像："));
+    label_PAN->setText(QCoreApplication::translate("MainOutputView", "L-R"));
+    label_T_DELAY_L->setText(QCoreApplication::translate("MainOutputView", "延时左："));
+    label_Delay_L->setText(QCoreApplication::translate("MainOutputView", "L"));
+    label_T_DELAY_R->setText(QCoreApplication::translate("MainOutputView", "延时右："));
+    label_Delay_R->setText(QCoreApplication::translate("MainOutputView", "R"));
+    toolButton_Expand->setText(QCoreApplication::translate("MainOutputView", "扩展"));
+    pushButton_EQ->setText(QCoreApplication::translate("MainOutputView", "均衡器"));
+    pushButton_comp->setText(QCoreApplication::translate("MainOutputView", "压限器"));
+
+    label_T_EQ->setText(QCoreApplication::translate("MainOutputView", "均衡器"));
+    toolButton_eq_sw->setText(QCoreApplication::translate("MainOutputView", "开"));
+    label_T_HPF->setText(QCoreApplication::translate("MainOutputView", "高通："));
+    label_LCut->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
+    label_T_LPF->setText(QCoreApplication::translate("MainOutputView", "低通："));
+    label_HCut->setText(QCoreApplication::translate("MainOutputView", "100Hz"));
+    const char *const filterTypes[7] = {"Bypass",     "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
+                                        "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
+    for (int i = 0; i < 7; ++i) {
+        comboBox_L->setItemText(i, QString::fromLatin1(filterTypes[i]));
+        comboBox_H->setItemText(i, QString::fromLatin1(filterTypes[i]));
+    }
+    label_T_GAIN->setText(QCoreApplication::translate("MainOutputView", "增益(dB)："));
+    label_T_FREQ->setText(QCoreApplication::translate("MainOutputView", "频率(Hz)："));
+    label_T_Q->setText(QCoreApplication::translate("MainOutputView", "Q值："));
+    for (QLineEdit *e : MainOutputView->findChildren<QLineEdit *>(QRegularExpression("^lineEdit_EQ_")))
+        e->setText(QString());
+
+    label_T_COMP->setText(QCoreApplication::translate("MainOutputView", "压限器"));
+    toolButton_compType1->setText(QCoreApplication::translate("MainOutputView", "硬压"));
+    toolButton_compType2->setText(QCoreApplication::translate("MainOutputView", "中等"));
+    toolButton_compType3->setText(QCoreApplication::translate("MainOutputView", "软压"));
+    toolButton_comp_sw->setText(QCoreApplication::translate("MainOutputView", "开"));
+    label_Attack_T->setText(QCoreApplication::translate("MainOutputView", "启动时间："));
+    label_Release_T->setText(QCoreApplication::translate("MainOutputView", "释放时间："));
+    label_Limit_T->setText(QCoreApplication::translate("MainOutputView", "压缩阀值："));
+    label_Ratio_T->setText(QCoreApplication::translate("MainOutputView", "压缩比率："));
+    label_Gain_T->setText(QCoreApplication::translate("MainOutputView", "输出增益："));
+    const QString hz = QCoreApplication::translate("MainOutputView", "100Hz");
+    for (QLabel *l : {label_Start_time_Comp, label_release_Comp, label_Limiter_Comp, label_ratio_Comp, label_Gain_Comp})
+        l->setText(hz);
+}
