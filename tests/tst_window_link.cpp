@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "consolepieces.h"
+#include "consolebatch.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "boxwatch.h"

@@ -1,4 +1,4 @@
-#include "consolepieces.h"
+#include "consolebatch.h"
 
 #include "consolestandin.h"
 
