@@ -432,8 +432,10 @@ private slots:
         Ui_StereoView *ui = p.view.form();
         const QList<QLayout *> all = p.view.findChildren<QLayout *>();
         int named = 0;
+        // The page's own layouts, not those of its routing dialog.
         for (QLayout *l : all)
-            named += l->objectName().startsWith("verticalLayout") || l->objectName().startsWith("horizontalLayout");
+            named += l->parentWidget()->window() == p.view.window()
+                     && (l->objectName().startsWith("verticalLayout") || l->objectName().startsWith("horizontalLayout"));
         QCOMPARE(named, 79);
         QCOMPARE(ui->verticalLayout_3->spacing(), 0);
         QCOMPARE(ui->verticalLayout_3->contentsMargins(), QMargins(3, 3, 3, 3));
