@@ -18,8 +18,10 @@
 #include "dcombobox.h"
 #include "dslider.h"
 #include "effectengines.h"
+#include "formkit.h"
 
 namespace EE = EffectEngines;
+using namespace FormKit;
 using Ui = Ui_EffectPanel;
 
 EffectPanelOptions masterEffectPanel()
@@ -57,8 +59,6 @@ EffectPanelOptions slaveEffectPanel()
 }
 
 namespace {
-
-const int Unbounded = 16777215;
 
 const char *const panelStyle =
     "QFrame#frame_limiter{border-radius:6px;background-color: rgb(60, 60,60);border:1px solid rgb(100,100,100);}";
@@ -102,51 +102,21 @@ const char *const tabStyle =
     "\t\tmargin: -7 -15px;\n\t    border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n}\n\n"
     "QSlider::handle:!enabled:horizontal{\nbackground-color: rgba(150, 150, 150,0);\n}\n ";
 
-template <typename W>
-W *make(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
+// Spacing and margins of a layout (-1 leaves them as they are).
 template <typename L>
-L *makeLayout(const char *name, int spacing = -1)
+L *spaced(L *layout, int spacing, int margin = -1)
 {
-    auto *l = new L();
-    l->setObjectName(QString::fromLatin1(name));
     if (spacing >= 0)
-        l->setSpacing(spacing);
-    return l;
-}
-
-template <typename L>
-L *makeLayout(QWidget *on, const char *name, int spacing, int margin)
-{
-    auto *l = new L(on);
-    l->setObjectName(QString::fromLatin1(name));
-    if (spacing >= 0)
-        l->setSpacing(spacing);
+        layout->setSpacing(spacing);
     if (margin >= 0)
-        l->setContentsMargins(margin, margin, margin, margin);
-    return l;
+        layout->setContentsMargins(margin, margin, margin, margin);
+    return layout;
 }
 
-void fixSize(QWidget *w, int width, int height)
-{
-    w->setMinimumSize(width, height);
-    w->setMaximumSize(width, height);
-}
-
-QFont font(int points, bool bold)
+QFont pointFont(int points)
 {
     QFont f;
-    if (points > 0)
-        f.setPointSize(points);
-    if (bold) {
-        f.setBold(true);
-        f.setWeight(75);
-    }
+    f.setPointSize(points);
     return f;
 }
 
@@ -251,8 +221,8 @@ QVBoxLayout *Builder::row(int index, QWidget *parent)
 {
     const EE::ParamRow &p = EE::rows[index];
     const RowMembers &m = rowMembers[index];
-    QVBoxLayout *column = ui.*m.column = makeLayout<QVBoxLayout>(p.columnBox, 1);
-    QHBoxLayout *box = ui.*m.box = makeLayout<QHBoxLayout>(p.captionBox, 0);
+    QVBoxLayout *column = ui.*m.column = spaced(named(new QVBoxLayout(), p.columnBox), 1);
+    QHBoxLayout *box = ui.*m.box = spaced(named(new QHBoxLayout(), p.captionBox), 0);
     QLabel *caption = ui.*m.caption = make<QLabel>(parent, p.captionLabel);
     caption->setMinimumSize(80, 0);
     caption->setMaximumSize(80, 20);
@@ -293,7 +263,7 @@ QGroupBox *Builder::groupBox(QWidget *page, const char *name, const QRect &geome
 {
     QGroupBox *g = make<QGroupBox>(page, name);
     g->setGeometry(geometry);
-    g->setFont(font(10, false));
+    g->setFont(pointFont(10));
     g->setStyleSheet(QString::fromLatin1(groupBoxStyle));
     return g;
 }
@@ -309,15 +279,15 @@ void Builder::tabs()
     ui.groupBox_8->setMaximumSize(650, 230);
     ui.distortionWidget = make<QWidget>(ui.groupBox_8, o.distortionWidget);
     ui.distortionWidget->setGeometry(10, 20, 380, 202);
-    ui.horizontalLayout_9 = makeLayout<QHBoxLayout>(ui.distortionWidget, "horizontalLayout_9", -1, 0);
-    ui.verticalLayout_19 = makeLayout<QVBoxLayout>("verticalLayout_19");
+    ui.horizontalLayout_9 = spaced(named(new QHBoxLayout(ui.distortionWidget), "horizontalLayout_9"), -1, 0);
+    ui.verticalLayout_19 = named(new QVBoxLayout(), "verticalLayout_19");
     rows(EE::Place::DistortionLeft, ui.distortionWidget, ui.verticalLayout_19);
     ui.horizontalLayout_9->addLayout(ui.verticalLayout_19);
-    ui.verticalLayout_20 = makeLayout<QVBoxLayout>("verticalLayout_20");
+    ui.verticalLayout_20 = named(new QVBoxLayout(), "verticalLayout_20");
     ui.groupBox_7 = make<QGroupBox>(ui.distortionWidget, "groupBox_7");
     ui.groupBox_7->setMinimumSize(0, 50);
     ui.groupBox_7->setMaximumSize(Unbounded, 2000);
-    ui.gridLayout_3 = makeLayout<QGridLayout>(ui.groupBox_7, "gridLayout_3", -1, -1);
+    ui.gridLayout_3 = spaced(named(new QGridLayout(ui.groupBox_7), "gridLayout_3"), -1, -1);
     ui.gridLayout_3->setHorizontalSpacing(13);
     ui.gridLayout_3->setVerticalSpacing(16);
     for (const TypeButton &t : distortionButtons) {
@@ -338,11 +308,11 @@ void Builder::tabs()
     ui.groupBox_5->setMaximumSize(650, 230);
     ui.wahWahWidget = make<QWidget>(ui.groupBox_5, o.wahWahWidget);
     ui.wahWahWidget->setGeometry(20, 20, 211, 205);
-    ui.verticalLayout_6 = makeLayout<QVBoxLayout>(ui.wahWahWidget, "verticalLayout_6", -1, 0);
+    ui.verticalLayout_6 = spaced(named(new QVBoxLayout(ui.wahWahWidget), "verticalLayout_6"), -1, 0);
     ui.groupBox_6 = make<QGroupBox>(ui.wahWahWidget, "groupBox_6");
     ui.groupBox_6->setMinimumSize(0, 50);
     ui.groupBox_6->setMaximumSize(Unbounded, 50);
-    ui.horizontalLayout_8 = makeLayout<QHBoxLayout>(ui.groupBox_6, "horizontalLayout_8", -1, -1);
+    ui.horizontalLayout_8 = spaced(named(new QHBoxLayout(ui.groupBox_6), "horizontalLayout_8"), -1, -1);
     ui.radioButton_LPF = make<QRadioButton>(ui.groupBox_6, "radioButton_LPF");
     ui.horizontalLayout_8->addWidget(ui.radioButton_LPF);
     ui.radioButton_BPF = make<QRadioButton>(ui.groupBox_6, "radioButton_BPF");
@@ -358,11 +328,11 @@ void Builder::tabs()
     ui.groupBox_9->setMaximumSize(650, 230);
     ui.pitchWidget = make<QWidget>(ui.groupBox_9, o.pitchWidget);
     ui.pitchWidget->setGeometry(10, 20, 441, 202);
-    ui.horizontalLayout_11 = makeLayout<QHBoxLayout>(ui.pitchWidget, "horizontalLayout_11", -1, 0);
-    ui.verticalLayout_11 = makeLayout<QVBoxLayout>("verticalLayout_11");
+    ui.horizontalLayout_11 = spaced(named(new QHBoxLayout(ui.pitchWidget), "horizontalLayout_11"), -1, 0);
+    ui.verticalLayout_11 = named(new QVBoxLayout(), "verticalLayout_11");
     rows(EE::Place::PitchLeft, ui.pitchWidget, ui.verticalLayout_11);
     ui.horizontalLayout_11->addLayout(ui.verticalLayout_11);
-    ui.verticalLayout_12 = makeLayout<QVBoxLayout>("verticalLayout_12");
+    ui.verticalLayout_12 = named(new QVBoxLayout(), "verticalLayout_12");
     ui.pitchSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     ui.verticalLayout_12->addItem(ui.pitchSpacer);
     rows(EE::Place::PitchRight, ui.pitchWidget, ui.verticalLayout_12);
@@ -373,11 +343,11 @@ void Builder::tabs()
     ui.tab_4 = make<QWidget>(nullptr, "tab_4");
     ui.groupBox = groupBox(ui.tab_4, "groupBox", QRect(10, 5, 421, 230));
     ui.groupBox->setMaximumSize(Unbounded, 230);
-    ui.gridLayout = makeLayout<QGridLayout>(ui.groupBox, "gridLayout", 3, 3);
+    ui.gridLayout = spaced(named(new QGridLayout(ui.groupBox), "gridLayout"), 3, 3);
     placeInGrid(EE::Place::ReverbGrid, ui.groupBox, ui.gridLayout);
     ui.groupBox_2 = groupBox(ui.tab_4, "groupBox_2", QRect(440, 5, 221, 230));
     ui.groupBox_2->setMaximumSize(Unbounded, 230);
-    ui.verticalLayout_4 = makeLayout<QVBoxLayout>(ui.groupBox_2, "verticalLayout_4", 3, 3);
+    ui.verticalLayout_4 = spaced(named(new QVBoxLayout(ui.groupBox_2), "verticalLayout_4"), 3, 3);
     rows(EE::Place::DelayColumn, ui.groupBox_2, ui.verticalLayout_4);
     tabs->addTab(ui.tab_4, QString());
 
@@ -385,12 +355,12 @@ void Builder::tabs()
     ui.tab_5 = make<QWidget>(nullptr, "tab_5");
     ui.groupBox_10 = groupBox(ui.tab_5, "groupBox_10", QRect(10, 5, 421, 230));
     ui.groupBox_10->setMaximumSize(Unbounded, 230);
-    ui.gridLayout_4 = makeLayout<QGridLayout>(ui.groupBox_10, "gridLayout_4", 3, 3);
+    ui.gridLayout_4 = spaced(named(new QGridLayout(ui.groupBox_10), "gridLayout_4"), 3, 3);
     placeInGrid(EE::Place::ModGrid, ui.groupBox_10, ui.gridLayout_4);
     ui.groupBox_11 = groupBox(ui.tab_5, "groupBox_11", QRect(440, 154, 221, 80));
     ui.groupBox_11->setMinimumSize(0, 80);
     ui.groupBox_11->setMaximumSize(Unbounded, 80);
-    ui.verticalLayout_5 = makeLayout<QVBoxLayout>(ui.groupBox_11, "verticalLayout_5", 3, 3);
+    ui.verticalLayout_5 = spaced(named(new QVBoxLayout(ui.groupBox_11), "verticalLayout_5"), 3, 3);
     ui.verticalLayout_5->setContentsMargins(3, 8, 3, 3);
     rows(EE::Place::LevelColumn, ui.groupBox_11, ui.verticalLayout_5);
     tabs->addTab(ui.tab_5, QString());
@@ -400,17 +370,17 @@ void Builder::modeRow()
 {
     ui.modeRowWidget = make<QWidget>(ui.frame_limiter, o.modeRowWidget);
     ui.modeRowWidget->setGeometry(40, 10, 224, 32);
-    ui.horizontalLayout_10 = makeLayout<QHBoxLayout>(ui.modeRowWidget, "horizontalLayout_10", -1, 0);
+    ui.horizontalLayout_10 = spaced(named(new QHBoxLayout(ui.modeRowWidget), "horizontalLayout_10"), -1, 0);
     ui.label_FxMode_T = make<QLabel>(ui.modeRowWidget, "label_FxMode_T");
     ui.label_FxMode_T->setMinimumSize(100, 30);
     ui.label_FxMode_T->setMaximumSize(200, 30);
-    ui.label_FxMode_T->setFont(font(11, true));
+    ui.label_FxMode_T->setFont(boldFont(11));
     ui.label_FxMode_T->setAlignment(Qt::AlignCenter);
     ui.horizontalLayout_10->addWidget(ui.label_FxMode_T);
     ui.label_37 = make<QLabel>(ui.modeRowWidget, "label_37");
     ui.label_37->setMinimumSize(10, 20);
     ui.label_37->setMaximumSize(10, 30);
-    ui.label_37->setFont(font(0, true));
+    ui.label_37->setFont(boldFont(0));
     ui.label_37->setAlignment(Qt::AlignCenter);
     ui.horizontalLayout_10->addWidget(ui.label_37);
     if (o.modeRow == EffectPanelOptions::LoadModeButton) {
@@ -424,7 +394,7 @@ void Builder::modeRow()
             box->addItem(QString());
         box->setObjectName(QStringLiteral("comboBox_UserMode"));
         fixSize(box, 100, 30);
-        box->setFont(font(8, false));
+        box->setFont(pointFont(8));
         box->setFocusPolicy(Qt::StrongFocus);
         box->setStyleSheet(QString());
         ui.comboBox_UserMode = box;
@@ -439,7 +409,7 @@ DComboBox *selector(QWidget *parent, const char *name, int items)
         box->addItem(QString());
     box->setObjectName(QString::fromLatin1(name));
     fixSize(box, 140, 30);
-    box->setFont(font(8, false));
+    box->setFont(pointFont(8));
     box->setFocusPolicy(Qt::StrongFocus);
     box->setStyleSheet(QString());
     return box;
@@ -449,18 +419,18 @@ void Builder::blockGrid()
 {
     QWidget *w = ui.blockGridWidget = make<QWidget>(ui.frame_limiter, o.blockGridWidget);
     w->setGeometry(10, 70, 281, 192);
-    ui.gridLayout_2 = makeLayout<QGridLayout>(w, "gridLayout_2", -1, 0);
+    ui.gridLayout_2 = spaced(named(new QGridLayout(w), "gridLayout_2"), -1, 0);
     ui.gridLayout_2->setVerticalSpacing(10);
     for (int r = 0; r < FX_BLOCK_COUNT; ++r) {
         const GridRow &g = gridRows[r];
-        QHBoxLayout *box = ui.*g.box = makeLayout<QHBoxLayout>(g.boxName, 0);
+        QHBoxLayout *box = ui.*g.box = spaced(named(new QHBoxLayout(), g.boxName), 0);
         QLabel *name = ui.*g.name = make<QLabel>(w, g.nameObject);
         fixSize(name, 85, 20);
-        name->setFont(font(0, true));
+        name->setFont(boldFont(0));
         box->addWidget(name);
         QLabel *colon = ui.*g.colon = make<QLabel>(w, g.colonObject);
         fixSize(colon, 10, 20);
-        colon->setFont(font(0, true));
+        colon->setFont(boldFont(0));
         colon->setAlignment(Qt::AlignCenter);
         box->addWidget(colon);
         ui.gridLayout_2->addLayout(box, r, 0, 1, 1);

@@ -74,7 +74,8 @@ QFont boldFont(int points, const char *family)
     QFont f;
     if (family)
         f.setFamily(QString::fromUtf8(family));
-    f.setPointSize(points);
+    if (points > 0)
+        f.setPointSize(points);
     f.setBold(true);
     f.setWeight(75);
     return f;

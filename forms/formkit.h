@@ -39,6 +39,7 @@ QToolButton *button(QWidget *parent, const char *name, int width, int height, co
 DSlider *slider(QWidget *parent, const char *name, Qt::Orientation o, int min, int max, int value = 0);
 // clear: the transparent label background of the input page form.
 QLabel *label(QWidget *parent, const char *name, bool clear = false);
+// points 0 keeps the default size.
 QFont boldFont(int points, const char *family = nullptr);
 // The panel title font of the send, gate and compressor panels.
 QFont panelTitleFont();
