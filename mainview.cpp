@@ -5,6 +5,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "digitalview.h"
+#include "effview.h"
 #include "eqreset.h"
 #include "inputview.h"
 #include "mainoutputview.h"
@@ -38,6 +39,8 @@ MainView::MainView(QWidget *parent)
     connect(m_output, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     auto *aux = new AuxOutputView(m_chart, this);
     addPage(aux, aux, &AllData::auxChannel1, &AllData::lastAuxChannel);
+    auto *effects = new EFF_View(m_chart, this);
+    addPage(effects, effects, &AllData::effChannel1, &AllData::lastEffChannel);
     auto *mainOutput = new MainOutputView(m_chart, this);
     addPage(mainOutput, mainOutput, &AllData::mainChannel, &AllData::mainChannel);
 
