@@ -142,9 +142,9 @@ void OutputBus::delaySlider(int side, int v)
     hooks.emitCommand(CMD_DELAY, side);
 }
 
-QString OutputBus::delayText(int v)
+QString OutputBus::delayText(int v) const
 {
-    return QString::number(double(v), 'f', 1) + "ms";
+    return QString::number(double(v) * delayStepMs, 'f', 1) + "ms";
 }
 
 void OutputBus::showDelay(int side)
@@ -163,7 +163,9 @@ void OutputBus::showComp()
     if (!r)
         return;
     dynamics.showComp();
-    dynamics.compType(r->compType);
+    // A compressor without type buttons (the slave outputs) keeps its type.
+    if (widgets.comp.type[0])
+        dynamics.compType(r->compType);
 }
 
 void OutputBus::load(bool leftDelay, bool rightDelay)

@@ -100,7 +100,9 @@ public:
     // shown bus); false for codes the page handles itself.
     bool refresh(int code, int value, bool own);
 
-    static QString delayText(int v);
+    // Milliseconds per delay step (1 on the master buses).
+    void setDelayStep(double ms) { delayStepMs = ms; }
+    QString delayText(int v) const;
 
 private:
     Chartview *chart = nullptr;
@@ -109,6 +111,7 @@ private:
     QButtonGroup *group = nullptr;
     PageHooks<Output_Param> hooks;
     QVector<SwitchEntry<Output_Param>> table;
+    double delayStepMs = 1.0;
 };
 
 } // namespace DetailCore

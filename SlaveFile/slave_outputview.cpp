@@ -1,43 +1,383 @@
 #include "slave_outputview.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalMapper>
+#include <QSlider>
+#include <QToolButton>
 
-#include "alldata.h"
+#include "chartview.h"
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+#include "log.h"
+#include "pagehelpers.h"
+#include "slave_outputviewform.h"
 #include "slave_send.h"
+
+using A = AllData;
+namespace CS = ChannelSections;
+namespace DC = DetailCore;
+
+namespace {
+
+// The slave unit's delays run in steps of 0.3 ms.
+const double DelayStepMs = 0.3;
+
+} // namespace
 
 SlaveOutputView::SlaveOutputView(Chartview *chart, QWidget *parent)
     : QWidget(parent)
     , chart(chart)
-    , dialog(nullptr)
+    , ui(new Ui_SlaveOutputView)
+    , switchGroup(nullptr)
+    , sliderMapper(nullptr)
+    , gainEditMapper(nullptr)
+    , freqEditMapper(nullptr)
+    , qSpinMapper(nullptr)
+    , copyMenu(nullptr)
+    , copyActions{}
+    , sendDialog(nullptr)
+    , channelIndex(-1)
+    , slotsEnabled(true)
 {
-    dialog = attachSlaveSend(this);
-    setObjectName(QStringLiteral("SlaveOutputView"));
+    ui->setupUi(this);
+    const DC::EqWidgets eqWidgets = DC::outputEqWidgets(this, Bands);
+    hooks.editsEnabled = &slotsEnabled;
+    hooks.record = [this] { return record(); };
+    hooks.send = [this](int command, int type) { send(command, type); };
+    setupSwitchGroup();
+
+    // Validators, filter popups and the focus filter come with the bus.
+    DC::OutputWidgets w;
+    w.switches[2] = ui->toolButton_eq_sw;
+    w.switches[3] = ui->toolButton_comp_sw;
+    w.switches[4] = ui->toolButton_Phase;
+    w.delay[0] = ui->horizontalSlider_Delay;
+    w.delay[1] = ui->horizontalSlider_Delay_R;
+    w.delayLabel[0] = ui->label_Delay;
+    w.delayLabel[1] = ui->label_Delay_R;
+    w.comp.attack = ui->horizontalSlider_Start_time;
+    w.comp.release = ui->horizontalSlider_release;
+    w.comp.threshold = ui->horizontalSlider_Limiter;
+    w.comp.ratio = ui->horizontalSlider_ratio;
+    w.comp.attackLabel = ui->label_Start_time;
+    w.comp.releaseLabel = ui->label_release;
+    w.comp.thresholdLabel = ui->label_Limiter;
+    w.comp.ratioLabel = ui->label_ratio;
+    bus.init(this, chart, eqWidgets, w, switchGroup, hooks);
+    bus.setDelayStep(DelayStepMs);
+    bus.eq.trace = [](DC::EqEditor<Output_Param>::TracePoint point, int band) {
+        using E = DC::EqEditor<Output_Param>;
+        if (point == E::TraceBandGain)
+            ZP_LOG() << "EQ增益" << band;
+        else if (point == E::TraceBandFreq)
+            ZP_LOG() << "EQ频率" << band;
+        else if (point == E::TraceBandQ)
+            ZP_LOG() << "Q值" << band;
+    };
+
+    const DC::BandMappers mappers = DC::mapBandWidgets(this, eqWidgets);
+    sliderMapper = mappers.gainSlider;
+    gainEditMapper = mappers.gainEdit;
+    freqEditMapper = mappers.freqEdit;
+    qSpinMapper = mappers.qBox;
+
+    buildCopyMenu();
+    ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+    // The copy menu and the slave PFL switch are not offered on this page.
+    ui->toolButton_Copy->hide();
+    ui->toolButton_ToPFLS_SW->hide();
+    sendDialog = attachSlaveSend(this);
+}
+
+SlaveOutputView::~SlaveOutputView()
+{
+    delete ui;
+}
+
+// ---- construction ----
+
+void SlaveOutputView::setupSwitchGroup()
+{
+    switchGroup = new QButtonGroup(this);
+    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+}
+
+void SlaveOutputView::buildCopyMenu()
+{
+    QMenu *old = copyMenu;
+    copyMenu = new QMenu(this);
+    const QString entry =
+        QCoreApplication::translate("QLabel", "复制到") + QCoreApplication::translate("QLabel", "输出");
+    for (int n = 1; n <= Outputs; ++n)
+        copyActions[n - 1] = copyMenu->addAction(entry + QString::number(n));
+    if (loaded())
+        copyActions[channelIndex]->setEnabled(false);
+    ui->toolButton_Copy->setMenu(copyMenu);
+    ui->toolButton_Copy->setPopupMode(QToolButton::InstantPopup);
+    connect(copyMenu, SIGNAL(triggered(QAction*)), this, SLOT(CopyMenu_slot(QAction*)));
+    if (old)
+        old->deleteLater();
+}
+
+// ---- helpers ----
+
+int SlaveOutputView::shownChannel() const
+{
+    return loaded() ? A::slaveOutputChannel1 + channelIndex : -1;
+}
+
+Output_Param *SlaveOutputView::record() const
+{
+    return loaded() ? &A::slaveOutputParams[channelIndex] : nullptr;
+}
+
+void SlaveOutputView::send(int command, int type)
+{
+    const FramePair pair = CS::command(command, A::slaveOutputChannel1 + channelIndex, type);
+    emit CommunicationWrite(pair.ack, pair.frame);
+}
+
+void SlaveOutputView::setPflStyle(QWidget *button, int pfl)
+{
+    button->setStyleSheet(
+        QString::fromLatin1(pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff));
+}
+
+void SlaveOutputView::updateTitle()
+{
+    if (!loaded())
+        return;
+    ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）输出%1").arg(channelIndex + 1));
+    ui->label_T_DELAY->setText(QCoreApplication::translate("QLabel", "延时："));
+}
+
+void SlaveOutputView::updateControl(int id)
+{
+    bus.refreshSwitch(id);
+}
+
+// ---- operations of the container ----
+
+void SlaveOutputView::hideExpand()
+{
+    ui->toolButton_Expand->hide();
+}
+
+void SlaveOutputView::showExpand()
+{
+    ui->toolButton_Expand->show();
+}
+
+void SlaveOutputView::focusBand(int band)
+{
+    bus.eq.focusBand(band);
+}
+
+bool SlaveOutputView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        bus.eq.focusIn(watched);
+    return false;
 }
 
 void SlaveOutputView::loadChannel(int ch)
 {
+    if (ch < A::slaveOutputChannel1 || ch > A::slaveOutputChannel8) {
+        ZP_LOG() << "no slave output " << ch << " to load";
+        return;
+    }
+    DC::Muted muted(&slotsEnabled);
     setFocus(Qt::OtherFocusReason);
-    if (ch >= AllData::slaveOutputChannel1 && ch <= AllData::slaveOutputChannel8)
-        channel = ch;
+    if (loaded())
+        copyActions[channelIndex]->setEnabled(true);
+    channelIndex = ch - A::slaveOutputChannel1;
+    // No slave output shows its right delay.
+    ui->horizontalSlider_Delay_R->hide();
+    ui->label_Delay_R->hide();
+    ui->label_T_DELAY_R->hide();
+    copyActions[channelIndex]->setEnabled(false);
+    updateTitle();
+    setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
+    bus.load(true, false);
+    bus.eq.endLoad();
 }
 
-void SlaveOutputView::setSynchronized(int code, int ch, int a, int b, int, int, int)
+void SlaveOutputView::reloadEQ()
 {
-    emit synchronized(code, ch, a, b);
+    bus.eq.reload();
+}
+
+void SlaveOutputView::setEQParam(const GEQ_Param &p)
+{
+    bus.eq.setEQParam(p);
+}
+
+void SlaveOutputView::updateCutControls()
+{
+    bus.eq.updateCutControls();
+}
+
+// ---- edits ----
+
+void SlaveOutputView::on_comboBox_L_currentIndexChanged(int index) { bus.eq.cutType(0, index); }
+void SlaveOutputView::on_comboBox_H_currentIndexChanged(int index) { bus.eq.cutType(1, index); }
+void SlaveOutputView::on_horizontalSlider_LCut_valueChanged(int pos) { bus.eq.cutSlider(0, pos); }
+void SlaveOutputView::on_horizontalSlider_HCut_valueChanged(int pos) { bus.eq.cutSlider(1, pos); }
+void SlaveOutputView::all_Slider_DB_slot(int band) { bus.bandSliderMoved(band); }
+void SlaveOutputView::all_LineEdit_DB_slot(int band) { bus.eq.bandGainText(band); }
+void SlaveOutputView::all_LineEdit_Freq_slot(int band) { bus.eq.bandFreqText(band); }
+void SlaveOutputView::all_DoubleSpinBox_Q_slot(int band) { bus.eq.bandQBox(band); }
+
+// The EQ, compressor and polarity switches act whatever the edit guard says.
+void SlaveOutputView::allButtonSlot_SW(int id)
+{
+    if (id == DC::SwitchEq || id == DC::SwitchComp || id == DC::SwitchPhase)
+        bus.switchClicked(id);
+}
+
+// The delay and compressor sliders send only while they have the focus and
+// edits are live, so a console change never goes back.
+void SlaveOutputView::on_horizontalSlider_Start_time_valueChanged(int v)
+{
+    bus.compSlider(DC::CompAttack, ui->horizontalSlider_Start_time, v, true);
+}
+
+void SlaveOutputView::on_horizontalSlider_release_valueChanged(int v)
+{
+    bus.compSlider(DC::CompRelease, ui->horizontalSlider_release, v, true);
+}
+
+void SlaveOutputView::on_horizontalSlider_Limiter_valueChanged(int v)
+{
+    bus.compSlider(DC::CompThreshold, ui->horizontalSlider_Limiter, v, true);
+}
+
+void SlaveOutputView::on_horizontalSlider_ratio_valueChanged(int v)
+{
+    bus.compSlider(DC::CompRatio, ui->horizontalSlider_ratio, v, true);
+}
+
+void SlaveOutputView::on_horizontalSlider_Delay_valueChanged(int v)
+{
+    bus.delaySlider(0, v);
+}
+
+void SlaveOutputView::on_horizontalSlider_Delay_R_valueChanged(int v)
+{
+    bus.delaySlider(1, v);
+}
+
+void SlaveOutputView::on_toolButton_ToPFLS_SW_clicked()
+{
+    Output_Param *r = record();
+    if (!slotsEnabled || !r)
+        return;
+    r->pfl = PageRules::toggled(r->pfl);
+    setPflStyle(ui->toolButton_ToPFLS_SW, r->pfl);
+    send(CMD_PFL);
 }
 
 void SlaveOutputView::on_toolButton_Expand_clicked()
 {
-    dialog->setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
-    dialog->exec();
+    sendDialog->setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
+    sendDialog->exec();
 }
+
+// ---- copies ----
+
+// A copy of the output on show to another slave output: only while it is
+// the current channel (the frame names currentChannel as its source), with
+// exactly this copy's target.
+void SlaveOutputView::CopyMenu_slot(QAction *action)
+{
+    const int source = shownChannel();
+    if (source < 0 || A::currentChannel != source) {
+        ZP_LOG() << "slave output copy ignored, channel " << A::currentChannel << " is not on show";
+        return;
+    }
+    int k = -1;
+    for (int i = 0; i < Outputs; ++i)
+        if (copyActions[i] == action)
+            k = i;
+    if (k < 0 || k == channelIndex)
+        return;
+    A::copyTargets = QByteArray(1, char(A::slaveOutputChannel1 + k));
+    const FramePair pair = CS::command(CMD_COPY, 246, A::slaveOutputChannel1 + k);
+    emit CommunicationWrite(pair.ack, pair.frame);
+    CS::copyKeepingStrip(A::slaveOutputParams[k], *record());
+    QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
+}
+
+// ---- console changes ----
+
+void SlaveOutputView::setSynchronized(int code, int channel, int a, int b, int, int, int)
+{
+    emit synchronized(code, channel, a, b);
+    if (channel < A::slaveOutputChannel1 || channel > A::slaveOutputChannel8)
+        return;
+    if (!loaded() || A::slaveOutputChannel1 + channelIndex != A::currentChannel)
+        return;
+    // Every refresh is for the output on show only.
+    if (channel - A::slaveOutputChannel1 != channelIndex)
+        return;
+    DC::Muted muted(&slotsEnabled);
+    switch (code) {
+    case MSG_PFL:
+        setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
+        break;
+    case MSG_DELAY:
+        // The reported side only: a right delay leaves the left widgets alone.
+        if (A::checkIndex(a, 0, 1, "delay side"))
+            bus.showDelay(a);
+        break;
+    default:
+        bus.refresh(code, a, true);
+        break;
+    }
+}
+
+// ---- texts ----
 
 void SlaveOutputView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        dialog->retranslate();
+        retranslate();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void SlaveOutputView::retranslate()
+{
+    updateTitle();
+    buildCopyMenu();
+    if (const Output_Param *r = record()) {
+        A::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
+        A::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
+    }
+    ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
+    sendDialog->retranslate();
+    ui->toolButton_Copy->setText(QCoreApplication::translate("QLabel", "复制"));
+    ui->toolButton_ToPFLS_SW->setText(QCoreApplication::translate("QLabel", "从机监听"));
+    ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_T_COMP->setText(QCoreApplication::translate("QLabel", "压限器"));
+    ui->label_T_GAIN->setText(QCoreApplication::translate("QLabel", "增益(dB)："));
+    ui->label_T_FREQ->setText(QCoreApplication::translate("QLabel", "频率(Hz)："));
+    ui->label_T_Q->setText(QCoreApplication::translate("QLabel", "Q："));
+    ui->label_T_ATTACK->setText(QCoreApplication::translate("QLabel", "启动时间："));
+    ui->label_T_RATIO->setText(QCoreApplication::translate("QLabel", "压缩比率："));
+    ui->label_T_RELEASE->setText(QCoreApplication::translate("QLabel", "释放时间："));
+    ui->label_T_LIMIT->setText(QCoreApplication::translate("QLabel", "压缩阀值："));
+    ui->label_T_HPF->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
+    ui->label_T_DELAY->setText(QCoreApplication::translate("QLabel", "延时："));
 }

@@ -542,7 +542,16 @@ QVector<BandColumn> buildBandColumns(QWidget *panel, QBoxLayout *into, const Ban
         c.number->setAlignment(Qt::AlignCenter);
         c.number->setText(QString::number(b + 1));
         c.layout->addWidget(c.number);
-        c.slider = slider(c.frame, ("horizontalSlider_DB" + n).constData(), Qt::Vertical, 0, 240, 50);
+        const QByteArray sliderName = "horizontalSlider_DB" + n;
+        if (o.plainSliders) {
+            c.slider = make<QSlider>(c.frame, sliderName.constData());
+            c.slider->setFocusPolicy(Qt::WheelFocus);
+            c.slider->setOrientation(Qt::Vertical);
+            c.slider->setRange(0, 240);
+            c.slider->setValue(50);
+        } else {
+            c.slider = slider(c.frame, sliderName.constData(), Qt::Vertical, 0, 240, 50);
+        }
         c.slider->setMinimumSize(0, 150);
         c.slider->setMaximumSize(100, 150);
         c.slider->setStyleSheet(S::sheet(S::styleFaderVRed));

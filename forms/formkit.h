@@ -297,7 +297,7 @@ struct BandColumn {
     QFrame *frame = nullptr;
     QVBoxLayout *layout = nullptr;
     QLabel *number = nullptr;
-    DSlider *slider = nullptr;    // horizontalSlider_DB<n>, vertical 0..240
+    QSlider *slider = nullptr;    // horizontalSlider_DB<n>, vertical 0..240
     QLineEdit *gain = nullptr;    // lineEdit_EQ_DB<n>
     QLineEdit *freq = nullptr;    // lineEdit_EQ_Freq<n>
     DDoubleSpinBox *q = nullptr;  // doubleSpinBox_Q<n>
@@ -308,6 +308,8 @@ struct BandColumnOptions {
     const BandColumnNames *names = outputBandNames;
     // Base size and size increment of the Q boxes; none when empty.
     QSize qBase;
+    // Plain QSlider gain faders (the slave outputs) instead of DSlider.
+    bool plainSliders = false;
 };
 
 // Band columns 1..count, band 1 first: a 60 x 260 frame of the band frame
@@ -364,9 +366,11 @@ void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
 } // namespace FormKit
 
 // Members of band n of a form, and their filling from the built columns
-// (frame, layout and number label names of the band in f, l and lab).
-#define FORMKIT_BAND_MEMBERS(n)                                                                   \
-    DSlider *horizontalSlider_DB##n;                                                              \
+// (frame, layout and number label names of the band in f, l and lab). The
+// gain slider member is a DSlider, or of the class given.
+#define FORMKIT_BAND_MEMBERS(n) FORMKIT_BAND_MEMBERS_OF(n, DSlider)
+#define FORMKIT_BAND_MEMBERS_OF(n, SliderClass)                                                   \
+    SliderClass *horizontalSlider_DB##n;                                                          \
     QLineEdit *lineEdit_EQ_DB##n;                                                                 \
     QLineEdit *lineEdit_EQ_Freq##n;                                                               \
     DDoubleSpinBox *doubleSpinBox_Q##n;
@@ -376,7 +380,7 @@ void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
         frame_##f = band_.frame;                                                                  \
         verticalLayout_##l = band_.layout;                                                        \
         label_##lab = band_.number;                                                               \
-        horizontalSlider_DB##n = band_.slider;                                                    \
+        horizontalSlider_DB##n = static_cast<decltype(horizontalSlider_DB##n)>(band_.slider);     \
         lineEdit_EQ_DB##n = band_.gain;                                                           \
         lineEdit_EQ_Freq##n = band_.freq;                                                         \
         doubleSpinBox_Q##n = band_.q;                                                             \

@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>SlaveOutputView</name>
+    <message><source>输出</source><translation>OUT</translation></message>
+    <message><source>复制</source><translation>COPY</translation></message>
+    <message><source>扩展</source><translation>Expand</translation></message>
+    <message><source>从机监听</source><translation>ToSlavePFL</translation></message>
+    <message><source>均衡器</source><translation>EQ</translation></message>
+    <message><source>开</source><translation>ON</translation></message>
+    <message><source>高通：</source><translation>HPF：</translation></message>
+    <message><source>低通：</source><translation>LPF：</translation></message>
+    <message><source>增益(dB)：</source><translation>Gain(dB)：</translation></message>
+    <message><source>频率(Hz)：</source><translation>Freq(Hz)：</translation></message>
+    <message><source>压限器</source><translation>COMP</translation></message>
+    <message><source>启动时间：</source><translation>AttackTime：</translation></message>
+    <message><source>释放时间：</source><translation>ReleaseTime：</translation></message>
+    <message><source>阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>比率：</source><translation>LimitRatio：</translation></message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message><source>（从机）输出%1</source><translation>(SLAVE)OUT%1</translation></message>
+    <message><source>延时：</source><translation>Delay：</translation></message>
+    <message><source>复制到</source><translation>CopyTo</translation></message>
+    <message><source>输出</source><translation>OUT</translation></message>
+    <message><source>反相</source><translation> 180 °</translation></message>
+    <message><source>正相</source><translation> 0 °</translation></message>
+    <message><source>Bridge</source><translation>Bridge</translation></message>
+    <message><source>复制完成!    </source><translation>File Copy Complete!</translation></message>
+    <message><source>开</source><translation>ON</translation></message>
+    <message><source>关</source><translation>OFF</translation></message>
+    <message><source>扩展</source><translation>Expand</translation></message>
+    <message><source>复制</source><translation>COPY</translation></message>
+    <message><source>从机监听</source><translation>ToSlavePFL</translation></message>
+    <message><source>均衡器</source><translation>EQ</translation></message>
+    <message><source>压限器</source><translation>COMP</translation></message>
+    <message><source>增益(dB)：</source><translation>Gain(dB)：</translation></message>
+    <message><source>频率(Hz)：</source><translation>Freq(Hz)：</translation></message>
+    <message><source>Q：</source><translation>Q：</translation></message>
+    <message><source>启动时间：</source><translation>AttackTime：</translation></message>
+    <message><source>压缩比率：</source><translation>LimitRatio：</translation></message>
+    <message><source>释放时间：</source><translation>ReleaseTime：</translation></message>
+    <message><source>压缩阀值：</source><translation>LimitLevel：</translation></message>
+    <message><source>高通：</source><translation>HPF：</translation></message>
+    <message><source>低通：</source><translation>LPF：</translation></message>
+</context>
+</TS>
