@@ -75,7 +75,7 @@ QVector<SwitchEntry<Output_Param>> outputSwitches()
 }
 
 void OutputBus::init(QWidget *page, Chartview *c, const EqWidgets &eqw, const OutputWidgets &w,
-                     QButtonGroup *g, const PageHooks<Output_Param> &h)
+                     QButtonGroup *g, const PageHooks<Output_Param> &h, bool highCutFocus)
 {
     chart = c;
     widgets = w;
@@ -88,7 +88,7 @@ void OutputBus::init(QWidget *page, Chartview *c, const EqWidgets &eqw, const Ou
         if (w.switches[i]) // the main bus has no L and R switches
             group->addButton(w.switches[i], ids[i]);
     setupEqEditors(page, eqw);
-    eq.init(c, eqw, h);
+    eq.init(c, eqw, h, highCutFocus);
     dynamics.init(ChannelSections::GateSection(), w.comp, h);
 }
 

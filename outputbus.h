@@ -71,8 +71,9 @@ class OutputBus
 public:
     // Puts the switches into group (ids above) and sets up validators,
     // popups and the focus filter of the EQ widgets.
+    // highCutFocus: focus on the high-cut slider selects its handle.
     void init(QWidget *page, Chartview *chart, const EqWidgets &eq, const OutputWidgets &w, QButtonGroup *group,
-              const PageHooks<Output_Param> &hooks);
+              const PageHooks<Output_Param> &hooks, bool highCutFocus = true);
 
     EqEditor<Output_Param> eq;
     Dynamics<Output_Param> dynamics;

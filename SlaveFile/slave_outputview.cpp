@@ -72,7 +72,8 @@ SlaveOutputView::SlaveOutputView(Chartview *chart, QWidget *parent)
     w.comp.releaseLabel = ui->label_release;
     w.comp.thresholdLabel = ui->label_Limiter;
     w.comp.ratioLabel = ui->label_ratio;
-    bus.init(this, chart, eqWidgets, w, switchGroup, hooks);
+    // The high-cut slider's focus leaves the chart's selection alone.
+    bus.init(this, chart, eqWidgets, w, switchGroup, hooks, false);
     bus.setDelayStep(DelayStepMs);
     bus.eq.trace = [](DC::EqEditor<Output_Param>::TracePoint point, int band) {
         using E = DC::EqEditor<Output_Param>;
