@@ -1,6 +1,7 @@
 #include "outputbus.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalMapper>
@@ -219,6 +220,25 @@ bool OutputBus::refresh(int code, int value, bool own)
     default:
         return false;
     }
+}
+
+void OutputBusPage::hideExpand()
+{
+    if (expandButton)
+        expandButton->hide();
+}
+
+void OutputBusPage::showExpand()
+{
+    if (expandButton)
+        expandButton->show();
+}
+
+bool OutputBusPage::focusEvent(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        bus.eq.focusIn(watched);
+    return false;
 }
 
 } // namespace DetailCore

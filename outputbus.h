@@ -10,6 +10,7 @@
 #include "detailpage.h"
 
 class QButtonGroup;
+class QEvent;
 class QLabel;
 class QSlider;
 class QToolButton;
@@ -113,6 +114,27 @@ private:
     PageHooks<Output_Param> hooks;
     QVector<SwitchEntry<Output_Param>> table;
     double delayStepMs = 1.0;
+};
+
+// The detail-page operations an output bus page hands straight to its bus
+// (the EQ, the chart relays, the expand button); the page keeps loadChannel
+// and calls focusEvent from its eventFilter.
+class OutputBusPage : public DetailPage
+{
+public:
+    void reloadEQ() override { bus.eq.reload(); }
+    void focusBand(int band) override { bus.eq.focusBand(band); }
+    void setEQParam(const GEQ_Param &param) override { bus.eq.setEQParam(param); }
+    void updateCutControls() override { bus.eq.updateCutControls(); }
+    void hideExpand() override;
+    void showExpand() override;
+
+protected:
+    // FocusIn on a band or cut slider selects its handle; never consumes.
+    bool focusEvent(QObject *watched, QEvent *event);
+
+    OutputBus bus;
+    QToolButton *expandButton = nullptr;
 };
 
 } // namespace DetailCore

@@ -75,6 +75,7 @@ SlaveOutputView::SlaveOutputView(Chartview *chart, QWidget *parent)
     // The high-cut slider's focus leaves the chart's selection alone.
     bus.init(this, chart, eqWidgets, w, switchGroup, hooks, false);
     bus.setDelayStep(DelayStepMs);
+    expandButton = ui->toolButton_Expand;
     bus.eq.trace = [](DC::EqEditor<Output_Param>::TracePoint point, int band) {
         using E = DC::EqEditor<Output_Param>;
         if (point == E::TraceBandGain)
@@ -168,26 +169,9 @@ void SlaveOutputView::updateControl(int id)
 
 // ---- operations of the container ----
 
-void SlaveOutputView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void SlaveOutputView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void SlaveOutputView::focusBand(int band)
-{
-    bus.eq.focusBand(band);
-}
-
 bool SlaveOutputView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
-        bus.eq.focusIn(watched);
-    return false;
+    return focusEvent(watched, event);
 }
 
 void SlaveOutputView::loadChannel(int ch)
@@ -210,21 +194,6 @@ void SlaveOutputView::loadChannel(int ch)
     setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
     bus.load(true, false);
     bus.eq.endLoad();
-}
-
-void SlaveOutputView::reloadEQ()
-{
-    bus.eq.reload();
-}
-
-void SlaveOutputView::setEQParam(const GEQ_Param &p)
-{
-    bus.eq.setEQParam(p);
-}
-
-void SlaveOutputView::updateCutControls()
-{
-    bus.eq.updateCutControls();
 }
 
 // ---- edits ----

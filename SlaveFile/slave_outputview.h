@@ -16,7 +16,7 @@ class QSignalMapper;
 class Slave_Send;
 class Ui_SlaveOutputView;
 
-class SlaveOutputView : public QWidget, public DetailPage
+class SlaveOutputView : public QWidget, public DetailCore::OutputBusPage
 {
     Q_OBJECT
 public:
@@ -28,12 +28,6 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
-    void reloadEQ() override;
-    void focusBand(int band) override;
-    void setEQParam(const GEQ_Param &p) override;
-    void updateCutControls() override;
-    void hideExpand() override;
-    void showExpand() override;
 
     // The unified index of the channel shown, -1 before the first load.
     int shownChannel() const;
@@ -96,5 +90,4 @@ private:
     bool slotsEnabled;
 
     DetailCore::PageHooks<Output_Param> hooks;
-    DetailCore::OutputBus bus;
 };

@@ -506,6 +506,44 @@ GreyRow greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, cons
     return r;
 }
 
+void greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
+             const char *sliderName, int max, int initial, const char *rowName, const char *lineName,
+             QLabel **caption, QLabel **value, QSlider **slider)
+{
+    const GreyRow r = greyRow(parent, into, captionName, valueName, sliderName, max, initial, rowName, lineName);
+    *caption = r.caption;
+    *value = r.value;
+    *slider = r.slider;
+}
+
+void takeLayouts(QWidget *form, std::initializer_list<LayoutMember> members)
+{
+    for (const LayoutMember &m : members)
+        *m.member = form->findChild<QLayout *>(QString::fromLatin1(m.name));
+}
+
+QHBoxLayout *toolBar(QWidget *page, int spacing, QFrame **frame)
+{
+    QFrame *f = panel(page, "frame");
+    fixHeight(f, 36);
+    f->setMaximumWidth(Unbounded);
+    auto *bar = named(new QHBoxLayout(f), "horizontalLayout_2");
+    bar->setSpacing(spacing);
+    bar->setContentsMargins(10, 0, 10, 0);
+    *frame = f;
+    return bar;
+}
+
+QToolButton *slavePflButton(QFrame *bar)
+{
+    QToolButton *b = button(bar, "toolButton_ToPFLS_SW", 75, 30, S::sheet(S::stylePflButton));
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    policy.setHeightForWidth(b->sizePolicy().hasHeightForWidth());
+    b->setSizePolicy(policy);
+    b->setArrowType(Qt::NoArrow);
+    return b;
+}
+
 const BandColumnNames outputBandNames[31] = {
     {"frame_2", "verticalLayout_5", "label_18"},    {"frame_3", "verticalLayout_6", "label_19"},
     {"frame_4", "verticalLayout_7", "label_20"},    {"frame_5", "verticalLayout_8", "label_21"},
@@ -632,12 +670,8 @@ namespace FormKit {
 
 void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar, QToolButton *out[5])
 {
-    QFrame *f = panel(page, "frame");
-    fixHeight(f, 36);
-    f->setMaximumWidth(Unbounded);
-    auto *top = named(new QHBoxLayout(f), "horizontalLayout_2");
-    top->setSpacing(20);
-    top->setContentsMargins(10, 0, 10, 0);
+    QFrame *f = nullptr;
+    QHBoxLayout *top = toolBar(page, 20, &f);
     out[0] = button(f, "toolButton_Copy", 80, 30, S::sheet(S::styleExpandButton));
     out[1] = button(f, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     out[2] = button(f, "toolButton_to_L", 50, 30, S::sheet(S::styleGreenButton6));

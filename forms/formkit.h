@@ -8,11 +8,13 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -270,6 +272,22 @@ struct TitleRowNames {
 };
 void buildTitleRow(QWidget *page, QBoxLayout *into, const TitleRowNames &names, QFrame *lines[6],
                    QLabel **title);
+// The same into a form's members line_3..line_8 and label_title.
+template <class Ui>
+void buildTitleRowOf(Ui *ui, QWidget *page, QBoxLayout *into, const TitleRowNames &names)
+{
+    QFrame *lines[6];
+    buildTitleRow(page, into, names, lines, &ui->label_title);
+    QFrame **members[6] = {&ui->line_3, &ui->line_4, &ui->line_5, &ui->line_6, &ui->line_7, &ui->line_8};
+    for (int i = 0; i < 6; ++i)
+        *members[i] = lines[i];
+}
+
+// The tool bar of a page: frame (StyledPanel, 36 high) holding
+// horizontalLayout_2 (margins 10 0 10 0) with the given spacing.
+QHBoxLayout *toolBar(QWidget *page, int spacing, QFrame **frame);
+// The slave PFL button toolButton_ToPFLS_SW (75 x 30, fixed policy).
+QToolButton *slavePflButton(QFrame *bar);
 
 // ---- grey caption rows (delays, frequency shift) ----
 // Caption (centred, up to 70 x 15) and value (left, 50..2000 x 15) in the
@@ -282,6 +300,19 @@ struct GreyRow {
 };
 GreyRow greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
                 const char *sliderName, int max, int initial, const char *rowName, const char *lineName);
+// The same into a form's members.
+void greyRow(QWidget *parent, QBoxLayout *into, const char *captionName, const char *valueName,
+             const char *sliderName, int max, int initial, const char *rowName, const char *lineName,
+             QLabel **caption, QLabel **value, QSlider **slider);
+
+// A form's layout members found by their object names (the member's name):
+// takeLayouts(form, {FORMKIT_LAYOUT(verticalLayout_3), ...}).
+struct LayoutMember {
+    QLayout **member;
+    const char *name;
+};
+#define FORMKIT_LAYOUT(name) FormKit::LayoutMember{&name, #name}
+void takeLayouts(QWidget *form, std::initializer_list<LayoutMember> members);
 
 // ---- output band columns ----
 // Object names of a band's frame, layout and number label.

@@ -41,23 +41,9 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     root->setSpacing(2);
     root->setContentsMargins(5, 5, 5, 2);
 
-    // ---- title row ----
-    QFrame *lines[6];
-    buildTitleRow(SlaveOutputView, root, {"horizontalLayout", "verticalLayout", "verticalLayout_2"}, lines,
-                  &label_title);
-    line_3 = lines[0];
-    line_4 = lines[1];
-    line_5 = lines[2];
-    line_6 = lines[3];
-    line_7 = lines[4];
-    line_8 = lines[5];
-
-    // ---- tool bar ----
-    frame = panel(SlaveOutputView, "frame");
-    fixHeight(frame, 36);
-    auto *bar = named(new QHBoxLayout(frame), "horizontalLayout_2");
-    bar->setSpacing(5);
-    bar->setContentsMargins(10, 0, 10, 0);
+    // ---- title row and tool bar ----
+    buildTitleRowOf(this, SlaveOutputView, root, {"horizontalLayout", "verticalLayout", "verticalLayout_2"});
+    QHBoxLayout *bar = toolBar(SlaveOutputView, 5, &frame);
     toolButton_Copy = button(frame, "toolButton_Copy", 80, 30, S::sheet(S::styleExpandButton));
     bar->addWidget(toolButton_Copy);
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
@@ -65,11 +51,7 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     addHSpacer(bar, 100, 20);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     bar->addWidget(toolButton_Expand);
-    toolButton_ToPFLS_SW = button(frame, "toolButton_ToPFLS_SW", 75, 30, S::sheet(S::stylePflButton));
-    QSizePolicy fixedPolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    fixedPolicy.setHeightForWidth(toolButton_ToPFLS_SW->sizePolicy().hasHeightForWidth());
-    toolButton_ToPFLS_SW->setSizePolicy(fixedPolicy);
-    toolButton_ToPFLS_SW->setArrowType(Qt::NoArrow);
+    toolButton_ToPFLS_SW = slavePflButton(frame);
     bar->addWidget(toolButton_ToPFLS_SW);
     root->addWidget(frame);
 
@@ -96,16 +78,10 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     auto *ch = named(new QVBoxLayout(frame_CH), "verticalLayout_33");
     ch->setContentsMargins(5, 5, 5, 5);
     addVSpacer(ch, 20, 74);
-    const GreyRow right = greyRow(frame_CH, ch, "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R", 100,
-                                  50, "verticalLayout_34", "horizontalLayout_30");
-    label_T_DELAY_R = right.caption;
-    label_Delay_R = right.value;
-    horizontalSlider_Delay_R = right.slider;
-    const GreyRow left = greyRow(frame_CH, ch, "label_T_DELAY", "label_Delay", "horizontalSlider_Delay", 100, 10,
-                                 "verticalLayout_30", "horizontalLayout_28");
-    label_T_DELAY = left.caption;
-    label_Delay = left.value;
-    horizontalSlider_Delay = left.slider;
+    greyRow(frame_CH, ch, "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R", 100, 50, "verticalLayout_34",
+            "horizontalLayout_30", &label_T_DELAY_R, &label_Delay_R, &horizontalSlider_Delay_R);
+    greyRow(frame_CH, ch, "label_T_DELAY", "label_Delay", "horizontalSlider_Delay", 100, 10, "verticalLayout_30",
+            "horizontalLayout_28", &label_T_DELAY, &label_Delay, &horizontalSlider_Delay);
     panels->addWidget(frame_CH);
 
     // ---- EQ panel: filters and 11 bands ----
@@ -160,29 +136,22 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
 
 void Ui_SlaveOutputView::takeLayouts(QWidget *SlaveOutputView)
 {
-    struct Member {
-        QLayout **member;
-        const char *name;
-    };
-    const Member layouts[] = {
-        {&verticalLayout_3, "verticalLayout_3"},       {&horizontalLayout, "horizontalLayout"},
-        {&verticalLayout, "verticalLayout"},           {&verticalLayout_2, "verticalLayout_2"},
-        {&horizontalLayout_2, "horizontalLayout_2"},   {&horizontalLayout_24, "horizontalLayout_24"},
-        {&verticalLayout_33, "verticalLayout_33"},     {&verticalLayout_34, "verticalLayout_34"},
-        {&horizontalLayout_30, "horizontalLayout_30"}, {&verticalLayout_30, "verticalLayout_30"},
-        {&horizontalLayout_28, "horizontalLayout_28"}, {&horizontalLayout_5, "horizontalLayout_5"},
-        {&verticalLayout_18, "verticalLayout_18"},     {&horizontalLayout_4, "horizontalLayout_4"},
-        {&verticalLayout_16, "verticalLayout_16"},     {&horizontalLayout_21, "horizontalLayout_21"},
-        {&verticalLayout_17, "verticalLayout_17"},     {&horizontalLayout_22, "horizontalLayout_22"},
-        {&verticalLayout_12, "verticalLayout_12"},     {&verticalLayout_23, "verticalLayout_23"},
-        {&horizontalLayout_26, "horizontalLayout_26"}, {&verticalLayout_19, "verticalLayout_19"},
-        {&horizontalLayout_13, "horizontalLayout_13"}, {&verticalLayout_20, "verticalLayout_20"},
-        {&horizontalLayout_14, "horizontalLayout_14"}, {&verticalLayout_21, "verticalLayout_21"},
-        {&horizontalLayout_15, "horizontalLayout_15"}, {&verticalLayout_22, "verticalLayout_22"},
-        {&horizontalLayout_16, "horizontalLayout_16"},
-    };
-    for (const Member &m : layouts)
-        *m.member = SlaveOutputView->findChild<QLayout *>(QString::fromLatin1(m.name));
+    FormKit::takeLayouts(SlaveOutputView,
+                {FORMKIT_LAYOUT(verticalLayout_3),    FORMKIT_LAYOUT(horizontalLayout),
+                 FORMKIT_LAYOUT(verticalLayout),      FORMKIT_LAYOUT(verticalLayout_2),
+                 FORMKIT_LAYOUT(horizontalLayout_2),  FORMKIT_LAYOUT(horizontalLayout_24),
+                 FORMKIT_LAYOUT(verticalLayout_33),   FORMKIT_LAYOUT(verticalLayout_34),
+                 FORMKIT_LAYOUT(horizontalLayout_30), FORMKIT_LAYOUT(verticalLayout_30),
+                 FORMKIT_LAYOUT(horizontalLayout_28), FORMKIT_LAYOUT(horizontalLayout_5),
+                 FORMKIT_LAYOUT(verticalLayout_18),   FORMKIT_LAYOUT(horizontalLayout_4),
+                 FORMKIT_LAYOUT(verticalLayout_16),   FORMKIT_LAYOUT(horizontalLayout_21),
+                 FORMKIT_LAYOUT(verticalLayout_17),   FORMKIT_LAYOUT(horizontalLayout_22),
+                 FORMKIT_LAYOUT(verticalLayout_12),   FORMKIT_LAYOUT(verticalLayout_23),
+                 FORMKIT_LAYOUT(horizontalLayout_26), FORMKIT_LAYOUT(verticalLayout_19),
+                 FORMKIT_LAYOUT(horizontalLayout_13), FORMKIT_LAYOUT(verticalLayout_20),
+                 FORMKIT_LAYOUT(horizontalLayout_14), FORMKIT_LAYOUT(verticalLayout_21),
+                 FORMKIT_LAYOUT(horizontalLayout_15), FORMKIT_LAYOUT(verticalLayout_22),
+                 FORMKIT_LAYOUT(horizontalLayout_16)});
     toolBarSpacer = spacerAt(horizontalLayout_2, 2);
     delaySpacer = spacerAt(verticalLayout_33, 0);
     filterSpacer = spacerAt(verticalLayout_18, 1);
