@@ -216,34 +216,18 @@ void SlaveOutputView::allButtonSlot_SW(int id)
 
 // The delay and compressor sliders send only while they have the focus and
 // edits are live, so a console change never goes back.
-void SlaveOutputView::on_horizontalSlider_Start_time_valueChanged(int v)
-{
-    bus.compSlider(DC::CompAttack, ui->horizontalSlider_Start_time, v, true);
-}
+void SlaveOutputView::on_horizontalSlider_Start_time_valueChanged(int v) { compSlider(DC::CompAttack, v); }
+void SlaveOutputView::on_horizontalSlider_release_valueChanged(int v) { compSlider(DC::CompRelease, v); }
+void SlaveOutputView::on_horizontalSlider_Limiter_valueChanged(int v) { compSlider(DC::CompThreshold, v); }
+void SlaveOutputView::on_horizontalSlider_ratio_valueChanged(int v) { compSlider(DC::CompRatio, v); }
+void SlaveOutputView::on_horizontalSlider_Delay_valueChanged(int v) { bus.delaySlider(0, v); }
+void SlaveOutputView::on_horizontalSlider_Delay_R_valueChanged(int v) { bus.delaySlider(1, v); }
 
-void SlaveOutputView::on_horizontalSlider_release_valueChanged(int v)
+void SlaveOutputView::compSlider(DC::CompParam which, int v)
 {
-    bus.compSlider(DC::CompRelease, ui->horizontalSlider_release, v, true);
-}
-
-void SlaveOutputView::on_horizontalSlider_Limiter_valueChanged(int v)
-{
-    bus.compSlider(DC::CompThreshold, ui->horizontalSlider_Limiter, v, true);
-}
-
-void SlaveOutputView::on_horizontalSlider_ratio_valueChanged(int v)
-{
-    bus.compSlider(DC::CompRatio, ui->horizontalSlider_ratio, v, true);
-}
-
-void SlaveOutputView::on_horizontalSlider_Delay_valueChanged(int v)
-{
-    bus.delaySlider(0, v);
-}
-
-void SlaveOutputView::on_horizontalSlider_Delay_R_valueChanged(int v)
-{
-    bus.delaySlider(1, v);
+    QSlider *sliders[4] = {ui->horizontalSlider_Start_time, ui->horizontalSlider_release, ui->horizontalSlider_Limiter,
+                           ui->horizontalSlider_ratio};
+    bus.compSlider(which, sliders[which], v, true);
 }
 
 void SlaveOutputView::on_toolButton_ToPFLS_SW_clicked()

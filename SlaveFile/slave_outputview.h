@@ -75,6 +75,7 @@ private:
     bool loaded() const { return channelIndex >= 0 && channelIndex < Outputs; }
     Output_Param *record() const;
     void send(int command, int type = -1);
+    void compSlider(DetailCore::CompParam which, int v);
 
     Chartview *chart;
     Ui_SlaveOutputView *ui;

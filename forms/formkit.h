@@ -417,6 +417,22 @@ void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
         doubleSpinBox_Q##n = band_.q;                                                             \
     } while (false)
 
+// Bands 1..11 of the output forms (the names of outputBandNames).
+#define FORMKIT_TAKE_BANDS_1_TO_11(cols)                                                          \
+    do {                                                                                          \
+        FORMKIT_TAKE_BAND(cols, 1, 2, 5, 18);                                                     \
+        FORMKIT_TAKE_BAND(cols, 2, 3, 6, 19);                                                     \
+        FORMKIT_TAKE_BAND(cols, 3, 4, 7, 20);                                                     \
+        FORMKIT_TAKE_BAND(cols, 4, 5, 8, 21);                                                     \
+        FORMKIT_TAKE_BAND(cols, 5, 6, 9, 27);                                                     \
+        FORMKIT_TAKE_BAND(cols, 6, 7, 10, 28);                                                    \
+        FORMKIT_TAKE_BAND(cols, 7, 8, 11, 29);                                                    \
+        FORMKIT_TAKE_BAND(cols, 8, 9, 13, 30);                                                    \
+        FORMKIT_TAKE_BAND(cols, 9, 10, 14, 31);                                                   \
+        FORMKIT_TAKE_BAND(cols, 10, 11, 15, 32);                                                  \
+        FORMKIT_TAKE_BAND(cols, 11, 12, 24, 33);                                                  \
+    } while (false)
+
 namespace FormKit {
 
 // ---- output pages: top bar and compressor panel ----

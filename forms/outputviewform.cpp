@@ -101,17 +101,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     const OutputEqPanel eq = buildOutputEqPanel(area, eqOptions);
     takeOutputEqPanel(this, eq);
     const QVector<BandColumn> &bands = eq.bands;
-    FORMKIT_TAKE_BAND(bands, 1, 2, 5, 18);
-    FORMKIT_TAKE_BAND(bands, 2, 3, 6, 19);
-    FORMKIT_TAKE_BAND(bands, 3, 4, 7, 20);
-    FORMKIT_TAKE_BAND(bands, 4, 5, 8, 21);
-    FORMKIT_TAKE_BAND(bands, 5, 6, 9, 27);
-    FORMKIT_TAKE_BAND(bands, 6, 7, 10, 28);
-    FORMKIT_TAKE_BAND(bands, 7, 8, 11, 29);
-    FORMKIT_TAKE_BAND(bands, 8, 9, 13, 30);
-    FORMKIT_TAKE_BAND(bands, 9, 10, 14, 31);
-    FORMKIT_TAKE_BAND(bands, 10, 11, 15, 32);
-    FORMKIT_TAKE_BAND(bands, 11, 12, 24, 33);
+    FORMKIT_TAKE_BANDS_1_TO_11(bands);
     FORMKIT_TAKE_BAND(bands, 12, 13, 25, 34);
     FORMKIT_TAKE_BAND(bands, 13, 14, 26, 35);
     FORMKIT_TAKE_BAND(bands, 14, 15, 27, 36);
