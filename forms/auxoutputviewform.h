@@ -41,20 +41,7 @@ public:
     QSlider *horizontalSlider_Delay_R;
 
     // EQ panel.
-    QFrame *frame_EQ;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
+    FORMKIT_EQ_PANEL_MEMBERS
     // Band columns 1..15.
     QFrame *frame_2, *frame_3, *frame_4, *frame_5, *frame_6, *frame_7, *frame_8, *frame_9, *frame_10, *frame_11, *frame_12, *frame_13, *frame_14, *frame_15, *frame_16;
     QLabel *label_18, *label_19, *label_20, *label_21, *label_27, *label_28, *label_29, *label_30, *label_31, *label_32, *label_33, *label_34, *label_35, *label_36, *label_37;

@@ -396,6 +396,20 @@ void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
 
 } // namespace FormKit
 
+// The members of an EQ panel's title line, cut rows and row captions, which
+// takeEqPanel and takeOutputEqPanel fill.
+#define FORMKIT_EQ_PANEL_MEMBERS                                                                  \
+    QFrame *frame_EQ;                                                                             \
+    QLabel *label_T_EQ;                                                                           \
+    QToolButton *toolButton_eq_sw;                                                                \
+    QLabel *label_T_HPF, *label_LCut;                                                             \
+    DComboBox *comboBox_L;                                                                        \
+    DSlider *horizontalSlider_LCut;                                                               \
+    QLabel *label_T_LPF, *label_HCut;                                                             \
+    DComboBox *comboBox_H;                                                                        \
+    DSlider *horizontalSlider_HCut;                                                               \
+    QLabel *label_T_GAIN, *label_T_FREQ, *label_T_Q;
+
 // Members of band n of a form, and their filling from the built columns
 // (frame, layout and number label names of the band in f, l and lab). The
 // gain slider member is a DSlider, or of the class given.

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include "formkit.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -63,20 +65,7 @@ public:
     DSlider *horizontalSlider_MFX;
 
     // EQ group.
-    QFrame *frame_EQ;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
+    FORMKIT_EQ_PANEL_MEMBERS
     QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
     QLabel *label_18, *label_19, *label_20, *label_21, *label_26;
     QToolButton *toolButton_pass1, *toolButton_ls1;

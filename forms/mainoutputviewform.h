@@ -41,20 +41,7 @@ public:
     QWidget *scrollAreaWidgetContents;
 
     // EQ panel.
-    QFrame *frame_EQ;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
-    QLabel *label_T_GAIN;
-    QLabel *label_T_FREQ;
-    QLabel *label_T_Q;
+    FORMKIT_EQ_PANEL_MEMBERS
     // Band columns 1..31.
     QFrame *frame_2, *frame_3, *frame_4, *frame_5, *frame_6, *frame_7, *frame_8, *frame_9, *frame_10, *frame_11, *frame_12, *frame_13, *frame_14, *frame_15, *frame_16, *frame_18, *frame_19, *frame_20, *frame_21, *frame_22, *frame_23, *frame_24, *frame_25, *frame_26, *frame_27, *frame_28, *frame_29, *frame_30, *frame_31, *frame_32, *frame_33;
     QLabel *label_18, *label_19, *label_20, *label_21, *label_27, *label_28, *label_29, *label_30, *label_31, *label_32, *label_33, *label_34, *label_35, *label_36, *label_37, *label_38, *label_39, *label_40, *label_41, *label_42, *label_43, *label_44, *label_45, *label_46, *label_47, *label_48, *label_49, *label_50, *label_51, *label_52, *label_53;
