@@ -76,14 +76,17 @@ SlaveOutputView::SlaveOutputView(Chartview *chart, QWidget *parent)
     bus.init(this, chart, eqWidgets, w, switchGroup, hooks, false);
     bus.setDelayStep(DelayStepMs);
     expandButton = ui->toolButton_Expand;
-    bus.eq.trace = [](DC::EqEditor<Output_Param>::TracePoint point, int band) {
+    bus.eq.trace = [this](DC::EqEditor<Output_Param>::TracePoint point, int band) {
         using E = DC::EqEditor<Output_Param>;
+        const Output_Param *r = record();
+        if (!r || band < 0 || band >= Bands)
+            return;
         if (point == E::TraceBandGain)
-            ZP_LOG() << "EQ增益" << band;
+            ZP_LOG() << "EQ增益 " << band << " " << A::valueToGain(r->eqGain[band]);
         else if (point == E::TraceBandFreq)
-            ZP_LOG() << "EQ频率" << band;
+            ZP_LOG() << "EQ频率 " << band << " " << A::valueToFreq(r->eqFreq[band]);
         else if (point == E::TraceBandQ)
-            ZP_LOG() << "Q值" << band;
+            ZP_LOG() << "Q值 " << band << " " << float(r->eqQ[band]) / 10;
     };
 
     const DC::BandMappers mappers = DC::mapBandWidgets(this, eqWidgets);
@@ -242,6 +245,8 @@ void SlaveOutputView::on_toolButton_ToPFLS_SW_clicked()
 
 void SlaveOutputView::on_toolButton_Expand_clicked()
 {
+    if (!loaded())
+        return;
     sendDialog->setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
     sendDialog->exec();
 }
