@@ -519,6 +519,38 @@ private slots:
         p.view.allPushButtonSLot(1);
         p.view.grab().save(QStringLiteral("mainoutputview_comp_%1.png").arg(lang));
     }
+
+    // Band 31 is band index 30 on the chart; the cut sliders select the cut
+    // handles when they take the focus.
+    void focusSelectsChartPoints_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("point");
+        QTest::newRow("band 31") << "horizontalSlider_DB31" << 30;
+        QTest::newRow("band 1") << "horizontalSlider_DB1" << 0;
+        QTest::newRow("low cut") << "horizontalSlider_LCut" << 100;
+        QTest::newRow("high cut") << "horizontalSlider_HCut" << 200;
+    }
+    void focusSelectsChartPoints()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, point);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        p.activate();
+        QCOMPARE(p.chart.selectedPoint(), -1);
+        p.w<QSlider>(slider)->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(p.chart.selectedPoint(), point);
+        if (point < 100) {
+            p.chart.setSelectedPoint(-1);
+            p.view.setFocus();
+            p.view.focusBand(point);
+            QTRY_COMPARE(p.chart.selectedPoint(), point);
+            QVERIFY(p.w<QSlider>(slider)->hasFocus());
+        }
+        p.view.focusBand(31); // no such band
+        QVERIFY(p.w<QSlider>(slider)->hasFocus());
+    }
 };
 
 ZP_TEST_MAIN(TestMainOutputView)

@@ -12,27 +12,11 @@
     <message><source>效果2</source><translation>效果2</translation></message>
 </context>
 <context>
-    <name>SlaveDigitalView</name>
-    <message><source>数字通道</source><translation>数字通道</translation></message>
-    <message><source>均衡器</source><translation>均衡器</translation></message>
-    <message><source>开</source><translation>开</translation></message>
-    <message><source>高通：</source><translation>高通：</translation></message>
-    <message><source>低通：</source><translation>低通：</translation></message>
-    <message><source>压限器</source><translation>压限器</translation></message>
-    <message><source>启动时间：</source><translation>启动时间：</translation></message>
-    <message><source>释放时间：</source><translation>释放时间：</translation></message>
-    <message><source>阀值：</source><translation>阀值：</translation></message>
-    <message><source>比率：</source><translation>比率：</translation></message>
-</context>
-<context>
     <name>QLabel</name>
     <message><source>通道%1</source><translation>通道%1</translation></message>
     <message><source>效果%1</source><translation>效果%1</translation></message>
     <message><source>输出</source><translation>输出</translation></message>
     <message><source>已混合到主输出</source><translation>已混合到主输出</translation></message>
-    <message><source>（从机）数字通道</source><translation>（从机）数字通道</translation></message>
-    <message><source>增益(dB):</source><translation>增益(dB):</translation></message>
-    <message><source>频率(Hz):</source><translation>频率(Hz):</translation></message>
 </context>
 <context>
     <name>QToolButton</name>
