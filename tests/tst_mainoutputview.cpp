@@ -551,6 +551,67 @@ private slots:
         p.view.focusBand(31); // no such band
         QVERIFY(p.w<QSlider>(slider)->hasFocus());
     }
+
+    // Typed band values are limited, stored and shown again; a typed gain
+    // that moves the band slider goes out twice (the slider's own slot), one
+    // that leaves it alone once; a chart drag sends the band three times.
+    void typedAndDraggedBands_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("payloads");
+        const QString gain15 = "09 33 00 f0 0a 00 64";
+        QTest::newRow("gain 15") << "lineEdit_EQ_DB1" << "15" << "12.0" << QStringList{gain15, gain15};
+        QTest::newRow("gain -20") << "lineEdit_EQ_DB1" << "-20" << "-12.0"
+                                  << QStringList{"09 33 00 00 0a 00 64", "09 33 00 00 0a 00 64"};
+        QTest::newRow("gain 3.5") << "lineEdit_EQ_DB1" << "3.5" << "3.5"
+                                  << QStringList{"09 33 00 9b 0a 00 64", "09 33 00 9b 0a 00 64"};
+        QTest::newRow("gain unchanged") << "lineEdit_EQ_DB1" << "0" << "0.0" << QStringList{"09 33 00 78 0a 00 64"};
+        QTest::newRow("freq 10") << "lineEdit_EQ_Freq1" << "10" << "20" << QStringList{"09 33 00 78 0a 00 14"};
+        QTest::newRow("freq 25000") << "lineEdit_EQ_Freq1" << "25000" << "20000"
+                                    << QStringList{"09 33 00 78 0a 4e 20"};
+        QTest::newRow("Q 2.4") << "doubleSpinBox_Q1" << "2.4" << "2.4" << QStringList{"09 33 00 78 18 00 64"};
+        const QString drag = "09 33 1e b4 17 2e e0";
+        QTest::newRow("chart drag of band 31") << "chart" << "" << "6.0" << QStringList{drag, drag, drag};
+    }
+    void typedAndDraggedBands()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, payloads);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::frameSequence = 41;
+        QString text;
+        if (field == "chart") {
+            GEQ_Param drag;
+            drag.index = 30;
+            drag.gain = 6.0f;
+            drag.q = 2.36f;
+            drag.freq = 12000;
+            p.view.setEQParam(drag);
+            QCOMPARE(mainRecord().eqQ[30], 23);
+            text = p.w<QLineEdit>("lineEdit_EQ_DB31")->text();
+        } else if (auto *q = p.w<QDoubleSpinBox>(field)) {
+            q->setValue(typed.toDouble());
+            QMetaObject::invokeMethod(q, "editingFinished");
+            QCOMPARE(mainRecord().eqQ[0], 24);
+            text = QString::number(q->value(), 'f', 1);
+        } else {
+            QLineEdit *e = p.w<QLineEdit>(field);
+            e->setText(typed);
+            QMetaObject::invokeMethod(e, "editingFinished");
+            text = e->text();
+        }
+        QCOMPARE(text, shown);
+        QCOMPARE(sent.count(), payloads.size());
+        for (int i = 0; i < payloads.size(); ++i)
+            QCOMPARE(sent.at(i).at(1).toByteArray().toHex(' '),
+                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
+    }
 };
 
 ZP_TEST_MAIN(TestMainOutputView)
