@@ -10,6 +10,30 @@
     <message><source>数字</source><translation>数字</translation></message>
     <message><source>效果1</source><translation>效果1</translation></message>
     <message><source>效果2</source><translation>效果2</translation></message>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>通道1</source><translation>通道1</translation></message>
+    <message><source>通道2</source><translation>通道2</translation></message>
+    <message><source>通道3</source><translation>通道3</translation></message>
+    <message><source>通道4</source><translation>通道4</translation></message>
+    <message><source>通道5</source><translation>通道5</translation></message>
+    <message><source>通道6</source><translation>通道6</translation></message>
+    <message><source>通道7</source><translation>通道7</translation></message>
+    <message><source>通道8</source><translation>通道8</translation></message>
+    <message><source>通道9</source><translation>通道9</translation></message>
+    <message><source>通道10</source><translation>通道10</translation></message>
+    <message><source>通道11</source><translation>通道11</translation></message>
+    <message><source>通道12</source><translation>通道12</translation></message>
+    <message><source>立体声1</source><translation>立体声1</translation></message>
+    <message><source>立体声2</source><translation>立体声2</translation></message>
+    <message><source>立体声3</source><translation>立体声3</translation></message>
+    <message><source>编组1</source><translation>编组1</translation></message>
+    <message><source>编组2</source><translation>编组2</translation></message>
+    <message><source>编组3</source><translation>编组3</translation></message>
+    <message><source>编组4</source><translation>编组4</translation></message>
+    <message><source>编组5</source><translation>编组5</translation></message>
+    <message><source>编组6</source><translation>编组6</translation></message>
+    <message><source>编组7</source><translation>编组7</translation></message>
+    <message><source>编组8</source><translation>编组8</translation></message>
 </context>
 <context>
     <name>QLabel</name>
