@@ -215,6 +215,8 @@ void MainOutputView::on_horizontalSlider_HCut_valueChanged(int v) { bus.eq.cutSl
 
 void MainOutputView::on_horizontalSlider_CompGain_valueChanged(int v)
 {
+    // Logged on every move, also while a load or refresh mutes the edits.
+    ZP_LOG_AT("mainoutputview.cpp", 2027) << "输出增益：" << v;
     bus.compSlider(DC::CompGain, ui->horizontalSlider_CompGain, v, false);
 }
 
@@ -341,8 +343,8 @@ void MainOutputView::retranslate()
     ui->label_T_HPF->setText(QCoreApplication::translate("QLabel", "高通："));
     ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
     ui->label_T_PAN->setText(QCoreApplication::translate("QLabel", "声像："));
-    ui->label_T_DELAY_L->setText(QCoreApplication::translate("QLabel", "延时左："));
-    ui->label_T_DELAY_R->setText(QCoreApplication::translate("QLabel", "延时右："));
+    ui->label_T_DELAY_L->setText(QCoreApplication::translate("QLabel", "延时-左："));
+    ui->label_T_DELAY_R->setText(QCoreApplication::translate("QLabel", "延时-右："));
     ui->toolButton_compType1->setText(QCoreApplication::translate("QLabel", "硬压"));
     ui->toolButton_compType2->setText(QCoreApplication::translate("QLabel", "中等"));
     ui->toolButton_compType3->setText(QCoreApplication::translate("QLabel", "软压"));

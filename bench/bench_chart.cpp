@@ -1,10 +1,16 @@
 // EQ chart drawing cost: a full redraw, one handle drag step and one press
-// that changes the selection, on a shown chart.
+// that changes the selection, on a shown chart; and the same on the main
+// output page, where a load fills 31 bands and redraws once and a drag step
+// also writes the record, refreshes the band widgets and builds three frames.
 #include <QApplication>
+#include <algorithm>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+#include "alldata.h"
 #include "chartview.h"
+#include "mainoutputview.h"
 
 namespace {
 class BenchChart : public Chartview
@@ -134,6 +140,71 @@ void BM_SelectBand31Bands1000x300(benchmark::State &state)
         flip = !flip;
     }
 }
+
+// The main output page on a shown 1000 x 300 chart, as the home page holds it.
+struct MainPage {
+    BenchChart chart;
+    MainOutputView view{&chart};
+    int frames = 0;
+    MainPage()
+    {
+        AllData::assignModelLayout(0);
+        AllData::currentChannel = AllData::mainChannel;
+        Output_Param &r = AllData::outputParams[AllData::mainChannel - AllData::subChannel1];
+        const GEQ_Data d = mainEq();
+        for (int b = 0; b < 31; ++b) {
+            r.eqFreq[b] = int(d.freq[b]);
+            r.eqGain[b] = AllData::gainToValue(d.gain[b]);
+            r.eqQ[b] = 10;
+        }
+        r.lowCutFreq = 40;
+        r.lowCutType = 4;
+        r.highCutFreq = 16000;
+        r.highCutType = 6;
+        r.eqOn = 127;
+        r.compGain = 200;
+        QObject::connect(&chart, &Chartview::valueChange, &view, [this](GEQ_Param p) { view.setEQParam(p); });
+        QObject::connect(&view, &MainOutputView::CommunicationWrite, [this] { ++frames; });
+        chart.resize(1000, 300);
+        chart.show();
+        view.resize(933, 380);
+        view.show();
+        view.loadChannel(AllData::mainChannel);
+        QApplication::processEvents();
+    }
+};
+
+// loadChannel of the main bus: 31 bands into the chart and the widgets, one redraw.
+void BM_MainPageLoad31Bands(benchmark::State &state)
+{
+    MainPage page;
+    for (auto _ : state)
+        page.view.loadChannel(AllData::mainChannel);
+}
+
+// A full redraw of the chart while the main page is shown.
+void BM_MainPageRedraw31Bands(benchmark::State &state)
+{
+    MainPage page;
+    for (auto _ : state)
+        page.chart.redrawAll();
+}
+
+// One drag step of band 16 with the page following it.
+void BM_MainPageDragStep31Bands(benchmark::State &state)
+{
+    MainPage page;
+    const QPoint at = page.chart.handlePos(15);
+    send(&page.chart, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to = at + QPoint((step % 20) - 10, (step % 7) * 3);
+        send(&page.chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        ++step;
+    }
+    send(&page.chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    state.counters["frames/step"] = benchmark::Counter(double(page.frames) / double(std::max(step, 1)));
+}
 } // namespace
 
 BENCHMARK(BM_FullRedraw31Bands1000x300)->Unit(benchmark::kMicrosecond);
@@ -143,12 +214,16 @@ BENCHMARK(BM_FullRedraw15Bands1000x300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep15Bands1000x300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedraw5Bands670x210)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep5Bands670x210)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageLoad31Bands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageRedraw31Bands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageDragStep31Bands)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

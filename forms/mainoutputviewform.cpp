@@ -21,6 +21,40 @@
 using namespace FormKit;
 namespace S = DetailStyles;
 
+namespace {
+
+// The plain slider of a delay: 0..300 from 50, wheel focus.
+QSlider *delaySlider(QWidget *parent, const char *name)
+{
+    auto *s = make<QSlider>(parent, name);
+    s->setFocusPolicy(Qt::WheelFocus);
+    s->setOrientation(Qt::Horizontal);
+    s->setMaximum(300);
+    s->setValue(50);
+    return s;
+}
+
+// A top-bar group: caption and value (50..2000 x 15, centred, grey top-bar
+// look) above the slider (150..208 wide, horizontal handle look).
+void topBarRow(QWidget *bar, QBoxLayout *into, const char *captionName, const char *valueName, QSlider *s,
+               const char *rowName, const char *lineName, QLabel **caption, QLabel **value)
+{
+    *caption = make<QLabel>(bar, captionName);
+    *value = make<QLabel>(bar, valueName);
+    for (QLabel *l : {*caption, *value}) {
+        l->setMinimumSize(50, 15);
+        l->setMaximumSize(2000, 15);
+        l->setStyleSheet(S::sheet(S::styleGreyLabel));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    s->setMinimumSize(150, 0);
+    s->setMaximumSize(208, Unbounded);
+    s->setStyleSheet(S::sheet(S::styleFaderH));
+    paramRow(into, 0, *caption, *value, nullptr, s, rowName, lineName);
+}
+
+} // namespace
+
 void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 {
     if (MainOutputView->objectName().isEmpty())
@@ -42,25 +76,15 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 100, 20);
-    const GreyRow pan = greyRow(frame, top, "label_T_PAN", "label_PAN", "horizontalSlider_Pan", 200, 50,
-                                "verticalLayout_29", "horizontalLayout_27");
-    label_T_PAN = pan.caption;
-    label_PAN = pan.value;
-    horizontalSlider_Pan = pan.slider;
-    const GreyRow left = greyRow(frame, top, "label_T_DELAY_L", "label_Delay_L", "horizontalSlider_Delay_L", 300, 50,
-                                 "verticalLayout_30", "horizontalLayout_28");
-    label_T_DELAY_L = left.caption;
-    label_Delay_L = left.value;
-    horizontalSlider_Delay_L = left.slider;
-    const GreyRow right = greyRow(frame, top, "label_T_DELAY_R", "label_Delay_R", "horizontalSlider_Delay_R", 300,
-                                  50, "verticalLayout_31", "horizontalLayout_29");
-    label_T_DELAY_R = right.caption;
-    label_Delay_R = right.value;
-    horizontalSlider_Delay_R = right.slider;
-    for (QSlider *s : {horizontalSlider_Pan, horizontalSlider_Delay_L, horizontalSlider_Delay_R}) {
-        s->setMinimumSize(150, 0);
-        s->setMaximumSize(208, Unbounded);
-    }
+    horizontalSlider_Pan = slider(frame, "horizontalSlider_Pan", Qt::Horizontal, 0, 200, 50);
+    topBarRow(frame, top, "label_T_PAN", "label_PAN", horizontalSlider_Pan, "verticalLayout_29",
+              "horizontalLayout_27", &label_T_PAN, &label_PAN);
+    horizontalSlider_Delay_L = delaySlider(frame, "horizontalSlider_Delay_L");
+    topBarRow(frame, top, "label_T_DELAY_L", "label_Delay_L", horizontalSlider_Delay_L, "verticalLayout_30",
+              "horizontalLayout_28", &label_T_DELAY_L, &label_Delay_L);
+    horizontalSlider_Delay_R = delaySlider(frame, "horizontalSlider_Delay_R");
+    topBarRow(frame, top, "label_T_DELAY_R", "label_Delay_R", horizontalSlider_Delay_R, "verticalLayout_31",
+              "horizontalLayout_29", &label_T_DELAY_R, &label_Delay_R);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
     root->addWidget(frame);

@@ -26,7 +26,7 @@ public:
     QFrame *frame;
     QToolButton *toolButton_Phase;
     QLabel *label_T_PAN, *label_PAN;
-    QSlider *horizontalSlider_Pan;
+    DSlider *horizontalSlider_Pan;
     QLabel *label_T_DELAY_L, *label_Delay_L;
     QSlider *horizontalSlider_Delay_L;
     QLabel *label_T_DELAY_R, *label_Delay_R;

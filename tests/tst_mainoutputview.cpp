@@ -1,6 +1,7 @@
 // Main output page: form, the record per model, edits to frames, the
-// focus-only sliders, console changes that send nothing and a page before
-// its first load.
+// focus-only sliders, console changes that send nothing, a page before its
+// first load, value labels, the output-gain debug line and the texts of
+// both languages.
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,11 +19,43 @@
 #include "mainoutputview.h"
 #include "mainoutputviewform.h"
 #include "consolestandin.h"
+#include "dslider.h"
+#include "languageguard.h"
 #include "testutil.h"
 
 using A = AllData;
 
 namespace {
+
+// The page's own debug lines.
+QStringList *debugLines = nullptr;
+QtMessageHandler chainedHandler = nullptr;
+void recordDebug(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (debugLines && type == QtDebugMsg && msg.startsWith(QLatin1String("[mainoutputview")))
+        debugLines->append(msg);
+    if (chainedHandler)
+        chainedHandler(type, ctx, msg);
+}
+struct DebugLog {
+    QStringList lines;
+    DebugLog()
+    {
+        debugLines = &lines;
+        chainedHandler = qInstallMessageHandler(recordDebug);
+    }
+    ~DebugLog()
+    {
+        qInstallMessageHandler(chainedHandler);
+        debugLines = nullptr;
+    }
+};
+
+void languageChange(QWidget *w)
+{
+    QEvent e(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w, &e);
+}
 
 Output_Param &mainRecord()
 {
@@ -106,6 +139,27 @@ private slots:
         QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString("R"));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8("正相"));
         QVERIFY(!p.w<QToolButton>("toolButton_to_L"));
+        // The pan is a wheel-proof slider; the delays are plain sliders.
+        QVERIFY(qobject_cast<DSlider *>(p.w<QSlider>("horizontalSlider_Pan")));
+        QVERIFY(!qobject_cast<DSlider *>(p.w<QSlider>("horizontalSlider_Delay_L")));
+        QVERIFY(!qobject_cast<DSlider *>(p.w<QSlider>("horizontalSlider_Delay_R")));
+        for (const char *name : {"horizontalSlider_Pan", "horizontalSlider_Delay_L", "horizontalSlider_Delay_R"}) {
+            QSlider *s = p.w<QSlider>(name);
+            QCOMPARE(s->minimumSize(), QSize(150, 0));
+            QCOMPARE(s->maximumSize(), QSize(208, 16777215));
+            QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
+            QCOMPARE(s->parentWidget(), p.w<QWidget>("frame"));
+        }
+        for (const char *name :
+             {"label_T_PAN", "label_PAN", "label_T_DELAY_L", "label_Delay_L", "label_T_DELAY_R", "label_Delay_R"}) {
+            QLabel *l = p.w<QLabel>(name);
+            QCOMPARE(l->minimumSize(), QSize(50, 15));
+            QCOMPARE(l->maximumSize(), QSize(2000, 15));
+            QCOMPARE(l->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+            QVERIFY2(l->styleSheet().contains("color:rgb(150,150,150)"), name);
+            QCOMPARE(l->parentWidget(), p.w<QWidget>("frame"));
+        }
+        QCOMPARE(p.w<QLabel>("label_T_DELAY_L")->text(), QString::fromUtf8("延时左："));
     }
 
     void recordPerModel_data()
@@ -229,6 +283,334 @@ private slots:
         p.view.updateCutControls();
         QCOMPARE(sent.count(), 0);
         QVERIFY(std::memcmp(&before, &mainRecord(), sizeof before) == 0);
+    }
+
+    // The right delay at both ends of its range on the ZP32: the whole frame
+    // with its acknowledgement, and the label.
+    void rightDelayExample_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("300") << 300 << "c5 6b 37 33 34 32 2a 00 06 0e 33 01 01 2c 6f" << "300.0ms";
+        QTest::newRow("0") << 0 << "c5 6b 37 33 34 32 2a 00 06 0e 33 01 00 00 42" << "0.0ms";
+    }
+    void rightDelayExample()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, frame);
+        QFETCH(QString, label);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        QCOMPARE(A::mainChannel, 51);
+        p.activate();
+        QSlider *delay = p.w<QSlider>("horizontalSlider_Delay_R");
+        delay->setFocus();
+        QTRY_VERIFY(delay->hasFocus());
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::frameSequence = 41;
+        delay->setValue(value);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toByteArray().toHex(' '), QByteArray("65 82 48 2a"));
+        QCOMPARE(QString(sent.at(0).at(1).toByteArray().toHex(' ')), frame);
+        QCOMPARE(mainRecord().delayRight, value);
+        QCOMPARE(mainRecord().delayLeft, 12);
+        QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), label);
+        QCOMPARE(p.w<QLabel>("label_Delay_L")->text(), QString("12.0ms"));
+    }
+
+    // Value labels of the compressor at the ends and the middle of their
+    // ranges, from a load and from a console report.
+    void compressorLabels_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("threshold 0") << "threshold" << 0 << "label_Limiter_Comp" << "-50.0dB";
+        QTest::newRow("threshold 50") << "threshold" << 50 << "label_Limiter_Comp" << "0dB";
+        QTest::newRow("threshold 56") << "threshold" << 56 << "label_Limiter_Comp" << "+6.0dB";
+        QTest::newRow("gain 190") << "gain" << 190 << "label_Gain_Comp" << "0dB";
+        QTest::newRow("gain 250") << "gain" << 250 << "label_Gain_Comp" << "+10.0dB";
+        QTest::newRow("ratio 0") << "ratio" << 0 << "label_ratio_Comp" << "1.00 : 1";
+        QTest::newRow("ratio 100") << "ratio" << 100 << "label_ratio_Comp" << "INF : 1";
+        QTest::newRow("attack 127") << "attack" << 127 << "label_Start_time_Comp" << "500ms";
+        QTest::newRow("release 127") << "release" << 127 << "label_release_Comp" << "2000ms";
+        QTest::newRow("release 1") << "release" << 1 << "label_release_Comp" << "15ms";
+    }
+    void compressorLabels()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        auto fieldOf = [&field](Output_Param &r) -> int & {
+            if (field == "threshold")
+                return r.compThreshold;
+            if (field == "gain")
+                return r.compGain;
+            if (field == "ratio")
+                return r.compRatio;
+            if (field == "attack")
+                return r.compAttack;
+            return r.compRelease;
+        };
+        fieldOf(mainRecord()) = value;
+        Page p;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        p.view.loadChannel(A::mainChannel);
+        QCOMPARE(p.w<QLabel>(label)->text(), text);
+        // The same value reported by the console after another one.
+        fieldOf(mainRecord()) = field == "gain" ? 220 : 20;
+        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, mainRecord().compThreshold);
+        QVERIFY(p.w<QLabel>(label)->text() != text);
+        fieldOf(mainRecord()) = value;
+        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, mainRecord().compThreshold);
+        QCOMPARE(p.w<QLabel>(label)->text(), text);
+        QCOMPARE(sent.count(), 0);
+    }
+
+    // The output-gain slot logs every move, also while a load mutes the
+    // edits; only a live move sends.
+    void outputGainDebugLine()
+    {
+        Page p;
+        DebugLog log;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        p.view.loadChannel(A::mainChannel);
+        QCOMPARE(log.lines, QStringList{QString::fromUtf8("[mainoutputview.cpp][2027]输出增益：200")});
+        QCOMPARE(sent.count(), 0);
+        mainRecord().compGain = 230;
+        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, 40);
+        QCOMPARE(log.lines.value(1), QString::fromUtf8("[mainoutputview.cpp][2027]输出增益：230"));
+        QCOMPARE(sent.count(), 0);
+        p.w<QSlider>("horizontalSlider_CompGain")->setValue(250);
+        QCOMPARE(log.lines.value(2), QString::fromUtf8("[mainoutputview.cpp][2027]输出增益：250"));
+        QCOMPARE(log.lines.size(), 3);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(mainRecord().compGain, 250);
+    }
+
+    // Console changes refresh the page and send nothing, also while the
+    // slider the change moves holds the focus; no refresh writes the record.
+    void consoleChangeTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pan") << int(MSG_PAN) << 20 << "horizontalSlider_Pan" << "label_PAN" << "L 80%";
+        QTest::newRow("left delay") << int(MSG_DELAY) << 0 << "horizontalSlider_Delay_L" << "label_Delay_L" << "7.0ms";
+        QTest::newRow("right delay") << int(MSG_DELAY) << 1 << "horizontalSlider_Delay_R" << "label_Delay_R"
+                                     << "300.0ms";
+        QTest::newRow("compressor") << int(MSG_COMPRESSOR) << 0 << "horizontalSlider_Limiter"
+                                    << "label_Limiter_Comp" << "-50.0dB";
+        QTest::newRow("output gain") << int(MSG_COMPRESSOR) << 0 << "horizontalSlider_CompGain" << "label_Gain_Comp"
+                                     << "+10.0dB";
+        QTest::newRow("band 31") << int(MSG_EQ_BAND) << 30 << "horizontalSlider_DB31" << "lineEdit_EQ_DB31" << "8.0";
+        QTest::newRow("high cut") << int(MSG_HIGH_CUT_FREQ) << 0 << "horizontalSlider_HCut" << "label_HCut"
+                                  << "8000Hz";
+        QTest::newRow("low cut type") << int(MSG_LOW_CUT_TYPE) << 3 << "comboBox_L" << "comboBox_L"
+                                      << "Lnkwtz-12dB";
+        QTest::newRow("EQ switch") << int(MSG_EQ_SWITCH) << 0 << "horizontalSlider_DB1" << "toolButton_eq_sw"
+                                   << QString::fromUtf8("关");
+        QTest::newRow("phase") << int(MSG_PHASE) << 127 << "horizontalSlider_Pan" << "toolButton_Phase"
+                               << QString::fromUtf8("反相");
+        QTest::newRow("EQ block") << int(MSG_DATA) << int(DATA_EQ_BLOCK) << "horizontalSlider_DB31"
+                                  << "lineEdit_EQ_DB31" << "8.0";
+    }
+    void consoleChangeTable()
+    {
+        QFETCH(int, code);
+        QFETCH(int, value);
+        QFETCH(QString, focus);
+        QFETCH(QString, widget);
+        QFETCH(QString, shown);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        p.activate();
+        QWidget *focused = p.w<QWidget>(focus);
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        // What the dispatcher has stored before it reports.
+        Output_Param &r = mainRecord();
+        r.pan = 20;
+        r.delayLeft = 7;
+        r.delayRight = 300;
+        r.compThreshold = 0;
+        r.compGain = 250;
+        r.eqGain[30] = 200;
+        r.highCutFreq = 8000;
+        r.lowCutType = 3;
+        r.eqOn = 0;
+        r.phaseInvert = 127;
+        const Output_Param stored = r;
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        p.view.setSynchronized(code, A::mainChannel, value);
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(std::memcmp(&stored, &r, sizeof r) == 0);
+        QObject *w = p.w<QObject>(widget);
+        QVERIFY(w);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            QCOMPARE(l->text(), shown);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            QCOMPARE(e->text(), shown);
+        else if (auto *b = qobject_cast<QToolButton *>(w))
+            QCOMPARE(b->text(), shown);
+        else
+            QCOMPARE(qobject_cast<QComboBox *>(w)->currentText(), shown);
+        // The same change for another channel, or while another channel is
+        // current, reaches nothing.
+        A::currentChannel = A::mainChannel - 1;
+        p.view.setSynchronized(MSG_PAN, A::mainChannel, 20);
+        A::currentChannel = A::mainChannel;
+        p.view.setSynchronized(MSG_PAN, A::mainChannel - 1, 20);
+        QCOMPARE(sent.count(), 0);
+    }
+
+    // The page's run-time texts (context "QLabel") and the form's own
+    // (context "MainOutputView") in both languages.
+    void texts_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<QStringList>("runTime");
+        QTest::addColumn<QStringList>("form");
+        QTest::newRow("English") << ":/translations/en.qm"
+                                 << QStringList{"Delay-L：", "Delay-R：", "PAN：", "Oot Gain：", "LimitRatio：",
+                                                "Q：", "Expand", "COMP", "Med", "ON", "OFF", " 0 °"}
+                                 << QStringList{"延时左：", "延时右：", "PAN：", "Oot Gain：", "LimitRatio：",
+                                                "Q值：", "Expand", "COMP", "Med", "ON", "ON", "0°"};
+        QTest::newRow("Chinese") << ":/translations/ch.qm"
+                                 << QStringList{"延时-左：", "延时-右：", "声像：", "输出增益：", "压缩比率：", "Q：",
+                                                "扩展", "压限器", "中等", "开", "关", " 0 °"}
+                                 << QStringList{"延时左：", "延时右：", "声像：", "输出增益：", "压缩比率：",
+                                                "Q值：", "扩展", "压限器", "中等", "开", "开", "正相"};
+    }
+    void texts()
+    {
+        QFETCH(QString, qm);
+        QFETCH(QStringList, runTime);
+        QFETCH(QStringList, form);
+        const QStringList widgets = {"label_T_DELAY_L", "label_T_DELAY_R", "label_T_PAN", "label_Gain_T",
+                                     "label_Ratio_T", "label_T_Q", "toolButton_Expand", "pushButton_comp",
+                                     "toolButton_compType2", "toolButton_eq_sw", "toolButton_comp_sw",
+                                     "toolButton_Phase"};
+        auto textOf = [](QObject *o) {
+            if (auto *l = qobject_cast<QLabel *>(o))
+                return l->text();
+            return qobject_cast<QAbstractButton *>(o)->text();
+        };
+        mainRecord().compOn = 0;
+        zptest::LanguageGuard language(qm.toLatin1().constData());
+        QVERIFY(language.loaded);
+        // Built under the translation: the form's texts.
+        Page p;
+        for (int i = 0; i < widgets.size(); ++i)
+            QCOMPARE(textOf(p.w<QObject>(widgets[i])), form[i]);
+        // The page's own texts from the first language change on.
+        p.view.loadChannel(A::mainChannel);
+        languageChange(&p.view);
+        for (int i = 0; i < widgets.size(); ++i)
+            QCOMPARE(textOf(p.w<QObject>(widgets[i])), runTime[i]);
+        p.view.resize(933, 380);
+        const QString lang = qm.contains("en") ? "en" : "ch";
+        p.view.grab().save(QStringLiteral("mainoutputview_%1.png").arg(lang));
+        p.view.allPushButtonSLot(1);
+        p.view.grab().save(QStringLiteral("mainoutputview_comp_%1.png").arg(lang));
+    }
+
+    // Band 31 is band index 30 on the chart; the cut sliders select the cut
+    // handles when they take the focus.
+    void focusSelectsChartPoints_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("point");
+        QTest::newRow("band 31") << "horizontalSlider_DB31" << 30;
+        QTest::newRow("band 1") << "horizontalSlider_DB1" << 0;
+        QTest::newRow("low cut") << "horizontalSlider_LCut" << 100;
+        QTest::newRow("high cut") << "horizontalSlider_HCut" << 200;
+    }
+    void focusSelectsChartPoints()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, point);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        p.activate();
+        QCOMPARE(p.chart.selectedPoint(), -1);
+        p.w<QSlider>(slider)->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(p.chart.selectedPoint(), point);
+        if (point < 100) {
+            p.chart.setSelectedPoint(-1);
+            p.view.setFocus();
+            p.view.focusBand(point);
+            QTRY_COMPARE(p.chart.selectedPoint(), point);
+            QVERIFY(p.w<QSlider>(slider)->hasFocus());
+        }
+        p.view.focusBand(31); // no such band
+        QVERIFY(p.w<QSlider>(slider)->hasFocus());
+    }
+
+    // Typed band values are limited, stored and shown again; a typed gain
+    // that moves the band slider goes out twice (the slider's own slot), one
+    // that leaves it alone once; a chart drag sends the band three times.
+    void typedAndDraggedBands_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("payloads");
+        const QString gain15 = "09 33 00 f0 0a 00 64";
+        QTest::newRow("gain 15") << "lineEdit_EQ_DB1" << "15" << "12.0" << QStringList{gain15, gain15};
+        QTest::newRow("gain -20") << "lineEdit_EQ_DB1" << "-20" << "-12.0"
+                                  << QStringList{"09 33 00 00 0a 00 64", "09 33 00 00 0a 00 64"};
+        QTest::newRow("gain 3.5") << "lineEdit_EQ_DB1" << "3.5" << "3.5"
+                                  << QStringList{"09 33 00 9b 0a 00 64", "09 33 00 9b 0a 00 64"};
+        QTest::newRow("gain unchanged") << "lineEdit_EQ_DB1" << "0" << "0.0" << QStringList{"09 33 00 78 0a 00 64"};
+        QTest::newRow("freq 10") << "lineEdit_EQ_Freq1" << "10" << "20" << QStringList{"09 33 00 78 0a 00 14"};
+        QTest::newRow("freq 25000") << "lineEdit_EQ_Freq1" << "25000" << "20000"
+                                    << QStringList{"09 33 00 78 0a 4e 20"};
+        QTest::newRow("Q 2.4") << "doubleSpinBox_Q1" << "2.4" << "2.4" << QStringList{"09 33 00 78 18 00 64"};
+        const QString drag = "09 33 1e b4 17 2e e0";
+        QTest::newRow("chart drag of band 31") << "chart" << "" << "6.0" << QStringList{drag, drag, drag};
+    }
+    void typedAndDraggedBands()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, payloads);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        A::frameSequence = 41;
+        QString text;
+        if (field == "chart") {
+            GEQ_Param drag;
+            drag.index = 30;
+            drag.gain = 6.0f;
+            drag.q = 2.36f;
+            drag.freq = 12000;
+            p.view.setEQParam(drag);
+            QCOMPARE(mainRecord().eqQ[30], 23);
+            text = p.w<QLineEdit>("lineEdit_EQ_DB31")->text();
+        } else if (auto *q = p.w<QDoubleSpinBox>(field)) {
+            q->setValue(typed.toDouble());
+            QMetaObject::invokeMethod(q, "editingFinished");
+            QCOMPARE(mainRecord().eqQ[0], 24);
+            text = QString::number(q->value(), 'f', 1);
+        } else {
+            QLineEdit *e = p.w<QLineEdit>(field);
+            e->setText(typed);
+            QMetaObject::invokeMethod(e, "editingFinished");
+            text = e->text();
+        }
+        QCOMPARE(text, shown);
+        QCOMPARE(sent.count(), payloads.size());
+        for (int i = 0; i < payloads.size(); ++i)
+            QCOMPARE(sent.at(i).at(1).toByteArray().toHex(' '),
+                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
     }
 };
 

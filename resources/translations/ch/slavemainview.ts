@@ -10,19 +10,30 @@
     <message><source>数字</source><translation>数字</translation></message>
     <message><source>效果1</source><translation>效果1</translation></message>
     <message><source>效果2</source><translation>效果2</translation></message>
-</context>
-<context>
-    <name>SlaveDigitalView</name>
-    <message><source>数字通道</source><translation>数字通道</translation></message>
-    <message><source>均衡器</source><translation>均衡器</translation></message>
-    <message><source>开</source><translation>开</translation></message>
-    <message><source>高通：</source><translation>高通：</translation></message>
-    <message><source>低通：</source><translation>低通：</translation></message>
-    <message><source>压限器</source><translation>压限器</translation></message>
-    <message><source>启动时间：</source><translation>启动时间：</translation></message>
-    <message><source>释放时间：</source><translation>释放时间：</translation></message>
-    <message><source>阀值：</source><translation>阀值：</translation></message>
-    <message><source>比率：</source><translation>比率：</translation></message>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>通道1</source><translation>通道1</translation></message>
+    <message><source>通道2</source><translation>通道2</translation></message>
+    <message><source>通道3</source><translation>通道3</translation></message>
+    <message><source>通道4</source><translation>通道4</translation></message>
+    <message><source>通道5</source><translation>通道5</translation></message>
+    <message><source>通道6</source><translation>通道6</translation></message>
+    <message><source>通道7</source><translation>通道7</translation></message>
+    <message><source>通道8</source><translation>通道8</translation></message>
+    <message><source>通道9</source><translation>通道9</translation></message>
+    <message><source>通道10</source><translation>通道10</translation></message>
+    <message><source>通道11</source><translation>通道11</translation></message>
+    <message><source>通道12</source><translation>通道12</translation></message>
+    <message><source>立体声1</source><translation>立体声1</translation></message>
+    <message><source>立体声2</source><translation>立体声2</translation></message>
+    <message><source>立体声3</source><translation>立体声3</translation></message>
+    <message><source>编组1</source><translation>编组1</translation></message>
+    <message><source>编组2</source><translation>编组2</translation></message>
+    <message><source>编组3</source><translation>编组3</translation></message>
+    <message><source>编组4</source><translation>编组4</translation></message>
+    <message><source>编组5</source><translation>编组5</translation></message>
+    <message><source>编组6</source><translation>编组6</translation></message>
+    <message><source>编组7</source><translation>编组7</translation></message>
+    <message><source>编组8</source><translation>编组8</translation></message>
 </context>
 <context>
     <name>QLabel</name>
@@ -30,9 +41,6 @@
     <message><source>效果%1</source><translation>效果%1</translation></message>
     <message><source>输出</source><translation>输出</translation></message>
     <message><source>已混合到主输出</source><translation>已混合到主输出</translation></message>
-    <message><source>（从机）数字通道</source><translation>（从机）数字通道</translation></message>
-    <message><source>增益(dB):</source><translation>增益(dB):</translation></message>
-    <message><source>频率(Hz):</source><translation>频率(Hz):</translation></message>
 </context>
 <context>
     <name>QToolButton</name>
