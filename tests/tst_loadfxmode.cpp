@@ -471,16 +471,42 @@ private slots:
         QCOMPARE(highlightedIds(d), QList<int>{id});
     }
 
-    void recallNoticeInEnglish()
+    // The notices of a recall and of good and bad imports in both languages.
+    void notices_data()
     {
-        zptest::LanguageGuard language(en);
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<QStringList>("want"); // recall, good import, bad import, file dialog title
+        QTest::newRow("Chinese") << ch << QStringList{"调用完成！", "数据调用完成！", "数据错误，请核对数据!", "打开数据"};
+        QTest::newRow("English") << en
+                                 << QStringList{"Done!", "Done!", "Data error, please check the data!", "Open data"};
+    }
+
+    void notices()
+    {
+        QFETCH(QString, qm);
+        QFETCH(QStringList, want);
+        const QString good = QDir::current().absoluteFilePath(QStringLiteral("data/good.fx"));
+        const QString bad = QDir::current().absoluteFilePath(QStringLiteral("data/bad.fx"));
+        QVERIFY(zptest::writeRaw(good, goodFile()));
+        QVERIFY(zptest::writeRaw(bad, goodFile().left(90)));
+        zptest::LanguageGuard language(qPrintable(qm));
         LoadFxMode d(nullptr);
         d.setEngineChannel(A::effChannel1);
+        QStringList got;
         d.show();
         zptest::answerNextMessageBox(QMessageBox::Ok);
         d.modeButton(4)->click();
-        QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("Done!"));
+        got << zptest::lastAnsweredBox().text;
         QCOMPARE(A::effParams[0].modeId, quint8(5));
+        zptest::FileDialogAnswer fileDialog;
+        for (const QString &path : {good, bad}) {
+            d.show();
+            zptest::answerNextFileDialog(path, &fileDialog, []() { zptest::answerNextMessageBox(QMessageBox::Ok); });
+            d.findChild<QPushButton *>(QStringLiteral("Mode_PC"))->click();
+            got << zptest::lastAnsweredBox().text;
+        }
+        got << fileDialog.title;
+        QCOMPARE(got, want);
     }
 
     // With no console linked: the warning, nothing stored or sent, no file dialog.
