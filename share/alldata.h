@@ -291,6 +291,9 @@ public:
     // fxFileData and stores it into the engine of currentChannel and
     // fxImportData. The caller then sends the mode data and the EQ block.
     static FileResult importFxModeFile(const QString &path);
+    // The same into the engine of the effect return channel, whatever
+    // currentChannel is.
+    static FileResult importFxModeFile(const QString &path, int channel);
     static FileResult exportFxModeFile(const QString &path);
 };
 

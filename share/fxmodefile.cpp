@@ -30,13 +30,18 @@ enum {
     EQ_END_AT = 88
 };
 
+// The master engine whose return channel is channel, or nullptr.
+EFF_Param *engineOf(int channel)
+{
+    if (!AllData::checkIndex(channel, AllData::effChannel1, AllData::lastEffChannel, "effect-mode file channel"))
+        return nullptr;
+    return &AllData::effParams[channel - AllData::effChannel1];
+}
+
 // The engine whose return channel is currentChannel, or nullptr.
 EFF_Param *currentEngine()
 {
-    if (!AllData::checkIndex(AllData::currentChannel, AllData::effChannel1, AllData::lastEffChannel,
-                             "effect-mode file channel"))
-        return nullptr;
-    return &AllData::effParams[AllData::currentChannel - AllData::effChannel1];
+    return engineOf(AllData::currentChannel);
 }
 
 template <int N>
@@ -133,7 +138,12 @@ QFile *AllData::openFile(const QString &path)
 
 AllData::FileResult AllData::importFxModeFile(const QString &path)
 {
-    EFF_Param *e = currentEngine();
+    return importFxModeFile(path, currentChannel);
+}
+
+AllData::FileResult AllData::importFxModeFile(const QString &path, int channel)
+{
+    EFF_Param *e = engineOf(channel);
     QByteArray data;
     FileResult res = e ? datafile::readExact(path, FX_MODE_FILE_SIZE, data) : FILE_NO_ENGINE;
     if (res == FILE_OK && !blocksInPlace(data)) {
@@ -149,7 +159,7 @@ AllData::FileResult AllData::importFxModeFile(const QString &path)
     fxFileData = data;
     fxImportData = data.mid(MODE_BODY_AT, MODE_BODY_SIZE);
     storeModeBody(*e, fxImportData);
-    EqBlock::apply(currentChannel, data.mid(EQ_BODY_AT, EQ_BODY_SIZE));
+    EqBlock::apply(channel, data.mid(EQ_BODY_AT, EQ_BODY_SIZE));
     return FILE_OK;
 }
 

@@ -140,6 +140,7 @@ private slots:
     void parserStaysInsideShortBodies();
     void fifoIsRefusedLikeAWrongSize();
     void noEngineNoFile();
+    void importIntoTheGivenEngine();
     void exportReplacesTheWholeFile();
     void failedExportKeepsTheOldFile();
     void openFileOpensReadWrite();
@@ -451,6 +452,34 @@ void TestFxModeFile::noEngineNoFile()
     zptest::resetStore(2);
     AllData::currentChannel = 21; // ZP20 has two engines: 21 is SUB 1
     QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_NO_ENGINE);
+}
+
+// The import with an engine channel goes by that channel only: currentChannel,
+// whatever another dialog left in it, neither selects nor blocks the engine.
+void TestFxModeFile::importIntoTheGivenEngine()
+{
+    zptest::resetStore(2);
+    fillEngines(1200);
+    AllData::currentChannel = AllData::effChannel1;
+    const QString path = tmpFile("engine1.fx");
+    QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_OK);
+    fillEngines(1300);
+    const Engines before;
+    for (int ch : {AllData::dcaChannel1, AllData::effChannel1, -1}) {
+        AllData::currentChannel = ch;
+        std::memcpy(AllData::effParams, before.e, sizeof before.e);
+        QCOMPARE(AllData::importFxModeFile(path, AllData::lastEffChannel), AllData::FILE_OK);
+        QCOMPARE(AllData::currentChannel, ch);
+        QVERIFY(std::memcmp(&AllData::effParams[0], &before.e[0], sizeof(EFF_Param)) == 0);
+        AllData::currentChannel = AllData::lastEffChannel;
+        QCOMPARE(AllData::buildFxModeData(), readRaw(path));
+    }
+    // ZP20: the third engine and any other channel are no engine.
+    std::memcpy(AllData::effParams, before.e, sizeof before.e);
+    AllData::currentChannel = AllData::effChannel1;
+    for (int ch : {AllData::lastEffChannel + 1, AllData::effChannel1 - 1, 100, AllData::mainChannel})
+        QCOMPARE(AllData::importFxModeFile(path, ch), AllData::FILE_NO_ENGINE);
+    QVERIFY(before.unchanged());
 }
 
 void TestFxModeFile::exportReplacesTheWholeFile()

@@ -53,40 +53,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-// Answers the next file dialog with path (empty: cancel) and notes what it showed.
-struct FileDialogAnswer {
-    QString title;
-    QStringList filters;
-    QString folder;
-    bool seen = false;
-};
-
-// then runs once the file dialog has been answered.
-void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::function<void()> then = nullptr)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, path, seen, then]() {
-        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!fd)
-            return;
-        seen->seen = true;
-        seen->title = fd->windowTitle();
-        seen->filters = fd->nameFilters();
-        seen->folder = fd->directory().absolutePath();
-        if (path.isEmpty()) {
-            fd->reject();
-        } else {
-            fd->selectFile(path);
-            static_cast<QDialog *>(fd)->accept();
-        }
-        timer->stop();
-        timer->deleteLater();
-        if (then)
-            then();
-    });
-    timer->start();
-}
+using zptest::answerNextFileDialog;
+using zptest::FileDialogAnswer;
 
 void mouse(QWidget *w, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
 {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMutex>
 #include <QTimer>
@@ -102,15 +103,17 @@ static AnsweredBox lastBox;
 
 AnsweredBox lastAnsweredBox() { return lastBox; }
 
-void answerNextMessageBox(int button, int timeoutMs)
+void answerNextMessageBox(int button, int timeoutMs, std::function<void()> shown)
 {
     lastBox = AnsweredBox();
     auto *timer = new QTimer(qApp);
     auto *elapsed = new QElapsedTimer;
     elapsed->start();
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, button, timeoutMs]() {
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, button, timeoutMs, shown]() {
         QWidget *w = QApplication::activeModalWidget();
+        if (shown && qobject_cast<QDialog *>(w))
+            shown();
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             lastBox.seen = true;
             lastBox.title = box->windowTitle();
@@ -129,6 +132,39 @@ void answerNextMessageBox(int button, int timeoutMs)
         timer->stop();
         timer->deleteLater();
         delete elapsed;
+    });
+    timer->start();
+}
+
+void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::function<void()> then, int timeoutMs)
+{
+    auto *timer = new QTimer(qApp);
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, path, seen, then, timeoutMs]() {
+        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!fd && elapsed->elapsed() < timeoutMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+        if (!fd)
+            return;
+        if (seen) {
+            seen->seen = true;
+            seen->title = fd->windowTitle();
+            seen->filters = fd->nameFilters();
+            seen->folder = fd->directory().absolutePath();
+        }
+        if (path.isEmpty()) {
+            fd->reject();
+        } else {
+            fd->selectFile(path);
+            static_cast<QDialog *>(fd)->accept();
+        }
+        if (then)
+            then();
     });
     timer->start();
 }

@@ -3,6 +3,8 @@
 // and a helper answers modal message boxes so nothing blocks.
 #include <QtTest>
 
+#include <functional>
+
 namespace zptest {
 // Registers the program's resources.
 void initResources();
@@ -13,8 +15,9 @@ QStringList takeFaultWarnings();
 // Resets every record, buffer and status value of the store to program start
 // and assigns the layout of the given model.
 void resetStore(int model = 0);
-// Answers the next modal message box (or dialog) with the given button.
-void answerNextMessageBox(int button, int timeoutMs = 5000);
+// Answers the next modal message box (or dialog) with the given button;
+// shown (when given) runs first, while the box is up.
+void answerNextMessageBox(int button, int timeoutMs = 5000, std::function<void()> shown = nullptr);
 // What the last box answered by answerNextMessageBox showed.
 struct AnsweredBox {
     bool seen = false;
@@ -23,6 +26,19 @@ struct AnsweredBox {
     int buttons = 0;       // QMessageBox::StandardButtons
 };
 AnsweredBox lastAnsweredBox();
+
+// What a file dialog answered by answerNextFileDialog showed.
+struct FileDialogAnswer {
+    bool seen = false;
+    QString title;
+    QStringList filters;
+    QString folder; // absolute path of the folder it opened in
+};
+// Answers the next modal file dialog: selects path and accepts, or cancels
+// when path is empty; notes what it showed in seen (when given), then runs
+// then (when given). Gives up after timeoutMs without a file dialog.
+void answerNextFileDialog(const QString &path, FileDialogAnswer *seen = nullptr,
+                          std::function<void()> then = nullptr, int timeoutMs = 5000);
 } // namespace zptest
 
 // QTEST_MAIN with the warning guard and resources registered; fails the run
