@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
 #include <QTimer>
@@ -123,6 +126,47 @@ void answerNextMessageBox(int button, int timeoutMs)
                 box->done(button);
         } else if (auto *dlg = qobject_cast<QDialog *>(w)) {
             dlg->done(button);
+        } else if (elapsed->elapsed() < timeoutMs) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete elapsed;
+    });
+    timer->start();
+}
+
+void answerNextFileDialog(const QString &path, AnsweredFileDialog *seen, std::function<void()> then, int timeoutMs)
+{
+    auto *timer = new QTimer(qApp);
+    auto *elapsed = new QElapsedTimer;
+    elapsed->start();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, path, seen, then, timeoutMs]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog) {
+            if (seen) {
+                seen->seen = true;
+                seen->title = dialog->windowTitle();
+                seen->folder = dialog->directory().absolutePath();
+                seen->filters = dialog->nameFilters();
+            }
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+                // Typed into the name field: selecting an existing file waits
+                // for the folder listing, which may not be there yet.
+                const QFileInfo info(path);
+                dialog->setDirectory(info.absolutePath());
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(info.fileName());
+                else
+                    dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (then)
+                then();
         } else if (elapsed->elapsed() < timeoutMs) {
             return;
         }

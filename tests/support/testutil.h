@@ -3,6 +3,8 @@
 // and a helper answers modal message boxes so nothing blocks.
 #include <QtTest>
 
+#include <functional>
+
 namespace zptest {
 // Registers the program's resources.
 void initResources();
@@ -23,6 +25,18 @@ struct AnsweredBox {
     int buttons = 0;       // QMessageBox::StandardButtons
 };
 AnsweredBox lastAnsweredBox();
+// Answers the next modal file dialog: accepts it with path filled in (an
+// existing file is replaced without the question), or cancels it when path
+// is empty. What it showed lands in *seen (optional); then runs once the
+// dialog has been answered (arm the next message box there).
+struct AnsweredFileDialog {
+    bool seen = false;
+    QString title;
+    QString folder;
+    QStringList filters;
+};
+void answerNextFileDialog(const QString &path, AnsweredFileDialog *seen = nullptr,
+                          std::function<void()> then = nullptr, int timeoutMs = 5000);
 } // namespace zptest
 
 // QTEST_MAIN with the warning guard and resources registered; fails the run
