@@ -79,6 +79,21 @@ public:
     void Class::on_lineEdit_EQ_DB##n##_editingFinished() { editor.bandGainText(b); }            \
     void Class::on_lineEdit_EQ_Freq##n##_editingFinished() { editor.bandFreqText(b); }          \
     void Class::on_doubleSpinBox_Q##n##_editingFinished() { editor.bandQBox(b); }
+// The DetailPage operations a page hands to its EqEditor member editor as
+// they are, the expand button's hide and show, and the event filter that
+// selects the chart handle of a focused slider.
+#define ZP_DETAIL_PAGE_FORWARDS(Class, editor, expandButton)                                    \
+    void Class::focusBand(int band) { editor.focusBand(band); }                                 \
+    void Class::setEQParam(const GEQ_Param &param) { editor.setEQParam(param); }                \
+    void Class::updateCutControls() { editor.updateCutControls(); }                             \
+    void Class::hideExpand() { expandButton->hide(); }                                          \
+    void Class::showExpand() { expandButton->show(); }                                          \
+    bool Class::eventFilter(QObject *watched, QEvent *event)                                    \
+    {                                                                                           \
+        if (event->type() == QEvent::FocusIn)                                                   \
+            editor.focusIn(watched);                                                            \
+        return false;                                                                           \
+    }
 #define ZP_EQ5_SLOTS(Class, editor)                                                             \
     ZP_EQ5_SLOT_BAND(Class, editor, 1, 0)                                                       \
     ZP_EQ5_SLOT_BAND(Class, editor, 2, 1)                                                       \

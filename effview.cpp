@@ -228,37 +228,7 @@ void EFF_View::reloadEQ()
     eq.reloadWithCuts();
 }
 
-void EFF_View::focusBand(int band)
-{
-    eq.focusBand(band);
-}
-
-void EFF_View::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void EFF_View::updateCutControls()
-{
-    eq.updateCutControls();
-}
-
-void EFF_View::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void EFF_View::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-bool EFF_View::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
-}
+ZP_DETAIL_PAGE_FORWARDS(EFF_View, eq, ui->toolButton_Expand)
 
 // ---- effect engine ----
 
@@ -581,7 +551,6 @@ void EFF_View::changeEvent(QEvent *event)
 
 void EFF_View::retranslate()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("QLabel", text); };
     if (loaded()) {
         const EFF_Param &r = record();
         A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
@@ -593,10 +562,10 @@ void EFF_View::retranslate()
     }
     buildSaveMenu();
     loadFxModeDialog->retranslate();
-    ui->pushButton_EQ->setText(tr("均衡器"));
-    ui->pushButton_send->setText(tr("音量发送"));
-    ui->pushButton_Fx->setText(tr("效果参数"));
-    ui->label_FootSW->setText(tr("脚踏开关:"));
+    ui->pushButton_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->pushButton_send->setText(QCoreApplication::translate("QLabel", "音量发送"));
+    ui->pushButton_Fx->setText(QCoreApplication::translate("QLabel", "效果参数"));
+    ui->label_FootSW->setText(QCoreApplication::translate("QLabel", "脚踏开关:"));
     bridgeDialog->retranslate();
 
     // The model's aux layout: rows it lacks are hidden for good.
@@ -606,20 +575,20 @@ void EFF_View::retranslate()
             CS::hideRow(DC::auxRowOf(ui, n));
         ui->frame_send->setMinimumWidth(A::mixerModel == 0 ? 896 : 672);
     }
-    ui->label_T_EQ->setText(tr("均衡器"));
-    ui->label_T_SEND->setText(tr("音量发送"));
+    ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
+    ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "音量发送"));
     for (int n = 0; n < auxTitles.size() && n < 8; ++n)
-        DC::auxRowOf(ui, n).title->setText(tr(auxTitles[n]));
-    ui->label_T_GAIN->setText(tr("增益(dB)："));
-    ui->label_T_FREQ->setText(tr("频率(Hz)："));
-    ui->label_T_Q->setText(tr("Q："));
-    ui->toolButton_Save->setText(tr("效果保存"));
-    ui->label_FxMode_T->setText(tr("效果模式"));
-    ui->toolButton_Expand->setText(tr("扩展"));
+        DC::auxRowOf(ui, n).title->setText(QCoreApplication::translate("QLabel", auxTitles[n]));
+    ui->label_T_GAIN->setText(QCoreApplication::translate("QLabel", "增益(dB)："));
+    ui->label_T_FREQ->setText(QCoreApplication::translate("QLabel", "频率(Hz)："));
+    ui->label_T_Q->setText(QCoreApplication::translate("QLabel", "Q："));
+    ui->toolButton_Save->setText(QCoreApplication::translate("QLabel", "效果保存"));
+    ui->label_FxMode_T->setText(QCoreApplication::translate("QLabel", "效果模式"));
+    ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
     QLabel *subs[4] = {ui->label_T_SUB1, ui->label_T_SUB2, ui->label_T_SUB3, ui->label_T_SUB4};
     for (int n = 0; n < 4; ++n)
-        subs[n]->setText(tr("编组") + QString::number(n + 1) + QStringLiteral("："));
-    ui->label_T_MAIN->setText(tr("主输出："));
-    ui->label_T_HPF->setText(tr("高通："));
-    ui->label_T_LPF->setText(tr("低通："));
+        subs[n]->setText(QCoreApplication::translate("QLabel", "编组") + QString::number(n + 1) + QStringLiteral("："));
+    ui->label_T_MAIN->setText(QCoreApplication::translate("QLabel", "主输出："));
+    ui->label_T_HPF->setText(QCoreApplication::translate("QLabel", "高通："));
+    ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
 }

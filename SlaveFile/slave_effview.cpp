@@ -184,30 +184,7 @@ void SlaveEFF_View::reloadEQ()
     eq.reload();
 }
 
-void SlaveEFF_View::focusBand(int band)
-{
-    eq.focusBand(band);
-}
-
-void SlaveEFF_View::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void SlaveEFF_View::updateCutControls()
-{
-    eq.updateCutControls();
-}
-
-void SlaveEFF_View::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void SlaveEFF_View::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
+ZP_DETAIL_PAGE_FORWARDS(SlaveEFF_View, eq, ui->toolButton_Expand)
 
 void SlaveEFF_View::updateControl(int id)
 {
@@ -228,13 +205,6 @@ void SlaveEFF_View::updateControl(int id)
     default:
         break;
     }
-}
-
-bool SlaveEFF_View::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
 }
 
 // ---- EQ ----

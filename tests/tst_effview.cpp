@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalMapper>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -45,15 +46,6 @@ using zptest::hexBytes;
 namespace S = DetailStyles;
 
 namespace {
-
-template <typename T = QWidget>
-T *w(QWidget *root, const char *name)
-{
-    T *found = root->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("missing widget %s", name);
-    return found;
-}
 
 QByteArray records()
 {
@@ -963,6 +955,7 @@ private slots:
         page->retranslate();
         page->loadChannel(fx(0));
         QPointer<QMenu> firstMenu = ui()->toolButton_Save->menu();
+        const int mappers = page->findChildren<QSignalMapper *>().size();
         QSignalSpy spy(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         const QByteArray before = records();
         {
@@ -996,6 +989,7 @@ private slots:
         QCOMPARE(ui()->toolButton_Save->text(), QStringLiteral("效果保存"));
         QCOMPARE(ui()->label_T_GAIN->text(), QStringLiteral("增益(dB)："));
         QCOMPARE(page->findChildren<QMenu *>().size(), 1);
+        QCOMPARE(page->findChildren<QSignalMapper *>().size(), mappers);
         QCOMPARE(records(), before);
         QCOMPARE(spy.count(), 0);
     }
