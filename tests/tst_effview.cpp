@@ -772,6 +772,12 @@ private slots:
         A::effParams[0].wahWahParam[0] = 1;
         ui()->toolButton_WahWah_SW->click();
         QCOMPARE(A::effParams[0].wahWahParam[0], quint8(0));
+        page->applyModeDefaults(3, 9);
+        QCOMPARE(A::effParams[0].reverbDelayParam[11], quint8(74));
+        page->showWahWahType(0);
+        QVERIFY(ui()->radioButton_LPF->isChecked());
+        page->showDistortionType(9);
+        QVERIFY(ui()->radioButton_Tubel1->isChecked());
         page->showModeParams(4, 2);
         QVERIFY(!ui()->horizontalSlider_Mod_Level->isEnabled());
         QVERIFY(ui()->horizontalSlider_Mod_TremShape->isEnabled());
