@@ -103,9 +103,11 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 
     ui->pushButton_EQ->setEnabled(false);
-    sectionMapper = DC::buildSectionMapper(this, ui->scrollArea, {ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_Fx});
-    sections.init(ui->scrollArea, {ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_Fx},
-                  {ui->frame_EQ, ui->frame_send, ui->frame_limiter}, &sendEnabled, true);
+    const QVector<QPushButton *> sectionButtons = {ui->pushButton_EQ, ui->pushButton_send, ui->pushButton_Fx};
+    sectionMapper = DC::buildSectionMapper(this, ui->scrollArea, sectionButtons);
+    // Past the Fx panel's start the Fx button is marked.
+    sections.init(ui->scrollArea, sectionButtons, {ui->frame_EQ, ui->frame_send, ui->frame_limiter}, &sendEnabled,
+                  true);
 
     loadFxModeDialog = new LoadFxMode(this);
     bridgeDialog = new Bridge(this);
