@@ -70,6 +70,41 @@ public:
     virtual void showExpand() = 0;
 };
 
+
+// The by-name slots of a five-band EQ form (gain sliders and fields, frequency
+// fields, Q boxes, cut types and cut sliders), each one call of the page's
+// EqEditor member editor. Used in the page's .cpp as ZP_EQ5_SLOTS(Page, eq).
+#define ZP_EQ5_SLOT_BAND(Class, editor, n, b)                                                   \
+    void Class::on_horizontalSlider_DB##n##_valueChanged(int v) { editor.bandSlider(b, v); }    \
+    void Class::on_lineEdit_EQ_DB##n##_editingFinished() { editor.bandGainText(b); }            \
+    void Class::on_lineEdit_EQ_Freq##n##_editingFinished() { editor.bandFreqText(b); }          \
+    void Class::on_doubleSpinBox_Q##n##_editingFinished() { editor.bandQBox(b); }
+// The DetailPage operations a page hands to its EqEditor member editor as
+// they are, the expand button's hide and show, and the event filter that
+// selects the chart handle of a focused slider.
+#define ZP_DETAIL_PAGE_FORWARDS(Class, editor, expandButton)                                    \
+    void Class::focusBand(int band) { editor.focusBand(band); }                                 \
+    void Class::setEQParam(const GEQ_Param &param) { editor.setEQParam(param); }                \
+    void Class::updateCutControls() { editor.updateCutControls(); }                             \
+    void Class::hideExpand() { expandButton->hide(); }                                          \
+    void Class::showExpand() { expandButton->show(); }                                          \
+    bool Class::eventFilter(QObject *watched, QEvent *event)                                    \
+    {                                                                                           \
+        if (event->type() == QEvent::FocusIn)                                                   \
+            editor.focusIn(watched);                                                            \
+        return false;                                                                           \
+    }
+#define ZP_EQ5_SLOTS(Class, editor)                                                             \
+    ZP_EQ5_SLOT_BAND(Class, editor, 1, 0)                                                       \
+    ZP_EQ5_SLOT_BAND(Class, editor, 2, 1)                                                       \
+    ZP_EQ5_SLOT_BAND(Class, editor, 3, 2)                                                       \
+    ZP_EQ5_SLOT_BAND(Class, editor, 4, 3)                                                       \
+    ZP_EQ5_SLOT_BAND(Class, editor, 5, 4)                                                       \
+    void Class::on_comboBox_L_currentIndexChanged(int index) { editor.cutType(0, index); }      \
+    void Class::on_comboBox_H_currentIndexChanged(int index) { editor.cutType(1, index); }      \
+    void Class::on_horizontalSlider_LCut_valueChanged(int v) { editor.cutSlider(0, v); }        \
+    void Class::on_horizontalSlider_HCut_valueChanged(int v) { editor.cutSlider(1, v); }
+
 namespace DetailCore {
 
 template <class R>
@@ -385,6 +420,42 @@ public:
         chart->setGEQData(d);
         showBands(*r);
         chart->setDrawEnabled(true);
+    }
+    // The whole EQ again from the record (the effect returns' reloadEQ):
+    // bands, both shelf pairs, cut types, then the cut controls; the chart
+    // draws once and keeps no handle selected.
+    void reloadWithCuts()
+    {
+        const R *r = hooks.own();
+        if (!r)
+            return;
+        {
+            Muted muted(hooks.editsEnabled);
+            GEQ_Data d = chart->getGEQData();
+            fillBands(d, *r);
+            if constexpr (HasShelves<R>::value) {
+                if (hasShelves()) {
+                    d.type[0] = r->lowShelf;
+                    d.type[bandCount() - 1] = r->highShelf;
+                }
+            }
+            d.cutFreq[0] = float(AllData::valueToFreq(r->lowCutFreq));
+            d.cutFreq[1] = float(AllData::valueToFreq(r->highCutFreq));
+            if (validCutType(r->lowCutType))
+                d.cutType[0] = r->lowCutType;
+            if (validCutType(r->highCutType))
+                d.cutType[1] = r->highCutType;
+            d.bandCount = bandCount();
+            chart->setDrawEnabled(false);
+            chart->setGEQData(d);
+            showBands(*r);
+            refreshCutType(0);
+            refreshCutType(1);
+            styleShelf(0, false);
+            styleShelf(1, false);
+            chart->setDrawEnabled(true);
+        }
+        updateCutControls();
     }
 
     // A console EQ message for the shown channel; false for other codes.

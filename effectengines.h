@@ -46,6 +46,26 @@ class QSlider;
 class QToolButton;
 class QWidget;
 
+// The engine slots of an effect page, each one call of its Controls pointer
+// member controls. Used in the page's .cpp as ZP_EFFECT_ENGINE_SLOTS(Page, engine).
+#define ZP_EFFECT_ENGINE_SLOTS(Class, controls)                                                                 \
+    void Class::allButtonSlot_Mode_SW(int block) { controls->toggleBlock(block); }                             \
+    void Class::CheckBoxSlot_Mode(int type) { controls->storeType(EffectEngines::Distortion, type); }          \
+    void Class::CheckBoxSlot_Type(int type) { controls->storeType(EffectEngines::WahWah, type); }              \
+    void Class::allWahWahSlot_vol(int id) { controls->storeParam(EffectEngines::WahWah, id); }                 \
+    void Class::allDistortionSlot_vol(int id) { controls->storeParam(EffectEngines::Distortion, id); }         \
+    void Class::allPitchShiftSlot_vol(int id) { controls->storeParam(EffectEngines::PitchShift, id); }         \
+    void Class::allReverbDelaySlot_vol(int id) { controls->storeParam(EffectEngines::ReverbDelay, id); }       \
+    void Class::allModeFxSlot_vol(int id) { controls->storeParam(EffectEngines::ModFx, id); }                  \
+    void Class::on_comboBox_Reverb_currentIndexChanged(int index)                                              \
+    {                                                                                                          \
+        controls->selectAlgorithm(EffectEngines::ReverbDelay, index);                                          \
+    }                                                                                                          \
+    void Class::on_comboBox_Mode_currentIndexChanged(int index)                                                \
+    {                                                                                                          \
+        controls->selectAlgorithm(EffectEngines::ModFx, index);                                                \
+    }
+
 namespace EffectEngines {
 
 enum Block { WahWah = 0, Distortion = 1, PitchShift = 2, ReverbDelay = 3, ModFx = 4 };

@@ -41,6 +41,7 @@ MainView::MainView(QWidget *parent)
     addPage(aux, aux, &AllData::auxChannel1, &AllData::lastAuxChannel);
     auto *effects = new EFF_View(m_chart, this);
     addPage(effects, effects, &AllData::effChannel1, &AllData::lastEffChannel);
+    connect(this, SIGNAL(FxModechange()), effects, SLOT(onParamInit()));
     auto *mainOutput = new MainOutputView(m_chart, this);
     addPage(mainOutput, mainOutput, &AllData::mainChannel, &AllData::mainChannel);
 

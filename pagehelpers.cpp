@@ -1,7 +1,13 @@
 #include "pagehelpers.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QSignalMapper>
+#include <QToolButton>
+
+#include "alldata.h"
+#include "communicationexecute.h"
 
 namespace PageRules {
 
@@ -34,6 +40,37 @@ bool confirmPhantom(QWidget *page)
 bool confirmLink(QWidget *page)
 {
     return confirm(page, QT_TRANSLATE_NOOP("QLabel", "正在操作Linked？"));
+}
+
+bool linkOpenOrWarn(QWidget *page)
+{
+    if (communication::CommunicationExecute::getInstance()->isOpen())
+        return true;
+    QMessageBox::warning(page, AllData::mixerTitle, QCoreApplication::translate("QLabel", "请先连接到设备!"));
+    return false;
+}
+
+ModeSaveMenu buildModeSaveMenu(QWidget *page, QToolButton *button, const char *context, const char *userText,
+                               int firstId, const char *exportText, int exportId)
+{
+    enum { UserModes = 20 };
+    ModeSaveMenu m;
+    m.menu = new QMenu(page);
+    m.mapper = new QSignalMapper(page);
+    for (int k = 1; k <= UserModes; ++k) {
+        QAction *action = m.menu->addAction(QCoreApplication::translate(context, userText).arg(k));
+        QObject::connect(action, SIGNAL(triggered(bool)), m.mapper, SLOT(map()));
+        m.mapper->setMapping(action, firstId + k - 1);
+    }
+    if (exportText) {
+        QAction *action = m.menu->addAction(QCoreApplication::translate("QLabel", exportText));
+        QObject::connect(action, SIGNAL(triggered(bool)), m.mapper, SLOT(map()));
+        m.mapper->setMapping(action, exportId);
+    }
+    QObject::connect(m.mapper, SIGNAL(mapped(int)), page, SLOT(SaveMenu_slot(int)));
+    button->setMenu(m.menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return m;
 }
 
 } // namespace PageRules

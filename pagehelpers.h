@@ -1,5 +1,8 @@
 #pragma once
 // Small rules shared by the channel pages and the overview pages.
+class QMenu;
+class QSignalMapper;
+class QToolButton;
 class QWidget;
 
 namespace PageRules {
@@ -21,5 +24,21 @@ bool confirmPhantom(QWidget *page);
 
 // "正在操作Linked？" before a channel link is made or broken.
 bool confirmLink(QWidget *page);
+
+// Whether the transport has an open device; otherwise the page warns
+// "请先连接到设备!" under the model caption and the caller does nothing.
+bool linkOpenOrWarn(QWidget *page);
+
+// The save menu of an effect page, set on its button (instant pop-up): one
+// action per user mode 1..20 with userText (a source text of context, "%1"
+// the mode) mapped to firstId + mode - 1, then, when exportText (a "QLabel"
+// source text) is given, one mapped to exportId. The mapper calls the page's
+// SaveMenu_slot(int). Menu and mapper are children of the page.
+struct ModeSaveMenu {
+    QMenu *menu = nullptr;
+    QSignalMapper *mapper = nullptr;
+};
+ModeSaveMenu buildModeSaveMenu(QWidget *page, QToolButton *button, const char *context, const char *userText,
+                               int firstId, const char *exportText = nullptr, int exportId = 0);
 
 } // namespace PageRules

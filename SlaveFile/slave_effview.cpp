@@ -147,16 +147,10 @@ void SlaveEFF_View::showPfl()
 
 void SlaveEFF_View::buildSaveMenu()
 {
-    saveMenu = new QMenu(this);
-    saveMapper = new QSignalMapper(this);
-    for (int i = 1; i <= UserModes; ++i) {
-        QAction *action = saveMenu->addAction(QCoreApplication::translate("QLabel", "User-%1").arg(i));
-        connect(action, SIGNAL(triggered(bool)), saveMapper, SLOT(map()));
-        saveMapper->setMapping(action, i);
-    }
-    connect(saveMapper, SIGNAL(mapped(int)), this, SLOT(SaveMenu_slot(int)));
-    ui->toolButton_Save->setMenu(saveMenu);
-    ui->toolButton_Save->setPopupMode(QToolButton::InstantPopup);
+    const PageRules::ModeSaveMenu m = PageRules::buildModeSaveMenu(
+        this, ui->toolButton_Save, "SlaveEFF_View", QT_TRANSLATE_NOOP("SlaveEFF_View", "User-%1"), 1);
+    saveMenu = m.menu;
+    saveMapper = m.mapper;
 }
 
 // ---- operations of the slave container ----
@@ -190,30 +184,7 @@ void SlaveEFF_View::reloadEQ()
     eq.reload();
 }
 
-void SlaveEFF_View::focusBand(int band)
-{
-    eq.focusBand(band);
-}
-
-void SlaveEFF_View::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void SlaveEFF_View::updateCutControls()
-{
-    eq.updateCutControls();
-}
-
-void SlaveEFF_View::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void SlaveEFF_View::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
+ZP_DETAIL_PAGE_FORWARDS(SlaveEFF_View, eq, ui->toolButton_Expand)
 
 void SlaveEFF_View::updateControl(int id)
 {
@@ -236,39 +207,9 @@ void SlaveEFF_View::updateControl(int id)
     }
 }
 
-bool SlaveEFF_View::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
-}
-
 // ---- EQ ----
 
-void SlaveEFF_View::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void SlaveEFF_View::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void SlaveEFF_View::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void SlaveEFF_View::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void SlaveEFF_View::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void SlaveEFF_View::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void SlaveEFF_View::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void SlaveEFF_View::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void SlaveEFF_View::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void SlaveEFF_View::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void SlaveEFF_View::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void SlaveEFF_View::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void SlaveEFF_View::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void SlaveEFF_View::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void SlaveEFF_View::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void SlaveEFF_View::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void SlaveEFF_View::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void SlaveEFF_View::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void SlaveEFF_View::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void SlaveEFF_View::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void SlaveEFF_View::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void SlaveEFF_View::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void SlaveEFF_View::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
-void SlaveEFF_View::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+ZP_EQ5_SLOTS(SlaveEFF_View, eq)
 
 void SlaveEFF_View::allButtonSlot_SW(int id)
 {
@@ -307,16 +248,7 @@ void SlaveEFF_View::allSliderSlot_Vol(int n)
 
 // ---- effect engine ----
 
-void SlaveEFF_View::allButtonSlot_Mode_SW(int block) { engine->toggleBlock(block); }
-void SlaveEFF_View::CheckBoxSlot_Mode(int type) { engine->storeType(EE::Distortion, type); }
-void SlaveEFF_View::CheckBoxSlot_Type(int type) { engine->storeType(EE::WahWah, type); }
-void SlaveEFF_View::allWahWahSlot_vol(int id) { engine->storeParam(EE::WahWah, id); }
-void SlaveEFF_View::allDistortionSlot_vol(int id) { engine->storeParam(EE::Distortion, id); }
-void SlaveEFF_View::allPitchShiftSlot_vol(int id) { engine->storeParam(EE::PitchShift, id); }
-void SlaveEFF_View::allReverbDelaySlot_vol(int id) { engine->storeParam(EE::ReverbDelay, id); }
-void SlaveEFF_View::allModeFxSlot_vol(int id) { engine->storeParam(EE::ModFx, id); }
-void SlaveEFF_View::on_comboBox_Reverb_currentIndexChanged(int index) { engine->selectAlgorithm(EE::ReverbDelay, index); }
-void SlaveEFF_View::on_comboBox_Mode_currentIndexChanged(int index) { engine->selectAlgorithm(EE::ModFx, index); }
+ZP_EFFECT_ENGINE_SLOTS(SlaveEFF_View, engine)
 
 void SlaveEFF_View::onParamInit()
 {
@@ -339,10 +271,8 @@ void SlaveEFF_View::SaveMenu_slot(int mode)
     if (!loaded())
         return;
     // The confirmation means the save went out on an open link.
-    if (!communication::CommunicationExecute::getInstance()->isOpen()) {
-        QMessageBox::warning(this, A::mixerTitle, QCoreApplication::translate("QLabel", "请先连接到设备!"));
+    if (!PageRules::linkOpenOrWarn(this))
         return;
-    }
     send(CMD_USER_MODE_SAVE, mode);
     QMessageBox::information(this, A::mixerTitle, QCoreApplication::translate("QLabel", "效果模式保存完成!"), QMessageBox::Ok);
 }

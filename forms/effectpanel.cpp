@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "dcombobox.h"
+#include "ddoublespinbox.h"
 #include "dslider.h"
 #include "effectengines.h"
 #include "formkit.h"
@@ -561,4 +563,96 @@ void retranslateEffectPanel(Ui_EffectPanel &ui, const EffectPanelOptions &o)
     ui.label_5->setText(translated("Distortion"));
     for (int i = 0; i < EE::ReverbAlgorithms; ++i)
         ui.comboBox_Reverb->setItemText(i, translated(EE::reverbAlgorithmNames[i]));
+}
+
+void setupEffectEq(Ui_EffectEq &ui, QWidget *area, QBoxLayout *into, int maxHeight)
+{
+    EqPanelOptions o{{"label_18", "label_19", "label_20", "label_21", "label_26"}};
+    o.minHeight = 275;
+    o.maxHeight = maxHeight;
+    o.panelLayout = "horizontalLayout_2";
+    o.headLayout = "horizontalLayout_27";
+    o.bandGap = 40;
+    const char *bandLayouts[5][2] = {{"horizontalLayout_17", "verticalLayout_7"},
+                                     {"horizontalLayout_5", "verticalLayout_8"},
+                                     {"horizontalLayout_6", "verticalLayout_9"},
+                                     {"horizontalLayout_20", "verticalLayout_10"},
+                                     {"horizontalLayout_34", "verticalLayout_13"}};
+    for (int b = 0; b < 5; ++b) {
+        o.bandLayouts[b][0] = bandLayouts[b][0];
+        o.bandLayouts[b][1] = bandLayouts[b][1];
+    }
+    o.shelfLines[0][0] = "horizontalLayout_7";
+    o.shelfLines[0][1] = "horizontalLayout_4";
+    o.shelfLines[1][0] = "horizontalLayout_35";
+    o.shelfLines[1][1] = "horizontalLayout_36";
+    const EqPanel eq = buildEqPanel(area, o);
+    takeEqPanel(&ui, eq);
+    ui.label_18 = eq.number[0];
+    ui.label_19 = eq.number[1];
+    ui.label_20 = eq.number[2];
+    ui.label_21 = eq.number[3];
+    ui.label_26 = eq.number[4];
+    ui.comboBox_L->setLayoutDirection(Qt::LeftToRight);
+    ui.comboBox_L->setInsertPolicy(QComboBox::InsertAtCurrent);
+    ui.comboBox_L->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    for (DDoubleSpinBox *q : {ui.doubleSpinBox_Q1, ui.doubleSpinBox_Q2, ui.doubleSpinBox_Q3, ui.doubleSpinBox_Q4,
+                              ui.doubleSpinBox_Q5}) {
+        q->setSizeIncrement(60, 20);
+        q->setBaseSize(60, 20);
+    }
+    ui.doubleSpinBox_Q1->setStyleSheet(QString());
+
+    struct Member {
+        QLayout *Ui_EffectEq::*member;
+        const char *name;
+    };
+    using E = Ui_EffectEq;
+    const Member layouts[] = {
+        {&E::horizontalLayout_2, "horizontalLayout_2"},   {&E::verticalLayout_18, "verticalLayout_18"},
+        {&E::horizontalLayout_27, "horizontalLayout_27"}, {&E::verticalLayout_16, "verticalLayout_16"},
+        {&E::horizontalLayout_21, "horizontalLayout_21"}, {&E::verticalLayout_17, "verticalLayout_17"},
+        {&E::horizontalLayout_22, "horizontalLayout_22"}, {&E::horizontalLayout_23, "horizontalLayout_23"},
+        {&E::verticalLayout_14, "verticalLayout_14"},     {&E::horizontalLayout_17, "horizontalLayout_17"},
+        {&E::verticalLayout_7, "verticalLayout_7"},       {&E::horizontalLayout_7, "horizontalLayout_7"},
+        {&E::horizontalLayout_4, "horizontalLayout_4"},   {&E::horizontalLayout_5, "horizontalLayout_5"},
+        {&E::verticalLayout_8, "verticalLayout_8"},       {&E::horizontalLayout_6, "horizontalLayout_6"},
+        {&E::verticalLayout_9, "verticalLayout_9"},       {&E::horizontalLayout_20, "horizontalLayout_20"},
+        {&E::verticalLayout_10, "verticalLayout_10"},     {&E::horizontalLayout_34, "horizontalLayout_34"},
+        {&E::verticalLayout_13, "verticalLayout_13"},     {&E::horizontalLayout_35, "horizontalLayout_35"},
+        {&E::horizontalLayout_36, "horizontalLayout_36"},
+    };
+    for (const Member &m : layouts)
+        ui.*m.member = ui.frame_EQ->findChild<QLayout *>(QString::fromLatin1(m.name));
+    // The high-cut block sits on the panel's foot.
+    QMargins m = ui.verticalLayout_17->contentsMargins();
+    m.setBottom(0);
+    ui.verticalLayout_17->setContentsMargins(m);
+    into->addWidget(ui.frame_EQ);
+}
+
+void retranslateEffectEq(Ui_EffectEq &ui, const char *context)
+{
+    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    ui.label_LCut->setText(tr("100Hz"));
+    ui.label_HCut->setText(tr("100Hz"));
+    for (int i = 0; i < 7; ++i) {
+        ui.comboBox_L->setItemText(i, tr(filterTypeNames[i]));
+        ui.comboBox_H->setItemText(i, tr(filterTypeNames[i]));
+    }
+    ui.label_T_GAIN->setText(tr("增益（dB）："));
+    ui.label_T_FREQ->setText(tr("频率（Hz）："));
+    ui.label_T_Q->setText(tr("Q值："));
+    QLabel *numbers[5] = {ui.label_18, ui.label_19, ui.label_20, ui.label_21, ui.label_26};
+    const char *const digits[5] = {"1", "2", "3", "4", "5"};
+    for (int b = 0; b < 5; ++b)
+        numbers[b]->setText(tr(digits[b]));
+    ui.toolButton_pass1->setText(tr("P"));
+    ui.toolButton_ls1->setText(tr("LS"));
+    ui.toolButton_pass5->setText(tr("P"));
+    ui.toolButton_ls5->setText(tr("HS"));
+    for (QLineEdit *e : {ui.lineEdit_EQ_DB1, ui.lineEdit_EQ_DB2, ui.lineEdit_EQ_DB3, ui.lineEdit_EQ_DB4,
+                         ui.lineEdit_EQ_DB5, ui.lineEdit_EQ_Freq1, ui.lineEdit_EQ_Freq2, ui.lineEdit_EQ_Freq3,
+                         ui.lineEdit_EQ_Freq4, ui.lineEdit_EQ_Freq5})
+        e->setText(QString());
 }

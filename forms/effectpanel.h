@@ -13,8 +13,12 @@
 #include <QtGlobal>
 
 class DComboBox;
+class DDoubleSpinBox;
 class DSlider;
+class QBoxLayout;
 class QFrame;
+class QLayout;
+class QLineEdit;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -93,6 +97,39 @@ struct Ui_EffectPanel {
     QLabel *label_5, *label_3, *label_4;
     DComboBox *comboBox_Reverb, *comboBox_Mode;
 };
+
+// The return channel's EQ panel of both effect forms (frame_EQ), with the
+// object names the two forms share.
+struct Ui_EffectEq {
+    QFrame *frame_EQ;
+    QLabel *label_T_EQ;
+    QToolButton *toolButton_eq_sw;
+    QLabel *label_T_HPF, *label_LCut, *label_T_LPF, *label_HCut;
+    DComboBox *comboBox_L, *comboBox_H;
+    DSlider *horizontalSlider_LCut, *horizontalSlider_HCut;
+    QLabel *label_T_GAIN, *label_T_FREQ, *label_T_Q;
+    QFrame *frame_EQ1, *frame_EQ2, *frame_EQ3, *frame_EQ4, *frame_EQ5;
+    QLabel *label_18, *label_19, *label_20, *label_21, *label_26;
+    QToolButton *toolButton_pass1, *toolButton_ls1, *toolButton_pass5, *toolButton_ls5;
+    QLineEdit *lineEdit_EQ_DB1, *lineEdit_EQ_DB2, *lineEdit_EQ_DB3, *lineEdit_EQ_DB4, *lineEdit_EQ_DB5;
+    QLineEdit *lineEdit_EQ_Freq1, *lineEdit_EQ_Freq2, *lineEdit_EQ_Freq3, *lineEdit_EQ_Freq4,
+        *lineEdit_EQ_Freq5;
+    DDoubleSpinBox *doubleSpinBox_Q1, *doubleSpinBox_Q2, *doubleSpinBox_Q3, *doubleSpinBox_Q4,
+        *doubleSpinBox_Q5;
+    DSlider *horizontalSlider_DB1, *horizontalSlider_DB2, *horizontalSlider_DB3, *horizontalSlider_DB4,
+        *horizontalSlider_DB5;
+    QLayout *horizontalLayout_2, *verticalLayout_18, *horizontalLayout_27, *verticalLayout_16,
+        *horizontalLayout_21, *verticalLayout_17, *horizontalLayout_22, *horizontalLayout_23, *verticalLayout_14,
+        *horizontalLayout_17, *verticalLayout_7, *horizontalLayout_7, *horizontalLayout_4, *horizontalLayout_5,
+        *verticalLayout_8, *horizontalLayout_6, *verticalLayout_9, *horizontalLayout_20, *verticalLayout_10,
+        *horizontalLayout_34, *verticalLayout_13, *horizontalLayout_35, *horizontalLayout_36;
+};
+
+// Builds frame_EQ (858 wide, 275 up to maxHeight high) in area and adds it to into.
+void setupEffectEq(Ui_EffectEq &ui, QWidget *area, QBoxLayout *into, int maxHeight);
+// The EQ panel's texts that read the same in both languages, in the form's
+// context; the form sets the title, switch and cut captions itself.
+void retranslateEffectEq(Ui_EffectEq &ui, const char *context);
 
 // Builds the panel as a child of parent (not yet in a layout) and returns frame_limiter.
 QFrame *setupEffectPanel(Ui_EffectPanel &ui, QWidget *parent, const EffectPanelOptions &options);

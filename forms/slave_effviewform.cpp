@@ -79,7 +79,7 @@ void Ui_SlaveEFF_View::setupUi(QWidget *SlaveEFF_View)
     horizontalLayout_24->setSpacing(2);
     horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
 
-    setupEq();
+    setupEffectEq(*this, scrollAreaWidgetContents, horizontalLayout_24, 275);
     setupSends();
     horizontalLayout_24->addWidget(setupEffectPanel(*this, scrollAreaWidgetContents, slaveEffectPanel()));
     layoutWidget = distortionWidget;
@@ -150,70 +150,6 @@ void Ui_SlaveEFF_View::setupTitleAndBar(QWidget *page)
     verticalLayout_3->addWidget(frame);
 }
 
-void Ui_SlaveEFF_View::setupEq()
-{
-    EqPanelOptions o{{"label_18", "label_19", "label_20", "label_21", "label_26"}};
-    o.minHeight = 275;
-    o.maxHeight = 275;
-    o.panelLayout = "horizontalLayout_2";
-    o.headLayout = "horizontalLayout_27";
-    o.bandGap = 40;
-    const char *bandLayouts[5][2] = {{"horizontalLayout_17", "verticalLayout_7"},
-                                     {"horizontalLayout_5", "verticalLayout_8"},
-                                     {"horizontalLayout_6", "verticalLayout_9"},
-                                     {"horizontalLayout_20", "verticalLayout_10"},
-                                     {"horizontalLayout_34", "verticalLayout_13"}};
-    for (int b = 0; b < 5; ++b) {
-        o.bandLayouts[b][0] = bandLayouts[b][0];
-        o.bandLayouts[b][1] = bandLayouts[b][1];
-    }
-    o.shelfLines[0][0] = "horizontalLayout_7";
-    o.shelfLines[0][1] = "horizontalLayout_4";
-    o.shelfLines[1][0] = "horizontalLayout_35";
-    o.shelfLines[1][1] = "horizontalLayout_36";
-    const EqPanel eq = buildEqPanel(scrollAreaWidgetContents, o);
-    takeEqPanel(this, eq);
-    label_18 = eq.number[0];
-    label_19 = eq.number[1];
-    label_20 = eq.number[2];
-    label_21 = eq.number[3];
-    label_26 = eq.number[4];
-    comboBox_L->setLayoutDirection(Qt::LeftToRight);
-    comboBox_L->setInsertPolicy(QComboBox::InsertAtCurrent);
-    comboBox_L->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (DDoubleSpinBox *q : {doubleSpinBox_Q1, doubleSpinBox_Q2, doubleSpinBox_Q3, doubleSpinBox_Q4,
-                              doubleSpinBox_Q5}) {
-        q->setSizeIncrement(60, 20);
-        q->setBaseSize(60, 20);
-    }
-
-    struct Member {
-        QLayout **member;
-        const char *name;
-    };
-    const Member layouts[] = {
-        {&horizontalLayout_2, "horizontalLayout_2"},   {&verticalLayout_18, "verticalLayout_18"},
-        {&horizontalLayout_27, "horizontalLayout_27"}, {&verticalLayout_16, "verticalLayout_16"},
-        {&horizontalLayout_21, "horizontalLayout_21"}, {&verticalLayout_17, "verticalLayout_17"},
-        {&horizontalLayout_22, "horizontalLayout_22"}, {&horizontalLayout_23, "horizontalLayout_23"},
-        {&verticalLayout_14, "verticalLayout_14"},     {&horizontalLayout_17, "horizontalLayout_17"},
-        {&verticalLayout_7, "verticalLayout_7"},       {&horizontalLayout_7, "horizontalLayout_7"},
-        {&horizontalLayout_4, "horizontalLayout_4"},   {&horizontalLayout_5, "horizontalLayout_5"},
-        {&verticalLayout_8, "verticalLayout_8"},       {&horizontalLayout_6, "horizontalLayout_6"},
-        {&verticalLayout_9, "verticalLayout_9"},       {&horizontalLayout_20, "horizontalLayout_20"},
-        {&verticalLayout_10, "verticalLayout_10"},     {&horizontalLayout_34, "horizontalLayout_34"},
-        {&verticalLayout_13, "verticalLayout_13"},     {&horizontalLayout_35, "horizontalLayout_35"},
-        {&horizontalLayout_36, "horizontalLayout_36"},
-    };
-    for (const Member &m : layouts)
-        *m.member = findLayout<QLayout>(frame_EQ, m.name);
-    // The high-cut block sits on the panel's foot.
-    QMargins m = verticalLayout_17->contentsMargins();
-    m.setBottom(0);
-    verticalLayout_17->setContentsMargins(m);
-    horizontalLayout_24->addWidget(frame_EQ);
-}
-
 void Ui_SlaveEFF_View::setupSends()
 {
     frame_send = make<QFrame>(scrollAreaWidgetContents, "frame_send");
@@ -277,7 +213,6 @@ void Ui_SlaveEFF_View::setupSends()
 
 void Ui_SlaveEFF_View::retranslateUi(QWidget *SlaveEFF_View)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate(Context, text); };
     SlaveEFF_View->setWindowTitle(QCoreApplication::translate("SlaveEFF_View", "Form"));
     label_title->setText(QCoreApplication::translate("SlaveEFF_View", "效果通道"));
     toolButton_ToPFLS_SW->setText(QCoreApplication::translate("SlaveEFF_View", "从机监听"));
@@ -286,29 +221,8 @@ void Ui_SlaveEFF_View::retranslateUi(QWidget *SlaveEFF_View)
     label_T_EQ->setText(QCoreApplication::translate("SlaveEFF_View", "均衡器"));
     toolButton_eq_sw->setText(QCoreApplication::translate("SlaveEFF_View", "开"));
     label_T_HPF->setText(QCoreApplication::translate("SlaveEFF_View", "高通："));
-    label_LCut->setText(QCoreApplication::translate("SlaveEFF_View", "100Hz"));
-    for (int i = 0; i < 7; ++i)
-        comboBox_L->setItemText(i, tr(filterTypeNames[i]));
     label_T_LPF->setText(QCoreApplication::translate("SlaveEFF_View", "低通："));
-    label_HCut->setText(QCoreApplication::translate("SlaveEFF_View", "100Hz"));
-    for (int i = 0; i < 7; ++i)
-        comboBox_H->setItemText(i, tr(filterTypeNames[i]));
-    label_T_GAIN->setText(QCoreApplication::translate("SlaveEFF_View", "增益（dB）："));
-    label_T_FREQ->setText(QCoreApplication::translate("SlaveEFF_View", "频率（Hz）："));
-    label_T_Q->setText(QCoreApplication::translate("SlaveEFF_View", "Q值："));
-    label_18->setText(QCoreApplication::translate("SlaveEFF_View", "1"));
-    toolButton_pass1->setText(QCoreApplication::translate("SlaveEFF_View", "P"));
-    toolButton_ls1->setText(QCoreApplication::translate("SlaveEFF_View", "LS"));
-    label_19->setText(QCoreApplication::translate("SlaveEFF_View", "2"));
-    label_20->setText(QCoreApplication::translate("SlaveEFF_View", "3"));
-    label_21->setText(QCoreApplication::translate("SlaveEFF_View", "4"));
-    label_26->setText(QCoreApplication::translate("SlaveEFF_View", "5"));
-    toolButton_pass5->setText(QCoreApplication::translate("SlaveEFF_View", "P"));
-    toolButton_ls5->setText(QCoreApplication::translate("SlaveEFF_View", "HS"));
-    for (QLineEdit *e : {lineEdit_EQ_DB1, lineEdit_EQ_DB2, lineEdit_EQ_DB3, lineEdit_EQ_DB4, lineEdit_EQ_DB5,
-                         lineEdit_EQ_Freq1, lineEdit_EQ_Freq2, lineEdit_EQ_Freq3, lineEdit_EQ_Freq4,
-                         lineEdit_EQ_Freq5})
-        e->setText(QString());
+    retranslateEffectEq(*this, Context);
     label_T_SEND->setText(QCoreApplication::translate("SlaveEFF_View", "音量派送"));
     const QString outNames[SendCount] = {
         QCoreApplication::translate("SlaveEFF_View", "输出1："), QCoreApplication::translate("SlaveEFF_View", "输出2："),

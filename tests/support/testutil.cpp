@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
 #include <QTimer>
@@ -143,28 +145,36 @@ void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::func
     elapsed->start();
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, path, seen, then, timeoutMs]() {
-        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!fd && elapsed->elapsed() < timeoutMs)
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog) {
+            if (seen) {
+                seen->seen = true;
+                seen->title = dialog->windowTitle();
+                seen->folder = dialog->directory().absolutePath();
+                seen->filters = dialog->nameFilters();
+            }
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+                // Typed into the name field: selecting an existing file waits
+                // for the folder listing, which may not be there yet.
+                const QFileInfo info(path);
+                dialog->setDirectory(info.absolutePath());
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(info.fileName());
+                else
+                    dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+            if (then)
+                then();
+        } else if (elapsed->elapsed() < timeoutMs) {
             return;
+        }
         timer->stop();
         timer->deleteLater();
         delete elapsed;
-        if (!fd)
-            return;
-        if (seen) {
-            seen->seen = true;
-            seen->title = fd->windowTitle();
-            seen->filters = fd->nameFilters();
-            seen->folder = fd->directory().absolutePath();
-        }
-        if (path.isEmpty()) {
-            fd->reject();
-        } else {
-            fd->selectFile(path);
-            static_cast<QDialog *>(fd)->accept();
-        }
-        if (then)
-            then();
     });
     timer->start();
 }

@@ -34,8 +34,9 @@ struct FileDialogAnswer {
     QStringList filters;
     QString folder; // absolute path of the folder it opened in
 };
-// Answers the next modal file dialog: selects path and accepts, or cancels
-// when path is empty; notes what it showed in seen (when given), then runs
+// Answers the next modal file dialog: accepts it with path filled in (an
+// existing file is replaced without the question), or cancels it when path
+// is empty; notes what it showed in seen (when given), then runs
 // then (when given). Gives up after timeoutMs without a file dialog.
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen = nullptr,
                           std::function<void()> then = nullptr, int timeoutMs = 5000);
