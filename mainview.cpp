@@ -329,17 +329,20 @@ void MainView::reloadEQ(int ch)
         page->reloadEQ();
 }
 
+QVector<DetailPage *> MainView::expandOrder() const
+{
+    return {inputView, digitalView, stereoView, effView, outputView, auxOutputView, mainOutputView};
+}
+
 void MainView::hideAllExpand()
 {
-    for (DetailPage *page : std::initializer_list<DetailPage *>{inputView, digitalView, stereoView, effView,
-                                                                outputView, auxOutputView, mainOutputView})
+    for (DetailPage *page : expandOrder())
         page->hideExpand();
 }
 
 void MainView::showAllExpand()
 {
-    for (DetailPage *page : std::initializer_list<DetailPage *>{inputView, digitalView, stereoView, effView,
-                                                                outputView, auxOutputView, mainOutputView})
+    for (DetailPage *page : expandOrder())
         page->showExpand();
 }
 

@@ -5,6 +5,7 @@
 // table (channel range -> page). The side chosen last (input or output
 // strip) owns the page on show and every chart edit.
 #include <QByteArray>
+#include <QVector>
 #include <QWidget>
 
 #include "chartview.h"
@@ -102,6 +103,8 @@ private:
     QString caption(int ch) const;
     void updateMeterVisibility();
     void fillSelectors();
+    // The pages in the order their Expand buttons are switched.
+    QVector<DetailPage *> expandOrder() const;
     void retranslate();
 
     Ui_MainView *ui;
