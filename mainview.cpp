@@ -467,23 +467,23 @@ void MainView::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4,
 QString MainView::caption(int ch) const
 {
     if (ch <= A::lastInputChannel)
-        return trLabel("通道%1").arg(ch + 1);
+        return QCoreApplication::translate("QLabel", "通道%1").arg(ch + 1);
     if (ch == A::digitalChannel)
-        return trLabel("数字通道");
+        return QCoreApplication::translate("QLabel", "数字通道");
     if (ch <= A::stereo2Channel)
-        return trLabel("立体声通道%1").arg(ch - A::stereo1Channel + 1);
+        return QCoreApplication::translate("QLabel", "立体声通道%1").arg(ch - A::stereo1Channel + 1);
     if (ch <= A::lastEffChannel)
-        return trLabel("效果通道%1").arg(ch - A::effChannel1 + 1);
+        return QCoreApplication::translate("QLabel", "效果通道%1").arg(ch - A::effChannel1 + 1);
     if (ch <= A::subChannel4)
-        return trLabel("编组输出%1").arg(ch - A::subChannel1 + 1);
+        return QCoreApplication::translate("QLabel", "编组输出%1").arg(ch - A::subChannel1 + 1);
     if (ch <= A::lastAuxChannel) {
         const int row = ch - A::auxChannel1;
         if (A::mixerModel == 0 && row < SingleAuxBuses32)
-            return trLabel("辅助输出%1").arg(row + 1);
+            return QCoreApplication::translate("QLabel", "辅助输出%1").arg(row + 1);
         const int pair = pairRow(row);
         return pair >= 0 ? trLabel(kAuxPairCaptions[pair]) : QString();
     }
-    return trLabel("主通道");
+    return QCoreApplication::translate("QLabel", "主通道");
 }
 
 void MainView::showTitle(int ch)
@@ -517,21 +517,21 @@ void MainView::fillSelectors()
     DComboBox *in = ui->comboBox_INCH;
     in->clear();
     for (int n = 1; n <= A::lastInputChannel + 1; ++n)
-        in->addItem(trLabel("通道%1").arg(n));
-    in->addItem(trLabel("数字通道"));
+        in->addItem(QCoreApplication::translate("QLabel", "通道%1").arg(n));
+    in->addItem(QCoreApplication::translate("QLabel", "数字通道"));
     for (int n = 1; n <= 2; ++n)
-        in->addItem(trLabel("立体声%1").arg(n));
+        in->addItem(QCoreApplication::translate("QLabel", "立体声%1").arg(n));
     for (int n = 1; n <= A::lastEffChannel - A::effChannel1 + 1; ++n)
-        in->addItem(trLabel("效果%1").arg(n));
+        in->addItem(QCoreApplication::translate("QLabel", "效果%1").arg(n));
 
     DComboBox *out = ui->comboBox_OUTCH;
     out->clear();
-    out->addItem(trLabel("主输出"));
+    out->addItem(QCoreApplication::translate("QLabel", "主输出"));
     for (int n = 1; n <= 4; ++n)
-        out->addItem(trLabel("编组") + QString::number(n));
+        out->addItem(QCoreApplication::translate("QLabel", "编组") + QString::number(n));
     if (A::mixerModel == 0)
         for (int n = 1; n <= SingleAuxBuses32; ++n)
-            out->addItem(trLabel("输出") + QString::number(n));
+            out->addItem(QCoreApplication::translate("QLabel", "输出") + QString::number(n));
     for (int row = 0; row < 8; ++row) {
         const int pair = pairRow(row);
         if (pair >= 0)
