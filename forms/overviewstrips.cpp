@@ -624,6 +624,9 @@ OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const Q
     f.contents->setStyleSheet(QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
     f.row = new QHBoxLayout(f.contents);
     applyLayout(f.row, {QStringLiteral("horizontalLayout"), 2, margins(3, 3, 3, 3)}, r);
+    // In the area before the strips are built: hundreds of strips are then
+    // never moved into a styled parent as one tree, which re-styles them all.
+    f.area->setWidget(f.contents);
     return f;
 }
 
@@ -631,7 +634,6 @@ QSpacerItem *finishStripArea(const OverviewFrame &f)
 {
     auto *spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     f.row->addItem(spacer);
-    f.area->setWidget(f.contents);
     f.top->addWidget(f.area);
     return spacer;
 }
