@@ -43,12 +43,14 @@ void styleAssign(QToolButton *button, int value)
 
 void setupFilterPopup(QComboBox *box, QWidget *owner)
 {
-    auto *list = new DListView(owner);
-    box->setView(list);
-    if (QWidget *container = list->parentWidget()) {
+    // The pop-up window's flags first, while it holds only the default list:
+    // new flags re-parent the window with all it holds.
+    if (QWidget *container = box->view()->parentWidget()) {
         container->setAttribute(Qt::WA_TranslucentBackground);
         container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     }
+    auto *list = new DListView(owner);
+    box->setView(list);
     list->setStyleSheet(QString::fromLatin1(filterPopupStyle));
     list->setItemDelegate(new ItemDelegate(owner));
 }

@@ -1,5 +1,10 @@
 #include "detailpagetable.h"
 
+#include <QObject>
+#include <QStackedLayout>
+
+#include "detailpage.h"
+
 void DetailPageTable::add(DetailPage *page, const int *first, const int *last)
 {
     ranges.append({first, last, page});
@@ -19,4 +24,23 @@ QVector<DetailPage *> DetailPageTable::pages() const
     for (const Range &r : ranges)
         out.append(r.page);
     return out;
+}
+
+DetailPage *DetailPageTable::show(int channel, QStackedLayout *stack) const
+{
+    DetailPage *page = pageFor(channel);
+    if (!page)
+        return nullptr;
+    page->loadChannel(channel);
+    stack->setCurrentWidget(page->pageWidget());
+    return page;
+}
+
+void DetailPageTable::relay(QObject *host, QWidget *page, bool sync)
+{
+    QObject::connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), host,
+                     SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    if (sync)
+        QObject::connect(host, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), page,
+                         SLOT(setSynchronized(int,int,int,int,int,int,int)));
 }

@@ -5,6 +5,9 @@
 #include <QVector>
 
 class DetailPage;
+class QObject;
+class QStackedLayout;
+class QWidget;
 
 class DetailPageTable
 {
@@ -14,6 +17,15 @@ public:
     // The page that serves a channel, nullptr for none.
     DetailPage *pageFor(int channel) const;
     QVector<DetailPage *> pages() const;
+    // Loads the channel into the page that serves it and makes that page
+    // current in the stack; returns the page, nullptr (and nothing done) for
+    // a channel no page serves.
+    DetailPage *show(int channel, QStackedLayout *stack) const;
+
+    // The page's frames leave through the host's CommunicationWrite signal;
+    // with sync the host's setSynchronized_sign reaches the page's
+    // setSynchronized.
+    static void relay(QObject *host, QWidget *page, bool sync);
 
 private:
     struct Range {

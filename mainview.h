@@ -1,26 +1,40 @@
 #pragma once
+// The home page: the shared EQ chart over the input strip, the detail page of
+// the active side's channel, the output strip and the main bus meter. The
+// seven master detail pages sit in one stack and are reached through one
+// table (channel range -> page). The side chosen last (input or output
+// strip) owns the page on show and every chart edit.
+#include <QByteArray>
+#include <QVector>
 #include <QWidget>
 
+#include "chartview.h"
+#include "containerstrips.h"
 #include "detailpagetable.h"
 #include "mainmeter.h"
 
-#include <QVector>
-
-class Chartview;
+class AuxOutputView;
 class DetailPage;
 class DigitalView;
+class EFF_View;
 class InputView;
+class MainOutputView;
 class OutputView;
+class QStackedLayout;
 class StereoView;
+class Ui_MainView;
 
-// Home page holding the master detail pages.
 class MainView : public QWidget
 {
     Q_OBJECT
 public:
     explicit MainView(QWidget *parent = nullptr);
-    void showChannel(int channel);
-    void reloadEQ(int channel);
+    ~MainView() override;
+
+    void showChannel(int ch);
+    void showInputChannel(int ch);
+    void showOutputChannel(int ch);
+    void reloadEQ(int ch);
     void hideAllExpand();
     void showAllExpand();
     void updateLinkState();
@@ -28,38 +42,86 @@ public:
     void setMeterR(int level);
     int meterL() const { return m_meters.left; }
     int meterR() const { return m_meters.right; }
-    InputView *inputPage() const { return m_input; }
-    StereoView *stereoPage() const { return m_stereo; }
-    DigitalView *digitalPage() const { return m_digital; }
-    OutputView *outputPage() const { return m_output; }
+
+    int inputChannelShown() const { return inputChannel; }
+    int outputChannelShown() const { return outputChannel; }
+    bool inputSideActive() const { return inputSide; }
+    InputView *inputPage() const { return inputView; }
+    StereoView *stereoPage() const { return stereoView; }
+    DigitalView *digitalPage() const { return digitalView; }
+    EFF_View *effectPage() const { return effView; }
+    OutputView *outputPage() const { return outputView; }
+    AuxOutputView *auxPage() const { return auxOutputView; }
+    MainOutputView *mainOutputPage() const { return mainOutputView; }
     // The detail page that serves a channel, nullptr for none.
-    DetailPage *pageFor(int channel) const;
-    Chartview *chart() const { return m_chart; }
+    DetailPage *pageFor(int ch) const { return pages.pageFor(ch); }
+    // The page of the active side's channel, nullptr while that side has none.
+    DetailPage *activePage() const;
+    QWidget *currentPageWidget() const;
+    Chartview *chart() const;
+    Ui_MainView *form() const { return ui; }
 
 signals:
-    void FxModechange();
     void CommunicationWrite(QByteArray ack, QByteArray frame);
+    void FxModechange();
     void interfaceEnabled(bool);
     void enterSelectWindow();
-    void setSynchronized_sign(int, int, int, int, int, int, int);
+    void setSynchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
     void setSynchronized(int, int, int, int = 0, int = 0, int = 0, int = 0);
-    void UpdateVumeter();
+    void EQ_ValueChange(GEQ_Param param);
+    void selectChang(int band);
+    void EQ_ViewSizeChange();
+    void on_comboBox_INCH_currentIndexChanged(int index);
+    void on_comboBox_OUTCH_currentIndexChanged(int index);
+    void on_toolButton_Input_enter_clicked();
+    void on_toolButton_Output_enter_clicked();
+    void on_pushButton_home_clicked();
+    void on_toolButton_Mute_Input_clicked();
+    void on_toolButton_PFL_Input_clicked();
+    void on_toolButton_Mute_Output_clicked();
+    void on_toolButton_PFL_Output_clicked();
+    void on_horizontalSlider_Input_valueChanged(int value);
+    void on_horizontalSlider_Output_valueChanged(int value);
     void on_toolButton_Reset_clicked();
+    void UpdateVumeter();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
-    // The page of the channel on show: the chart's edits go to it alone.
-    DetailPage *shownPage() const;
-    // Adds a page for the channels first..last (read when asked, since the
-    // channel layout is set per model).
-    void addPage(DetailPage *page, QWidget *widget, const int *first, const int *last);
+    static ContainerStrips::Record inputRecord(int ch);
+    static ContainerStrips::Record outputRecord(int ch);
+    ContainerStrips::Widgets inputStrip() const;
+    ContainerStrips::Widgets outputStrip() const;
+    void toggleStrip(bool input, bool pfl);
+    void faderMoved(bool input, int value);
+    void send(int command, int channel);
+    void selectOutputItem();
+    void showTitle(int ch);
+    QString caption(int ch) const;
+    void updateMeterVisibility();
+    void fillSelectors();
+    // The pages in the order their Expand buttons are switched.
+    QVector<DetailPage *> expandOrder() const;
+    void retranslate();
 
+    Ui_MainView *ui;
+    QStackedLayout *pageStack;
+    InputView *inputView;
+    StereoView *stereoView;
+    DigitalView *digitalView;
+    EFF_View *effView;
+    MainOutputView *mainOutputView;
+    OutputView *outputView;
+    AuxOutputView *auxOutputView;
+    bool inputSide;
+    bool editEnabled;
+    // Set while the page itself changes a selector's item.
+    bool selectorsUpdating;
+    int inputChannel;
+    int outputChannel;
+    DetailPageTable pages;
     MainMeterLevels m_meters;
-    Chartview *m_chart;
-    InputView *m_input;
-    StereoView *m_stereo;
-    DigitalView *m_digital;
-    OutputView *m_output;
-    DetailPageTable m_pages;
 };

@@ -60,15 +60,11 @@ Slavemainview::Slavemainview(QWidget *parent)
 
     connect(inputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     connect(outputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
-    for (QWidget *page : {static_cast<QWidget *>(inputPage), static_cast<QWidget *>(digitalPage),
-                          static_cast<QWidget *>(effectPage), static_cast<QWidget *>(outputPage)})
-        connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), this,
-                SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     // The digital page has no setSynchronized: it shows console changes when loaded again.
-    for (QWidget *page : {static_cast<QWidget *>(inputPage), static_cast<QWidget *>(effectPage),
-                          static_cast<QWidget *>(outputPage)})
-        connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), page,
-                SLOT(setSynchronized(int,int,int,int,int,int,int)));
+    DetailPageTable::relay(this, inputPage, true);
+    DetailPageTable::relay(this, digitalPage, false);
+    DetailPageTable::relay(this, effectPage, true);
+    DetailPageTable::relay(this, outputPage, true);
     connect(chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
     connect(chart, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)));
     connect(chart, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()));
@@ -82,52 +78,38 @@ Slavemainview::~Slavemainview()
 
 // ---- records and strips ----
 
-Slavemainview::StripRecord Slavemainview::stripRecord(int ch)
+ContainerStrips::Record Slavemainview::stripRecord(int ch)
 {
-    StripRecord s;
-    auto take = [&s](auto *r) {
-        if (r) {
-            s.mute = &r->mute;
-            s.pfl = &r->pfl;
-            s.fader = &r->fader;
-        }
-    };
     if (ch >= A::slaveInputChannel1 && ch <= A::slaveDigitalChannel)
-        take(&A::slaveInputParams[ch - A::slaveInputChannel1]);
-    else if (ch >= A::slaveEffChannel1 && ch <= A::slaveEffChannel2)
-        take(&A::slaveEffParams[ch - A::slaveEffChannel1]);
-    else if (ch >= A::slaveOutputChannel1 && ch <= A::slaveOutputChannel8)
-        take(&A::slaveOutputParams[ch - A::slaveOutputChannel1]);
-    return s;
+        return ContainerStrips::fieldsOf(&A::slaveInputParams[ch - A::slaveInputChannel1]);
+    if (ch >= A::slaveEffChannel1 && ch <= A::slaveEffChannel2)
+        return ContainerStrips::fieldsOf(&A::slaveEffParams[ch - A::slaveEffChannel1]);
+    if (ch >= A::slaveOutputChannel1 && ch <= A::slaveOutputChannel8)
+        return ContainerStrips::fieldsOf(&A::slaveOutputParams[ch - A::slaveOutputChannel1]);
+    return ContainerStrips::Record();
+}
+
+ContainerStrips::Widgets Slavemainview::strip(bool input) const
+{
+    return input ? ContainerStrips::inputOf(ui) : ContainerStrips::outputOf(ui);
 }
 
 void Slavemainview::showMute(bool input, int ch)
 {
-    const StripRecord r = stripRecord(ch);
-    if (r.mute)
-        OverviewLooks::setMuteStyle(input ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *r.mute);
+    ContainerStrips::showMute(strip(input), stripRecord(ch));
 }
 
 void Slavemainview::showPfl(bool input, int ch, bool fromSendTable)
 {
-    QToolButton *button = input ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output;
-    if (fromSendTable) {
-        if (A::isSlaveChannel(ch))
-            OverviewLooks::setPflStyle(button, A::slaveSendTable.slaveSendPfl[ch - A::slaveInputChannel1]);
-        return;
-    }
-    const StripRecord r = stripRecord(ch);
-    if (r.pfl)
-        OverviewLooks::setPflStyle(button, *r.pfl);
+    if (!fromSendTable)
+        ContainerStrips::showPfl(strip(input), stripRecord(ch));
+    else if (A::isSlaveChannel(ch))
+        OverviewLooks::setPflStyle(strip(input).pfl, A::slaveSendTable.slaveSendPfl[ch - A::slaveInputChannel1]);
 }
 
 void Slavemainview::showFader(bool input, int ch)
 {
-    const StripRecord r = stripRecord(ch);
-    if (!r.fader)
-        return;
-    (input ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(*r.fader);
-    A::setFaderLabel(input ? ui->label_Input_Vol : ui->label_Output_Vol, *r.fader);
+    ContainerStrips::showFader(strip(input), stripRecord(ch));
 }
 
 void Slavemainview::showStrip(bool input, int ch, bool pflFromSendTable)
@@ -148,16 +130,8 @@ void Slavemainview::toggleStrip(bool input, bool pfl)
     if (!sendEnabled)
         return;
     const int ch = input ? currentInputChannel : currentOutputChannel;
-    const StripRecord r = stripRecord(ch);
-    int *field = pfl ? r.pfl : r.mute;
-    if (!field)
-        return;
-    OverviewLooks::toggleSwitch(*field);
-    if (pfl)
-        OverviewLooks::setPflStyle(input ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, *field);
-    else
-        OverviewLooks::setMuteStyle(input ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *field);
-    sendCommand(pfl ? CMD_PFL : CMD_MUTE, ch);
+    if (ContainerStrips::toggle(strip(input), stripRecord(ch), pfl))
+        sendCommand(pfl ? CMD_PFL : CMD_MUTE, ch);
 }
 
 void Slavemainview::faderMoved(bool input, int value)
@@ -165,12 +139,8 @@ void Slavemainview::faderMoved(bool input, int value)
     if (!sendEnabled)
         return;
     const int ch = input ? currentInputChannel : currentOutputChannel;
-    const StripRecord r = stripRecord(ch);
-    if (!r.fader)
-        return;
-    *r.fader = value;
-    A::setFaderLabel(input ? ui->label_Input_Vol : ui->label_Output_Vol, value);
-    sendCommand(CMD_FADER, ch);
+    if (ContainerStrips::moveFader(strip(input), stripRecord(ch), value))
+        sendCommand(CMD_FADER, ch);
 }
 
 bool Slavemainview::validOutput() const
@@ -194,10 +164,7 @@ QWidget *Slavemainview::currentPageWidget() const
 
 void Slavemainview::showPage(int ch)
 {
-    if (DetailPage *page = pages.pageFor(ch)) {
-        page->loadChannel(ch);
-        pageStack->setCurrentWidget(page->pageWidget());
-    }
+    pages.show(ch, pageStack);
 }
 
 void Slavemainview::selectInputEntry()
@@ -423,33 +390,23 @@ void Slavemainview::setSynchronized(int code, int ch, int d1, int d2, int d3, in
 
 void Slavemainview::UpdateVumeter()
 {
+    // Slave inputs have one meter; the digital channel and the effect returns two.
     const int in = currentInputChannel;
-    if (in >= A::slaveInputChannel1 && in <= A::slaveInputChannel16) {
-        OverviewLooks::showLevel(ui->vumeter_in_L, A::slaveInputParams[in - A::slaveInputChannel1].meterLeft);
-    } else if (in == A::slaveDigitalChannel) {
-        const Input_Param &r = A::slaveInputParams[in - A::slaveInputChannel1];
-        OverviewLooks::showLevel(ui->vumeter_in_L, r.meterLeft);
-        OverviewLooks::showLevel(ui->vumeter_in_R, r.meterRight);
-    } else if (in >= A::slaveEffChannel1 && in <= A::slaveEffChannel2) {
-        const EFF_Param &r = A::slaveEffParams[in - A::slaveEffChannel1];
-        OverviewLooks::showLevel(ui->vumeter_in_L, r.meterLeft);
-        OverviewLooks::showLevel(ui->vumeter_in_R, r.meterRight);
-    }
+    ContainerStrips::showLevels(strip(true), stripRecord(in), in > A::slaveInputChannel16);
     if (validOutput())
-        OverviewLooks::showLevel(ui->vumeter_out_L,
-                                 A::slaveOutputParams[currentOutputChannel - A::slaveOutputChannel1].meterLeft);
+        ContainerStrips::showLevels(strip(false), stripRecord(currentOutputChannel), false);
 }
 
 void Slavemainview::setMeterL(int level)
 {
     m_meters.setLeft(level);
-    OverviewLooks::setMainMeter({ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3}, level);
+    ContainerStrips::setMainMeter(ui, true, level);
 }
 
 void Slavemainview::setMeterR(int level)
 {
     m_meters.setRight(level);
-    OverviewLooks::setMainMeter({ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3}, level);
+    ContainerStrips::setMainMeter(ui, false, level);
 }
 
 // ---- texts ----
@@ -487,12 +444,6 @@ void Slavemainview::retranslate()
         selectOutputEntry();
     if (currentInputChannel != -1)
         selectInputEntry();
-    ui->toolButton_Reset->setText(QCoreApplication::translate("QToolButton", "重置"));
-    ui->toolButton_Input_enter->setText(QCoreApplication::translate("QToolButton", "进入"));
-    ui->toolButton_Output_enter->setText(QCoreApplication::translate("QToolButton", "进入"));
-    ui->toolButton_Mute_Input->setText(QCoreApplication::translate("QToolButton", "静音"));
-    ui->toolButton_Mute_Output->setText(QCoreApplication::translate("QToolButton", "静音"));
-    ui->toolButton_PFL_Input->setText(QCoreApplication::translate("QToolButton", "监听"));
-    ui->toolButton_PFL_Output->setText(QCoreApplication::translate("QToolButton", "监听"));
+    ContainerStrips::retranslateButtons(ui);
     ui->horizontalSlider_Output->setToolTip(QCoreApplication::translate("QLabel", "已混合到主输出"));
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "chartview.h"
+#include "containerstrips.h"
 #include "detailpagetable.h"
 #include "mainmeter.h"
 
@@ -75,13 +76,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The strip records: mute, pfl, fader and meters of a slave channel.
-    struct StripRecord {
-        int *mute = nullptr;
-        int *pfl = nullptr;
-        int *fader = nullptr;
-    };
-    static StripRecord stripRecord(int channel);
+    // The strip fields of a slave channel's record.
+    static ContainerStrips::Record stripRecord(int channel);
+    ContainerStrips::Widgets strip(bool input) const;
     void showStrip(bool input, int channel, bool pflFromSendTable);
     void showMute(bool input, int channel);
     void showPfl(bool input, int channel, bool fromSendTable);

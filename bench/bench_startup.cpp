@@ -4,12 +4,30 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QTranslator>
+#include <QVector>
 #include <QWidget>
+#include <functional>
 
 #include "alldata.h"
+#include "auto_mixer.h"
+#include "auxoutputview.h"
+#include "chartview.h"
+#include "dca.h"
+#include "digitalview.h"
+#include "feedbackdialog.h"
+#include "inputview.h"
+#include "load_save.h"
+#include "mainoutputview.h"
+#include "mainview.h"
 #include "mainwindow.h"
+#include "outputview.h"
 #include "platform.h"
 #include "resourceinit.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "slavetitelalllevel.h"
+#include "stereoview.h"
 #include "titelalllevel.h"
 
 namespace {
@@ -72,6 +90,54 @@ void BM_FirstShowAndPaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstShowAndPaint)->Unit(benchmark::kMillisecond);
+
+// Where construction goes: each page and dialog of the window alone (ZP32).
+struct PagePart {
+    const char *name;
+    std::function<QWidget *(QWidget *host, Chartview *chart)> make;
+};
+const QVector<PagePart> &pageParts()
+{
+    static const QVector<PagePart> parts = {
+        {"home page (all seven detail pages)", [](QWidget *h, Chartview *) { return new MainView(h); }},
+        {"overview", [](QWidget *h, Chartview *) { return new SelectView(h); }},
+        {"slave container", [](QWidget *h, Chartview *) { return new Slavemainview(h); }},
+        {"slave overview", [](QWidget *h, Chartview *) { return new Slaveselectview(h); }},
+        {"title strip", [](QWidget *h, Chartview *) { return new ZP32_TitelAllLevel(h); }},
+        {"slave title strip", [](QWidget *h, Chartview *) { return new SlaveTitelalllevel(h); }},
+        {"dialogs", [](QWidget *h, Chartview *) {
+             new FeedBackDialog(AllData::feedBackChannel1, h);
+             new DCA(h);
+             new Auto_Mixer(h);
+             return new Load_Save(h);
+         }},
+        {"input page", [](QWidget *h, Chartview *c) { return new InputView(c, h); }},
+        {"stereo page", [](QWidget *h, Chartview *c) { return new StereoView(c, h); }},
+        {"digital page", [](QWidget *h, Chartview *c) { return new DigitalView(c, h); }},
+        {"SUB page", [](QWidget *h, Chartview *c) { return new OutputView(c, h); }},
+        {"aux page", [](QWidget *h, Chartview *c) { return new AuxOutputView(c, h); }},
+        {"main output page", [](QWidget *h, Chartview *c) { return new MainOutputView(c, h); }},
+    };
+    return parts;
+}
+
+void BM_PageConstructed(benchmark::State &state)
+{
+    AllData::assignModelLayout(0);
+    const PagePart &part = pageParts().at(int(state.range(0)));
+    state.SetLabel(part.name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *host = new QWidget;
+        auto *chart = new Chartview(host);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(part.make(host, chart));
+        state.PauseTiming();
+        delete host;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PageConstructed)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 // Loading and installing a translation, with the language change it sends.
 void BM_TranslationSwitch(benchmark::State &state)

@@ -44,6 +44,9 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
     scrollAreaWidgetContents->setGeometry(-1080, 0, 1952, 282);
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
+    // In the area before its panels are built (moving a built tree into the
+    // styled page re-styles every widget of it).
+    scrollArea->setWidget(scrollAreaWidgetContents);
     auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
     panels->setSpacing(2);
     panels->setContentsMargins(2, 2, 2, 2);
@@ -93,7 +96,6 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
     panels->addWidget(frame_limiter);
     addHSpacer(panels, 40, 20);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     root->addWidget(scrollArea);
 
     takeLayouts(AuxOutputView);

@@ -104,6 +104,9 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
+    // In the area before its panels are built (moving a built tree into the
+    // styled page re-styles every widget of it).
+    scrollArea->setWidget(scrollAreaWidgetContents);
     auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
     panels->setSpacing(2);
     panels->setContentsMargins(0, 2, 2, 2);
@@ -114,7 +117,6 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     makeCompPanel(scrollAreaWidgetContents);
     panels->addWidget(frame_limiter);
     addHSpacer(panels, 40, 20);
-    scrollArea->setWidget(scrollAreaWidgetContents);
     body->addWidget(scrollArea);
     root->addLayout(body);
 

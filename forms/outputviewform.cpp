@@ -58,6 +58,9 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
+    // In the area before its panels are built (moving a built tree into the
+    // styled page re-styles every widget of it).
+    scrollArea->setWidget(scrollAreaWidgetContents);
     auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
     panels->setSpacing(2);
     panels->setContentsMargins(2, 2, 2, 2);
@@ -123,7 +126,6 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     buildOutputCompPanel(this, area, compNames, compRows);
     panels->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     body->addWidget(scrollArea);
     root->addLayout(body);
 

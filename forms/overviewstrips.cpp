@@ -557,7 +557,7 @@ QFrame *buildMeterColumn(const MainMeterSpec &spec, const QString &side, const Q
 {
     auto *bar = new QFrame(panel);
     r.add(bar, QStringLiteral("progressBar_") + side);
-    bar->setMinimumSize(spec.columnSize);
+    bar->setMinimumSize(spec.columnSize.width(), spec.heightsAreLimits ? 0 : spec.columnSize.height());
     bar->setMaximumSize(spec.columnSize);
     bar->setStyleSheet(QLatin1String(Looks::barFrame));
     bar->setFrameShape(QFrame::NoFrame);
@@ -568,7 +568,9 @@ QFrame *buildMeterColumn(const MainMeterSpec &spec, const QString &side, const Q
         auto *segment = new QProgressBar(bar);
         r.add(segment, QStringLiteral("progressBar_") + side + QLatin1String(seg.suffix));
         applyPolicy(segment, policy(QSizePolicy::Minimum, QSizePolicy::Minimum));
-        applyLimits(segment, fixedSize(spec.segmentWidth, seg.minimum == 0 ? spec.greenHeight : seg.height));
+        const int segmentHeight = seg.minimum == 0 ? spec.greenHeight : seg.height;
+        applyLimits(segment, spec.heightsAreLimits ? limits(spec.segmentWidth, 0, spec.segmentWidth, segmentHeight)
+                                                   : fixedSize(spec.segmentWidth, segmentHeight));
         segment->setStyleSheet(QLatin1String(seg.look));
         segment->setMinimum(seg.minimum);
         segment->setMaximum(seg.maximum);
@@ -589,7 +591,7 @@ QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &r)
 {
     auto *frame = new QFrame(parent);
     r.add(frame, spec.frame);
-    frame->setMinimumSize(spec.frameSize);
+    frame->setMinimumSize(spec.frameSize.width(), spec.heightsAreLimits ? 0 : spec.frameSize.height());
     frame->setMaximumSize(spec.frameSize);
     frame->setStyleSheet(QLatin1String(spec.frameLook ? spec.frameLook : Looks::meterPanel));
     frame->setFrameShape(QFrame::NoFrame);
@@ -622,6 +624,9 @@ OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const Q
     f.contents->setStyleSheet(QString::fromLatin1(Looks::scrollContents).arg(QStringLiteral("scrollAreaWidgetContents")));
     f.row = new QHBoxLayout(f.contents);
     applyLayout(f.row, {QStringLiteral("horizontalLayout"), 2, margins(3, 3, 3, 3)}, r);
+    // In the area before the strips are built: hundreds of strips are then
+    // never moved into a styled parent as one tree, which re-styles them all.
+    f.area->setWidget(f.contents);
     return f;
 }
 
@@ -629,7 +634,6 @@ QSpacerItem *finishStripArea(const OverviewFrame &f)
 {
     auto *spacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     f.row->addItem(spacer);
-    f.area->setWidget(f.contents);
     f.top->addWidget(f.area);
     return spacer;
 }

@@ -254,6 +254,7 @@ struct MainMeterSpec {
     int spacing = 2;
     int sideMargin = 10;
     const char *frameLook = nullptr;     // null: Looks::meterPanel
+    bool heightsAreLimits = false;       // heights as maxima only, widths fixed
 };
 QFrame *buildMainMeter(const MainMeterSpec &spec, QWidget *parent, Registry &registry);
 

@@ -84,6 +84,9 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
+    // In the area before its panels are built (moving a built tree into the
+    // styled page re-styles every widget of it).
+    scrollArea->setWidget(scrollAreaWidgetContents);
     auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
     panels->setSpacing(2);
     panels->setContentsMargins(2, 2, 2, 2);
@@ -253,7 +256,6 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     toolButton_compType3 = types[2];
     panels->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     body->addWidget(scrollArea);
     root->addLayout(body);
 

@@ -312,11 +312,17 @@ private slots:
         band.freq = 100;
         emit home.chart()->valueChange(band);
         QCOMPARE(sent.count(), 4);
-        // A channel without a detail page (SUB1 has one now).
+        // A channel the home page does not show (a DCA) changes nothing.
         home.showChannel(A::dcaChannel1);
-        emit home.chart()->valueChange(band);
-        QCOMPARE(sent.count(), 4);
+        QVERIFY(!page->isHidden());
+        // With a bus on show the input record keeps its band.
+        home.showChannel(A::subChannel1);
         QVERIFY(page->isHidden());
+        const int gain = A::inputParams[Own].eqGain[0];
+        band.gain = -6;
+        emit home.chart()->valueChange(band);
+        QCOMPARE(A::inputParams[Own].eqGain[0], gain);
+        const int sentBefore = sent.count();
         // A console EQ reset of an input reloads the bands.
         home.showChannel(Own);
         A::inputParams[Own].eqGain[3] = 0;
@@ -327,7 +333,7 @@ private slots:
         home.showAllExpand();
         QVERIFY(!page->findChild<QToolButton *>("toolButton_Expand")->isHidden());
         home.updateLinkState();
-        QCOMPARE(sent.count(), 4);
+        QCOMPARE(sent.count(), sentBefore);
     }
 
     void routingDialogFollowsThePage()

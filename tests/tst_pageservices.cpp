@@ -50,7 +50,9 @@ private slots:
         for (EFF_Param &r : A::effParams)
             r.eqGain[4] = 7;
         A::slaveInputParams[0].eqGain[0] = 7;
-        A::currentChannel = channel;
+        // Reset acts on the channel the page shows; a DCA or slave index is none.
+        page.showChannel(channel);
+        A::currentChannel = 3;
         QSignalSpy sent(&page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         page.on_toolButton_Reset_clicked();
         QCOMPARE(sent.count(), bands ? 1 : 0);
@@ -76,7 +78,7 @@ private slots:
         A::inputParams[4].linkPartner = 5;
         A::inputParams[5].eqGain[2] = 9;
         A::inputParams[6].eqGain[2] = 9;
-        A::currentChannel = 4;
+        page.showChannel(4);
         page.on_toolButton_Reset_clicked();
         QCOMPARE(A::inputParams[5].eqGain[2], 120);
         QCOMPARE(A::inputParams[6].eqGain[2], 9);

@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MainView</name>
+    <message><source>Form</source><translation>Form</translation></message>
+    <message><source>重置</source><translation>重置</translation></message>
+    <message><source>进入</source><translation>进入</translation></message>
+    <message><source>静音</source><translation>静音</translation></message>
+    <message><source>监听</source><translation>监听</translation></message>
+    <message><source>数字</source><translation>数字</translation></message>
+    <message><source>效果1</source><translation>效果1</translation></message>
+    <message><source>效果2</source><translation>效果2</translation></message>
+    <message><source>主通道</source><translation>主输出通道</translation></message>
+    <message><source>辅助1</source><translation>辅助1</translation></message>
+    <message><source>辅助2</source><translation>辅助2</translation></message>
+    <message><source>辅助3</source><translation>辅助3</translation></message>
+    <message><source>辅助4</source><translation>辅助4</translation></message>
+    <message><source>辅助5/6</source><translation>辅助5/6</translation></message>
+    <message><source>辅助7/8</source><translation>辅助7/8</translation></message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message><source>通道%1</source><translation>通道%1</translation></message>
+    <message><source>数字通道</source><translation>数字通道</translation></message>
+    <message><source>立体声%1</source><translation>立体声%1</translation></message>
+    <message><source>效果%1</source><translation>效果%1</translation></message>
+    <message><source>主输出</source><translation>主输出</translation></message>
+    <message><source>编组</source><translation>编组</translation></message>
+    <message><source>输出</source><translation>输出</translation></message>
+    <message><source>输出1/2</source><translation>输出1/2</translation></message>
+    <message><source>输出3/4</source><translation>输出3/4</translation></message>
+    <message><source>输出5/6</source><translation>输出5/6</translation></message>
+    <message><source>输出7/8</source><translation>输出7/8</translation></message>
+    <message><source>输出9/10</source><translation>辅助9/10</translation></message>
+    <message><source>立体声通道%1</source><translation>立体声通道%1</translation></message>
+    <message><source>效果通道%1</source><translation>效果通道%1</translation></message>
+    <message><source>编组输出%1</source><translation>编组输出%1</translation></message>
+    <message><source>辅助输出%1</source><translation>辅助输出%1</translation></message>
+    <message><source>辅助输出1/2</source><translation>辅助输出1/2</translation></message>
+    <message><source>辅助输出3/4</source><translation>辅助输出3/4</translation></message>
+    <message><source>辅助输出5/6</source><translation>辅助输出5/6</translation></message>
+    <message><source>辅助输出7/8</source><translation>辅助输出7/8</translation></message>
+    <message><source>辅助输出9/10</source><translation>辅助输出9/10</translation></message>
+    <message><source>主通道</source><translation>主输出通道</translation></message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message><source>重置</source><translation>重置</translation></message>
+    <message><source>进入</source><translation>进入</translation></message>
+    <message><source>静音</source><translation>静音</translation></message>
+    <message><source>监听</source><translation>监听</translation></message>
+</context>
+</TS>

@@ -1,0 +1,53 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>MainView</name>
+    <message><source>重置</source><translation>RESET</translation></message>
+    <message><source>进入</source><translation>ENTER</translation></message>
+    <message><source>静音</source><translation>MUTE</translation></message>
+    <message><source>监听</source><translation>PFL</translation></message>
+    <message><source>数字</source><translation>Digital</translation></message>
+    <message><source>效果1</source><translation>Fx1</translation></message>
+    <message><source>效果2</source><translation>Fx2</translation></message>
+    <message><source>主通道</source><translation>MAIN</translation></message>
+    <message><source>辅助1</source><translation>AUX1</translation></message>
+    <message><source>辅助2</source><translation>AUX2</translation></message>
+    <message><source>辅助3</source><translation>AUX3</translation></message>
+    <message><source>辅助4</source><translation>AUX4</translation></message>
+    <message><source>辅助5/6</source><translation>AUX5/6</translation></message>
+    <message><source>辅助7/8</source><translation>AUX7/8</translation></message>
+</context>
+<context>
+    <name>QLabel</name>
+    <message><source>通道%1</source><translation>CH%1</translation></message>
+    <message><source>数字通道</source><translation>DIGITAL</translation></message>
+    <message><source>立体声%1</source><translation>ST%1</translation></message>
+    <message><source>效果%1</source><translation>Fx%1</translation></message>
+    <message><source>主输出</source><translation>Main</translation></message>
+    <message><source>编组</source><translation>SUB</translation></message>
+    <message><source>输出</source><translation>OUT</translation></message>
+    <message><source>输出1/2</source><translation>OUT1/2</translation></message>
+    <message><source>输出3/4</source><translation>OUT3/4</translation></message>
+    <message><source>输出5/6</source><translation>OUT5/6</translation></message>
+    <message><source>输出7/8</source><translation>OUT7/8</translation></message>
+    <message><source>输出9/10</source><translation>AUX9/10</translation></message>
+    <message><source>立体声通道%1</source><translation>ST%1</translation></message>
+    <message><source>效果通道%1</source><translation>Fx%1</translation></message>
+    <message><source>编组输出%1</source><translation>SUB%1</translation></message>
+    <message><source>辅助输出%1</source><translation>AUX%1</translation></message>
+    <message><source>辅助输出1/2</source><translation>AUX1/2</translation></message>
+    <message><source>辅助输出3/4</source><translation>AUX3/4</translation></message>
+    <message><source>辅助输出5/6</source><translation>AUX5/6</translation></message>
+    <message><source>辅助输出7/8</source><translation>AUX7/8</translation></message>
+    <message><source>辅助输出9/10</source><translation>AUX9/10</translation></message>
+    <message><source>主通道</source><translation>MAIN</translation></message>
+</context>
+<context>
+    <name>QToolButton</name>
+    <message><source>重置</source><translation>RESET</translation></message>
+    <message><source>进入</source><translation>ENTER</translation></message>
+    <message><source>静音</source><translation>MUTE</translation></message>
+    <message><source>监听</source><translation>PFL</translation></message>
+</context>
+</TS>
