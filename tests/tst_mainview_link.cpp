@@ -11,7 +11,6 @@
 #include "consolestandin.h"
 #include "dcombobox.h"
 #include "dslider.h"
-#include "effview.h"
 #include "languageguard.h"
 #include "mainview.h"
 #include "mainviewform.h"
@@ -119,12 +118,6 @@ private slots:
             QCOMPARE(A::currentChannel, s.channel);
             DetailPage *page = home()->pageFor(s.channel);
             QCOMPARE(home()->currentPageWidget(), page->pageWidget());
-            if (page == home()->effectPage()) {
-                // The effect page takes its edits and refreshes with its
-                // controls; for now it holds the channel it was given.
-                QCOMPARE(home()->effectPage()->shownChannel(), s.channel);
-                continue;
-            }
             auto *eq = page->pageWidget()->findChild<QToolButton *>("toolButton_eq_sw");
             QVERIFY2(eq, tag.constData());
             const int before = console->goodPayloads().size();
