@@ -10,6 +10,7 @@
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dcombobox.h"
+#include "detailpage.h"
 #include "dslider.h"
 #include "languageguard.h"
 #include "mainview.h"
