@@ -35,9 +35,12 @@ signals:
     void synchronized(int, int, int);
 
 public slots:
+    void allButtonType(int type);
     ZP_MASTER_OUTPUT_SLOT_DECLARATIONS
-    void on_horizontalSlider_CompGain_valueChanged(int v);
+    void on_horizontalSlider_Delay_L_valueChanged(int v);
+    void on_horizontalSlider_Delay_R_valueChanged(int v);
     void setSynchronized(int code, int ch, int value, int d2 = 0, int d3 = 0, int d4 = 0, int d5 = 0);
+    void on_toolButton_Expand_clicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

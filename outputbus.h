@@ -260,14 +260,18 @@ void retranslateOutputTexts(Ui *ui)
     bool Class::eventFilter(QObject *watched, QEvent *event) { return focusEvent(watched, event); } \
     void Class::on_toolButton_Expand_clicked() { openRouting(); }
 
-// The slot declarations of ZP_MASTER_OUTPUT_SLOTS, in the page's slots section.
+// The slot declarations the master output pages share from the cut types to
+// the band mappers, in the order of their slot lists (the meta-objects keep
+// it); the page declares allButtonType before them and the delays and
+// on_toolButton_Expand_clicked after them. The compressor gain slot is each
+// page's own.
 #define ZP_MASTER_OUTPUT_SLOT_DECLARATIONS                                                        \
-    void allButtonType(int type);                                                                 \
     void on_comboBox_L_currentIndexChanged(int index);                                            \
     void on_comboBox_H_currentIndexChanged(int index);                                            \
     void on_horizontalSlider_LCut_valueChanged(int v);                                            \
     void on_horizontalSlider_HCut_valueChanged(int v);                                            \
     void allButtonSlot_SW(int id);                                                                \
+    void on_horizontalSlider_CompGain_valueChanged(int v);                                        \
     void on_horizontalSlider_Start_time_valueChanged(int v);                                      \
     void on_horizontalSlider_release_valueChanged(int v);                                         \
     void on_horizontalSlider_Limiter_valueChanged(int v);                                         \
@@ -275,7 +279,4 @@ void retranslateOutputTexts(Ui *ui)
     void all_Slider_DB_slot(int band);                                                            \
     void all_LineEdit_DB_slot(int band);                                                          \
     void all_LineEdit_Freq_slot(int band);                                                        \
-    void all_DoubleSpinBox_Q_slot(int band);                                                      \
-    void on_horizontalSlider_Delay_L_valueChanged(int v);                                         \
-    void on_horizontalSlider_Delay_R_valueChanged(int v);                                         \
-    void on_toolButton_Expand_clicked();
+    void all_DoubleSpinBox_Q_slot(int band);
