@@ -73,12 +73,18 @@ public:
 
 // The by-name slots of a five-band EQ form (gain sliders and fields, frequency
 // fields, Q boxes, cut types and cut sliders), each one call of the page's
-// EqEditor member editor. Used in the page's .cpp as ZP_EQ5_SLOTS(Page, eq).
-#define ZP_EQ5_SLOT_BAND(Class, editor, n, b)                                                   \
-    void Class::on_horizontalSlider_DB##n##_valueChanged(int v) { editor.bandSlider(b, v); }    \
+// EqEditor member editor. Used in the page's .cpp as ZP_EQ5_SLOTS(Page, eq),
+// declared in its slots section by ZP_EQ5_SLOT_DECLARATIONS. A page with its
+// own slot for band 1's slider uses ZP_EQ5_SLOTS_AFTER_SLIDER1 for the rest.
+#define ZP_EQ5_SLOT_FIELDS(Class, editor, n, b)                                                 \
     void Class::on_lineEdit_EQ_DB##n##_editingFinished() { editor.bandGainText(b); }            \
     void Class::on_lineEdit_EQ_Freq##n##_editingFinished() { editor.bandFreqText(b); }          \
     void Class::on_doubleSpinBox_Q##n##_editingFinished() { editor.bandQBox(b); }
+#define ZP_EQ5_SLOT_SLIDER(Class, editor, n, b)                                                 \
+    void Class::on_horizontalSlider_DB##n##_valueChanged(int v) { editor.bandSlider(b, v); }
+#define ZP_EQ5_SLOT_BAND(Class, editor, n, b)                                                   \
+    ZP_EQ5_SLOT_SLIDER(Class, editor, n, b)                                                     \
+    ZP_EQ5_SLOT_FIELDS(Class, editor, n, b)
 // The DetailPage operations a page hands to its EqEditor member editor as
 // they are, the expand button's hide and show, and the event filter that
 // selects the chart handle of a focused slider.
@@ -94,8 +100,16 @@ public:
             editor.focusIn(watched);                                                            \
         return false;                                                                           \
     }
-#define ZP_EQ5_SLOTS(Class, editor)                                                             \
-    ZP_EQ5_SLOT_BAND(Class, editor, 1, 0)                                                       \
+// The declarations of ZP_DETAIL_PAGE_FORWARDS but the event filter, in the
+// page's public section.
+#define ZP_DETAIL_PAGE_FORWARD_DECLARATIONS                                                     \
+    void focusBand(int band) override;                                                          \
+    void setEQParam(const GEQ_Param &param) override;                                           \
+    void updateCutControls() override;                                                          \
+    void hideExpand() override;                                                                 \
+    void showExpand() override;
+#define ZP_EQ5_SLOTS_AFTER_SLIDER1(Class, editor)                                               \
+    ZP_EQ5_SLOT_FIELDS(Class, editor, 1, 0)                                                     \
     ZP_EQ5_SLOT_BAND(Class, editor, 2, 1)                                                       \
     ZP_EQ5_SLOT_BAND(Class, editor, 3, 2)                                                       \
     ZP_EQ5_SLOT_BAND(Class, editor, 4, 3)                                                       \
@@ -104,6 +118,54 @@ public:
     void Class::on_comboBox_H_currentIndexChanged(int index) { editor.cutType(1, index); }      \
     void Class::on_horizontalSlider_LCut_valueChanged(int v) { editor.cutSlider(0, v); }        \
     void Class::on_horizontalSlider_HCut_valueChanged(int v) { editor.cutSlider(1, v); }
+#define ZP_EQ5_SLOTS(Class, editor)                                                             \
+    ZP_EQ5_SLOT_SLIDER(Class, editor, 1, 0)                                                     \
+    ZP_EQ5_SLOTS_AFTER_SLIDER1(Class, editor)
+// In the order of the forms' slot lists (the pages' meta-objects keep it).
+#define ZP_EQ5_SLOT_DECLARATIONS                                                                \
+    void on_horizontalSlider_DB1_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB2_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB3_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB4_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB5_valueChanged(int v);                                           \
+    void on_lineEdit_EQ_DB1_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB2_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB3_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB4_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB5_editingFinished();                                                  \
+    void on_lineEdit_EQ_Freq1_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq2_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq3_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq4_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq5_editingFinished();                                                \
+    void on_doubleSpinBox_Q1_editingFinished();                                                 \
+    void on_doubleSpinBox_Q2_editingFinished();                                                 \
+    void on_doubleSpinBox_Q3_editingFinished();                                                 \
+    void on_doubleSpinBox_Q4_editingFinished();                                                 \
+    void on_doubleSpinBox_Q5_editingFinished();                                                 \
+    void on_comboBox_L_currentIndexChanged(int index);                                          \
+    void on_comboBox_H_currentIndexChanged(int index);                                          \
+    void on_horizontalSlider_LCut_valueChanged(int v);                                          \
+    void on_horizontalSlider_HCut_valueChanged(int v);
+// A page's EQ reload and band operations (send a band's value, show it in
+// its fields), each one call of its EqEditor member editor; declared in the
+// page's public section by ZP_EQ_BAND_OPERATION_DECLARATIONS.
+#define ZP_EQ_BAND_OPERATIONS(Class, editor)                                                    \
+    void Class::reloadEQ() { editor.reload(); }                                                 \
+    void Class::sendBandGain(int band, bool updateChart) { editor.sendBandGain(band, updateChart); } \
+    void Class::sendBandFreq(int band, int hz, bool updateChart) { editor.sendBandFreq(band, hz, updateChart); } \
+    void Class::sendBandQ(int band, float q, bool updateChart) { editor.sendBandQ(band, q, updateChart); } \
+    void Class::setBandGainText(int band, float dB) { editor.showBandGain(band, dB); }          \
+    void Class::setBandFreqText(int band, float hz) { editor.showBandFreq(band, hz); }          \
+    void Class::setBandQ(int band, float q) { editor.showBandQ(band, q); }
+#define ZP_EQ_BAND_OPERATION_DECLARATIONS                                                       \
+    void reloadEQ() override;                                                                   \
+    void sendBandGain(int band, bool updateChart);                                              \
+    void sendBandFreq(int band, int hz, bool updateChart);                                      \
+    void sendBandQ(int band, float q, bool updateChart);                                        \
+    void setBandGainText(int band, float dB);                                                   \
+    void setBandFreqText(int band, float hz);                                                   \
+    void setBandQ(int band, float q);
 
 namespace DetailCore {
 

@@ -95,20 +95,7 @@ CS::SendRow StereoView::auxRow(int n) const
 
 // ---- operations of the home page ----
 
-void StereoView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void StereoView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void StereoView::focusBand(int band)
-{
-    eq.focusBand(band);
-}
+ZP_DETAIL_PAGE_FORWARDS(StereoView, eq, ui->toolButton_Expand)
 
 QPushButton *StereoView::sectionButton(int id) const
 {
@@ -119,13 +106,6 @@ void StereoView::mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
     connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-}
-
-bool StereoView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
 }
 
 void StereoView::loadChannel(int ch)
@@ -161,21 +141,6 @@ void StereoView::loadChannel(int ch)
     editEnabled = true;
 }
 
-void StereoView::reloadEQ()
-{
-    eq.reload();
-}
-
-void StereoView::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void StereoView::updateCutControls()
-{
-    eq.updateCutControls();
-}
-
 void StereoView::updateControl(int id)
 {
     strip.refresh(id);
@@ -183,62 +148,11 @@ void StereoView::updateControl(int id)
 
 // ---- band operations ----
 
-void StereoView::sendBandGain(int band, bool updateChart)
-{
-    eq.sendBandGain(band, updateChart);
-}
-
-void StereoView::sendBandFreq(int band, int hz, bool updateChart)
-{
-    eq.sendBandFreq(band, hz, updateChart);
-}
-
-void StereoView::sendBandQ(int band, float q, bool updateChart)
-{
-    eq.sendBandQ(band, q, updateChart);
-}
-
-void StereoView::setBandGainText(int band, float dB)
-{
-    eq.showBandGain(band, dB);
-}
-
-void StereoView::setBandFreqText(int band, float hz)
-{
-    eq.showBandFreq(band, hz);
-}
-
-void StereoView::setBandQ(int band, float q)
-{
-    eq.showBandQ(band, q);
-}
+ZP_EQ_BAND_OPERATIONS(StereoView, eq)
 
 // ---- edits ----
 
-void StereoView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void StereoView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void StereoView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void StereoView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void StereoView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void StereoView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void StereoView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void StereoView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void StereoView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void StereoView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void StereoView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void StereoView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void StereoView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void StereoView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void StereoView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void StereoView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void StereoView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void StereoView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void StereoView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
-void StereoView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+ZP_EQ5_SLOTS(StereoView, eq)
 
 void StereoView::on_horizontalSlider_Gain_valueChanged(int v)
 {
