@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -685,6 +686,40 @@ void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar
     top->addWidget(out[4]);
     into->addWidget(f);
     *bar = f;
+}
+
+QFrame *outputSectionColumn(QWidget *page, const char *const names[], int count, QPushButton *out[],
+                            const char *layoutName)
+{
+    QFrame *column = panel(page, "frame_17");
+    column->setMinimumSize(92, 0);
+    column->setMaximumSize(92, Unbounded);
+    column->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_17")));
+    buildSectionButtons(column, names, count, out, layoutName);
+    return column;
+}
+
+QScrollArea *outputScrollArea(QWidget *page, int contentsHeight, const char *panelsName, QWidget **contents,
+                              QHBoxLayout **panels, int areaHeight, const QRect &contentsGeometry)
+{
+    auto *area = make<QScrollArea>(page, "scrollArea");
+    if (areaHeight > 0)
+        area->setMinimumSize(0, areaHeight);
+    area->setStyleSheet(S::sheet(S::styleScrollLabels));
+    area->setWidgetResizable(true);
+    auto *w = new QWidget();
+    w->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    if (!contentsGeometry.isNull())
+        w->setGeometry(contentsGeometry);
+    if (contentsHeight > 0)
+        w->setMinimumSize(0, contentsHeight);
+    w->setStyleSheet(S::sheet(S::styleBlackContents));
+    auto *row = named(new QHBoxLayout(w), panelsName);
+    row->setSpacing(2);
+    row->setContentsMargins(2, 2, 2, 2);
+    *contents = w;
+    *panels = row;
+    return area;
 }
 
 } // namespace FormKit
