@@ -1277,6 +1277,74 @@ public:
         return true;
     }
 
+    // Console changes the channel strips share, for the channel on show
+    // (own) or another channel of the page (the EQ switch, the EQ block and
+    // the aux send row then refresh the channel on show): the EQ, the EQ and
+    // compressor switches, the compressor with its type buttons comp, the
+    // routing, the aux levels and pre/post and the polarity (id phaseId).
+    // false for codes the page handles itself.
+    bool consoleRefresh(int code, int value, bool own, Dynamics<R> &dynamics,
+                        const ChannelSections::CompSection &comp, int phaseId)
+    {
+        const R *r = hooks.own();
+        if (!r)
+            return true;
+        switch (code) {
+        case MSG_LOW_CUT_FREQ:
+        case MSG_HIGH_CUT_FREQ:
+        case MSG_LOW_CUT_TYPE:
+        case MSG_HIGH_CUT_TYPE:
+        case MSG_EQ_BAND:
+        case MSG_EQ_SHELF:
+            if (own)
+                eq->refresh(code, value);
+            return true;
+        case MSG_EQ_SWITCH:
+            refresh(100);
+            return true;
+        case MSG_COMP_SWITCH:
+            if (own)
+                refresh(101);
+            return true;
+        case MSG_COMPRESSOR:
+            if (own) {
+                dynamics.showComp();
+                ChannelSections::styleCompType(comp, r->compType);
+            }
+            return true;
+        case MSG_MAIN_ASSIGN:
+            if (own && AllData::checkIndex(value, 0, 1, "assign side"))
+                refresh(value);
+            return true;
+        case MSG_SUB_ASSIGN:
+            if (own && AllData::checkIndex(value, 0, 3, "sub group"))
+                refresh(value + 2);
+            return true;
+        case MSG_AUX_SEND_LEVEL:
+            if (own && AllData::checkIndex(value, 0, 7, "aux bus"))
+                ChannelSections::showSendLevel(auxRows[value], r->auxSendLevel[value], true);
+            return true;
+        case MSG_AUX_PRE_FADER:
+            if (own && AllData::checkIndex(value, 0, 7, "aux bus"))
+                refresh(102 + value);
+            return true;
+        case MSG_PHASE:
+            if (own)
+                refresh(phaseId);
+            return true;
+        case MSG_DATA:
+            if (value == DATA_EQ_BLOCK) {
+                eq->reload();
+            } else if (value == DATA_AUX_SEND_ROW) {
+                for (int n = 0; n < 8; ++n)
+                    ChannelSections::showSendLevel(auxRows[n], r->auxSendLevel[n], true);
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
 private:
     QWidget *page = nullptr;
     QVector<SwitchEntry<R>> table;

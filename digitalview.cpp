@@ -233,59 +233,12 @@ void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, in
         return;
     emit synchronized(code, ch, value);
     DC::Muted muted(&editEnabled);
-    const Input_Param &r = record();
-    switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        eq.refresh(code, value);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        dynamics.showComp();
-        CS::styleCompType(DC::compSectionOf(ui), r.compType);
-        break;
-    case MSG_PAN:
+    if (strip.consoleRefresh(code, value, true, dynamics, DC::compSectionOf(ui), PhaseId))
+        return;
+    if (code == MSG_PAN) {
+        const Input_Param &r = record();
         ui->horizontalSlider_Pan->setValue(r.pan);
         ui->label_PAN->setText(A::panText(r.pan));
-        break;
-    case MSG_MAIN_ASSIGN:
-        if (A::checkIndex(value, 0, 1, "assign side"))
-            updateControl(value);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (A::checkIndex(value, 0, 3, "sub group"))
-            updateControl(value + 2);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (A::checkIndex(value, 0, 7, "aux bus"))
-            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (A::checkIndex(value, 0, 7, "aux bus"))
-            updateControl(102 + value);
-        break;
-    case MSG_PHASE:
-        updateControl(PhaseId);
-        break;
-    case MSG_DATA:
-        if (value == DATA_EQ_BLOCK) {
-            eq.reload();
-        } else if (value == DATA_AUX_SEND_ROW) {
-            for (int n = 0; n < 8; ++n)
-                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-        }
-        break;
-    default:
-        break;
     }
 }
 

@@ -225,29 +225,9 @@ void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int
     DC::Muted muted(&editEnabled);
     const Input_Param &r = record();
     const bool own = ch == channel;
+    if (strip.consoleRefresh(code, value, own, dynamics, DC::compSectionOf(ui), 126))
+        return;
     switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        if (own)
-            eq.refresh(code, value);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        if (own)
-            updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        if (own) {
-            dynamics.showComp();
-            CS::styleCompType(DC::compSectionOf(ui), r.compType);
-        }
-        break;
     case MSG_GATE_SWITCH:
         // The dispatcher has stored the switch of either channel.
         if (own)
@@ -263,38 +243,10 @@ void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int
             ui->label_PAN->setText(A::panText(r.pan));
         }
         break;
-    case MSG_MAIN_ASSIGN:
-        if (own && A::checkIndex(value, 0, 1, "assign side"))
-            updateControl(value);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (own && A::checkIndex(value, 0, 3, "sub group"))
-            updateControl(value + 2);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (own && A::checkIndex(value, 0, 7, "aux bus"))
-            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (own && A::checkIndex(value, 0, 7, "aux bus"))
-            updateControl(102 + value);
-        break;
-    case MSG_PHASE:
-        if (own)
-            updateControl(126);
-        break;
     case MSG_INPUT_GAIN:
         if (own) {
             ui->label_Gain->setText(A::inputGainText(r.inputGain));
             ui->horizontalSlider_Gain->setValue(r.inputGain);
-        }
-        break;
-    case MSG_DATA:
-        if (value == DATA_EQ_BLOCK) {
-            eq.reload();
-        } else if (value == DATA_AUX_SEND_ROW) {
-            for (int n = 0; n < 8; ++n)
-                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
         }
         break;
     default:
