@@ -688,6 +688,32 @@ void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar
     *bar = f;
 }
 
+SendPanel buildSendPanel(QWidget *area, const char *titleName, const char *layoutName, const char *rowName,
+                         const char *leftName, const char *rightName)
+{
+    SendPanel p;
+    p.frame = make<QFrame>(area, "frame_send");
+    p.frame->setMinimumSize(0, 275);
+    p.frame->setMaximumSize(448, Unbounded);
+    p.frame->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_send")));
+    p.layout = named(new QVBoxLayout(p.frame), layoutName);
+    p.layout->setSpacing(6);
+    p.layout->setContentsMargins(5, 5, 5, 5);
+    p.title = label(p.frame, titleName);
+    p.title->setMinimumSize(0, 30);
+    p.title->setMaximumSize(430, 30);
+    panelTitle(p.title);
+    p.layout->addWidget(p.title);
+    addVSpacer(p.layout, 20, 40);
+    p.row = named(new QHBoxLayout(), rowName);
+    p.row->setSpacing(5);
+    p.column[0] = named(new QVBoxLayout(), leftName);
+    p.column[1] = named(new QVBoxLayout(), rightName);
+    addVSpacer(p.column[0], 20, 40);
+    addVSpacer(p.column[1], 20, 40);
+    return p;
+}
+
 QFrame *outputSectionColumn(QWidget *page, const char *const names[], int count, QPushButton *out[],
                             const char *layoutName)
 {

@@ -171,6 +171,52 @@ L *named(L *layout, const char *name)
 
 namespace FormKit {
 
+// The send panel of the stereo and digital forms: frame_send (at least 275
+// high, at most 448 wide, the panel look with faders) with its layout
+// (spacing 6, margins 5), the title (at most 430 x 30, panel title), a
+// spacer and a row (spacing 5) of two columns that start with a spacer. The
+// form adds its rows to the columns, then the columns to the row and the
+// row to the layout.
+struct SendPanel {
+    QFrame *frame = nullptr;
+    QVBoxLayout *layout = nullptr;
+    QLabel *title = nullptr;
+    QHBoxLayout *row = nullptr;
+    QVBoxLayout *column[2] = {};
+};
+SendPanel buildSendPanel(QWidget *area, const char *titleName, const char *layoutName, const char *rowName,
+                         const char *leftName, const char *rightName);
+
+// Copies aux send row n (0..7) into a form's members label_AUX<n>_VOL,
+// toolButton_auxiliary_Fader<n> and horizontalSlider_AUX<n>_VOL_SEND.
+template <class Ui>
+void takeAuxRowControls(Ui *ui, int n, const SendRow &row)
+{
+    QLabel **values[8] = {&ui->label_AUX1_VOL, &ui->label_AUX2_VOL, &ui->label_AUX3_VOL, &ui->label_AUX4_VOL,
+                          &ui->label_AUX5_VOL, &ui->label_AUX6_VOL, &ui->label_AUX7_VOL, &ui->label_AUX8_VOL};
+    QToolButton **prePost[8] = {&ui->toolButton_auxiliary_Fader1, &ui->toolButton_auxiliary_Fader2,
+                                &ui->toolButton_auxiliary_Fader3, &ui->toolButton_auxiliary_Fader4,
+                                &ui->toolButton_auxiliary_Fader5, &ui->toolButton_auxiliary_Fader6,
+                                &ui->toolButton_auxiliary_Fader7, &ui->toolButton_auxiliary_Fader8};
+    DSlider **levels[8] = {&ui->horizontalSlider_AUX1_VOL_SEND, &ui->horizontalSlider_AUX2_VOL_SEND,
+                           &ui->horizontalSlider_AUX3_VOL_SEND, &ui->horizontalSlider_AUX4_VOL_SEND,
+                           &ui->horizontalSlider_AUX5_VOL_SEND, &ui->horizontalSlider_AUX6_VOL_SEND,
+                           &ui->horizontalSlider_AUX7_VOL_SEND, &ui->horizontalSlider_AUX8_VOL_SEND};
+    *values[n] = row.value;
+    *prePost[n] = row.prePost;
+    *levels[n] = row.slider;
+}
+
+// The same with the title into label_T_AUX<n>.
+template <class Ui>
+void takeAuxRow(Ui *ui, int n, const SendRow &row)
+{
+    QLabel **titles[8] = {&ui->label_T_AUX1, &ui->label_T_AUX2, &ui->label_T_AUX3, &ui->label_T_AUX4,
+                          &ui->label_T_AUX5, &ui->label_T_AUX6, &ui->label_T_AUX7, &ui->label_T_AUX8};
+    *titles[n] = row.title;
+    takeAuxRowControls(ui, n, row);
+}
+
 // The six routing buttons L, R, SUB1..SUB4 (50 x 30) in their bar.
 void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName = nullptr);
 // A panel title: panel title font, title sheet, centred.

@@ -210,28 +210,13 @@ void Ui_InputView::setupUi(QWidget *InputView)
         if (i == 0)
             row->insertItem(0, new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     }
-    QLabel **auxCaptions[8] = {&label_T_AUX1, &label_T_AUX2, &label_T_AUX3, &label_T_AUX4,
-                               &label_T_AUX5, &label_T_AUX6, &label_T_AUX7, &label_T_AUX8};
-    QLabel **auxValues[8] = {&label_AUX1_VOL, &label_AUX2_VOL, &label_AUX3_VOL, &label_AUX4_VOL,
-                             &label_AUX5_VOL, &label_AUX6_VOL, &label_AUX7_VOL, &label_AUX8_VOL};
-    QToolButton **auxButtons[8] = {&toolButton_auxiliary_Fader1, &toolButton_auxiliary_Fader2,
-                                   &toolButton_auxiliary_Fader3, &toolButton_auxiliary_Fader4,
-                                   &toolButton_auxiliary_Fader5, &toolButton_auxiliary_Fader6,
-                                   &toolButton_auxiliary_Fader7, &toolButton_auxiliary_Fader8};
-    DSlider **auxSliders[8] = {&horizontalSlider_AUX1_VOL_SEND, &horizontalSlider_AUX2_VOL_SEND,
-                               &horizontalSlider_AUX3_VOL_SEND, &horizontalSlider_AUX4_VOL_SEND,
-                               &horizontalSlider_AUX5_VOL_SEND, &horizontalSlider_AUX6_VOL_SEND,
-                               &horizontalSlider_AUX7_VOL_SEND, &horizontalSlider_AUX8_VOL_SEND};
     for (int i = 0; i < 8; ++i) {
         SendRow row = auxSendRow(frame_send, i + 1, true);
         if (i >= 2)
             row.value->setStyleSheet(QString());
         row.value->setMinimumSize(20, 20);
         row.value->setMaximumSize(110, 20);
-        *auxCaptions[i] = row.title;
-        *auxValues[i] = row.value;
-        *auxButtons[i] = row.prePost;
-        *auxSliders[i] = row.slider;
+        takeAuxRow(this, i, row);
         addSendRow(column[i < 4 ? 1 : 2], row);
     }
     for (QVBoxLayout *c : column)
