@@ -64,18 +64,7 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 40, 20);
-    frame_send_2 = panel(frame, "frame_send_2");
-    frame_send_2->setMinimumSize(300, 30);
-    frame_send_2->setMaximumSize(350, 35);
-    frame_send_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    QToolButton *routes[6];
-    buildRouteButtons(frame_send_2, routes, "horizontalLayout_11");
-    toolButton_to_L = routes[0];
-    toolButton_to_R = routes[1];
-    toolButton_to_SUB1 = routes[2];
-    toolButton_to_SUB2 = routes[3];
-    toolButton_to_SUB3 = routes[4];
-    toolButton_to_SUB4 = routes[5];
+    frame_send_2 = buildRouteBar(this, frame, "frame_send_2", "horizontalLayout_11");
     top->addWidget(frame_send_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 50, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -84,13 +73,9 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout_9");
     body->setSpacing(0);
-    frame_3 = panel(DigitalView, "frame_3");
-    frame_3->setMinimumSize(92, 0);
-    frame_3->setMaximumSize(92, Unbounded);
-    frame_3->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_3")));
     const char *const sectionNames[3] = {"pushButton_EQ", "pushButton_send", "pushButton_comp"};
     QPushButton *sections[3];
-    buildSectionButtons(frame_3, sectionNames, 3, sections, "verticalLayout_6");
+    frame_3 = sectionColumn(DigitalView, "frame_3", sectionNames, 3, sections, "verticalLayout_6");
     pushButton_EQ = sections[0];
     pushButton_send = sections[1];
     pushButton_comp = sections[2];

@@ -714,15 +714,60 @@ SendPanel buildSendPanel(QWidget *area, const char *titleName, const char *layou
     return p;
 }
 
-QFrame *outputSectionColumn(QWidget *page, const char *const names[], int count, QPushButton *out[],
-                            const char *layoutName)
+namespace {
+
+QFrame *sectionFrame(QWidget *page, const char *frameName)
 {
-    QFrame *column = panel(page, "frame_17");
+    QFrame *column = panel(page, frameName);
     column->setMinimumSize(92, 0);
     column->setMaximumSize(92, Unbounded);
-    column->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_17")));
+    column->setStyleSheet(S::styleSectionBar(QString::fromLatin1(frameName)));
+    return column;
+}
+
+} // namespace
+
+QFrame *sectionColumn(QWidget *page, const char *frameName, const char *const names[], int count,
+                      QPushButton *out[], const char *layoutName)
+{
+    QFrame *column = sectionFrame(page, frameName);
     buildSectionButtons(column, names, count, out, layoutName);
     return column;
+}
+
+QFrame *sectionColumn(QWidget *page, const char *frameName, QPushButton *out[5], const char *layoutName)
+{
+    QFrame *column = sectionFrame(page, frameName);
+    buildSectionButtons(column, out, layoutName);
+    return column;
+}
+
+QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], const char *layoutName)
+{
+    QFrame *bar = panel(parent, frameName);
+    bar->setMinimumSize(300, 30);
+    bar->setMaximumSize(350, 35);
+    bar->setStyleSheet(S::sheet(S::styleAssignBar));
+    buildRouteButtons(bar, out, layoutName);
+    return bar;
+}
+
+QFrame *slaveOutBar(QWidget *parent, const char *frameName, QToolButton *out[8], QHBoxLayout **layout)
+{
+    QFrame *bar = panel(parent, frameName);
+    bar->setMinimumSize(400, 30);
+    bar->setMaximumSize(500, 35);
+    bar->setStyleSheet(S::sheet(S::styleAssignBar));
+    auto *outs = named(new QHBoxLayout(bar), "horizontalLayout_11");
+    outs->setSpacing(1);
+    outs->setContentsMargins(1, 1, 1, 1);
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "toolButton_to_SUB" + QByteArray::number(i + 1);
+        out[i] = button(bar, name.constData(), 50, 30, S::sheet(S::styleGreenButton6));
+        outs->addWidget(out[i]);
+    }
+    *layout = outs;
+    return bar;
 }
 
 QScrollArea *outputScrollArea(QWidget *page, int contentsHeight, const char *panelsName, QWidget **contents,

@@ -219,6 +219,45 @@ void takeAuxRow(Ui *ui, int n, const SendRow &row)
 
 // The six routing buttons L, R, SUB1..SUB4 (50 x 30) in their bar.
 void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName = nullptr);
+// The routing bar frameName of a channel strip's tool bar (300..350 x
+// 30..35, the assign bar look) with those buttons.
+QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], const char *layoutName = nullptr);
+// The same into a form's members toolButton_to_L .. toolButton_to_SUB4.
+template <class Ui>
+QFrame *buildRouteBar(Ui *ui, QWidget *parent, const char *frameName, const char *layoutName = nullptr)
+{
+    QToolButton *routes[6];
+    QFrame *bar = routeBar(parent, frameName, routes, layoutName);
+    ui->toolButton_to_L = routes[0];
+    ui->toolButton_to_R = routes[1];
+    ui->toolButton_to_SUB1 = routes[2];
+    ui->toolButton_to_SUB2 = routes[3];
+    ui->toolButton_to_SUB3 = routes[4];
+    ui->toolButton_to_SUB4 = routes[5];
+    return bar;
+}
+// The bar frameName of the slave pages' eight output buttons
+// toolButton_to_SUB1..8 (400..500 x 30..35, the assign bar look) in
+// horizontalLayout_11 (spacing 1, margins 1), into the form's members.
+QFrame *slaveOutBar(QWidget *parent, const char *frameName, QToolButton *out[8], QHBoxLayout **layout);
+template <class Ui>
+QFrame *buildSlaveOutBar(Ui *ui, QWidget *parent, const char *frameName, QHBoxLayout **layout)
+{
+    QToolButton *outs[8];
+    QFrame *bar = slaveOutBar(parent, frameName, outs, layout);
+    QToolButton **members[8] = {&ui->toolButton_to_SUB1, &ui->toolButton_to_SUB2, &ui->toolButton_to_SUB3,
+                                &ui->toolButton_to_SUB4, &ui->toolButton_to_SUB5, &ui->toolButton_to_SUB6,
+                                &ui->toolButton_to_SUB7, &ui->toolButton_to_SUB8};
+    for (int i = 0; i < 8; ++i)
+        *members[i] = outs[i];
+    return bar;
+}
+// The section column frameName of a detail form (92 wide, the section bar
+// look) with count buttons of the given names in its layout layoutName.
+QFrame *sectionColumn(QWidget *page, const char *frameName, const char *const names[], int count,
+                      QPushButton *out[], const char *layoutName = nullptr);
+// The same with the five section buttons of the channel strips.
+QFrame *sectionColumn(QWidget *page, const char *frameName, QPushButton *out[5], const char *layoutName = nullptr);
 // A panel title: panel title font, title sheet, centred.
 void panelTitle(QLabel *label);
 
@@ -609,11 +648,6 @@ void buildOutputCompPanel(Ui *ui, QWidget *area, const char *frameLayout, const 
                                     {gainRow, "horizontalLayout_18"}};
     buildOutputCompPanel(ui, area, names, rows);
 }
-
-// frame_17, the section column of the SUB and main forms (92 wide), with
-// count buttons of the given names in its layout layoutName.
-QFrame *outputSectionColumn(QWidget *page, const char *const names[], int count, QPushButton *out[],
-                            const char *layoutName);
 
 // The output forms' scroll area scrollArea with its contents
 // scrollAreaWidgetContents (of minimum height contentsHeight unless 0) and

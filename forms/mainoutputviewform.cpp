@@ -94,7 +94,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     body->setSpacing(0);
     const char *const sectionNames[2] = {"pushButton_EQ", "pushButton_comp"};
     QPushButton *sections[2];
-    frame_17 = outputSectionColumn(MainOutputView, sectionNames, 2, sections, "verticalLayout_32");
+    frame_17 = sectionColumn(MainOutputView, "frame_17", sectionNames, 2, sections, "verticalLayout_32");
     pushButton_EQ = sections[0];
     pushButton_comp = sections[1];
     body->addWidget(frame_17);

@@ -40,7 +40,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     body->setSpacing(0);
     const char *const sectionNames[3] = {"pushButton_setting", "pushButton_EQ", "pushButton_comp"};
     QPushButton *sections[3];
-    frame_17 = outputSectionColumn(OutputView, sectionNames, 3, sections, "verticalLayout_29");
+    frame_17 = sectionColumn(OutputView, "frame_17", sectionNames, 3, sections, "verticalLayout_29");
     pushButton_setting = sections[0];
     pushButton_EQ = sections[1];
     pushButton_comp = sections[2];

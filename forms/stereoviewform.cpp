@@ -43,18 +43,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 40, 20);
-    frame_3 = panel(frame, "frame_3");
-    frame_3->setMinimumSize(300, 30);
-    frame_3->setMaximumSize(350, 35);
-    frame_3->setStyleSheet(S::sheet(S::styleAssignBar));
-    QToolButton *routes[6];
-    buildRouteButtons(frame_3, routes, "horizontalLayout_10");
-    toolButton_to_L = routes[0];
-    toolButton_to_R = routes[1];
-    toolButton_to_SUB1 = routes[2];
-    toolButton_to_SUB2 = routes[3];
-    toolButton_to_SUB3 = routes[4];
-    toolButton_to_SUB4 = routes[5];
+    frame_3 = buildRouteBar(this, frame, "frame_3", "horizontalLayout_10");
     top->addWidget(frame_3);
     toolButton_Expand = button(frame, "toolButton_Expand", 50, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -63,12 +52,8 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout_9");
     body->setSpacing(0);
-    frame_4 = panel(StereoView, "frame_4");
-    frame_4->setMinimumSize(92, 0);
-    frame_4->setMaximumSize(92, Unbounded);
-    frame_4->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_4")));
     QPushButton *sections[5];
-    buildSectionButtons(frame_4, sections, "verticalLayout_6");
+    frame_4 = sectionColumn(StereoView, "frame_4", sections, "verticalLayout_6");
     pushButton_setting = sections[0];
     pushButton_EQ = sections[1];
     pushButton_send = sections[2];
