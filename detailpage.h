@@ -1277,6 +1277,26 @@ public:
         return true;
     }
 
+    // Fills the strip from the record on a load: the aux send rows, the ids
+    // 0..5, 100..109 and 120..lastId, the compressor type buttons comp and the
+    // compressor.
+    void load(int lastId, Dynamics<R> &dynamics, const ChannelSections::CompSection &comp)
+    {
+        const R *r = hooks.own();
+        if (!r)
+            return;
+        for (int n = 0; n < 8; ++n)
+            ChannelSections::showSendLevel(auxRows[n], r->auxSendLevel[n], true);
+        for (int id = 0; id <= 5; ++id)
+            refresh(id);
+        for (int id = 100; id <= 109; ++id)
+            refresh(id);
+        for (int id = 120; id <= lastId; ++id)
+            refresh(id);
+        ChannelSections::styleCompType(comp, r->compType);
+        dynamics.showComp();
+    }
+
     // Console changes the channel strips share, for the channel on show
     // (own) or another channel of the page (the EQ switch, the EQ block and
     // the aux send row then refresh the channel on show): the EQ, the EQ and

@@ -147,16 +147,7 @@ void DigitalView::loadChannel(int ch)
     eq.beginLoad();
     ui->label_PAN->setText(A::panText(r.pan));
     ui->horizontalSlider_Pan->setValue(r.pan);
-    for (int n = 0; n < 8; ++n)
-        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-    for (int id = 0; id <= 5; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 109; ++id)
-        updateControl(id);
-    for (int id = 120; id <= PhaseId; ++id)
-        updateControl(id);
-    CS::styleCompType(DC::compSectionOf(ui), r.compType);
-    dynamics.showComp();
+    strip.load(PhaseId, dynamics, DC::compSectionOf(ui));
     ui->pushButton_EQ->setEnabled(false);
     eq.endLoad();
     editEnabled = true;

@@ -126,16 +126,7 @@ void StereoView::loadChannel(int ch)
     ui->horizontalSlider_Gain->setValue(r.inputGain);
     ui->label_PAN->setText(A::panText(r.pan));
     ui->horizontalSlider_Pan->setValue(r.pan);
-    for (int n = 0; n < 8; ++n)
-        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-    for (int id = 0; id <= 5; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 109; ++id)
-        updateControl(id);
-    for (int id = 120; id <= 127; ++id)
-        updateControl(id);
-    CS::styleCompType(DC::compSectionOf(ui), r.compType);
-    dynamics.showComp();
+    strip.load(127, dynamics, DC::compSectionOf(ui));
     dynamics.showGate();
     eq.endLoad();
     editEnabled = true;
