@@ -1137,6 +1137,28 @@ StripGroups buildChannelGroups(QWidget *page, Ui *ui)
     return g;
 }
 
+// The switches of the slave channel strips (outputs 1..8 as ids 2..9, EQ 100,
+// compressor 101, shelf and peak buttons 109..112), a child of the page
+// connected to its allButtonSlot_SW(int). The page adds its own further buttons.
+template <class Ui>
+QButtonGroup *buildSlaveStripSwitches(QWidget *page, Ui *ui)
+{
+    auto *group = new QButtonGroup(page);
+    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
+                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
+                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
+    for (int i = 0; i < 8; ++i)
+        group->addButton(outs[i], 2 + i);
+    group->addButton(ui->toolButton_eq_sw, 100);
+    group->addButton(ui->toolButton_comp_sw, 101);
+    group->addButton(ui->toolButton_ls1, 109);
+    group->addButton(ui->toolButton_ls5, 110);
+    group->addButton(ui->toolButton_pass1, 111);
+    group->addButton(ui->toolButton_pass5, 112);
+    QObject::connect(group, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
+    return group;
+}
+
 template <class Ui>
 StripGroups buildStripGroups(QWidget *page, Ui *ui)
 {

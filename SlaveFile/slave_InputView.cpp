@@ -137,21 +137,9 @@ void SlaveInputView::installBandFocusFilters()
 
 void SlaveInputView::setupSwitchGroup()
 {
-    switchGroup = new QButtonGroup(this);
-    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
-                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
-                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
-    for (int i = 0; i < 8; ++i)
-        switchGroup->addButton(outs[i], 2 + i);
-    switchGroup->addButton(ui->toolButton_eq_sw, 100);
-    switchGroup->addButton(ui->toolButton_comp_sw, 101);
-    switchGroup->addButton(ui->toolButton_ls1, 109);
-    switchGroup->addButton(ui->toolButton_ls5, 110);
-    switchGroup->addButton(ui->toolButton_pass1, 111);
-    switchGroup->addButton(ui->toolButton_pass5, 112);
+    switchGroup = DC::buildSlaveStripSwitches(this, ui);
     switchGroup->addButton(ui->toolButton_48V, 113);
     switchGroup->addButton(ui->toolButton_gate_sw, 114);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 }
 
 void SlaveInputView::buildCopyMenu()
