@@ -9,16 +9,10 @@
 
 #include "outputbus.h"
 
-class Bridge;
-class Chartview;
-class QButtonGroup;
-class QLineEdit;
-class QDoubleSpinBox;
-class QSignalMapper;
-class QSlider;
+class QEvent;
 class Ui_AuxOutputView;
 
-class AuxOutputView : public QWidget, public DetailPage
+class AuxOutputView : public QWidget, public DetailCore::MasterOutputPage
 {
     Q_OBJECT
 public:
@@ -29,21 +23,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
-    void reloadEQ() override;
-    void focusBand(int band) override;
-    void setEQParam(const GEQ_Param &param) override;
-    void updateCutControls() override;
-    void hideExpand() override;
-    void showExpand() override;
-
-    void updateControl(int id);
     void retranslate();
-    void sendBandGain(int band, bool updateChart);
-    void sendBandFreq(int band, int hz, bool updateChart);
-    void sendBandQ(int band, float q, bool updateChart);
-    void setBandGainText(int band, float dB);
-    void setBandFreqText(int band, float hz);
-    void setBandQ(int band, float q);
 
     // Index of the shown bus in outputParams, -1 before the first load.
     int shownBus() const { return busIndex; }
@@ -56,20 +36,7 @@ signals:
 
 public slots:
     void allButtonType(int type);
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int v);
-    void on_horizontalSlider_HCut_valueChanged(int v);
-    void allButtonSlot_SW(int id);
-    void on_horizontalSlider_CompGain_valueChanged(int v);
-    void on_horizontalSlider_Start_time_valueChanged(int v);
-    void on_horizontalSlider_release_valueChanged(int v);
-    void on_horizontalSlider_Limiter_valueChanged(int v);
-    void on_horizontalSlider_ratio_valueChanged(int v);
-    void all_Slider_DB_slot(int band);
-    void all_LineEdit_DB_slot(int band);
-    void all_LineEdit_Freq_slot(int band);
-    void all_DoubleSpinBox_Q_slot(int band);
+    ZP_MASTER_OUTPUT_SLOT_DECLARATIONS
     void on_horizontalSlider_Delay_L_valueChanged(int v);
     void on_horizontalSlider_Delay_R_valueChanged(int v);
     void setSynchronized(int code, int ch, int value, int d2 = 0, int d3 = 0, int d4 = 0, int d5 = 0);
@@ -80,24 +47,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool loaded() const { return busIndex >= 0; }
-    Output_Param *record() const;
-    void send(int command, int type);
     bool pair() const;
     void showDelayRows();
 
-    Chartview *chart;
     Ui_AuxOutputView *ui;
-    QButtonGroup *switchGroup;
-    QButtonGroup *compTypeGroup;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qBoxMapper;
-    Bridge *bridge;
-    int busIndex;
-    bool editEnabled;
-
-    DetailCore::PageHooks<Output_Param> hooks;
-    DetailCore::OutputBus bus;
 };

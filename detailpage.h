@@ -73,12 +73,18 @@ public:
 
 // The by-name slots of a five-band EQ form (gain sliders and fields, frequency
 // fields, Q boxes, cut types and cut sliders), each one call of the page's
-// EqEditor member editor. Used in the page's .cpp as ZP_EQ5_SLOTS(Page, eq).
-#define ZP_EQ5_SLOT_BAND(Class, editor, n, b)                                                   \
-    void Class::on_horizontalSlider_DB##n##_valueChanged(int v) { editor.bandSlider(b, v); }    \
+// EqEditor member editor. Used in the page's .cpp as ZP_EQ5_SLOTS(Page, eq),
+// declared in its slots section by ZP_EQ5_SLOT_DECLARATIONS. A page with its
+// own slot for band 1's slider uses ZP_EQ5_SLOTS_AFTER_SLIDER1 for the rest.
+#define ZP_EQ5_SLOT_FIELDS(Class, editor, n, b)                                                 \
     void Class::on_lineEdit_EQ_DB##n##_editingFinished() { editor.bandGainText(b); }            \
     void Class::on_lineEdit_EQ_Freq##n##_editingFinished() { editor.bandFreqText(b); }          \
     void Class::on_doubleSpinBox_Q##n##_editingFinished() { editor.bandQBox(b); }
+#define ZP_EQ5_SLOT_SLIDER(Class, editor, n, b)                                                 \
+    void Class::on_horizontalSlider_DB##n##_valueChanged(int v) { editor.bandSlider(b, v); }
+#define ZP_EQ5_SLOT_BAND(Class, editor, n, b)                                                   \
+    ZP_EQ5_SLOT_SLIDER(Class, editor, n, b)                                                     \
+    ZP_EQ5_SLOT_FIELDS(Class, editor, n, b)
 // The DetailPage operations a page hands to its EqEditor member editor as
 // they are, the expand button's hide and show, and the event filter that
 // selects the chart handle of a focused slider.
@@ -94,8 +100,16 @@ public:
             editor.focusIn(watched);                                                            \
         return false;                                                                           \
     }
-#define ZP_EQ5_SLOTS(Class, editor)                                                             \
-    ZP_EQ5_SLOT_BAND(Class, editor, 1, 0)                                                       \
+// The declarations of ZP_DETAIL_PAGE_FORWARDS but the event filter, in the
+// page's public section.
+#define ZP_DETAIL_PAGE_FORWARD_DECLARATIONS                                                     \
+    void focusBand(int band) override;                                                          \
+    void setEQParam(const GEQ_Param &param) override;                                           \
+    void updateCutControls() override;                                                          \
+    void hideExpand() override;                                                                 \
+    void showExpand() override;
+#define ZP_EQ5_SLOTS_AFTER_SLIDER1(Class, editor)                                               \
+    ZP_EQ5_SLOT_FIELDS(Class, editor, 1, 0)                                                     \
     ZP_EQ5_SLOT_BAND(Class, editor, 2, 1)                                                       \
     ZP_EQ5_SLOT_BAND(Class, editor, 3, 2)                                                       \
     ZP_EQ5_SLOT_BAND(Class, editor, 4, 3)                                                       \
@@ -104,6 +118,54 @@ public:
     void Class::on_comboBox_H_currentIndexChanged(int index) { editor.cutType(1, index); }      \
     void Class::on_horizontalSlider_LCut_valueChanged(int v) { editor.cutSlider(0, v); }        \
     void Class::on_horizontalSlider_HCut_valueChanged(int v) { editor.cutSlider(1, v); }
+#define ZP_EQ5_SLOTS(Class, editor)                                                             \
+    ZP_EQ5_SLOT_SLIDER(Class, editor, 1, 0)                                                     \
+    ZP_EQ5_SLOTS_AFTER_SLIDER1(Class, editor)
+// In the order of the forms' slot lists (the pages' meta-objects keep it).
+#define ZP_EQ5_SLOT_DECLARATIONS                                                                \
+    void on_horizontalSlider_DB1_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB2_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB3_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB4_valueChanged(int v);                                           \
+    void on_horizontalSlider_DB5_valueChanged(int v);                                           \
+    void on_lineEdit_EQ_DB1_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB2_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB3_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB4_editingFinished();                                                  \
+    void on_lineEdit_EQ_DB5_editingFinished();                                                  \
+    void on_lineEdit_EQ_Freq1_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq2_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq3_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq4_editingFinished();                                                \
+    void on_lineEdit_EQ_Freq5_editingFinished();                                                \
+    void on_doubleSpinBox_Q1_editingFinished();                                                 \
+    void on_doubleSpinBox_Q2_editingFinished();                                                 \
+    void on_doubleSpinBox_Q3_editingFinished();                                                 \
+    void on_doubleSpinBox_Q4_editingFinished();                                                 \
+    void on_doubleSpinBox_Q5_editingFinished();                                                 \
+    void on_comboBox_L_currentIndexChanged(int index);                                          \
+    void on_comboBox_H_currentIndexChanged(int index);                                          \
+    void on_horizontalSlider_LCut_valueChanged(int v);                                          \
+    void on_horizontalSlider_HCut_valueChanged(int v);
+// A page's EQ reload and band operations (send a band's value, show it in
+// its fields), each one call of its EqEditor member editor; declared in the
+// page's public section by ZP_EQ_BAND_OPERATION_DECLARATIONS.
+#define ZP_EQ_BAND_OPERATIONS(Class, editor)                                                    \
+    void Class::reloadEQ() { editor.reload(); }                                                 \
+    void Class::sendBandGain(int band, bool updateChart) { editor.sendBandGain(band, updateChart); } \
+    void Class::sendBandFreq(int band, int hz, bool updateChart) { editor.sendBandFreq(band, hz, updateChart); } \
+    void Class::sendBandQ(int band, float q, bool updateChart) { editor.sendBandQ(band, q, updateChart); } \
+    void Class::setBandGainText(int band, float dB) { editor.showBandGain(band, dB); }          \
+    void Class::setBandFreqText(int band, float hz) { editor.showBandFreq(band, hz); }          \
+    void Class::setBandQ(int band, float q) { editor.showBandQ(band, q); }
+#define ZP_EQ_BAND_OPERATION_DECLARATIONS                                                       \
+    void reloadEQ() override;                                                                   \
+    void sendBandGain(int band, bool updateChart);                                              \
+    void sendBandFreq(int band, int hz, bool updateChart);                                      \
+    void sendBandQ(int band, float q, bool updateChart);                                        \
+    void setBandGainText(int band, float dB);                                                   \
+    void setBandFreqText(int band, float hz);                                                   \
+    void setBandQ(int band, float q);
 
 namespace DetailCore {
 
@@ -1075,6 +1137,28 @@ StripGroups buildChannelGroups(QWidget *page, Ui *ui)
     return g;
 }
 
+// The switches of the slave channel strips (outputs 1..8 as ids 2..9, EQ 100,
+// compressor 101, shelf and peak buttons 109..112), a child of the page
+// connected to its allButtonSlot_SW(int). The page adds its own further buttons.
+template <class Ui>
+QButtonGroup *buildSlaveStripSwitches(QWidget *page, Ui *ui)
+{
+    auto *group = new QButtonGroup(page);
+    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
+                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
+                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
+    for (int i = 0; i < 8; ++i)
+        group->addButton(outs[i], 2 + i);
+    group->addButton(ui->toolButton_eq_sw, 100);
+    group->addButton(ui->toolButton_comp_sw, 101);
+    group->addButton(ui->toolButton_ls1, 109);
+    group->addButton(ui->toolButton_ls5, 110);
+    group->addButton(ui->toolButton_pass1, 111);
+    group->addButton(ui->toolButton_pass5, 112);
+    QObject::connect(group, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
+    return group;
+}
+
 template <class Ui>
 StripGroups buildStripGroups(QWidget *page, Ui *ui)
 {
@@ -1213,6 +1297,94 @@ public:
         else
             styleSwitch(*e, *r, button);
         return true;
+    }
+
+    // Fills the strip from the record on a load: the aux send rows, the ids
+    // 0..5, 100..109 and 120..lastId, the compressor type buttons comp and the
+    // compressor.
+    void load(int lastId, Dynamics<R> &dynamics, const ChannelSections::CompSection &comp)
+    {
+        const R *r = hooks.own();
+        if (!r)
+            return;
+        for (int n = 0; n < 8; ++n)
+            ChannelSections::showSendLevel(auxRows[n], r->auxSendLevel[n], true);
+        for (int id = 0; id <= 5; ++id)
+            refresh(id);
+        for (int id = 100; id <= 109; ++id)
+            refresh(id);
+        for (int id = 120; id <= lastId; ++id)
+            refresh(id);
+        ChannelSections::styleCompType(comp, r->compType);
+        dynamics.showComp();
+    }
+
+    // Console changes the channel strips share, for the channel on show
+    // (own) or another channel of the page (the EQ switch, the EQ block and
+    // the aux send row then refresh the channel on show): the EQ, the EQ and
+    // compressor switches, the compressor with its type buttons comp, the
+    // routing, the aux levels and pre/post and the polarity (id phaseId).
+    // false for codes the page handles itself.
+    bool consoleRefresh(int code, int value, bool own, Dynamics<R> &dynamics,
+                        const ChannelSections::CompSection &comp, int phaseId)
+    {
+        const R *r = hooks.own();
+        if (!r)
+            return true;
+        switch (code) {
+        case MSG_LOW_CUT_FREQ:
+        case MSG_HIGH_CUT_FREQ:
+        case MSG_LOW_CUT_TYPE:
+        case MSG_HIGH_CUT_TYPE:
+        case MSG_EQ_BAND:
+        case MSG_EQ_SHELF:
+            if (own)
+                eq->refresh(code, value);
+            return true;
+        case MSG_EQ_SWITCH:
+            refresh(100);
+            return true;
+        case MSG_COMP_SWITCH:
+            if (own)
+                refresh(101);
+            return true;
+        case MSG_COMPRESSOR:
+            if (own) {
+                dynamics.showComp();
+                ChannelSections::styleCompType(comp, r->compType);
+            }
+            return true;
+        case MSG_MAIN_ASSIGN:
+            if (own && AllData::checkIndex(value, 0, 1, "assign side"))
+                refresh(value);
+            return true;
+        case MSG_SUB_ASSIGN:
+            if (own && AllData::checkIndex(value, 0, 3, "sub group"))
+                refresh(value + 2);
+            return true;
+        case MSG_AUX_SEND_LEVEL:
+            if (own && AllData::checkIndex(value, 0, 7, "aux bus"))
+                ChannelSections::showSendLevel(auxRows[value], r->auxSendLevel[value], true);
+            return true;
+        case MSG_AUX_PRE_FADER:
+            if (own && AllData::checkIndex(value, 0, 7, "aux bus"))
+                refresh(102 + value);
+            return true;
+        case MSG_PHASE:
+            if (own)
+                refresh(phaseId);
+            return true;
+        case MSG_DATA:
+            if (value == DATA_EQ_BLOCK) {
+                eq->reload();
+            } else if (value == DATA_AUX_SEND_ROW) {
+                for (int n = 0; n < 8; ++n)
+                    ChannelSections::showSendLevel(auxRows[n], r->auxSendLevel[n], true);
+            }
+            return true;
+        default:
+            return false;
+        }
     }
 
 private:

@@ -126,32 +126,12 @@ CS::SendRow DigitalView::auxRow(int n) const
 
 // ---- operations of the home page ----
 
-void DigitalView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void DigitalView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void DigitalView::focusBand(int band)
-{
-    eq.focusBand(band);
-}
+ZP_DETAIL_PAGE_FORWARDS(DigitalView, eq, ui->toolButton_Expand)
 
 void DigitalView::mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
     connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-}
-
-bool DigitalView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
 }
 
 void DigitalView::loadChannel(int ch)
@@ -167,34 +147,10 @@ void DigitalView::loadChannel(int ch)
     eq.beginLoad();
     ui->label_PAN->setText(A::panText(r.pan));
     ui->horizontalSlider_Pan->setValue(r.pan);
-    for (int n = 0; n < 8; ++n)
-        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-    for (int id = 0; id <= 5; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 109; ++id)
-        updateControl(id);
-    for (int id = 120; id <= PhaseId; ++id)
-        updateControl(id);
-    CS::styleCompType(DC::compSectionOf(ui), r.compType);
-    dynamics.showComp();
+    strip.load(PhaseId, dynamics, DC::compSectionOf(ui));
     ui->pushButton_EQ->setEnabled(false);
     eq.endLoad();
     editEnabled = true;
-}
-
-void DigitalView::reloadEQ()
-{
-    eq.reload();
-}
-
-void DigitalView::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void DigitalView::updateCutControls()
-{
-    eq.updateCutControls();
 }
 
 void DigitalView::updateControl(int id)
@@ -204,62 +160,11 @@ void DigitalView::updateControl(int id)
 
 // ---- band operations ----
 
-void DigitalView::sendBandGain(int band, bool updateChart)
-{
-    eq.sendBandGain(band, updateChart);
-}
-
-void DigitalView::sendBandFreq(int band, int hz, bool updateChart)
-{
-    eq.sendBandFreq(band, hz, updateChart);
-}
-
-void DigitalView::sendBandQ(int band, float q, bool updateChart)
-{
-    eq.sendBandQ(band, q, updateChart);
-}
-
-void DigitalView::setBandGainText(int band, float dB)
-{
-    eq.showBandGain(band, dB);
-}
-
-void DigitalView::setBandFreqText(int band, float hz)
-{
-    eq.showBandFreq(band, hz);
-}
-
-void DigitalView::setBandQ(int band, float q)
-{
-    eq.showBandQ(band, q);
-}
+ZP_EQ_BAND_OPERATIONS(DigitalView, eq)
 
 // ---- edits ----
 
-void DigitalView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void DigitalView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void DigitalView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void DigitalView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void DigitalView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void DigitalView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void DigitalView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void DigitalView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void DigitalView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void DigitalView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void DigitalView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void DigitalView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void DigitalView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void DigitalView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void DigitalView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void DigitalView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void DigitalView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void DigitalView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void DigitalView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void DigitalView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void DigitalView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void DigitalView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void DigitalView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
-void DigitalView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+ZP_EQ5_SLOTS(DigitalView, eq)
 
 void DigitalView::on_horizontalSlider_Pan_valueChanged(int v)
 {
@@ -319,59 +224,12 @@ void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, in
         return;
     emit synchronized(code, ch, value);
     DC::Muted muted(&editEnabled);
-    const Input_Param &r = record();
-    switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        eq.refresh(code, value);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        dynamics.showComp();
-        CS::styleCompType(DC::compSectionOf(ui), r.compType);
-        break;
-    case MSG_PAN:
+    if (strip.consoleRefresh(code, value, true, dynamics, DC::compSectionOf(ui), PhaseId))
+        return;
+    if (code == MSG_PAN) {
+        const Input_Param &r = record();
         ui->horizontalSlider_Pan->setValue(r.pan);
         ui->label_PAN->setText(A::panText(r.pan));
-        break;
-    case MSG_MAIN_ASSIGN:
-        if (A::checkIndex(value, 0, 1, "assign side"))
-            updateControl(value);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (A::checkIndex(value, 0, 3, "sub group"))
-            updateControl(value + 2);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (A::checkIndex(value, 0, 7, "aux bus"))
-            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (A::checkIndex(value, 0, 7, "aux bus"))
-            updateControl(102 + value);
-        break;
-    case MSG_PHASE:
-        updateControl(PhaseId);
-        break;
-    case MSG_DATA:
-        if (value == DATA_EQ_BLOCK) {
-            eq.reload();
-        } else if (value == DATA_AUX_SEND_ROW) {
-            for (int n = 0; n < 8; ++n)
-                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-        }
-        break;
-    default:
-        break;
     }
 }
 

@@ -130,20 +130,7 @@ CS::SendRow InputView::auxRow(int n) const
 
 // ---- operations of the container ----
 
-void InputView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void InputView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void InputView::focusBand(int band)
-{
-    eq.focusBand(band);
-}
+ZP_DETAIL_PAGE_FORWARDS(InputView, eq, ui->toolButton_Expand)
 
 QPushButton *InputView::sectionButton(int index) const
 {
@@ -154,13 +141,6 @@ void InputView::mapSlider(QObject *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
     connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-}
-
-bool InputView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
 }
 
 // ---- loading and refresh ----
@@ -272,47 +252,7 @@ void InputView::showBandQ(int band, float q)
 
 // ---- edits ----
 
-
-void InputView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void InputView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void InputView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void InputView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void InputView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void InputView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void InputView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void InputView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void InputView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void InputView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void InputView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void InputView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void InputView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void InputView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void InputView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void InputView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void InputView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void InputView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void InputView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void InputView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-
-void InputView::on_comboBox_L_currentIndexChanged(int index)
-{
-    eq.cutType(0, index);
-}
-
-void InputView::on_comboBox_H_currentIndexChanged(int index)
-{
-    eq.cutType(1, index);
-}
-
-void InputView::on_horizontalSlider_LCut_valueChanged(int v)
-{
-    eq.cutSlider(0, v);
-}
-
-void InputView::on_horizontalSlider_HCut_valueChanged(int v)
-{
-    eq.cutSlider(1, v);
-}
+ZP_EQ5_SLOTS(InputView, eq)
 
 void InputView::on_horizontalSlider_Gain_valueChanged(int v)
 {
@@ -468,16 +408,6 @@ void InputView::toggleLink()
 }
 
 // ---- chart edits, navigation, dialogs ----
-
-void InputView::setEQParam(const GEQ_Param &p)
-{
-    eq.setEQParam(p);
-}
-
-void InputView::updateCutControls()
-{
-    eq.updateCutControls();
-}
 
 void InputView::allPushButtonSLot(int index)
 {

@@ -26,9 +26,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void retranslate();
-    void hideExpand() override;
-    void showExpand() override;
-    void focusBand(int band) override;
+    ZP_DETAIL_PAGE_FORWARD_DECLARATIONS
     QPushButton *sectionButton(int index) const;
     void mapSlider(QObject *slider, QSignalMapper *mapper, int id);
 
@@ -42,8 +40,6 @@ public:
     void showBandFreq(int band, float hz);
     void showBandQ(int band, float q);
 
-    void setEQParam(const GEQ_Param &p) override;
-    void updateCutControls() override;
 
     int currentChannelIndex() const { return channel; }
     Ui_InputView *form() const { return ui; }
@@ -58,30 +54,7 @@ public slots:
     void ScrollBarValueChanged(int value);
     void allPushButtonSLot(int index);
     void Copy_Slot();
-    void on_horizontalSlider_DB1_valueChanged(int v);
-    void on_horizontalSlider_DB2_valueChanged(int v);
-    void on_horizontalSlider_DB3_valueChanged(int v);
-    void on_horizontalSlider_DB4_valueChanged(int v);
-    void on_horizontalSlider_DB5_valueChanged(int v);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int v);
-    void on_horizontalSlider_HCut_valueChanged(int v);
+    ZP_EQ5_SLOT_DECLARATIONS
     void allButtonSlot_SW(int id);
     void on_horizontalSlider_Gain_valueChanged(int v);
     void on_horizontalSlider_Pan_valueChanged(int v);

@@ -6,7 +6,11 @@
 #include <QLineEdit>
 #include <QSignalMapper>
 #include <QSlider>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+
+#include "bridge.h"
 
 namespace DetailCore {
 
@@ -239,6 +243,57 @@ bool OutputBusPage::focusEvent(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn)
         bus.eq.focusIn(watched);
     return false;
+}
+
+void MasterOutputPage::initBus(QWidget *page, Chartview *c, int bands, const OutputWidgets &w, QToolButton *expand,
+                               QScrollArea *area, std::function<void(const FramePair &)> write)
+{
+    chart = c;
+    expandButton = expand;
+    const EqWidgets eqWidgets = outputEqWidgets(page, bands);
+    hooks.editsEnabled = &editEnabled;
+    hooks.record = [this] { return record(); };
+    hooks.send = [this, write](int command, int type) {
+        write(ChannelSections::command(command, AllData::subChannel1 + busIndex, type));
+    };
+    switchGroup = new QButtonGroup(page);
+    bus.init(page, chart, eqWidgets, w, switchGroup, hooks);
+    QObject::connect(switchGroup, SIGNAL(buttonClicked(int)), page, SLOT(allButtonSlot_SW(int)));
+    mappers = mapBandWidgets(page, eqWidgets);
+    compTypeGroup = compTypeButtons(page, w.comp);
+    editEnabled = true;
+
+    bridge = new Bridge(page);
+    QObject::connect(bridge, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), page,
+                     SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QObject::connect(page, SIGNAL(synchronized(int,int,int)), bridge, SLOT(setSynchronized(int,int,int)));
+    area->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
+}
+
+void MasterOutputPage::beginLoad(QWidget *page, int ch)
+{
+    page->setFocus(Qt::OtherFocusReason);
+    busIndex = ch - AllData::subChannel1;
+}
+
+Output_Param *MasterOutputPage::record() const
+{
+    return loaded() ? &AllData::outputParams[busIndex] : nullptr;
+}
+
+void MasterOutputPage::openRouting()
+{
+    if (loaded())
+        bridge->exec();
+}
+
+void MasterOutputPage::retranslateBus()
+{
+    if (const Output_Param *r = record()) {
+        AllData::setSwitchStyle(r->eqOn, bus.eqSwitch());
+        AllData::setSwitchStyleByte(quint8(r->compOn), bus.compSwitch());
+    }
+    bridge->retranslate();
 }
 
 } // namespace DetailCore

@@ -8,17 +8,12 @@
 
 #include "outputbus.h"
 
-class Bridge;
-class Chartview;
 class Copyview;
-class QButtonGroup;
-class QLineEdit;
-class QDoubleSpinBox;
+class QEvent;
 class QSignalMapper;
-class QSlider;
 class Ui_OutputView;
 
-class OutputView : public QWidget, public DetailPage
+class OutputView : public QWidget, public DetailCore::MasterOutputPage
 {
     Q_OBJECT
 public:
@@ -29,21 +24,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
-    void reloadEQ() override;
-    void focusBand(int band) override;
-    void setEQParam(const GEQ_Param &param) override;
-    void updateCutControls() override;
-    void hideExpand() override;
-    void showExpand() override;
-
-    void updateControl(int id);
     void retranslate();
-    void sendBandGain(int band, bool updateChart);
-    void sendBandFreq(int band, int hz, bool updateChart);
-    void sendBandQ(int band, float q, bool updateChart);
-    void setBandGainText(int band, float dB);
-    void setBandFreqText(int band, float hz);
-    void setBandQ(int band, float q);
 
     // Index of the shown bus in outputParams, -1 before the first load.
     int shownBus() const { return busIndex; }
@@ -58,20 +39,7 @@ public slots:
     void allButtonType(int type);
     void ScrollBarValueChanged(int value);
     void allPushButtonSLot(int id);
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int v);
-    void on_horizontalSlider_HCut_valueChanged(int v);
-    void allButtonSlot_SW(int id);
-    void on_horizontalSlider_CompGain_valueChanged(int v);
-    void on_horizontalSlider_Start_time_valueChanged(int v);
-    void on_horizontalSlider_release_valueChanged(int v);
-    void on_horizontalSlider_Limiter_valueChanged(int v);
-    void on_horizontalSlider_ratio_valueChanged(int v);
-    void all_Slider_DB_slot(int band);
-    void all_LineEdit_DB_slot(int band);
-    void all_LineEdit_Freq_slot(int band);
-    void all_DoubleSpinBox_Q_slot(int band);
+    ZP_MASTER_OUTPUT_SLOT_DECLARATIONS
     void on_horizontalSlider_MF_valueChanged(int v);
     void on_horizontalSlider_Delay_L_valueChanged(int v);
     void on_horizontalSlider_Delay_R_valueChanged(int v);
@@ -84,26 +52,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool loaded() const { return busIndex >= 0; }
-    Output_Param *record() const;
-    void send(int command, int type);
     void showFeedBack();
 
-    Chartview *chart;
     Copyview *copyview;
     Ui_OutputView *ui;
-    QButtonGroup *switchGroup;
-    QButtonGroup *compTypeGroup;
     QSignalMapper *sectionMapper;
-    QSignalMapper *gainSliderMapper;
-    QSignalMapper *gainEditMapper;
-    QSignalMapper *freqEditMapper;
-    QSignalMapper *qBoxMapper;
-    Bridge *bridge;
-    int busIndex;
-    bool editEnabled;
-
-    DetailCore::PageHooks<Output_Param> hooks;
-    DetailCore::OutputBus bus;
     DetailCore::SectionBar sections;
 };

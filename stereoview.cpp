@@ -95,20 +95,7 @@ CS::SendRow StereoView::auxRow(int n) const
 
 // ---- operations of the home page ----
 
-void StereoView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void StereoView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void StereoView::focusBand(int band)
-{
-    eq.focusBand(band);
-}
+ZP_DETAIL_PAGE_FORWARDS(StereoView, eq, ui->toolButton_Expand)
 
 QPushButton *StereoView::sectionButton(int id) const
 {
@@ -119,13 +106,6 @@ void StereoView::mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id)
 {
     mapper->setMapping(slider, id);
     connect(slider, SIGNAL(valueChanged(int)), mapper, SLOT(map()));
-}
-
-bool StereoView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
 }
 
 void StereoView::loadChannel(int ch)
@@ -146,34 +126,10 @@ void StereoView::loadChannel(int ch)
     ui->horizontalSlider_Gain->setValue(r.inputGain);
     ui->label_PAN->setText(A::panText(r.pan));
     ui->horizontalSlider_Pan->setValue(r.pan);
-    for (int n = 0; n < 8; ++n)
-        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-    for (int id = 0; id <= 5; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 109; ++id)
-        updateControl(id);
-    for (int id = 120; id <= 127; ++id)
-        updateControl(id);
-    CS::styleCompType(DC::compSectionOf(ui), r.compType);
-    dynamics.showComp();
+    strip.load(127, dynamics, DC::compSectionOf(ui));
     dynamics.showGate();
     eq.endLoad();
     editEnabled = true;
-}
-
-void StereoView::reloadEQ()
-{
-    eq.reload();
-}
-
-void StereoView::setEQParam(const GEQ_Param &param)
-{
-    eq.setEQParam(param);
-}
-
-void StereoView::updateCutControls()
-{
-    eq.updateCutControls();
 }
 
 void StereoView::updateControl(int id)
@@ -183,62 +139,11 @@ void StereoView::updateControl(int id)
 
 // ---- band operations ----
 
-void StereoView::sendBandGain(int band, bool updateChart)
-{
-    eq.sendBandGain(band, updateChart);
-}
-
-void StereoView::sendBandFreq(int band, int hz, bool updateChart)
-{
-    eq.sendBandFreq(band, hz, updateChart);
-}
-
-void StereoView::sendBandQ(int band, float q, bool updateChart)
-{
-    eq.sendBandQ(band, q, updateChart);
-}
-
-void StereoView::setBandGainText(int band, float dB)
-{
-    eq.showBandGain(band, dB);
-}
-
-void StereoView::setBandFreqText(int band, float hz)
-{
-    eq.showBandFreq(band, hz);
-}
-
-void StereoView::setBandQ(int band, float q)
-{
-    eq.showBandQ(band, q);
-}
+ZP_EQ_BAND_OPERATIONS(StereoView, eq)
 
 // ---- edits ----
 
-void StereoView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void StereoView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void StereoView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void StereoView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void StereoView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void StereoView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void StereoView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void StereoView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void StereoView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void StereoView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void StereoView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void StereoView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void StereoView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void StereoView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void StereoView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void StereoView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void StereoView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void StereoView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void StereoView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void StereoView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void StereoView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void StereoView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void StereoView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
-void StereoView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+ZP_EQ5_SLOTS(StereoView, eq)
 
 void StereoView::on_horizontalSlider_Gain_valueChanged(int v)
 {
@@ -311,29 +216,9 @@ void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int
     DC::Muted muted(&editEnabled);
     const Input_Param &r = record();
     const bool own = ch == channel;
+    if (strip.consoleRefresh(code, value, own, dynamics, DC::compSectionOf(ui), 126))
+        return;
     switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        if (own)
-            eq.refresh(code, value);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        if (own)
-            updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        if (own) {
-            dynamics.showComp();
-            CS::styleCompType(DC::compSectionOf(ui), r.compType);
-        }
-        break;
     case MSG_GATE_SWITCH:
         // The dispatcher has stored the switch of either channel.
         if (own)
@@ -349,38 +234,10 @@ void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int
             ui->label_PAN->setText(A::panText(r.pan));
         }
         break;
-    case MSG_MAIN_ASSIGN:
-        if (own && A::checkIndex(value, 0, 1, "assign side"))
-            updateControl(value);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (own && A::checkIndex(value, 0, 3, "sub group"))
-            updateControl(value + 2);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (own && A::checkIndex(value, 0, 7, "aux bus"))
-            CS::showSendLevel(auxRow(value), r.auxSendLevel[value], true);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (own && A::checkIndex(value, 0, 7, "aux bus"))
-            updateControl(102 + value);
-        break;
-    case MSG_PHASE:
-        if (own)
-            updateControl(126);
-        break;
     case MSG_INPUT_GAIN:
         if (own) {
             ui->label_Gain->setText(A::inputGainText(r.inputGain));
             ui->horizontalSlider_Gain->setValue(r.inputGain);
-        }
-        break;
-    case MSG_DATA:
-        if (value == DATA_EQ_BLOCK) {
-            eq.reload();
-        } else if (value == DATA_AUX_SEND_ROW) {
-            for (int n = 0; n < 8; ++n)
-                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
         }
         break;
     default:

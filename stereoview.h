@@ -24,23 +24,13 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
-    void reloadEQ() override;
-    void focusBand(int band) override;
-    void setEQParam(const GEQ_Param &param) override;
-    void updateCutControls() override;
-    void hideExpand() override;
-    void showExpand() override;
+    ZP_DETAIL_PAGE_FORWARD_DECLARATIONS
+    ZP_EQ_BAND_OPERATION_DECLARATIONS
 
     void updateControl(int id);
     void retranslate();
     QPushButton *sectionButton(int id) const;
     void mapAuxSlider(QObject *slider, QSignalMapper *mapper, int id);
-    void sendBandGain(int band, bool updateChart);
-    void sendBandFreq(int band, int hz, bool updateChart);
-    void sendBandQ(int band, float q, bool updateChart);
-    void setBandGainText(int band, float dB);
-    void setBandFreqText(int band, float hz);
-    void setBandQ(int band, float q);
 
     // The channel shown, -1 before the first load.
     int currentChannelIndex() const { return channel; }
@@ -54,30 +44,7 @@ public slots:
     void allButtonType(int type);
     void ScrollBarValueChanged(int value);
     void allPushButtonSLot(int id);
-    void on_horizontalSlider_DB1_valueChanged(int v);
-    void on_horizontalSlider_DB2_valueChanged(int v);
-    void on_horizontalSlider_DB3_valueChanged(int v);
-    void on_horizontalSlider_DB4_valueChanged(int v);
-    void on_horizontalSlider_DB5_valueChanged(int v);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int v);
-    void on_horizontalSlider_HCut_valueChanged(int v);
+    ZP_EQ5_SLOT_DECLARATIONS
     void allButtonSlot_SW(int id);
     void on_horizontalSlider_Gain_valueChanged(int v);
     void on_horizontalSlider_Pan_valueChanged(int v);

@@ -137,21 +137,9 @@ void SlaveInputView::installBandFocusFilters()
 
 void SlaveInputView::setupSwitchGroup()
 {
-    switchGroup = new QButtonGroup(this);
-    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
-                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
-                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
-    for (int i = 0; i < 8; ++i)
-        switchGroup->addButton(outs[i], 2 + i);
-    switchGroup->addButton(ui->toolButton_eq_sw, 100);
-    switchGroup->addButton(ui->toolButton_comp_sw, 101);
-    switchGroup->addButton(ui->toolButton_ls1, 109);
-    switchGroup->addButton(ui->toolButton_ls5, 110);
-    switchGroup->addButton(ui->toolButton_pass1, 111);
-    switchGroup->addButton(ui->toolButton_pass5, 112);
+    switchGroup = DC::buildSlaveStripSwitches(this, ui);
     switchGroup->addButton(ui->toolButton_48V, 113);
     switchGroup->addButton(ui->toolButton_gate_sw, 114);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
 }
 
 void SlaveInputView::buildCopyMenu()
@@ -219,27 +207,7 @@ void SlaveInputView::showPfl()
 
 // ---- operations of the container ----
 
-void SlaveInputView::hideExpand()
-{
-    ui->toolButton_Expand->hide();
-}
-
-void SlaveInputView::showExpand()
-{
-    ui->toolButton_Expand->show();
-}
-
-void SlaveInputView::focusBand(int band)
-{
-    eq.focusBand(band);
-}
-
-bool SlaveInputView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn)
-        eq.focusIn(watched);
-    return false;
-}
+ZP_DETAIL_PAGE_FORWARDS(SlaveInputView, eq, ui->toolButton_Expand)
 
 void SlaveInputView::loadChannel(int ch)
 {
@@ -281,16 +249,6 @@ void SlaveInputView::reloadEQ()
     eq.reload();
 }
 
-void SlaveInputView::setEQParam(const GEQ_Param &p)
-{
-    eq.setEQParam(p);
-}
-
-void SlaveInputView::updateCutControls()
-{
-    eq.updateCutControls();
-}
-
 void SlaveInputView::updateControl(int id)
 {
     if (!loaded())
@@ -322,29 +280,7 @@ void SlaveInputView::on_horizontalSlider_DB1_valueChanged(int v)
     SLAVE_TRACE() << "经过";
     eq.bandSlider(0, v);
 }
-void SlaveInputView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void SlaveInputView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void SlaveInputView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void SlaveInputView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void SlaveInputView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void SlaveInputView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void SlaveInputView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void SlaveInputView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void SlaveInputView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void SlaveInputView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void SlaveInputView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void SlaveInputView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void SlaveInputView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void SlaveInputView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void SlaveInputView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void SlaveInputView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void SlaveInputView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void SlaveInputView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void SlaveInputView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void SlaveInputView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void SlaveInputView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void SlaveInputView::on_horizontalSlider_LCut_valueChanged(int pos) { eq.cutSlider(0, pos); }
-void SlaveInputView::on_horizontalSlider_HCut_valueChanged(int pos) { eq.cutSlider(1, pos); }
+ZP_EQ5_SLOTS_AFTER_SLIDER1(SlaveInputView, eq)
 
 // ---- switches ----
 

@@ -74,19 +74,7 @@ SlaveDigitalView::SlaveDigitalView(Chartview *chart, QWidget *parent)
     const DC::EqWidgets eqWidgets = DC::eqWidgetsOf(ui);
     DC::setupEqEditors(this, eqWidgets);
 
-    switchGroup = new QButtonGroup(this);
-    QToolButton *outs[8] = {ui->toolButton_to_SUB1, ui->toolButton_to_SUB2, ui->toolButton_to_SUB3,
-                            ui->toolButton_to_SUB4, ui->toolButton_to_SUB5, ui->toolButton_to_SUB6,
-                            ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
-    for (int i = 0; i < 8; ++i)
-        switchGroup->addButton(outs[i], 2 + i);
-    switchGroup->addButton(ui->toolButton_eq_sw, 100);
-    switchGroup->addButton(ui->toolButton_comp_sw, 101);
-    switchGroup->addButton(ui->toolButton_ls1, 109);
-    switchGroup->addButton(ui->toolButton_ls5, 110);
-    switchGroup->addButton(ui->toolButton_pass1, 111);
-    switchGroup->addButton(ui->toolButton_pass5, 112);
-    connect(switchGroup, SIGNAL(buttonClicked(int)), this, SLOT(allButtonSlot_SW(int)));
+    switchGroup = DC::buildSlaveStripSwitches(this, ui);
     ui->scrollArea->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
     ui->MP3_USB->setVisible(false);
 
@@ -205,30 +193,7 @@ void SlaveDigitalView::allButtonSlot_SW(int id)
     updateControl(id);
 }
 
-void SlaveDigitalView::on_horizontalSlider_DB1_valueChanged(int v) { eq.bandSlider(0, v); }
-void SlaveDigitalView::on_horizontalSlider_DB2_valueChanged(int v) { eq.bandSlider(1, v); }
-void SlaveDigitalView::on_horizontalSlider_DB3_valueChanged(int v) { eq.bandSlider(2, v); }
-void SlaveDigitalView::on_horizontalSlider_DB4_valueChanged(int v) { eq.bandSlider(3, v); }
-void SlaveDigitalView::on_horizontalSlider_DB5_valueChanged(int v) { eq.bandSlider(4, v); }
-void SlaveDigitalView::on_lineEdit_EQ_DB1_editingFinished() { eq.bandGainText(0); }
-void SlaveDigitalView::on_lineEdit_EQ_DB2_editingFinished() { eq.bandGainText(1); }
-void SlaveDigitalView::on_lineEdit_EQ_DB3_editingFinished() { eq.bandGainText(2); }
-void SlaveDigitalView::on_lineEdit_EQ_DB4_editingFinished() { eq.bandGainText(3); }
-void SlaveDigitalView::on_lineEdit_EQ_DB5_editingFinished() { eq.bandGainText(4); }
-void SlaveDigitalView::on_lineEdit_EQ_Freq1_editingFinished() { eq.bandFreqText(0); }
-void SlaveDigitalView::on_lineEdit_EQ_Freq2_editingFinished() { eq.bandFreqText(1); }
-void SlaveDigitalView::on_lineEdit_EQ_Freq3_editingFinished() { eq.bandFreqText(2); }
-void SlaveDigitalView::on_lineEdit_EQ_Freq4_editingFinished() { eq.bandFreqText(3); }
-void SlaveDigitalView::on_lineEdit_EQ_Freq5_editingFinished() { eq.bandFreqText(4); }
-void SlaveDigitalView::on_doubleSpinBox_Q1_editingFinished() { eq.bandQBox(0); }
-void SlaveDigitalView::on_doubleSpinBox_Q2_editingFinished() { eq.bandQBox(1); }
-void SlaveDigitalView::on_doubleSpinBox_Q3_editingFinished() { eq.bandQBox(2); }
-void SlaveDigitalView::on_doubleSpinBox_Q4_editingFinished() { eq.bandQBox(3); }
-void SlaveDigitalView::on_doubleSpinBox_Q5_editingFinished() { eq.bandQBox(4); }
-void SlaveDigitalView::on_comboBox_L_currentIndexChanged(int index) { eq.cutType(0, index); }
-void SlaveDigitalView::on_comboBox_H_currentIndexChanged(int index) { eq.cutType(1, index); }
-void SlaveDigitalView::on_horizontalSlider_LCut_valueChanged(int v) { eq.cutSlider(0, v); }
-void SlaveDigitalView::on_horizontalSlider_HCut_valueChanged(int v) { eq.cutSlider(1, v); }
+ZP_EQ5_SLOTS(SlaveDigitalView, eq)
 void SlaveDigitalView::on_horizontalSlider_Start_time_valueChanged(int v) { dynamics.compEdit(DC::CompAttack, v); }
 void SlaveDigitalView::on_horizontalSlider_release_valueChanged(int v) { dynamics.compEdit(DC::CompRelease, v); }
 void SlaveDigitalView::on_horizontalSlider_Limiter_valueChanged(int v) { dynamics.compEdit(DC::CompThreshold, v); }

@@ -37,30 +37,7 @@ signals:
     void request_signals(int, int, int, QByteArray);
 
 public slots:
-    void on_horizontalSlider_DB1_valueChanged(int v);
-    void on_horizontalSlider_DB2_valueChanged(int v);
-    void on_horizontalSlider_DB3_valueChanged(int v);
-    void on_horizontalSlider_DB4_valueChanged(int v);
-    void on_horizontalSlider_DB5_valueChanged(int v);
-    void on_lineEdit_EQ_DB1_editingFinished();
-    void on_lineEdit_EQ_DB2_editingFinished();
-    void on_lineEdit_EQ_DB3_editingFinished();
-    void on_lineEdit_EQ_DB4_editingFinished();
-    void on_lineEdit_EQ_DB5_editingFinished();
-    void on_lineEdit_EQ_Freq1_editingFinished();
-    void on_lineEdit_EQ_Freq2_editingFinished();
-    void on_lineEdit_EQ_Freq3_editingFinished();
-    void on_lineEdit_EQ_Freq4_editingFinished();
-    void on_lineEdit_EQ_Freq5_editingFinished();
-    void on_doubleSpinBox_Q1_editingFinished();
-    void on_doubleSpinBox_Q2_editingFinished();
-    void on_doubleSpinBox_Q3_editingFinished();
-    void on_doubleSpinBox_Q4_editingFinished();
-    void on_doubleSpinBox_Q5_editingFinished();
-    void on_comboBox_L_currentIndexChanged(int index);
-    void on_comboBox_H_currentIndexChanged(int index);
-    void on_horizontalSlider_LCut_valueChanged(int v);
-    void on_horizontalSlider_HCut_valueChanged(int v);
+    ZP_EQ5_SLOT_DECLARATIONS
     void allButtonSlot_SW(int id);
     void on_horizontalSlider_Start_time_valueChanged(int v);
     void on_horizontalSlider_release_valueChanged(int v);

@@ -165,11 +165,6 @@ void SlaveOutputView::updateTitle()
     ui->label_T_DELAY->setText(QCoreApplication::translate("QLabel", "延时："));
 }
 
-void SlaveOutputView::updateControl(int id)
-{
-    bus.refreshSwitch(id);
-}
-
 // ---- operations of the container ----
 
 bool SlaveOutputView::eventFilter(QObject *watched, QEvent *event)
@@ -201,14 +196,7 @@ void SlaveOutputView::loadChannel(int ch)
 
 // ---- edits ----
 
-void SlaveOutputView::on_comboBox_L_currentIndexChanged(int index) { bus.eq.cutType(0, index); }
-void SlaveOutputView::on_comboBox_H_currentIndexChanged(int index) { bus.eq.cutType(1, index); }
-void SlaveOutputView::on_horizontalSlider_LCut_valueChanged(int pos) { bus.eq.cutSlider(0, pos); }
-void SlaveOutputView::on_horizontalSlider_HCut_valueChanged(int pos) { bus.eq.cutSlider(1, pos); }
-void SlaveOutputView::all_Slider_DB_slot(int band) { bus.bandSliderMoved(band); }
-void SlaveOutputView::all_LineEdit_DB_slot(int band) { bus.eq.bandGainText(band); }
-void SlaveOutputView::all_LineEdit_Freq_slot(int band) { bus.eq.bandFreqText(band); }
-void SlaveOutputView::all_DoubleSpinBox_Q_slot(int band) { bus.eq.bandQBox(band); }
+ZP_OUTPUT_EQ_SLOTS(SlaveOutputView)
 
 // The EQ, compressor and polarity switches act whatever the edit guard says.
 void SlaveOutputView::allButtonSlot_SW(int id)
@@ -219,19 +207,9 @@ void SlaveOutputView::allButtonSlot_SW(int id)
 
 // The delay and compressor sliders send only while they have the focus and
 // edits are live, so a console change never goes back.
-void SlaveOutputView::on_horizontalSlider_Start_time_valueChanged(int v) { compSlider(DC::CompAttack, v); }
-void SlaveOutputView::on_horizontalSlider_release_valueChanged(int v) { compSlider(DC::CompRelease, v); }
-void SlaveOutputView::on_horizontalSlider_Limiter_valueChanged(int v) { compSlider(DC::CompThreshold, v); }
-void SlaveOutputView::on_horizontalSlider_ratio_valueChanged(int v) { compSlider(DC::CompRatio, v); }
+ZP_OUTPUT_COMP_SLOTS(SlaveOutputView)
 void SlaveOutputView::on_horizontalSlider_Delay_valueChanged(int v) { bus.delaySlider(0, v); }
 void SlaveOutputView::on_horizontalSlider_Delay_R_valueChanged(int v) { bus.delaySlider(1, v); }
-
-void SlaveOutputView::compSlider(DC::CompParam which, int v)
-{
-    QSlider *sliders[4] = {ui->horizontalSlider_Start_time, ui->horizontalSlider_release, ui->horizontalSlider_Limiter,
-                           ui->horizontalSlider_ratio};
-    bus.compSlider(which, sliders[which], v, true);
-}
 
 void SlaveOutputView::on_toolButton_ToPFLS_SW_clicked()
 {

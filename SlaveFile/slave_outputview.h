@@ -65,7 +65,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void updateControl(int id);
     void retranslate();
     void updateTitle();
     void buildCopyMenu();
@@ -75,7 +74,6 @@ private:
     bool loaded() const { return channelIndex >= 0 && channelIndex < Outputs; }
     Output_Param *record() const;
     void send(int command, int type = -1);
-    void compSlider(DetailCore::CompParam which, int v);
 
     Chartview *chart;
     Ui_SlaveOutputView *ui;

@@ -35,21 +35,9 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
     buildOutputTopBar(this, AuxOutputView, root, 60);
 
     // ---- scrolling panels ----
-    scrollArea = make<QScrollArea>(AuxOutputView, "scrollArea");
-    scrollArea->setMinimumSize(0, 295);
-    scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(-1080, 0, 1952, 282);
-    scrollAreaWidgetContents->setMinimumSize(0, 275);
-    scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
-    // In the area before its panels are built (moving a built tree into the
-    // styled page re-styles every widget of it).
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
-    panels->setSpacing(2);
-    panels->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout *panels = nullptr;
+    scrollArea = outputScrollArea(AuxOutputView, 275, "horizontalLayout_24", &scrollAreaWidgetContents, &panels, 295,
+                                  QRect(-1080, 0, 1952, 282));
     QWidget *area = scrollAreaWidgetContents;
 
     // ---- EQ panel: delays, filters and 15 bands ----
@@ -73,26 +61,11 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
     const OutputEqPanel eq = buildOutputEqPanel(area, eqOptions);
     takeOutputEqPanel(this, eq);
     const QVector<BandColumn> &bands = eq.bands;
-    FORMKIT_TAKE_BANDS_1_TO_11(bands);
-    FORMKIT_TAKE_BAND(bands, 12, 13, 25, 34);
-    FORMKIT_TAKE_BAND(bands, 13, 14, 26, 35);
-    FORMKIT_TAKE_BAND(bands, 14, 15, 27, 36);
-    FORMKIT_TAKE_BAND(bands, 15, 16, 28, 37);
+    FORMKIT_TAKE_BANDS_1_TO_15(bands);
     panels->addWidget(frame_EQ);
 
     // ---- compressor panel ----
-    DynPanelNames compNames;
-    compNames.frameLayout = "verticalLayout_29";
-    compNames.headLayout = "horizontalLayout_12";
-    compNames.columns = "horizontalLayout_11";
-    compNames.left = "verticalLayout_19";
-    compNames.right = "verticalLayout_31";
-    const char *const compRows[5][2] = {{"verticalLayout_20", "horizontalLayout_13"},
-                                        {"verticalLayout_21", "horizontalLayout_14"},
-                                        {"verticalLayout_22", "horizontalLayout_15"},
-                                        {"verticalLayout_23", "horizontalLayout_16"},
-                                        {"verticalLayout_32", "horizontalLayout_18"}};
-    buildOutputCompPanel(this, area, compNames, compRows);
+    buildOutputCompPanel(this, area, "verticalLayout_29", "verticalLayout_31", "verticalLayout_32");
     panels->addWidget(frame_limiter);
     addHSpacer(panels, 40, 20);
 
@@ -105,44 +78,22 @@ void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
 
 void Ui_AuxOutputView::takeLayouts(QWidget *AuxOutputView)
 {
-    struct Member {
-        QLayout **member;
-        const char *name;
-    };
-    const Member layouts[] = {
-        {&verticalLayout, "verticalLayout"},
-        {&horizontalLayout_2, "horizontalLayout_2"},
-        {&verticalLayout_29, "verticalLayout_29"},
-        {&horizontalLayout_24, "horizontalLayout_24"},
-        {&verticalLayout_34, "verticalLayout_34"},
-        {&horizontalLayout_30, "horizontalLayout_30"},
-        {&verticalLayout_30, "verticalLayout_30"},
-        {&horizontalLayout_28, "horizontalLayout_28"},
-        {&verticalLayout_31, "verticalLayout_31"},
-        {&horizontalLayout_5, "horizontalLayout_5"},
-        {&verticalLayout_18, "verticalLayout_18"},
-        {&horizontalLayout_4, "horizontalLayout_4"},
-        {&verticalLayout_16, "verticalLayout_16"},
-        {&horizontalLayout_21, "horizontalLayout_21"},
-        {&verticalLayout_17, "verticalLayout_17"},
-        {&horizontalLayout_22, "horizontalLayout_22"},
-        {&verticalLayout_12, "verticalLayout_12"},
-        {&verticalLayout_32, "verticalLayout_32"},
-        {&horizontalLayout_12, "horizontalLayout_12"},
-        {&horizontalLayout_11, "horizontalLayout_11"},
-        {&verticalLayout_19, "verticalLayout_19"},
-        {&verticalLayout_20, "verticalLayout_20"},
-        {&horizontalLayout_13, "horizontalLayout_13"},
-        {&verticalLayout_21, "verticalLayout_21"},
-        {&horizontalLayout_14, "horizontalLayout_14"},
-        {&verticalLayout_22, "verticalLayout_22"},
-        {&horizontalLayout_15, "horizontalLayout_15"},
-        {&verticalLayout_23, "verticalLayout_23"},
-        {&horizontalLayout_16, "horizontalLayout_16"},
-        {&horizontalLayout_18, "horizontalLayout_18"},
-    };
-    for (const Member &m : layouts)
-        *m.member = AuxOutputView->findChild<QLayout *>(QString::fromLatin1(m.name));
+    FormKit::takeLayouts(AuxOutputView, {
+        FORMKIT_LAYOUT(verticalLayout), FORMKIT_LAYOUT(horizontalLayout_2), FORMKIT_LAYOUT(verticalLayout_29),
+        FORMKIT_LAYOUT(horizontalLayout_24), FORMKIT_LAYOUT(verticalLayout_34),
+        FORMKIT_LAYOUT(horizontalLayout_30), FORMKIT_LAYOUT(verticalLayout_30),
+        FORMKIT_LAYOUT(horizontalLayout_28), FORMKIT_LAYOUT(verticalLayout_31),
+        FORMKIT_LAYOUT(horizontalLayout_5), FORMKIT_LAYOUT(verticalLayout_18),
+        FORMKIT_LAYOUT(horizontalLayout_4), FORMKIT_LAYOUT(verticalLayout_16),
+        FORMKIT_LAYOUT(horizontalLayout_21), FORMKIT_LAYOUT(verticalLayout_17),
+        FORMKIT_LAYOUT(horizontalLayout_22), FORMKIT_LAYOUT(verticalLayout_12),
+        FORMKIT_LAYOUT(verticalLayout_32), FORMKIT_LAYOUT(horizontalLayout_12),
+        FORMKIT_LAYOUT(horizontalLayout_11), FORMKIT_LAYOUT(verticalLayout_19),
+        FORMKIT_LAYOUT(verticalLayout_20), FORMKIT_LAYOUT(horizontalLayout_13),
+        FORMKIT_LAYOUT(verticalLayout_21), FORMKIT_LAYOUT(horizontalLayout_14),
+        FORMKIT_LAYOUT(verticalLayout_22), FORMKIT_LAYOUT(horizontalLayout_15),
+        FORMKIT_LAYOUT(verticalLayout_23), FORMKIT_LAYOUT(horizontalLayout_16),
+        FORMKIT_LAYOUT(horizontalLayout_18)});
 }
 
 void Ui_AuxOutputView::retranslateUi(QWidget *AuxOutputView)

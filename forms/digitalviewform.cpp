@@ -64,18 +64,7 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 40, 20);
-    frame_send_2 = panel(frame, "frame_send_2");
-    frame_send_2->setMinimumSize(300, 30);
-    frame_send_2->setMaximumSize(350, 35);
-    frame_send_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    QToolButton *routes[6];
-    buildRouteButtons(frame_send_2, routes, "horizontalLayout_11");
-    toolButton_to_L = routes[0];
-    toolButton_to_R = routes[1];
-    toolButton_to_SUB1 = routes[2];
-    toolButton_to_SUB2 = routes[3];
-    toolButton_to_SUB3 = routes[4];
-    toolButton_to_SUB4 = routes[5];
+    frame_send_2 = buildRouteBar(this, frame, "frame_send_2", "horizontalLayout_11");
     top->addWidget(frame_send_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 50, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -84,13 +73,9 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout_9");
     body->setSpacing(0);
-    frame_3 = panel(DigitalView, "frame_3");
-    frame_3->setMinimumSize(92, 0);
-    frame_3->setMaximumSize(92, Unbounded);
-    frame_3->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_3")));
     const char *const sectionNames[3] = {"pushButton_EQ", "pushButton_send", "pushButton_comp"};
     QPushButton *sections[3];
-    buildSectionButtons(frame_3, sectionNames, 3, sections, "verticalLayout_6");
+    frame_3 = sectionColumn(DigitalView, "frame_3", sectionNames, 3, sections, "verticalLayout_6");
     pushButton_EQ = sections[0];
     pushButton_send = sections[1];
     pushButton_comp = sections[2];
@@ -193,41 +178,17 @@ void Ui_DigitalView::makeEqPanel(QWidget *area)
 
 void Ui_DigitalView::makeSendPanel(QWidget *area)
 {
-    frame_send = make<QFrame>(area, "frame_send");
-    frame_send->setMinimumSize(0, 275);
-    frame_send->setMaximumSize(448, Unbounded);
-    frame_send->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_send")));
-    auto *send = named(new QVBoxLayout(frame_send), "verticalLayout_35");
-    send->setSpacing(6);
-    send->setContentsMargins(5, 5, 5, 5);
-    label_SEND_T = label(frame_send, "label_SEND_T");
-    label_SEND_T->setMinimumSize(0, 30);
-    label_SEND_T->setMaximumSize(430, 30);
-    panelTitle(label_SEND_T);
-    send->addWidget(label_SEND_T);
-    addVSpacer(send, 20, 40);
-    auto *columns = named(new QHBoxLayout(), "horizontalLayout_38");
-    columns->setSpacing(5);
-    QVBoxLayout *column[2] = {named(new QVBoxLayout(), "verticalLayout_36"),
-                              named(new QVBoxLayout(), "verticalLayout_41")};
-    addVSpacer(column[0], 20, 40);
-    addVSpacer(column[1], 20, 40);
+    const SendPanel sendPanel =
+        buildSendPanel(area, "label_SEND_T", "verticalLayout_35", "horizontalLayout_38", "verticalLayout_36",
+                       "verticalLayout_41");
+    frame_send = sendPanel.frame;
+    label_SEND_T = sendPanel.title;
     const char *blockNames[8][2] = {{"verticalLayout_39", "horizontalLayout_41"}, {"verticalLayout_40", "horizontalLayout_42"},
                                     {"verticalLayout_42", "horizontalLayout_43"}, {"verticalLayout_43", "horizontalLayout_44"},
                                     {"verticalLayout_48", "horizontalLayout_50"}, {"verticalLayout_47", "horizontalLayout_49"},
                                     {"verticalLayout_44", "horizontalLayout_45"}, {"verticalLayout_45", "horizontalLayout_47"}};
     QLabel **titles[8] = {&label_AUX1_T, &label_AUX2_T, &label_AUX3_T, &label_AUX4_T,
                           &label_AUX5_T, &label_AUX6_T, &label_AUX7_T, &label_AUX8_T};
-    QLabel **values[8] = {&label_AUX1_VOL, &label_AUX2_VOL, &label_AUX3_VOL, &label_AUX4_VOL,
-                          &label_AUX5_VOL, &label_AUX6_VOL, &label_AUX7_VOL, &label_AUX8_VOL};
-    QToolButton **prePost[8] = {&toolButton_auxiliary_Fader1, &toolButton_auxiliary_Fader2,
-                                &toolButton_auxiliary_Fader3, &toolButton_auxiliary_Fader4,
-                                &toolButton_auxiliary_Fader5, &toolButton_auxiliary_Fader6,
-                                &toolButton_auxiliary_Fader7, &toolButton_auxiliary_Fader8};
-    DSlider **levels[8] = {&horizontalSlider_AUX1_VOL_SEND, &horizontalSlider_AUX2_VOL_SEND,
-                           &horizontalSlider_AUX3_VOL_SEND, &horizontalSlider_AUX4_VOL_SEND,
-                           &horizontalSlider_AUX5_VOL_SEND, &horizontalSlider_AUX6_VOL_SEND,
-                           &horizontalSlider_AUX7_VOL_SEND, &horizontalSlider_AUX8_VOL_SEND};
     for (int i = 0; i < 8; ++i) {
         const SendRow row = auxSendRow(frame_send, i + 1, true);
         const QByteArray title = "label_AUX" + QByteArray::number(i + 1) + "_T";
@@ -238,14 +199,12 @@ void Ui_DigitalView::makeSendPanel(QWidget *area)
         if (i < 3)
             row.slider->setStyleSheet(S::sheet(S::styleFaderH));
         *titles[i] = row.title;
-        *values[i] = row.value;
-        *prePost[i] = row.prePost;
-        *levels[i] = row.slider;
-        addSendRow(column[i < 4 ? 0 : 1], row, blockNames[i][0], blockNames[i][1]);
+        takeAuxRowControls(this, i, row);
+        addSendRow(sendPanel.column[i < 4 ? 0 : 1], row, blockNames[i][0], blockNames[i][1]);
     }
-    columns->addLayout(column[0]);
-    columns->addLayout(column[1]);
-    send->addLayout(columns);
+    sendPanel.row->addLayout(sendPanel.column[0]);
+    sendPanel.row->addLayout(sendPanel.column[1]);
+    sendPanel.layout->addLayout(sendPanel.row);
 }
 
 void Ui_DigitalView::makeCompPanel(QWidget *area)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -685,6 +686,114 @@ void outputTopBar(QWidget *page, QBoxLayout *into, int expandWidth, QFrame **bar
     top->addWidget(out[4]);
     into->addWidget(f);
     *bar = f;
+}
+
+SendPanel buildSendPanel(QWidget *area, const char *titleName, const char *layoutName, const char *rowName,
+                         const char *leftName, const char *rightName)
+{
+    SendPanel p;
+    p.frame = make<QFrame>(area, "frame_send");
+    p.frame->setMinimumSize(0, 275);
+    p.frame->setMaximumSize(448, Unbounded);
+    p.frame->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_send")));
+    p.layout = named(new QVBoxLayout(p.frame), layoutName);
+    p.layout->setSpacing(6);
+    p.layout->setContentsMargins(5, 5, 5, 5);
+    p.title = label(p.frame, titleName);
+    p.title->setMinimumSize(0, 30);
+    p.title->setMaximumSize(430, 30);
+    panelTitle(p.title);
+    p.layout->addWidget(p.title);
+    addVSpacer(p.layout, 20, 40);
+    p.row = named(new QHBoxLayout(), rowName);
+    p.row->setSpacing(5);
+    p.column[0] = named(new QVBoxLayout(), leftName);
+    p.column[1] = named(new QVBoxLayout(), rightName);
+    addVSpacer(p.column[0], 20, 40);
+    addVSpacer(p.column[1], 20, 40);
+    return p;
+}
+
+namespace {
+
+QFrame *sectionFrame(QWidget *page, const char *frameName)
+{
+    QFrame *column = panel(page, frameName);
+    column->setMinimumSize(92, 0);
+    column->setMaximumSize(92, Unbounded);
+    column->setStyleSheet(S::styleSectionBar(QString::fromLatin1(frameName)));
+    return column;
+}
+
+} // namespace
+
+QFrame *sectionColumn(QWidget *page, const char *frameName, const char *const names[], int count,
+                      QPushButton *out[], const char *layoutName)
+{
+    QFrame *column = sectionFrame(page, frameName);
+    buildSectionButtons(column, names, count, out, layoutName);
+    return column;
+}
+
+QFrame *sectionColumn(QWidget *page, const char *frameName, QPushButton *out[5], const char *layoutName)
+{
+    QFrame *column = sectionFrame(page, frameName);
+    buildSectionButtons(column, out, layoutName);
+    return column;
+}
+
+QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], const char *layoutName)
+{
+    QFrame *bar = panel(parent, frameName);
+    bar->setMinimumSize(300, 30);
+    bar->setMaximumSize(350, 35);
+    bar->setStyleSheet(S::sheet(S::styleAssignBar));
+    buildRouteButtons(bar, out, layoutName);
+    return bar;
+}
+
+QFrame *slaveOutBar(QWidget *parent, const char *frameName, QToolButton *out[8], QHBoxLayout **layout)
+{
+    QFrame *bar = panel(parent, frameName);
+    bar->setMinimumSize(400, 30);
+    bar->setMaximumSize(500, 35);
+    bar->setStyleSheet(S::sheet(S::styleAssignBar));
+    auto *outs = named(new QHBoxLayout(bar), "horizontalLayout_11");
+    outs->setSpacing(1);
+    outs->setContentsMargins(1, 1, 1, 1);
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray name = "toolButton_to_SUB" + QByteArray::number(i + 1);
+        out[i] = button(bar, name.constData(), 50, 30, S::sheet(S::styleGreenButton6));
+        outs->addWidget(out[i]);
+    }
+    *layout = outs;
+    return bar;
+}
+
+QScrollArea *outputScrollArea(QWidget *page, int contentsHeight, const char *panelsName, QWidget **contents,
+                              QHBoxLayout **panels, int areaHeight, const QRect &contentsGeometry)
+{
+    auto *area = make<QScrollArea>(page, "scrollArea");
+    if (areaHeight > 0)
+        area->setMinimumSize(0, areaHeight);
+    area->setStyleSheet(S::sheet(S::styleScrollLabels));
+    area->setWidgetResizable(true);
+    auto *w = new QWidget();
+    w->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    if (!contentsGeometry.isNull())
+        w->setGeometry(contentsGeometry);
+    if (contentsHeight > 0)
+        w->setMinimumSize(0, contentsHeight);
+    w->setStyleSheet(S::sheet(S::styleBlackContents));
+    // In the area before its panels are built (moving a built tree into the
+    // styled page re-styles every widget of it).
+    area->setWidget(w);
+    auto *row = named(new QHBoxLayout(w), panelsName);
+    row->setSpacing(2);
+    row->setContentsMargins(2, 2, 2, 2);
+    *contents = w;
+    *panels = row;
+    return area;
 }
 
 } // namespace FormKit

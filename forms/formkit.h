@@ -4,6 +4,7 @@
 // the section bar. A form builds its tree from these and copies the returned
 // pointers into its members, which keep the objectNames as names.
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -17,6 +18,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QToolButton;
 class QVBoxLayout;
@@ -169,8 +171,93 @@ L *named(L *layout, const char *name)
 
 namespace FormKit {
 
+// The send panel of the stereo and digital forms: frame_send (at least 275
+// high, at most 448 wide, the panel look with faders) with its layout
+// (spacing 6, margins 5), the title (at most 430 x 30, panel title), a
+// spacer and a row (spacing 5) of two columns that start with a spacer. The
+// form adds its rows to the columns, then the columns to the row and the
+// row to the layout.
+struct SendPanel {
+    QFrame *frame = nullptr;
+    QVBoxLayout *layout = nullptr;
+    QLabel *title = nullptr;
+    QHBoxLayout *row = nullptr;
+    QVBoxLayout *column[2] = {};
+};
+SendPanel buildSendPanel(QWidget *area, const char *titleName, const char *layoutName, const char *rowName,
+                         const char *leftName, const char *rightName);
+
+// Copies aux send row n (0..7) into a form's members label_AUX<n>_VOL,
+// toolButton_auxiliary_Fader<n> and horizontalSlider_AUX<n>_VOL_SEND.
+template <class Ui>
+void takeAuxRowControls(Ui *ui, int n, const SendRow &row)
+{
+    QLabel **values[8] = {&ui->label_AUX1_VOL, &ui->label_AUX2_VOL, &ui->label_AUX3_VOL, &ui->label_AUX4_VOL,
+                          &ui->label_AUX5_VOL, &ui->label_AUX6_VOL, &ui->label_AUX7_VOL, &ui->label_AUX8_VOL};
+    QToolButton **prePost[8] = {&ui->toolButton_auxiliary_Fader1, &ui->toolButton_auxiliary_Fader2,
+                                &ui->toolButton_auxiliary_Fader3, &ui->toolButton_auxiliary_Fader4,
+                                &ui->toolButton_auxiliary_Fader5, &ui->toolButton_auxiliary_Fader6,
+                                &ui->toolButton_auxiliary_Fader7, &ui->toolButton_auxiliary_Fader8};
+    DSlider **levels[8] = {&ui->horizontalSlider_AUX1_VOL_SEND, &ui->horizontalSlider_AUX2_VOL_SEND,
+                           &ui->horizontalSlider_AUX3_VOL_SEND, &ui->horizontalSlider_AUX4_VOL_SEND,
+                           &ui->horizontalSlider_AUX5_VOL_SEND, &ui->horizontalSlider_AUX6_VOL_SEND,
+                           &ui->horizontalSlider_AUX7_VOL_SEND, &ui->horizontalSlider_AUX8_VOL_SEND};
+    *values[n] = row.value;
+    *prePost[n] = row.prePost;
+    *levels[n] = row.slider;
+}
+
+// The same with the title into label_T_AUX<n>.
+template <class Ui>
+void takeAuxRow(Ui *ui, int n, const SendRow &row)
+{
+    QLabel **titles[8] = {&ui->label_T_AUX1, &ui->label_T_AUX2, &ui->label_T_AUX3, &ui->label_T_AUX4,
+                          &ui->label_T_AUX5, &ui->label_T_AUX6, &ui->label_T_AUX7, &ui->label_T_AUX8};
+    *titles[n] = row.title;
+    takeAuxRowControls(ui, n, row);
+}
+
 // The six routing buttons L, R, SUB1..SUB4 (50 x 30) in their bar.
 void buildRouteButtons(QFrame *bar, QToolButton *out[6], const char *layoutName = nullptr);
+// The routing bar frameName of a channel strip's tool bar (300..350 x
+// 30..35, the assign bar look) with those buttons.
+QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], const char *layoutName = nullptr);
+// The same into a form's members toolButton_to_L .. toolButton_to_SUB4.
+template <class Ui>
+QFrame *buildRouteBar(Ui *ui, QWidget *parent, const char *frameName, const char *layoutName = nullptr)
+{
+    QToolButton *routes[6];
+    QFrame *bar = routeBar(parent, frameName, routes, layoutName);
+    ui->toolButton_to_L = routes[0];
+    ui->toolButton_to_R = routes[1];
+    ui->toolButton_to_SUB1 = routes[2];
+    ui->toolButton_to_SUB2 = routes[3];
+    ui->toolButton_to_SUB3 = routes[4];
+    ui->toolButton_to_SUB4 = routes[5];
+    return bar;
+}
+// The bar frameName of the slave pages' eight output buttons
+// toolButton_to_SUB1..8 (400..500 x 30..35, the assign bar look) in
+// horizontalLayout_11 (spacing 1, margins 1), into the form's members.
+QFrame *slaveOutBar(QWidget *parent, const char *frameName, QToolButton *out[8], QHBoxLayout **layout);
+template <class Ui>
+QFrame *buildSlaveOutBar(Ui *ui, QWidget *parent, const char *frameName, QHBoxLayout **layout)
+{
+    QToolButton *outs[8];
+    QFrame *bar = slaveOutBar(parent, frameName, outs, layout);
+    QToolButton **members[8] = {&ui->toolButton_to_SUB1, &ui->toolButton_to_SUB2, &ui->toolButton_to_SUB3,
+                                &ui->toolButton_to_SUB4, &ui->toolButton_to_SUB5, &ui->toolButton_to_SUB6,
+                                &ui->toolButton_to_SUB7, &ui->toolButton_to_SUB8};
+    for (int i = 0; i < 8; ++i)
+        *members[i] = outs[i];
+    return bar;
+}
+// The section column frameName of a detail form (92 wide, the section bar
+// look) with count buttons of the given names in its layout layoutName.
+QFrame *sectionColumn(QWidget *page, const char *frameName, const char *const names[], int count,
+                      QPushButton *out[], const char *layoutName = nullptr);
+// The same with the five section buttons of the channel strips.
+QFrame *sectionColumn(QWidget *page, const char *frameName, QPushButton *out[5], const char *layoutName = nullptr);
 // A panel title: panel title font, title sheet, centred.
 void panelTitle(QLabel *label);
 
@@ -447,6 +534,68 @@ void takeOutputEqPanel(Ui *ui, const OutputEqPanel &p)
         FORMKIT_TAKE_BAND(cols, 11, 12, 24, 33);                                                  \
     } while (false)
 
+// Bands 1..15 of the output forms: their frames, number labels, layouts and
+// band members, and their filling from the built columns.
+#define FORMKIT_OUTPUT_BAND_MEMBERS_1_TO_15                                                       \
+    QFrame *frame_2, *frame_3, *frame_4, *frame_5, *frame_6, *frame_7, *frame_8, *frame_9,        \
+        *frame_10, *frame_11, *frame_12, *frame_13, *frame_14, *frame_15, *frame_16;              \
+    QLabel *label_18, *label_19, *label_20, *label_21, *label_27, *label_28, *label_29,           \
+        *label_30, *label_31, *label_32, *label_33, *label_34, *label_35, *label_36, *label_37;   \
+    QLayout *verticalLayout_5, *verticalLayout_6, *verticalLayout_7, *verticalLayout_8,           \
+        *verticalLayout_9, *verticalLayout_10, *verticalLayout_11, *verticalLayout_13,            \
+        *verticalLayout_14, *verticalLayout_15, *verticalLayout_24, *verticalLayout_25,           \
+        *verticalLayout_26, *verticalLayout_27, *verticalLayout_28;                               \
+    FORMKIT_BAND_MEMBERS(1)                                                                       \
+    FORMKIT_BAND_MEMBERS(2)                                                                       \
+    FORMKIT_BAND_MEMBERS(3)                                                                       \
+    FORMKIT_BAND_MEMBERS(4)                                                                       \
+    FORMKIT_BAND_MEMBERS(5)                                                                       \
+    FORMKIT_BAND_MEMBERS(6)                                                                       \
+    FORMKIT_BAND_MEMBERS(7)                                                                       \
+    FORMKIT_BAND_MEMBERS(8)                                                                       \
+    FORMKIT_BAND_MEMBERS(9)                                                                       \
+    FORMKIT_BAND_MEMBERS(10)                                                                      \
+    FORMKIT_BAND_MEMBERS(11)                                                                      \
+    FORMKIT_BAND_MEMBERS(12)                                                                      \
+    FORMKIT_BAND_MEMBERS(13)                                                                      \
+    FORMKIT_BAND_MEMBERS(14)                                                                      \
+    FORMKIT_BAND_MEMBERS(15)
+#define FORMKIT_TAKE_BANDS_1_TO_15(cols)                                                          \
+    do {                                                                                          \
+        FORMKIT_TAKE_BANDS_1_TO_11(cols);                                                         \
+        FORMKIT_TAKE_BAND(cols, 12, 13, 25, 34);                                                  \
+        FORMKIT_TAKE_BAND(cols, 13, 14, 26, 35);                                                  \
+        FORMKIT_TAKE_BAND(cols, 14, 15, 27, 36);                                                  \
+        FORMKIT_TAKE_BAND(cols, 15, 16, 28, 37);                                                  \
+    } while (false)
+
+// The top bar of the SUB and aux forms (buildOutputTopBar fills it).
+#define FORMKIT_OUTPUT_TOP_BAR_MEMBERS                                                            \
+    QFrame *frame;                                                                                \
+    QToolButton *toolButton_Copy;                                                                 \
+    QToolButton *toolButton_Phase;                                                                \
+    QToolButton *toolButton_to_L;                                                                 \
+    QToolButton *toolButton_to_R;                                                                 \
+    QToolButton *toolButton_Expand;
+
+// The compressor panel of the master output forms (buildOutputCompPanel
+// fills it).
+#define FORMKIT_OUTPUT_COMP_MEMBERS                                                               \
+    QFrame *frame_limiter;                                                                        \
+    QLabel *label_T_COMP;                                                                         \
+    QToolButton *toolButton_compType1, *toolButton_compType2, *toolButton_compType3;              \
+    QToolButton *toolButton_comp_sw;                                                              \
+    QLabel *label_Attack_T, *label_Start_time_Comp;                                               \
+    DSlider *horizontalSlider_Start_time;                                                         \
+    QLabel *label_Release_T, *label_release_Comp;                                                 \
+    DSlider *horizontalSlider_release;                                                            \
+    QLabel *label_Limit_T, *label_Limiter_Comp;                                                   \
+    DSlider *horizontalSlider_Limiter;                                                            \
+    QLabel *label_Ratio_T, *label_ratio_Comp;                                                     \
+    DSlider *horizontalSlider_ratio;                                                              \
+    QLabel *label_Gain_T, *label_Gain_Comp;                                                       \
+    DSlider *horizontalSlider_CompGain;
+
 namespace FormKit {
 
 // ---- output pages: top bar and compressor panel ----
@@ -479,6 +628,34 @@ void buildOutputCompPanel(Ui *ui, QWidget *area, const DynPanelNames &names, con
     ui->toolButton_compType2 = types[1];
     ui->toolButton_compType3 = types[2];
 }
+
+// The same with the layout names the master output forms share: the panel's
+// layout, the right column's and the output gain row's differ by form.
+template <class Ui>
+void buildOutputCompPanel(Ui *ui, QWidget *area, const char *frameLayout, const char *rightColumn,
+                          const char *gainRow)
+{
+    DynPanelNames names;
+    names.frameLayout = frameLayout;
+    names.headLayout = "horizontalLayout_12";
+    names.columns = "horizontalLayout_11";
+    names.left = "verticalLayout_19";
+    names.right = rightColumn;
+    const char *const rows[5][2] = {{"verticalLayout_20", "horizontalLayout_13"},
+                                    {"verticalLayout_21", "horizontalLayout_14"},
+                                    {"verticalLayout_22", "horizontalLayout_15"},
+                                    {"verticalLayout_23", "horizontalLayout_16"},
+                                    {gainRow, "horizontalLayout_18"}};
+    buildOutputCompPanel(ui, area, names, rows);
+}
+
+// The output forms' scroll area scrollArea with its contents
+// scrollAreaWidgetContents (of minimum height contentsHeight unless 0) and
+// their row layout panelsName (spacing 2, margins 2); areaHeight: the
+// area's minimum height unless 0; contentsGeometry: the contents' first
+// geometry unless null.
+QScrollArea *outputScrollArea(QWidget *page, int contentsHeight, const char *panelsName, QWidget **contents,
+                              QHBoxLayout **panels, int areaHeight = 0, const QRect &contentsGeometry = QRect());
 
 template <class Ui>
 void buildOutputTopBar(Ui *ui, QWidget *page, QBoxLayout *into, int expandWidth)

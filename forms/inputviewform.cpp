@@ -51,18 +51,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 100, 20);
-    frame_2 = panel(frame, "frame_2");
-    frame_2->setMinimumSize(300, 30);
-    frame_2->setMaximumSize(350, 35);
-    frame_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    QToolButton *routes[6];
-    buildRouteButtons(frame_2, routes);
-    toolButton_to_L = routes[0];
-    toolButton_to_R = routes[1];
-    toolButton_to_SUB1 = routes[2];
-    toolButton_to_SUB2 = routes[3];
-    toolButton_to_SUB3 = routes[4];
-    toolButton_to_SUB4 = routes[5];
+    frame_2 = buildRouteBar(this, frame, "frame_2");
     top->addWidget(frame_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -73,12 +62,8 @@ void Ui_InputView::setupUi(QWidget *InputView)
     auto *body = new QHBoxLayout(frame_4);
     body->setSpacing(0);
     body->setContentsMargins(0, 0, 0, 0);
-    frame_3 = panel(frame_4, "frame_3");
-    frame_3->setMinimumSize(92, 0);
-    frame_3->setMaximumSize(92, Unbounded);
-    frame_3->setStyleSheet(S::styleSectionBar("frame_3"));
     QPushButton *navButtons[5];
-    buildSectionButtons(frame_3, navButtons);
+    frame_3 = sectionColumn(frame_4, "frame_3", navButtons);
     pushButton_setting = navButtons[0];
     pushButton_EQ = navButtons[1];
     pushButton_send = navButtons[2];
@@ -210,28 +195,13 @@ void Ui_InputView::setupUi(QWidget *InputView)
         if (i == 0)
             row->insertItem(0, new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     }
-    QLabel **auxCaptions[8] = {&label_T_AUX1, &label_T_AUX2, &label_T_AUX3, &label_T_AUX4,
-                               &label_T_AUX5, &label_T_AUX6, &label_T_AUX7, &label_T_AUX8};
-    QLabel **auxValues[8] = {&label_AUX1_VOL, &label_AUX2_VOL, &label_AUX3_VOL, &label_AUX4_VOL,
-                             &label_AUX5_VOL, &label_AUX6_VOL, &label_AUX7_VOL, &label_AUX8_VOL};
-    QToolButton **auxButtons[8] = {&toolButton_auxiliary_Fader1, &toolButton_auxiliary_Fader2,
-                                   &toolButton_auxiliary_Fader3, &toolButton_auxiliary_Fader4,
-                                   &toolButton_auxiliary_Fader5, &toolButton_auxiliary_Fader6,
-                                   &toolButton_auxiliary_Fader7, &toolButton_auxiliary_Fader8};
-    DSlider **auxSliders[8] = {&horizontalSlider_AUX1_VOL_SEND, &horizontalSlider_AUX2_VOL_SEND,
-                               &horizontalSlider_AUX3_VOL_SEND, &horizontalSlider_AUX4_VOL_SEND,
-                               &horizontalSlider_AUX5_VOL_SEND, &horizontalSlider_AUX6_VOL_SEND,
-                               &horizontalSlider_AUX7_VOL_SEND, &horizontalSlider_AUX8_VOL_SEND};
     for (int i = 0; i < 8; ++i) {
         SendRow row = auxSendRow(frame_send, i + 1, true);
         if (i >= 2)
             row.value->setStyleSheet(QString());
         row.value->setMinimumSize(20, 20);
         row.value->setMaximumSize(110, 20);
-        *auxCaptions[i] = row.title;
-        *auxValues[i] = row.value;
-        *auxButtons[i] = row.prePost;
-        *auxSliders[i] = row.slider;
+        takeAuxRow(this, i, row);
         addSendRow(column[i < 4 ? 1 : 2], row);
     }
     for (QVBoxLayout *c : column)

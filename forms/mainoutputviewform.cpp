@@ -92,26 +92,15 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout");
     body->setSpacing(0);
-    frame_17 = panel(MainOutputView, "frame_17");
-    frame_17->setMinimumSize(92, 0);
-    frame_17->setMaximumSize(92, Unbounded);
-    frame_17->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_17")));
     const char *const sectionNames[2] = {"pushButton_EQ", "pushButton_comp"};
     QPushButton *sections[2];
-    buildSectionButtons(frame_17, sectionNames, 2, sections, "verticalLayout_32");
+    frame_17 = sectionColumn(MainOutputView, "frame_17", sectionNames, 2, sections, "verticalLayout_32");
     pushButton_EQ = sections[0];
     pushButton_comp = sections[1];
     body->addWidget(frame_17);
 
-    scrollArea = make<QScrollArea>(MainOutputView, "scrollArea");
-    scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
-    auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_3");
-    panels->setSpacing(2);
-    panels->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout *panels = nullptr;
+    scrollArea = outputScrollArea(MainOutputView, 0, "horizontalLayout_3", &scrollAreaWidgetContents, &panels);
     QWidget *area = scrollAreaWidgetContents;
 
     // ---- EQ panel: filters and 31 bands ----
@@ -122,11 +111,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     const OutputEqPanel eq = buildOutputEqPanel(area, eqOptions);
     takeOutputEqPanel(this, eq);
     const QVector<BandColumn> &bands = eq.bands;
-    FORMKIT_TAKE_BANDS_1_TO_11(bands);
-    FORMKIT_TAKE_BAND(bands, 12, 13, 25, 34);
-    FORMKIT_TAKE_BAND(bands, 13, 14, 26, 35);
-    FORMKIT_TAKE_BAND(bands, 14, 15, 27, 36);
-    FORMKIT_TAKE_BAND(bands, 15, 16, 28, 37);
+    FORMKIT_TAKE_BANDS_1_TO_15(bands);
     FORMKIT_TAKE_BAND(bands, 16, 18, 33, 38);
     FORMKIT_TAKE_BAND(bands, 17, 19, 34, 39);
     FORMKIT_TAKE_BAND(bands, 18, 20, 35, 40);
@@ -146,21 +131,9 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     panels->addWidget(frame_EQ);
 
     // ---- compressor panel ----
-    DynPanelNames compNames;
-    compNames.frameLayout = "verticalLayout_49";
-    compNames.headLayout = "horizontalLayout_12";
-    compNames.columns = "horizontalLayout_11";
-    compNames.left = "verticalLayout_19";
-    compNames.right = "verticalLayout_50";
-    const char *const compRows[5][2] = {{"verticalLayout_20", "horizontalLayout_13"},
-                                        {"verticalLayout_21", "horizontalLayout_14"},
-                                        {"verticalLayout_22", "horizontalLayout_15"},
-                                        {"verticalLayout_23", "horizontalLayout_16"},
-                                        {"verticalLayout_51", "horizontalLayout_18"}};
-    buildOutputCompPanel(this, area, compNames, compRows);
+    buildOutputCompPanel(this, area, "verticalLayout_49", "verticalLayout_50", "verticalLayout_51");
     panels->addWidget(frame_limiter);
 
-    scrollArea->setWidget(scrollAreaWidgetContents);
     body->addWidget(scrollArea);
     root->addLayout(body);
 
@@ -171,48 +144,24 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 
 void Ui_MainOutputView::takeLayouts(QWidget *MainOutputView)
 {
-    struct Member {
-        QLayout **member;
-        const char *name;
-    };
-    const Member layouts[] = {
-        {&verticalLayout, "verticalLayout"},
-        {&horizontalLayout_2, "horizontalLayout_2"},
-        {&verticalLayout_29, "verticalLayout_29"},
-        {&horizontalLayout_27, "horizontalLayout_27"},
-        {&verticalLayout_30, "verticalLayout_30"},
-        {&horizontalLayout_28, "horizontalLayout_28"},
-        {&verticalLayout_31, "verticalLayout_31"},
-        {&horizontalLayout_29, "horizontalLayout_29"},
-        {&horizontalLayout, "horizontalLayout"},
-        {&verticalLayout_32, "verticalLayout_32"},
-        {&horizontalLayout_3, "horizontalLayout_3"},
-        {&horizontalLayout_5, "horizontalLayout_5"},
-        {&verticalLayout_18, "verticalLayout_18"},
-        {&horizontalLayout_4, "horizontalLayout_4"},
-        {&verticalLayout_16, "verticalLayout_16"},
-        {&horizontalLayout_21, "horizontalLayout_21"},
-        {&verticalLayout_17, "verticalLayout_17"},
-        {&horizontalLayout_22, "horizontalLayout_22"},
-        {&verticalLayout_12, "verticalLayout_12"},
-        {&verticalLayout_49, "verticalLayout_49"},
-        {&horizontalLayout_12, "horizontalLayout_12"},
-        {&horizontalLayout_11, "horizontalLayout_11"},
-        {&verticalLayout_19, "verticalLayout_19"},
-        {&verticalLayout_20, "verticalLayout_20"},
-        {&horizontalLayout_13, "horizontalLayout_13"},
-        {&verticalLayout_21, "verticalLayout_21"},
-        {&horizontalLayout_14, "horizontalLayout_14"},
-        {&verticalLayout_22, "verticalLayout_22"},
-        {&horizontalLayout_15, "horizontalLayout_15"},
-        {&verticalLayout_23, "verticalLayout_23"},
-        {&horizontalLayout_16, "horizontalLayout_16"},
-        {&verticalLayout_50, "verticalLayout_50"},
-        {&verticalLayout_51, "verticalLayout_51"},
-        {&horizontalLayout_18, "horizontalLayout_18"},
-    };
-    for (const Member &m : layouts)
-        *m.member = MainOutputView->findChild<QLayout *>(QString::fromLatin1(m.name));
+    FormKit::takeLayouts(MainOutputView, {
+        FORMKIT_LAYOUT(verticalLayout), FORMKIT_LAYOUT(horizontalLayout_2), FORMKIT_LAYOUT(verticalLayout_29),
+        FORMKIT_LAYOUT(horizontalLayout_27), FORMKIT_LAYOUT(verticalLayout_30),
+        FORMKIT_LAYOUT(horizontalLayout_28), FORMKIT_LAYOUT(verticalLayout_31),
+        FORMKIT_LAYOUT(horizontalLayout_29), FORMKIT_LAYOUT(horizontalLayout),
+        FORMKIT_LAYOUT(verticalLayout_32), FORMKIT_LAYOUT(horizontalLayout_3),
+        FORMKIT_LAYOUT(horizontalLayout_5), FORMKIT_LAYOUT(verticalLayout_18),
+        FORMKIT_LAYOUT(horizontalLayout_4), FORMKIT_LAYOUT(verticalLayout_16),
+        FORMKIT_LAYOUT(horizontalLayout_21), FORMKIT_LAYOUT(verticalLayout_17),
+        FORMKIT_LAYOUT(horizontalLayout_22), FORMKIT_LAYOUT(verticalLayout_12),
+        FORMKIT_LAYOUT(verticalLayout_49), FORMKIT_LAYOUT(horizontalLayout_12),
+        FORMKIT_LAYOUT(horizontalLayout_11), FORMKIT_LAYOUT(verticalLayout_19),
+        FORMKIT_LAYOUT(verticalLayout_20), FORMKIT_LAYOUT(horizontalLayout_13),
+        FORMKIT_LAYOUT(verticalLayout_21), FORMKIT_LAYOUT(horizontalLayout_14),
+        FORMKIT_LAYOUT(verticalLayout_22), FORMKIT_LAYOUT(horizontalLayout_15),
+        FORMKIT_LAYOUT(verticalLayout_23), FORMKIT_LAYOUT(horizontalLayout_16),
+        FORMKIT_LAYOUT(verticalLayout_50), FORMKIT_LAYOUT(verticalLayout_51),
+        FORMKIT_LAYOUT(horizontalLayout_18)});
 }
 
 void Ui_MainOutputView::retranslateUi(QWidget *MainOutputView)

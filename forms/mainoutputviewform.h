@@ -43,24 +43,15 @@ public:
     // EQ panel.
     FORMKIT_EQ_PANEL_MEMBERS
     // Band columns 1..31.
-    QFrame *frame_2, *frame_3, *frame_4, *frame_5, *frame_6, *frame_7, *frame_8, *frame_9, *frame_10, *frame_11, *frame_12, *frame_13, *frame_14, *frame_15, *frame_16, *frame_18, *frame_19, *frame_20, *frame_21, *frame_22, *frame_23, *frame_24, *frame_25, *frame_26, *frame_27, *frame_28, *frame_29, *frame_30, *frame_31, *frame_32, *frame_33;
-    QLabel *label_18, *label_19, *label_20, *label_21, *label_27, *label_28, *label_29, *label_30, *label_31, *label_32, *label_33, *label_34, *label_35, *label_36, *label_37, *label_38, *label_39, *label_40, *label_41, *label_42, *label_43, *label_44, *label_45, *label_46, *label_47, *label_48, *label_49, *label_50, *label_51, *label_52, *label_53;
-    QLayout *verticalLayout_5, *verticalLayout_6, *verticalLayout_7, *verticalLayout_8, *verticalLayout_9, *verticalLayout_10, *verticalLayout_11, *verticalLayout_13, *verticalLayout_14, *verticalLayout_15, *verticalLayout_24, *verticalLayout_25, *verticalLayout_26, *verticalLayout_27, *verticalLayout_28, *verticalLayout_33, *verticalLayout_34, *verticalLayout_35, *verticalLayout_36, *verticalLayout_37, *verticalLayout_38, *verticalLayout_39, *verticalLayout_40, *verticalLayout_41, *verticalLayout_42, *verticalLayout_43, *verticalLayout_44, *verticalLayout_45, *verticalLayout_46, *verticalLayout_47, *verticalLayout_48;
-    FORMKIT_BAND_MEMBERS(1)
-    FORMKIT_BAND_MEMBERS(2)
-    FORMKIT_BAND_MEMBERS(3)
-    FORMKIT_BAND_MEMBERS(4)
-    FORMKIT_BAND_MEMBERS(5)
-    FORMKIT_BAND_MEMBERS(6)
-    FORMKIT_BAND_MEMBERS(7)
-    FORMKIT_BAND_MEMBERS(8)
-    FORMKIT_BAND_MEMBERS(9)
-    FORMKIT_BAND_MEMBERS(10)
-    FORMKIT_BAND_MEMBERS(11)
-    FORMKIT_BAND_MEMBERS(12)
-    FORMKIT_BAND_MEMBERS(13)
-    FORMKIT_BAND_MEMBERS(14)
-    FORMKIT_BAND_MEMBERS(15)
+    FORMKIT_OUTPUT_BAND_MEMBERS_1_TO_15
+    QFrame *frame_18, *frame_19, *frame_20, *frame_21, *frame_22, *frame_23, *frame_24, *frame_25, *frame_26,
+        *frame_27, *frame_28, *frame_29, *frame_30, *frame_31, *frame_32, *frame_33;
+    QLabel *label_38, *label_39, *label_40, *label_41, *label_42, *label_43, *label_44, *label_45, *label_46,
+        *label_47, *label_48, *label_49, *label_50, *label_51, *label_52, *label_53;
+    QLayout *verticalLayout_33, *verticalLayout_34, *verticalLayout_35, *verticalLayout_36, *verticalLayout_37,
+        *verticalLayout_38, *verticalLayout_39, *verticalLayout_40, *verticalLayout_41, *verticalLayout_42,
+        *verticalLayout_43, *verticalLayout_44, *verticalLayout_45, *verticalLayout_46, *verticalLayout_47,
+        *verticalLayout_48;
     FORMKIT_BAND_MEMBERS(16)
     FORMKIT_BAND_MEMBERS(17)
     FORMKIT_BAND_MEMBERS(18)
@@ -79,20 +70,7 @@ public:
     FORMKIT_BAND_MEMBERS(31)
 
     // Compressor panel.
-    QFrame *frame_limiter;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_compType1, *toolButton_compType2, *toolButton_compType3;
-    QToolButton *toolButton_comp_sw;
-    QLabel *label_Attack_T, *label_Start_time_Comp;
-    DSlider *horizontalSlider_Start_time;
-    QLabel *label_Release_T, *label_release_Comp;
-    DSlider *horizontalSlider_release;
-    QLabel *label_Limit_T, *label_Limiter_Comp;
-    DSlider *horizontalSlider_Limiter;
-    QLabel *label_Ratio_T, *label_ratio_Comp;
-    DSlider *horizontalSlider_ratio;
-    QLabel *label_Gain_T, *label_Gain_Comp;
-    DSlider *horizontalSlider_CompGain;
+    FORMKIT_OUTPUT_COMP_MEMBERS
 
     // Layouts, by their object names.
     QLayout *verticalLayout, *horizontalLayout_2, *verticalLayout_29, *horizontalLayout_27, *verticalLayout_30,

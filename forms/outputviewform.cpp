@@ -38,32 +38,17 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout");
     body->setSpacing(0);
-    frame_17 = panel(OutputView, "frame_17");
-    frame_17->setMinimumSize(92, 0);
-    frame_17->setMaximumSize(92, Unbounded);
-    frame_17->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_17")));
     const char *const sectionNames[3] = {"pushButton_setting", "pushButton_EQ", "pushButton_comp"};
     QPushButton *sections[3];
-    buildSectionButtons(frame_17, sectionNames, 3, sections, "verticalLayout_29");
+    frame_17 = sectionColumn(OutputView, "frame_17", sectionNames, 3, sections, "verticalLayout_29");
     pushButton_setting = sections[0];
     pushButton_EQ = sections[1];
     pushButton_comp = sections[2];
     pushButton_setting->setStyleSheet(QString());
     body->addWidget(frame_17);
 
-    scrollArea = make<QScrollArea>(OutputView, "scrollArea");
-    scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setMinimumSize(0, 275);
-    scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
-    // In the area before its panels are built (moving a built tree into the
-    // styled page re-styles every widget of it).
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    auto *panels = named(new QHBoxLayout(scrollAreaWidgetContents), "horizontalLayout_24");
-    panels->setSpacing(2);
-    panels->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout *panels = nullptr;
+    scrollArea = outputScrollArea(OutputView, 275, "horizontalLayout_24", &scrollAreaWidgetContents, &panels);
     QWidget *area = scrollAreaWidgetContents;
 
     // ---- channel panel: delays and frequency shift ----
@@ -104,26 +89,11 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     const OutputEqPanel eq = buildOutputEqPanel(area, eqOptions);
     takeOutputEqPanel(this, eq);
     const QVector<BandColumn> &bands = eq.bands;
-    FORMKIT_TAKE_BANDS_1_TO_11(bands);
-    FORMKIT_TAKE_BAND(bands, 12, 13, 25, 34);
-    FORMKIT_TAKE_BAND(bands, 13, 14, 26, 35);
-    FORMKIT_TAKE_BAND(bands, 14, 15, 27, 36);
-    FORMKIT_TAKE_BAND(bands, 15, 16, 28, 37);
+    FORMKIT_TAKE_BANDS_1_TO_15(bands);
     panels->addWidget(frame_EQ);
 
     // ---- compressor panel ----
-    DynPanelNames compNames;
-    compNames.frameLayout = "verticalLayout_32";
-    compNames.headLayout = "horizontalLayout_12";
-    compNames.columns = "horizontalLayout_11";
-    compNames.left = "verticalLayout_19";
-    compNames.right = "verticalLayout_33";
-    const char *const compRows[5][2] = {{"verticalLayout_20", "horizontalLayout_13"},
-                                        {"verticalLayout_21", "horizontalLayout_14"},
-                                        {"verticalLayout_22", "horizontalLayout_15"},
-                                        {"verticalLayout_23", "horizontalLayout_16"},
-                                        {"verticalLayout_35", "horizontalLayout_18"}};
-    buildOutputCompPanel(this, area, compNames, compRows);
+    buildOutputCompPanel(this, area, "verticalLayout_32", "verticalLayout_33", "verticalLayout_35");
     panels->addWidget(frame_limiter);
 
     body->addWidget(scrollArea);
@@ -136,49 +106,24 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
 
 void Ui_OutputView::takeLayouts(QWidget *OutputView)
 {
-    struct Member {
-        QLayout **member;
-        const char *name;
-    };
-    const Member layouts[] = {
-        {&verticalLayout, "verticalLayout"},
-        {&horizontalLayout_2, "horizontalLayout_2"},
-        {&horizontalLayout, "horizontalLayout"},
-        {&verticalLayout_29, "verticalLayout_29"},
-        {&horizontalLayout_24, "horizontalLayout_24"},
-        {&verticalLayout_2, "verticalLayout_2"},
-        {&verticalLayout_34, "verticalLayout_34"},
-        {&horizontalLayout_30, "horizontalLayout_30"},
-        {&verticalLayout_30, "verticalLayout_30"},
-        {&horizontalLayout_28, "horizontalLayout_28"},
-        {&verticalLayout_31, "verticalLayout_31"},
-        {&horizontalLayout_29, "horizontalLayout_29"},
-        {&horizontalLayout_5, "horizontalLayout_5"},
-        {&verticalLayout_18, "verticalLayout_18"},
-        {&horizontalLayout_4, "horizontalLayout_4"},
-        {&verticalLayout_16, "verticalLayout_16"},
-        {&horizontalLayout_21, "horizontalLayout_21"},
-        {&verticalLayout_17, "verticalLayout_17"},
-        {&horizontalLayout_22, "horizontalLayout_22"},
-        {&verticalLayout_12, "verticalLayout_12"},
-        {&verticalLayout_32, "verticalLayout_32"},
-        {&horizontalLayout_12, "horizontalLayout_12"},
-        {&horizontalLayout_11, "horizontalLayout_11"},
-        {&verticalLayout_19, "verticalLayout_19"},
-        {&verticalLayout_20, "verticalLayout_20"},
-        {&horizontalLayout_13, "horizontalLayout_13"},
-        {&verticalLayout_21, "verticalLayout_21"},
-        {&horizontalLayout_14, "horizontalLayout_14"},
-        {&verticalLayout_22, "verticalLayout_22"},
-        {&horizontalLayout_15, "horizontalLayout_15"},
-        {&verticalLayout_23, "verticalLayout_23"},
-        {&horizontalLayout_16, "horizontalLayout_16"},
-        {&verticalLayout_33, "verticalLayout_33"},
-        {&verticalLayout_35, "verticalLayout_35"},
-        {&horizontalLayout_18, "horizontalLayout_18"},
-    };
-    for (const Member &m : layouts)
-        *m.member = OutputView->findChild<QLayout *>(QString::fromLatin1(m.name));
+    FormKit::takeLayouts(OutputView, {
+        FORMKIT_LAYOUT(verticalLayout), FORMKIT_LAYOUT(horizontalLayout_2), FORMKIT_LAYOUT(horizontalLayout),
+        FORMKIT_LAYOUT(verticalLayout_29), FORMKIT_LAYOUT(horizontalLayout_24),
+        FORMKIT_LAYOUT(verticalLayout_2), FORMKIT_LAYOUT(verticalLayout_34),
+        FORMKIT_LAYOUT(horizontalLayout_30), FORMKIT_LAYOUT(verticalLayout_30),
+        FORMKIT_LAYOUT(horizontalLayout_28), FORMKIT_LAYOUT(verticalLayout_31),
+        FORMKIT_LAYOUT(horizontalLayout_29), FORMKIT_LAYOUT(horizontalLayout_5),
+        FORMKIT_LAYOUT(verticalLayout_18), FORMKIT_LAYOUT(horizontalLayout_4),
+        FORMKIT_LAYOUT(verticalLayout_16), FORMKIT_LAYOUT(horizontalLayout_21),
+        FORMKIT_LAYOUT(verticalLayout_17), FORMKIT_LAYOUT(horizontalLayout_22),
+        FORMKIT_LAYOUT(verticalLayout_12), FORMKIT_LAYOUT(verticalLayout_32),
+        FORMKIT_LAYOUT(horizontalLayout_12), FORMKIT_LAYOUT(horizontalLayout_11),
+        FORMKIT_LAYOUT(verticalLayout_19), FORMKIT_LAYOUT(verticalLayout_20),
+        FORMKIT_LAYOUT(horizontalLayout_13), FORMKIT_LAYOUT(verticalLayout_21),
+        FORMKIT_LAYOUT(horizontalLayout_14), FORMKIT_LAYOUT(verticalLayout_22),
+        FORMKIT_LAYOUT(horizontalLayout_15), FORMKIT_LAYOUT(verticalLayout_23),
+        FORMKIT_LAYOUT(horizontalLayout_16), FORMKIT_LAYOUT(verticalLayout_33),
+        FORMKIT_LAYOUT(verticalLayout_35), FORMKIT_LAYOUT(horizontalLayout_18)});
 }
 
 void Ui_OutputView::retranslateUi(QWidget *OutputView)

@@ -53,21 +53,8 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     toolButton_48V = button(frame, "toolButton_48V", 80, 30, S::sheet(S::styleGreenButton6));
     bar->addWidget(toolButton_48V);
     addHSpacer(bar, 100, 20);
-    frame_2 = panel(frame, "frame_2");
-    frame_2->setMinimumSize(400, 30);
-    frame_2->setMaximumSize(500, 35);
-    frame_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    auto *outs = named(new QHBoxLayout(frame_2), "horizontalLayout_11");
-    outs->setSpacing(1);
-    outs->setContentsMargins(1, 1, 1, 1);
-    QToolButton **outButtons[8] = {&toolButton_to_SUB1, &toolButton_to_SUB2, &toolButton_to_SUB3,
-                                   &toolButton_to_SUB4, &toolButton_to_SUB5, &toolButton_to_SUB6,
-                                   &toolButton_to_SUB7, &toolButton_to_SUB8};
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray name = "toolButton_to_SUB" + QByteArray::number(i + 1);
-        *outButtons[i] = button(frame_2, name.constData(), 50, 30, S::sheet(S::styleGreenButton6));
-        outs->addWidget(*outButtons[i]);
-    }
+    QHBoxLayout *outs = nullptr;
+    frame_2 = buildSlaveOutBar(this, frame, "frame_2", &outs);
     bar->addWidget(frame_2);
     toolButton_ToPFLS_SW = button(frame, "toolButton_ToPFLS_SW", 75, 30, S::sheet(S::stylePflButton));
     toolButton_ToPFLS_SW->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

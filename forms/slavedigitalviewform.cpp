@@ -91,20 +91,7 @@ void Ui_SlaveDigitalView::setupUi(QWidget *SlaveDigitalView)
     MP3_USB = button(frame, "MP3_USB", 50, 30, QLatin1String(kMp3Button));
     horizontalLayout_8->addWidget(MP3_USB);
     addHSpacer(horizontalLayout_8, 100, 20);
-    frame_send_2 = panel(frame, "frame_send_2");
-    frame_send_2->setMinimumSize(400, 30);
-    frame_send_2->setMaximumSize(500, 35);
-    frame_send_2->setStyleSheet(S::sheet(S::styleAssignBar));
-    horizontalLayout_11 = named(new QHBoxLayout(frame_send_2), "horizontalLayout_11");
-    horizontalLayout_11->setSpacing(1);
-    horizontalLayout_11->setContentsMargins(1, 1, 1, 1);
-    QToolButton **outs[8] = {&toolButton_to_SUB1, &toolButton_to_SUB2, &toolButton_to_SUB3, &toolButton_to_SUB4,
-                             &toolButton_to_SUB5, &toolButton_to_SUB6, &toolButton_to_SUB7, &toolButton_to_SUB8};
-    for (int i = 0; i < 8; ++i) {
-        const QByteArray name = "toolButton_to_SUB" + QByteArray::number(i + 1);
-        *outs[i] = button(frame_send_2, name.constData(), 50, 30, S::sheet(S::styleGreenButton6));
-        horizontalLayout_11->addWidget(*outs[i]);
-    }
+    frame_send_2 = buildSlaveOutBar(this, frame, "frame_send_2", &horizontalLayout_11);
     horizontalLayout_8->addWidget(frame_send_2);
     verticalLayout_3->addWidget(frame);
 

@@ -43,18 +43,7 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     toolButton_Phase = button(frame, "toolButton_Phase", 60, 30, S::sheet(S::styleGreenButton6));
     top->addWidget(toolButton_Phase);
     addHSpacer(top, 40, 20);
-    frame_3 = panel(frame, "frame_3");
-    frame_3->setMinimumSize(300, 30);
-    frame_3->setMaximumSize(350, 35);
-    frame_3->setStyleSheet(S::sheet(S::styleAssignBar));
-    QToolButton *routes[6];
-    buildRouteButtons(frame_3, routes, "horizontalLayout_10");
-    toolButton_to_L = routes[0];
-    toolButton_to_R = routes[1];
-    toolButton_to_SUB1 = routes[2];
-    toolButton_to_SUB2 = routes[3];
-    toolButton_to_SUB3 = routes[4];
-    toolButton_to_SUB4 = routes[5];
+    frame_3 = buildRouteBar(this, frame, "frame_3", "horizontalLayout_10");
     top->addWidget(frame_3);
     toolButton_Expand = button(frame, "toolButton_Expand", 50, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
@@ -63,12 +52,8 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     // ---- body: section column and scrolling panels ----
     auto *body = named(new QHBoxLayout(), "horizontalLayout_9");
     body->setSpacing(0);
-    frame_4 = panel(StereoView, "frame_4");
-    frame_4->setMinimumSize(92, 0);
-    frame_4->setMaximumSize(92, Unbounded);
-    frame_4->setStyleSheet(S::styleSectionBar(QStringLiteral("frame_4")));
     QPushButton *sections[5];
-    buildSectionButtons(frame_4, sections, "verticalLayout_6");
+    frame_4 = sectionColumn(StereoView, "frame_4", sections, "verticalLayout_6");
     pushButton_setting = sections[0];
     pushButton_EQ = sections[1];
     pushButton_send = sections[2];
@@ -154,59 +139,31 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     panels->addWidget(frame_EQ);
 
     // ---- send panel: AUX 1..4 left, 5..8 right ----
-    frame_send = make<QFrame>(area, "frame_send");
-    frame_send->setMinimumSize(0, 275);
-    frame_send->setMaximumSize(448, Unbounded);
-    frame_send->setStyleSheet(S::stylePanelWithFaders(QStringLiteral("frame_send")));
-    auto *send = named(new QVBoxLayout(frame_send), "verticalLayout_35");
-    send->setSpacing(6);
-    send->setContentsMargins(5, 5, 5, 5);
-    label_T_SEND = label(frame_send, "label_T_SEND");
-    label_T_SEND->setMinimumSize(0, 30);
-    label_T_SEND->setMaximumSize(430, 30);
-    panelTitle(label_T_SEND);
-    send->addWidget(label_T_SEND);
-    addVSpacer(send, 20, 40);
-    auto *columns = named(new QHBoxLayout(), "horizontalLayout_37");
-    columns->setSpacing(5);
-    QVBoxLayout *column[2] = {named(new QVBoxLayout(), "verticalLayout_13"),
-                              named(new QVBoxLayout(), "verticalLayout_30")};
-    addVSpacer(column[0], 20, 40);
-    addVSpacer(column[1], 20, 40);
+    const SendPanel sendPanel =
+        buildSendPanel(area, "label_T_SEND", "verticalLayout_35", "horizontalLayout_37", "verticalLayout_13",
+                       "verticalLayout_30");
+    frame_send = sendPanel.frame;
+    label_T_SEND = sendPanel.title;
+    QVBoxLayout *const *column = sendPanel.column;
     const char *rowNames[8][2] = {{"verticalLayout_27", "horizontalLayout_30"}, {"verticalLayout_28", "horizontalLayout_31"},
                                   {"verticalLayout_31", "horizontalLayout_33"}, {"verticalLayout_32", "horizontalLayout_34"},
                                   {"verticalLayout_41", "horizontalLayout_45"}, {"verticalLayout_40", "horizontalLayout_44"},
                                   {"verticalLayout_39", "horizontalLayout_43"}, {"verticalLayout_33", "horizontalLayout_35"}};
-    QLabel **titles[8] = {&label_T_AUX1, &label_T_AUX2, &label_T_AUX3, &label_T_AUX4,
-                          &label_T_AUX5, &label_T_AUX6, &label_T_AUX7, &label_T_AUX8};
-    QLabel **values[8] = {&label_AUX1_VOL, &label_AUX2_VOL, &label_AUX3_VOL, &label_AUX4_VOL,
-                          &label_AUX5_VOL, &label_AUX6_VOL, &label_AUX7_VOL, &label_AUX8_VOL};
-    QToolButton **prePost[8] = {&toolButton_auxiliary_Fader1, &toolButton_auxiliary_Fader2,
-                                &toolButton_auxiliary_Fader3, &toolButton_auxiliary_Fader4,
-                                &toolButton_auxiliary_Fader5, &toolButton_auxiliary_Fader6,
-                                &toolButton_auxiliary_Fader7, &toolButton_auxiliary_Fader8};
-    DSlider **levels[8] = {&horizontalSlider_AUX1_VOL_SEND, &horizontalSlider_AUX2_VOL_SEND,
-                           &horizontalSlider_AUX3_VOL_SEND, &horizontalSlider_AUX4_VOL_SEND,
-                           &horizontalSlider_AUX5_VOL_SEND, &horizontalSlider_AUX6_VOL_SEND,
-                           &horizontalSlider_AUX7_VOL_SEND, &horizontalSlider_AUX8_VOL_SEND};
     QVBoxLayout *aux2Row = nullptr;
     for (int i = 0; i < 8; ++i) {
         const SendRow row = auxSendRow(frame_send, i + 1, false);
         row.value->setMinimumSize(10, 20);
         row.value->setMaximumSize(110, 20);
-        *titles[i] = row.title;
-        *values[i] = row.value;
-        *prePost[i] = row.prePost;
-        *levels[i] = row.slider;
+        takeAuxRow(this, i, row);
         // The AUX 3 row sits in the AUX 2 row's layout, right after its slider.
         QBoxLayout *into = i == 2 ? static_cast<QBoxLayout *>(aux2Row) : column[i < 4 ? 0 : 1];
         QVBoxLayout *added = addSendRow(into, row, rowNames[i][0], rowNames[i][1]);
         if (i == 1)
             aux2Row = added;
     }
-    columns->addLayout(column[0]);
-    columns->addLayout(column[1]);
-    send->addLayout(columns);
+    sendPanel.row->addLayout(column[0]);
+    sendPanel.row->addLayout(column[1]);
+    sendPanel.layout->addLayout(sendPanel.row);
     panels->addWidget(frame_send);
 
     // ---- gate panel ----
