@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "mainwindow.h"
@@ -15,21 +15,39 @@ using zptest::hexBytes;
 class TestHostileConsole : public QObject
 {
     Q_OBJECT
-    zptest::LinkBench bench;
-    zptest::ConsoleStandIn *&console = bench.console;
-    MainWindow *&window = bench.window;
-    zptest::BoxWatch *&boxes = bench.boxes;
+    zptest::ConsoleLink link;
+    zptest::ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+    zptest::BoxWatch *boxes = nullptr;
+
+    void openWindow(int model)
+    {
+        window = link.showWindow(model);
+        QVERIFY(window);
+    }
 
     void linkUp()
     {
-        QVERIFY(bench.linkUp());
+        QVERIFY(link.link());
         boxes->clear();
     }
 
 private slots:
-    void initTestCase() { bench.start(this); }
-    void init() { QVERIFY(bench.init()); }
-    void cleanup() { QVERIFY(bench.cleanup()); }
+    void initTestCase()
+    {
+        zptest::ConsoleLink::prepare(this);
+        boxes = zptest::ConsoleLink::boxes();
+    }
+    void init()
+    {
+        QVERIFY(link.start());
+        console = &link.console();
+    }
+    void cleanup()
+    {
+        window = nullptr;
+        QVERIFY(link.finish());
+    }
 
     // Each message of a burst asks for the same box; the boxes are left
     // open while the burst is handled.
@@ -56,8 +74,8 @@ private slots:
         role.model = kind == "model" ? 1 : 0;
         if (kind == "refused" || kind == "model")
             role.handshakeCopies = burst;
-        zptest::playConsole(*console, role);
-        QVERIFY(bench.openWindow(0));
+        link.play(role);
+        openWindow(0);
         if (kind == "refused" || kind == "model") {
             boxes->hold(true);
             window->Actoin_Connect();
@@ -107,8 +125,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
-        QVERIFY(bench.openWindow(0));
+        link.play(role);
+        openWindow(0);
         linkUp();
         console->sendFrame(hexBytes("FB 00 01")); // inputs 1 and 2 linked
         QTRY_COMPARE(A::inputParams[1].linkPartner, 0);

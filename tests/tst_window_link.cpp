@@ -7,7 +7,7 @@
 
 #include "alldata.h"
 #include "consolebatch.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "linkstatus.h"
@@ -18,57 +18,59 @@
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::sawPayload;
 
 namespace {
-bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
-{
-    for (const QByteArray &p : c.goodPayloads())
-        if (p.startsWith(prefix))
-            return true;
-    return false;
-}
-
-// A status report of the ZP32 model: every level 0, then the tail.
+// A status report of the model: every level 0, then the tail (from the slave flag on).
 QByteArray statusReport(const QByteArray &tail)
 {
-    return hexBytes("F2 F5") + QByteArray(64, '\0') + tail;
+    return zptest::ConsoleLink::statusReport(0, false, 0, QByteArray()).chopped(1) + tail;
 }
 } // namespace
 
 class TestWindowLink : public QObject
 {
     Q_OBJECT
-    zptest::LinkBench bench;
-    zptest::ConsoleStandIn *&console = bench.console;
-    MainWindow *&window = bench.window;
-    zptest::BoxWatch *&boxes = bench.boxes;
+    zptest::ConsoleLink link;
+    zptest::ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+    zptest::BoxWatch *boxes = nullptr;
 
-    void linkUp() { QVERIFY(bench.linkUp()); }
-
-    // Links over the serial end of a pty; the console answers the dump
-    // request with the dump in 200-byte pieces.
-    void linkSerial(zptest::PtyPair &pty, const QByteArray &dumpItems)
+    void linkUp() { QVERIFY(link.link()); }
+    void openWindow(int model)
     {
-        QVERIFY(pty.start());
-        QVERIFY(console->openSerial(pty.consoleEnd()));
+        window = link.showWindow(model);
+        QVERIFY(window);
+    }
+
+    // Links over a new pseudo-terminal; the console answers the dump
+    // request with the dump in 200-byte pieces.
+    void linkSerial(const QByteArray &dumpItems)
+    {
+        QVERIFY(link.plugTerminal());
         zptest::ConsoleRole role;
-        role.answerDump = false;
-        zptest::playConsole(*console, role);
-        zptest::ConsoleStandIn *c = console;
-        const QByteArray dump = hexBytes("F2 00") + dumpItems;
-        console->onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { zptest::sendInPieces(*c, dump); });
-        window->setEnabled(false);
-        window->portNames = QStringList{pty.programEnd()};
-        window->connectNextPort();
-        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
+        role.dumpItems = dumpItems;
+        link.play(role);
+        linkUp();
         QCOMPARE(window->transportKind, 0);
-        QTRY_VERIFY(window->isEnabled());
     }
 
 private slots:
-    void initTestCase() { bench.start(this); }
-    void init() { QVERIFY(bench.init()); }
-    void cleanup() { QVERIFY(bench.cleanup()); }
+    void initTestCase()
+    {
+        zptest::ConsoleLink::prepare(this);
+        boxes = zptest::ConsoleLink::boxes();
+    }
+    void init()
+    {
+        QVERIFY(link.start());
+        console = &link.console();
+    }
+    void cleanup()
+    {
+        window = nullptr;
+        QVERIFY(link.finish());
+    }
 
     // Pieces as "total/index+byte" steps; L loses the link, N opens a new one.
     void batchesStartAfresh_data()
@@ -94,7 +96,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<QByteArray>, handed);
-        QVERIFY(bench.openWindow(0));
+        openWindow(0);
         window->transportKind = 0;
         window->connected = 1;
         QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
@@ -128,9 +130,8 @@ private slots:
         A::inputParams[7].fader = 211;
         A::outputParams[5].eqFreq[14] = 9999;
         const QByteArray items = A::buildAllDataItems();
-        QVERIFY(bench.openWindow(0));
-        zptest::PtyPair first;
-        linkSerial(first, items);
+        openWindow(0);
+        linkSerial(items);
         QCOMPARE(A::inputParams[7].fader, 211);
 
         // One-piece batches back to back, then a batch of three pieces.
@@ -144,19 +145,18 @@ private slots:
         // The link is lost right after the first piece of a batch.
         zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
         QTest::qWait(100);
-        first.stop();
+        link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
         QCOMPARE(window->connected, 0);
 
         // The next link's dump arrives whole and intact.
         A::inputParams[7].fader = 0;
         A::outputParams[5].eqFreq[14] = 0;
-        zptest::PtyPair second;
-        linkSerial(second, items);
+        linkSerial(items);
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
         QVERIFY(A::inputParams[6].fader != 0x77);
-        second.stop();
+        link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
     }
 
@@ -172,13 +172,13 @@ private slots:
         zptest::ConsoleRole role;
         role.answerIdentify = false;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        link.play(role);
         zptest::ConsoleStandIn *c = console;
         console->onPayload(hexBytes("FF F7"), [c, shortReply](const QByteArray &) {
             c->sendFrame(shortReply);
             c->sendFrame(hexBytes("F7 14 32"));
         });
-        QVERIFY(bench.openWindow(0));
+        openWindow(0);
         linkUp(); // no "check the model" box first
         QCOMPARE(boxes->seen(), QStringList{QString::fromUtf8("数据更新完成!")});
     }
@@ -187,8 +187,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
-        QVERIFY(bench.openWindow(0));
+        link.play(role);
+        openWindow(0);
         linkUp();
         QToolButton *play = window->mp3Button(1);
         console->sendFrame(statusReport(hexBytes("00 00 02")));
@@ -205,8 +205,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role); // never answers the slave data request
-        QVERIFY(bench.openWindow(0));
+        link.play(role); // never answers the slave data request
+        openWindow(0);
         window->slaveDataTimeoutMs = 400;
         linkUp();
         // The slave unit is reported present.
