@@ -15,39 +15,21 @@ using zptest::hexBytes;
 class TestHostileConsole : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleLink link;
-    zptest::ConsoleStandIn *console = nullptr;
-    MainWindow *window = nullptr;
-    zptest::BoxWatch *boxes = nullptr;
-
-    void openWindow(int model)
-    {
-        window = link.showWindow(model);
-        QVERIFY(window);
-    }
+    zptest::LinkBench bench;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
 
     void linkUp()
     {
-        QVERIFY(link.link());
+        QVERIFY(bench.linkUp());
         boxes->clear();
     }
 
 private slots:
-    void initTestCase()
-    {
-        zptest::ConsoleLink::prepare(this);
-        boxes = zptest::ConsoleLink::boxes();
-    }
-    void init()
-    {
-        QVERIFY(link.start());
-        console = &link.console();
-    }
-    void cleanup()
-    {
-        window = nullptr;
-        QVERIFY(link.finish());
-    }
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
 
     // Each message of a burst asks for the same box; the boxes are left
     // open while the burst is handled.
@@ -74,8 +56,8 @@ private slots:
         role.model = kind == "model" ? 1 : 0;
         if (kind == "refused" || kind == "model")
             role.handshakeCopies = burst;
-        link.play(role);
-        openWindow(0);
+        bench.link.play(role);
+        QVERIFY(bench.openWindow(0));
         if (kind == "refused" || kind == "model") {
             boxes->hold(true);
             window->Actoin_Connect();
@@ -125,8 +107,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        link.play(role);
-        openWindow(0);
+        bench.link.play(role);
+        QVERIFY(bench.openWindow(0));
         linkUp();
         console->sendFrame(hexBytes("FB 00 01")); // inputs 1 and 2 linked
         QTRY_COMPARE(A::inputParams[1].linkPartner, 0);

@@ -31,17 +31,13 @@ QByteArray statusReport(const QByteArray &tail)
 class TestWindowLink : public QObject
 {
     Q_OBJECT
-    zptest::ConsoleLink link;
-    zptest::ConsoleStandIn *console = nullptr;
-    MainWindow *window = nullptr;
-    zptest::BoxWatch *boxes = nullptr;
+    zptest::LinkBench bench;
+    zptest::ConsoleLink &link = bench.link;
+    zptest::ConsoleStandIn *&console = bench.console;
+    MainWindow *&window = bench.window;
+    zptest::BoxWatch *&boxes = bench.boxes;
 
-    void linkUp() { QVERIFY(link.link()); }
-    void openWindow(int model)
-    {
-        window = link.showWindow(model);
-        QVERIFY(window);
-    }
+    void linkUp() { QVERIFY(bench.linkUp()); }
 
     // Links over a new pseudo-terminal; the console answers the dump
     // request with the dump in 200-byte pieces.
@@ -50,27 +46,15 @@ class TestWindowLink : public QObject
         QVERIFY(link.plugTerminal());
         zptest::ConsoleRole role;
         role.dumpItems = dumpItems;
-        link.play(role);
+        bench.link.play(role);
         linkUp();
         QCOMPARE(window->transportKind, 0);
     }
 
 private slots:
-    void initTestCase()
-    {
-        zptest::ConsoleLink::prepare(this);
-        boxes = zptest::ConsoleLink::boxes();
-    }
-    void init()
-    {
-        QVERIFY(link.start());
-        console = &link.console();
-    }
-    void cleanup()
-    {
-        window = nullptr;
-        QVERIFY(link.finish());
-    }
+    void initTestCase() { bench.start(this); }
+    void init() { QVERIFY(bench.init()); }
+    void cleanup() { QVERIFY(bench.cleanup()); }
 
     // Pieces as "total/index+byte" steps; L loses the link, N opens a new one.
     void batchesStartAfresh_data()
@@ -96,7 +80,7 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<QByteArray>, handed);
-        openWindow(0);
+        QVERIFY(bench.openWindow(0));
         window->transportKind = 0;
         window->connected = 1;
         QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
@@ -130,7 +114,7 @@ private slots:
         A::inputParams[7].fader = 211;
         A::outputParams[5].eqFreq[14] = 9999;
         const QByteArray items = A::buildAllDataItems();
-        openWindow(0);
+        QVERIFY(bench.openWindow(0));
         linkSerial(items);
         QCOMPARE(A::inputParams[7].fader, 211);
 
@@ -172,13 +156,13 @@ private slots:
         zptest::ConsoleRole role;
         role.answerIdentify = false;
         role.dumpItems = A::buildAllDataItems();
-        link.play(role);
+        bench.link.play(role);
         zptest::ConsoleStandIn *c = console;
         console->onPayload(hexBytes("FF F7"), [c, shortReply](const QByteArray &) {
             c->sendFrame(shortReply);
             c->sendFrame(hexBytes("F7 14 32"));
         });
-        openWindow(0);
+        QVERIFY(bench.openWindow(0));
         linkUp(); // no "check the model" box first
         QCOMPARE(boxes->seen(), QStringList{QString::fromUtf8("数据更新完成!")});
     }
@@ -187,8 +171,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        link.play(role);
-        openWindow(0);
+        bench.link.play(role);
+        QVERIFY(bench.openWindow(0));
         linkUp();
         QToolButton *play = window->mp3Button(1);
         console->sendFrame(statusReport(hexBytes("00 00 02")));
@@ -205,8 +189,8 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        link.play(role); // never answers the slave data request
-        openWindow(0);
+        bench.link.play(role); // never answers the slave data request
+        QVERIFY(bench.openWindow(0));
         window->slaveDataTimeoutMs = 400;
         linkUp();
         // The slave unit is reported present.
