@@ -174,7 +174,13 @@ bool ConsoleLink::link()
         w->portNames = QStringList{m_pty->programEnd()};
         w->connectNextPort();
     }
-    if (watch->next() != QString::fromUtf8("数据更新完成!"))
+    // Boxes left over from before are passed by.
+    const QString done = QString::fromUtf8("数据更新完成!");
+    QString box;
+    do
+        box = watch->next();
+    while (!box.isEmpty() && box != done);
+    if (box != done)
         return false;
     return pumpUntil([w] { return w->connected == 1 && w->isEnabled(); }, 5000);
 }
