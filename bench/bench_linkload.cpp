@@ -19,6 +19,7 @@
 #include "alldata.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
+#include "linkedbench.h"
 #include "mainwindow.h"
 #include "selectview.h"
 #include "mainview.h"
@@ -56,31 +57,8 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
     const int seconds = int(state.range(0));
     const int page = int(state.range(1));
     zptest::ConsoleStandIn console;
-    console.listen();
-    AllData::assignModelLayout(0);
-    QDir().mkpath("translations");
-    writeIniConfig(userIniPath, "IP", "127.0.0.1");
-    writeIniConfig(userIniPath, "PORT", QString::number(console.port()));
-    zptest::ConsoleRole role;
-    role.dumpItems = AllData::buildAllDataItems();
-    role.slaveData = QByteArray(1, '\0');
-    zptest::playConsole(console, role);
-
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, []() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
-    });
-    answer.start(20);
-
-    auto *w = new MainWindow;
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(1400, 800);
-    w->show();
-    w->Actoin_Connect();
-    while (w->connected == 0 || !w->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject owner;
+    MainWindow *w = linkedbench::linkedWindow(console, &owner);
 
     int tick = 0;
     QTimer reports;
@@ -90,13 +68,7 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
     if (page == 1) {
         w->enterInterface(0);
     } else if (page == 2) {
-        // The slave unit reports in, and the slave button shows its overview.
-        while (AllData::slavePresent == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
-            b->click();
-        while (w->slaveDataPending || !w->isEnabled())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        linkedbench::enterSlaveMode(w);
     }
     QElapsedTimer settle;
     settle.start();

@@ -20,6 +20,7 @@
 #include "alldata.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
+#include "linkedbench.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "resourceinit.h"
@@ -73,32 +74,9 @@ void BM_LinkedMemory(benchmark::State &state)
 {
     const int seconds = int(state.range(0));
     zptest::ConsoleStandIn console;
-    console.listen();
-    AllData::assignModelLayout(0);
-    QDir().mkpath("translations");
-    writeIniConfig(userIniPath, "IP", "127.0.0.1");
-    writeIniConfig(userIniPath, "PORT", QString::number(console.port()));
-    zptest::ConsoleRole role;
-    role.dumpItems = AllData::buildAllDataItems();
-    role.slaveData = QByteArray(1, '\0');
-    zptest::playConsole(console, role);
-
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, []() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
-    });
-    answer.start(20);
-
+    QObject owner;
     const double bare = residentMb();
-    auto *w = new MainWindow;
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(1400, 800);
-    w->show();
-    w->Actoin_Connect();
-    while (w->connected == 0 || !w->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    MainWindow *w = linkedbench::linkedWindow(console, &owner);
 
     // Every page shown once: master pages, then the slave unit's.
     const int master[] = {0, AllData::stereo1Channel, AllData::digitalChannel, AllData::effChannel1,
@@ -109,12 +87,7 @@ void BM_LinkedMemory(benchmark::State &state)
     }
     w->enterSelectWindow();
     console.sendFrame(report(0));
-    while (AllData::slavePresent == 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
-        b->click();
-    while (w->slaveDataPending || !w->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    linkedbench::enterSlaveMode(w);
     for (int ch : {AllData::slaveInputChannel1, AllData::slaveDigitalChannel, AllData::slaveEffChannel1,
                    AllData::slaveOutputChannel1}) {
         w->enterInterface(ch);

@@ -97,211 +97,112 @@ QString sceneHighlight(QWidget *root, int scene)
     return QString();
 }
 
+// A stop whose edit clicks buttons of the page or dialog and whose console
+// change sets back what the edit set.
+Stop stop(const char *name, Route route, int channel, const char *opener, const QStringList &clicks,
+          const QByteArray &edit, const QByteArray &change, bool slave = false)
+{
+    Stop s;
+    s.name = QString::fromLatin1(name);
+    s.route = route;
+    s.channel = channel;
+    s.opener = QString::fromUtf8(opener);
+    s.clicks = clicks;
+    s.edit = edit;
+    s.change = change;
+    s.slave = slave;
+    return s;
+}
+
+Stop pending(const char *name, const char *reason, bool slave = false)
+{
+    Stop s;
+    s.name = QString::fromLatin1(name);
+    s.pending = QString::fromLatin1(reason);
+    s.slave = slave;
+    return s;
+}
+
+// A detail page: its EQ switch turned on, and off by the console.
+Stop eqSwitch(const char *name, Route route, int ch, bool slave = false)
+{
+    const QByteArray on = hexBytes("08") + char(ch) + char(0x7F);
+    const QByteArray off = hexBytes("08") + char(ch) + char(0x00);
+    return stop(name, route, ch, "", {QStringLiteral("toolButton_eq_sw")}, slave ? routed(on) : on,
+                slave ? routed(off) : off, slave);
+}
+
+// A copy: the dialog opened from the page, one target chosen, confirmed; the
+// console's copy answers with the copy-done box.
+Stop copyStop(const char *name, int source, const char *target, int targetChannel)
+{
+    const QByteArray copy = hexBytes("F6") + char(source) + char(targetChannel);
+    Stop s = stop(name, Route::PageButton, source, "toolButton_Copy",
+                  {QString::fromLatin1(target), QStringLiteral("PushButton_OK")}, copy, copy);
+    s.changeBox = QString::fromUtf8("复制完成! ");
+    return s;
+}
+
+// A scene dialog from the menu: a memory button pressed; the console's scene
+// data then names another scene, which the dialog shows when opened again.
+Stop sceneStop(const char *name, const char *menu, int pressed, const QByteArray &edit, int reported)
+{
+    Stop s = stop(name, Route::Menu, -1, menu, {QStringLiteral("mode:%1").arg(pressed)}, edit, QByteArray());
+    s.changeNow = [reported] { return sceneWith(reported); };
+    s.afterChange = [reported](QWidget *root) { return sceneHighlight(root, reported); };
+    return s;
+}
+
 // Every stop of the tour for the model in the store, master then slave.
 QList<Stop> tourOf()
 {
-    QList<Stop> t;
-    auto add = [&t](Stop s) { t << s; };
-    const QByteArray eqOn = hexBytes("7F"), eqOff = hexBytes("00");
-    auto eqSwitch = [&](const QString &name, Route route, int ch, bool slave = false) {
-        Stop s;
-        s.name = name;
-        s.route = route;
-        s.channel = ch;
-        s.clicks = QStringList{QStringLiteral("toolButton_eq_sw")};
-        s.edit = hexBytes("08") + char(ch) + eqOn;
-        s.change = hexBytes("08") + char(ch) + eqOff;
-        if (slave) {
-            s.edit = routed(s.edit);
-            s.change = routed(s.change);
-        }
-        s.slave = slave;
-        return s;
+    const auto B = [](const char *name) { return QStringList{QString::fromLatin1(name)}; };
+    const int main = A::mainChannel, dca = A::dcaChannel1, fb = A::feedBackChannel1, sub = A::subChannel1;
+    QList<Stop> t{
+        // ---- master ----
+        stop("overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("02 01 7F"), hexBytes("02 01 00")),
+        eqSwitch("input page (overview strip)", Route::OverviewEnter, 0),
+        stop("bridge (input page)", Route::PageButton, 0, "toolButton_Expand", B("toolButton_OUT3"),
+             hexBytes("37 00 02 7F"), hexBytes("37 00 02 00")),
+        copyStop("copy (input page)", 0, "Ch2_Btn", 1),
+        eqSwitch("input page (title strip)", Route::TitleStrip, 4),
+        eqSwitch("stereo page", Route::OverviewEnter, A::stereo1Channel),
+        eqSwitch("digital page", Route::OverviewEnter, A::digitalChannel),
+        eqSwitch("SUB page", Route::OverviewEnter, sub),
+        copyStop("copy (SUB page)", sub, "Sub2Btn", sub + 1),
+        eqSwitch("aux page", Route::OverviewEnter, A::auxChannel1),
+        eqSwitch("main output page", Route::OverviewEnter, main),
+        stop("bridge (main output page)", Route::PageButton, main, "toolButton_Expand", B("toolButton_OUT8"),
+             bytes("37", main, "07 7F"), bytes("37", main, "07 00")),
+        pending("effect page", "the effect page is a stand-in being rebuilt"),
+        pending("home page selectors and strips", "the home page's selectors and side strips are being built"),
+        pending("effect-mode dialog", "the effect-mode dialog is a stand-in being rebuilt"),
+        stop("DCA (overview strip)", Route::OverviewEnter, dca, "", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
+             bytes("02", dca, "00")),
+        stop("DCA (menu)", Route::Menu, -1, "DCA编组", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
+             bytes("02", dca, "00")),
+        // The feedback action stays out of the menu bar (hidden): triggered as it stands.
+        stop("feedback (menu)", Route::Menu, -1, "反馈抑制", B("toolButton_MAIN"), bytes("12", fb, "00 7F"),
+             bytes("12", fb, "00 00")),
+        stop("automatic mixer (menu)", Route::Menu, -1, "自动混音", B("toolButton_Switch"), hexBytes("F8 A1 7F"),
+             hexBytes("F8 A1 00")),
+        sceneStop("scene load (menu)", "用户模式调用", 5, hexBytes("F3 01 05"), 7),
+        sceneStop("scene save (menu)", "用户模式保存", 9, hexBytes("F3 00 09"), 3),
+        // ---- slave ----
+        stop("slave overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("E2 01 02 65 00"),
+             hexBytes("E2 01 02 65 7F"), true),
+        eqSwitch("slave input page (slave overview strip)", Route::SlaveEnter, A::slaveInputChannel1, true),
+        stop("slave send (slave input page)", Route::PageButton, A::slaveInputChannel1, "toolButton_Expand",
+             B("toolButton_L"), hexBytes("E2 01 33 64 00 7F"), hexBytes("E2 01 33 64 00 00"), true),
+        eqSwitch("slave digital page (slave overview strip)", Route::SlaveEnter, A::slaveDigitalChannel, true),
+        eqSwitch("slave effect page (slave container selector)", Route::SlaveSelector, A::slaveEffChannel1, true),
+        eqSwitch("slave input page (slave title strip)", Route::TitleStrip, A::slaveInputChannel1 + 2, true),
+        pending("slave output page", "the slave output page is a stand-in being rebuilt", true),
     };
-    const int fb = A::feedBackChannel1;
-
-    // ---- master ----
-    {
-        Stop s;
-        s.name = QStringLiteral("overview");
-        s.clicks = QStringList{QStringLiteral("toolButton_mute_CH2")};
-        s.edit = hexBytes("02 01 7F");
-        s.change = hexBytes("02 01 00");
-        add(s);
-    }
-    add(eqSwitch(QStringLiteral("input page (overview strip)"), Route::OverviewEnter, 0));
-    {
-        Stop s;
-        s.name = QStringLiteral("bridge (input page)");
-        s.route = Route::PageButton;
-        s.channel = 0;
-        s.opener = QStringLiteral("toolButton_Expand");
-        s.clicks = QStringList{QStringLiteral("toolButton_OUT3")};
-        s.edit = hexBytes("37 00 02 7F");
-        s.change = hexBytes("37 00 02 00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("copy (input page)");
-        s.route = Route::PageButton;
-        s.channel = 0;
-        s.opener = QStringLiteral("toolButton_Copy");
-        s.clicks = QStringList{QStringLiteral("Ch2_Btn"), QStringLiteral("PushButton_OK")};
-        s.edit = hexBytes("F6 00 01");
-        s.change = hexBytes("F6 00 01");
-        s.changeBox = QString::fromUtf8("复制完成! ");
-        add(s);
-    }
-    add(eqSwitch(QStringLiteral("input page (title strip)"), Route::TitleStrip, 4));
-    add(eqSwitch(QStringLiteral("stereo page"), Route::OverviewEnter, A::stereo1Channel));
-    add(eqSwitch(QStringLiteral("digital page"), Route::OverviewEnter, A::digitalChannel));
-    add(eqSwitch(QStringLiteral("SUB page"), Route::OverviewEnter, A::subChannel1));
-    {
-        Stop s = eqSwitch(QStringLiteral("copy (SUB page)"), Route::PageButton, A::subChannel1);
-        s.opener = QStringLiteral("toolButton_Copy");
-        s.clicks = QStringList{QStringLiteral("Sub2Btn"), QStringLiteral("PushButton_OK")};
-        s.edit = bytes("F6", A::subChannel1, "") + char(A::subChannel1 + 1);
-        s.change = s.edit;
-        s.changeBox = QString::fromUtf8("复制完成! ");
-        add(s);
-    }
-    add(eqSwitch(QStringLiteral("aux page"), Route::OverviewEnter, A::auxChannel1));
-    add(eqSwitch(QStringLiteral("main output page"), Route::OverviewEnter, A::mainChannel));
-    {
-        Stop s = eqSwitch(QStringLiteral("bridge (main output page)"), Route::PageButton, A::mainChannel);
-        s.opener = QStringLiteral("toolButton_Expand");
-        s.clicks = QStringList{QStringLiteral("toolButton_OUT8")};
-        s.edit = bytes("37", A::mainChannel, "07 7F");
-        s.change = bytes("37", A::mainChannel, "07 00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("effect page");
-        s.route = Route::OverviewEnter;
-        s.channel = A::effChannel1;
-        s.pending = QStringLiteral("the effect page is a stand-in being rebuilt");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("home page selectors and strips");
-        s.pending = QStringLiteral("the home page's selectors and side strips are being built");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("effect-mode dialog");
-        s.pending = QStringLiteral("the effect-mode dialog is a stand-in being rebuilt");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("DCA (overview strip)");
-        s.route = Route::OverviewEnter;
-        s.channel = A::dcaChannel1;
-        s.clicks = QStringList{QStringLiteral("toolButton_DCA_Mute")};
-        s.edit = bytes("02", A::dcaChannel1, "7F");
-        s.change = bytes("02", A::dcaChannel1, "00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("DCA (menu)");
-        s.route = Route::Menu;
-        s.opener = QString::fromUtf8("DCA编组");
-        s.clicks = QStringList{QStringLiteral("toolButton_DCA_Mute")};
-        s.edit = bytes("02", A::dcaChannel1, "7F");
-        s.change = bytes("02", A::dcaChannel1, "00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("feedback (menu)");
-        s.route = Route::Menu;
-        s.opener = QString::fromUtf8("反馈抑制");
-        s.clicks = QStringList{QStringLiteral("toolButton_MAIN")};
-        s.edit = bytes("12", fb, "00 7F");
-        s.change = bytes("12", fb, "00 00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("automatic mixer (menu)");
-        s.route = Route::Menu;
-        s.opener = QString::fromUtf8("自动混音");
-        s.clicks = QStringList{QStringLiteral("toolButton_Switch")};
-        s.edit = hexBytes("F8 A1 7F");
-        s.change = hexBytes("F8 A1 00");
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("scene load (menu)");
-        s.route = Route::Menu;
-        s.opener = QString::fromUtf8("用户模式调用");
-        s.clicks = QStringList{QStringLiteral("mode:5")};
-        s.edit = hexBytes("F3 01 05");
-        s.changeNow = [] { return sceneWith(7); };
-        s.afterChange = [](QWidget *root) { return sceneHighlight(root, 7); };
-        add(s);
-    }
-    {
-        Stop s;
-        s.name = QStringLiteral("scene save (menu)");
-        s.route = Route::Menu;
-        s.opener = QString::fromUtf8("用户模式保存");
-        s.clicks = QStringList{QStringLiteral("mode:9")};
-        s.edit = hexBytes("F3 00 09");
-        s.changeNow = [] { return sceneWith(3); };
-        s.afterChange = [](QWidget *root) { return sceneHighlight(root, 3); };
-        add(s);
-    }
-
-    // ---- slave ----
-    {
-        Stop s;
-        s.name = QStringLiteral("slave overview");
-        s.slave = true;
-        s.clicks = QStringList{QStringLiteral("toolButton_mute_CH2")};
-        s.edit = hexBytes("E2 01 02 65 00");
-        s.change = hexBytes("E2 01 02 65 7F");
-        add(s);
-    }
-    add(eqSwitch(QStringLiteral("slave input page (slave overview strip)"), Route::SlaveEnter, A::slaveInputChannel1,
-                 true));
-    {
-        Stop s;
-        s.name = QStringLiteral("slave send (slave input page)");
-        s.route = Route::PageButton;
-        s.channel = A::slaveInputChannel1;
-        s.slave = true;
-        s.opener = QStringLiteral("toolButton_Expand");
-        s.clicks = QStringList{QStringLiteral("toolButton_L")};
-        s.edit = hexBytes("E2 01 33 64 00 7F");
-        s.change = hexBytes("E2 01 33 64 00 00");
-        add(s);
-    }
-    {
-        // The slave digital page has no refresh of its own: it shows console
-        // changes when it is loaded again.
-        Stop s = eqSwitch(QStringLiteral("slave digital page (slave overview strip)"), Route::SlaveEnter,
-                          A::slaveDigitalChannel, true);
-        s.showsOnReload = true;
-        add(s);
-    }
-    add(eqSwitch(QStringLiteral("slave effect page (slave container selector)"), Route::SlaveSelector,
-                 A::slaveEffChannel1, true));
-    add(eqSwitch(QStringLiteral("slave input page (slave title strip)"), Route::TitleStrip, A::slaveInputChannel1 + 2,
-                 true));
-    {
-        Stop s;
-        s.name = QStringLiteral("slave output page");
-        s.slave = true;
-        s.pending = QStringLiteral("the slave output page is a stand-in being rebuilt");
-        add(s);
-    }
+    // The slave digital page has no refresh of its own: it shows console
+    // changes when it is loaded again.
+    for (Stop &s : t)
+        s.showsOnReload = s.channel == A::slaveDigitalChannel && s.slave;
     return t;
 }
 
