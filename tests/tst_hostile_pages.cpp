@@ -15,11 +15,10 @@
 #include <functional>
 #include <random>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/allocator_interface.h>) && defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer runtime (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #define ZP_HEAP_BYTES 1
-#endif
 #endif
 
 #include "alldata.h"
@@ -409,7 +408,7 @@ private slots:
         QVERIFY2(worst < 250 && refreshStall < 1000 && lossStall < 1000, qPrintable(figures.join('\n')));
         // A memory growth of the kind a flood once caused (over 100 MB a
         // minute) breaks this; see the figure above for what is left.
-        QVERIFY2(heapLast - heapFirst < 16 * 1024 * 1024, qPrintable(QString::number(heapLast - heapFirst)));
+        QVERIFY2(heapLast - heapFirst < 4 * 1024 * 1024, qPrintable(QString::number(heapLast - heapFirst)));
     }
 
     void cleanup()
