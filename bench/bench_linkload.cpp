@@ -1,6 +1,8 @@
 // The whole program linked to a console stand-in that sends ten status
 // reports a second (moving meters, MP3 bar): CPU time of the process, both
-// threads, as a share of one core. The run length in seconds is the argument.
+// threads, as a share of one core, with the overview, the home page or the
+// slave overview shown. The arguments are the run length in seconds and the
+// page (0 overview, 1 home page, 2 slave overview).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -17,7 +19,11 @@
 #include "alldata.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
+#include "linkedbench.h"
 #include "mainwindow.h"
+#include "selectview.h"
+#include "mainview.h"
+#include "slaveselectview.h"
 #include "platform.h"
 #include "resourceinit.h"
 
@@ -30,12 +36,15 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-QByteArray report(int tick)
+QByteArray report(int tick, bool slave)
 {
     QByteArray r;
     for (int i = 0; i < 64; ++i)
         r.append(char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2))));
-    r.append(char(0)); // no slave unit
+    r.append(char(slave ? 1 : 0));
+    if (slave) // the slave unit's levels
+        for (int i = 0; i < 30; ++i)
+            r.append(char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3))));
     const int elapsed = tick / 10;
     const char mp3[] = {1, 2, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
     r.append(mp3, sizeof mp3);
@@ -46,36 +55,25 @@ QByteArray report(int tick)
 void BM_LinkedWithStatusReports(benchmark::State &state)
 {
     const int seconds = int(state.range(0));
+    const int page = int(state.range(1));
     zptest::ConsoleStandIn console;
-    console.listen();
-    AllData::assignModelLayout(0);
-    QDir().mkpath("translations");
-    writeIniConfig(userIniPath, "IP", "127.0.0.1");
-    writeIniConfig(userIniPath, "PORT", QString::number(console.port()));
-    zptest::ConsoleRole role;
-    role.dumpItems = AllData::buildAllDataItems();
-    zptest::playConsole(console, role);
-
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, []() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
-    });
-    answer.start(20);
-
-    auto *w = new MainWindow;
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(1400, 800);
-    w->show();
-    w->Actoin_Connect();
-    while (w->connected == 0 || !w->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject owner;
+    MainWindow *w = linkedbench::linkedWindow(console, &owner);
 
     int tick = 0;
     QTimer reports;
-    QObject::connect(&reports, &QTimer::timeout, [&]() { console.sendFrame(QByteArray("\xF2\xF5", 2) + report(tick++)); });
+    QObject::connect(&reports, &QTimer::timeout,
+                     [&]() { console.sendFrame(QByteArray("\xF2\xF5", 2) + report(tick++, page == 2)); });
     reports.start(100);
+    if (page == 1) {
+        w->enterInterface(0);
+    } else if (page == 2) {
+        linkedbench::enterSlaveMode(w);
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     for (auto _ : state) {
         const double cpu0 = cpuSeconds();
@@ -88,11 +86,20 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
     }
     state.counters["reports"] = tick;
     state.counters["linked"] = w->connected;
+    state.counters["page_shown"] = page == 0   ? w->currentPage() == static_cast<QWidget *>(w->overviewPage())
+                                   : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
+                                               : w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage());
     reports.stop();
     w->skipCloseConfirm = true;
     w->close();
 }
-BENCHMARK(BM_LinkedWithStatusReports)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LinkedWithStatusReports)
+    ->ArgNames({"seconds", "page"})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Args({60, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -1,13 +1,13 @@
 // The main window linking to a console stand-in on 127.0.0.1.
-#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QMessageBox>
 #include <QtTest>
 
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "consoleplayer.h"
+#include "boxwatch.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "linkstatus.h"
 #include "mainwindow.h"
@@ -15,117 +15,43 @@
 
 using A = AllData;
 using zptest::hexBytes;
-
-namespace {
-bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
-{
-    for (const QByteArray &p : c.goodPayloads())
-        if (p.startsWith(prefix))
-            return true;
-    return false;
-}
-
-int countPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
-{
-    int n = 0;
-    for (const QByteArray &p : c.goodPayloads())
-        n += p.startsWith(prefix) ? 1 : 0;
-    return n;
-}
-
-// Every message box is answered (Ok/Yes) from a timer, which also runs inside
-// a box's own event loop, and its text recorded.
-QStringList boxTexts;
-
-void answerBoxes()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    boxTexts << box->text();
-    QAbstractButton *b = box->button(QMessageBox::Ok);
-    if (!b)
-        b = box->button(QMessageBox::Yes);
-    if (b)
-        b->click();
-    else
-        box->done(0);
-}
-
-// Text of the next message box; empty when none came in time.
-QString answerBox(int timeoutMs = 30000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (boxTexts.isEmpty() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return boxTexts.isEmpty() ? QString() : boxTexts.takeFirst();
-}
-} // namespace
+using zptest::countPayload;
+using zptest::sawPayload;
 
 class TestConnection : public QObject
 {
     Q_OBJECT
+    zptest::ConsoleLink link;
     zptest::ConsoleStandIn *console = nullptr;
     MainWindow *window = nullptr;
 
     void openWindow(int model)
     {
-        zptest::resetStore(model);
-        QDir("translations").removeRecursively();
-        writeIniConfig(userIniPath, "IP", "127.0.0.1");
-        writeIniConfig(userIniPath, "PORT", QString::number(console->port()));
-        window = new MainWindow;
-        window->setWindowState(Qt::WindowNoState);
-        window->show();
-        // The first layout and paint of the pages runs before the link
-        // starts: with 10 ms ticks a busy GUI thread makes the transport
-        // resend the handshake, and each late reply is taken as a new one.
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(100);
+        window = link.showWindow(model);
+        QVERIFY(window);
         QCOMPARE(A::netAddress[0], QString("127.0.0.1"));
     }
 
     // Connects; the message box of a successful link is answered.
-    void linkUp()
-    {
-        window->Actoin_Connect();
-        QCOMPARE(answerBox(), QString::fromUtf8("数据更新完成!"));
-        QTRY_COMPARE(window->connected, 1);
-        QTRY_VERIFY(window->isEnabled());
-    }
+    void linkUp() { QVERIFY(link.link()); }
+
+    // Text of the next message box; empty when none came in time.
+    static QString answerBox(int timeoutMs = 30000) { return zptest::ConsoleLink::boxes()->next(timeoutMs); }
 
 private slots:
-    void initTestCase()
-    {
-        // Short ticks keep resend schedules to a fraction of a second.
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
-        auto *answerer = new QTimer(this);
-        connect(answerer, &QTimer::timeout, answerBoxes);
-        answerer->start(20);
-    }
+    void initTestCase() { zptest::ConsoleLink::prepare(this); }
 
     void init()
     {
-        boxTexts.clear();
-        console = new zptest::ConsoleStandIn;
-        QVERIFY(console->listen());
-        zptest::takeFaultWarnings();
+        QVERIFY(link.start());
+        console = &link.console();
     }
 
     void cleanup()
     {
-        if (window) {
-            window->skipCloseConfirm = true;
-            window->close();
-            QTest::qWait(50);
-            window = nullptr;
-        }
-        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        delete console;
+        window = nullptr;
         console = nullptr;
-        zptest::flushDeferredDeletes();
-        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+        QVERIFY(link.finish());
     }
 
     void linksAndLoadsTheDump_data()
@@ -146,7 +72,7 @@ private slots:
         zptest::ConsoleRole role;
         role.model = model;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        link.play(role);
 
         openWindow(model);
         QCOMPARE(A::inputParams[3].fader, 0); // start values
@@ -197,7 +123,7 @@ private slots:
         role.model = 0;
         role.dumpItems = A::buildAllDataItems();
         role.dumpCopies = 2;
-        zptest::playConsole(*console, role);
+        link.play(role);
         openWindow(0);
         linkUp();
         QCOMPARE(answerBox(600), QString());
@@ -211,7 +137,7 @@ private slots:
         role.model = 0;
         role.dumpItems = A::buildAllDataItems();
         role.handshakeCopies = 2;
-        zptest::playConsole(*console, role);
+        link.play(role);
         openWindow(0);
         linkUp();
         QCOMPARE(answerBox(600), QString());
@@ -243,7 +169,7 @@ private slots:
         zptest::ConsoleRole role;
         role.model = consoleModel;
         role.acceptLink = accept;
-        zptest::playConsole(*console, role);
+        link.play(role);
         openWindow(0);
         window->Actoin_Connect();
         QVERIFY(!window->isEnabled());
@@ -260,7 +186,7 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.answerIdentify = false;
-        zptest::playConsole(*console, role);
+        link.play(role);
         console->setAutoAck(false); // accepts the connection, never answers
         openWindow(0);
         window->Actoin_Connect();
@@ -275,9 +201,7 @@ private slots:
     void refusedPortFailsAtOnceAndRetriesFresh()
     {
         openWindow(0);
-        console->stopListening();
-        delete console;
-        console = new zptest::ConsoleStandIn; // keeps cleanup simple; nothing listens on the old port
+        console->stopListening(); // nothing listens on the port any more
         window->Actoin_Connect();
         QCOMPARE(answerBox(), QString("conn err!"));
         QVERIFY(window->isEnabled());
@@ -285,14 +209,13 @@ private slots:
         window->Actoin_Connect();
         QCOMPARE(answerBox(), QString("conn err!"));
         QCOMPARE(window->networkAttempts, 0);
-        QVERIFY(console->listen());
     }
 
     void keepAlivePollAndLinkLoss()
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        link.play(role);
         openWindow(0);
         linkUp();
         // Silence for 3 s: a poll goes out.
@@ -313,7 +236,7 @@ private slots:
         report.append(char(0)); // no slave unit
         role.statusReport = report;
         role.statusEveryMs = 100;
-        zptest::playConsole(*console, role);
+        link.play(role);
         openWindow(0);
         QSignalSpy redraw(window, SIGNAL(vumeterChange()));
         linkUp();
@@ -328,38 +251,22 @@ private slots:
 
     void serialLinkWithBatchedDump()
     {
-        zptest::PtyPair pty;
-        QVERIFY(pty.start());
-        QVERIFY(console->openSerial(pty.consoleEnd()));
+        // The console sends its dump as a long frame in pieces of up to 200 bytes.
+        QVERIFY(link.finish());
+        QVERIFY(link.start(zptest::Wire::Serial));
+        console = &link.console();
         zptest::resetStore(0);
         A::inputParams[7].fader = 211;
         A::outputParams[5].eqFreq[14] = 9999;
-        zptest::ConsoleRole role;
-        role.answerDump = false;
-        zptest::playConsole(*console, role);
-        // The console sends its dump as a long frame in pieces of up to 200 bytes.
-        const QByteArray dumpFrame = zptest::makeFrame(77, hexBytes("F2 00") + A::buildAllDataItems());
-        zptest::ConsoleStandIn *c = console;
-        console->onPayload(hexBytes("FF F2 00"), [c, dumpFrame](const QByteArray &) {
-            const int total = (dumpFrame.size() + 199) / 200;
-            for (int i = 0; i < total; ++i) {
-                QByteArray piece = hexBytes("E1");
-                piece.append(char(total)).append(char(i + 1)).append(dumpFrame.mid(i * 200, 200));
-                c->sendFrame(piece);
-            }
-        });
+        link.play(zptest::ConsoleLink::roleOf(0));
         openWindow(0);
-        window->setEnabled(false);
-        window->portNames = QStringList{pty.programEnd()};
-        window->connectNextPort();
-        QCOMPARE(answerBox(), QString::fromUtf8("数据更新完成!"));
+        linkUp();
         QCOMPARE(window->transportKind, 0);
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
-        QTRY_VERIFY(window->isEnabled());
 
         // Unplugging the adapter ends the link.
-        pty.stop();
+        link.pty()->stop();
         QCOMPARE(answerBox(), QString::fromUtf8("USB断开 !"));
         QCOMPARE(window->connected, 0);
         QVERIFY(window->isEnabled());

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "mainwindow.h"
@@ -56,7 +56,7 @@ private slots:
         role.model = kind == "model" ? 1 : 0;
         if (kind == "refused" || kind == "model")
             role.handshakeCopies = burst;
-        zptest::playConsole(*console, role);
+        bench.link.play(role);
         QVERIFY(bench.openWindow(0));
         if (kind == "refused" || kind == "model") {
             boxes->hold(true);
@@ -107,7 +107,7 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        bench.link.play(role);
         QVERIFY(bench.openWindow(0));
         linkUp();
         console->sendFrame(hexBytes("FB 00 01")); // inputs 1 and 2 linked

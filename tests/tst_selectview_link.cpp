@@ -7,14 +7,13 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "dslider.h"
 #include "mainwindow.h"
 #include "meterpeek.h"
 #include "overviewlooks.h"
 #include "selectview.h"
-#include "standinsession.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
@@ -24,7 +23,7 @@ using zptest::hexBytes;
 class TestSelectViewLink : public QObject
 {
     Q_OBJECT
-    zptest::StandInSession session;
+    zptest::ConsoleLink link;
     MainWindow *window = nullptr;
 
     template <class T>
@@ -34,19 +33,12 @@ class TestSelectViewLink : public QObject
     }
 
 private slots:
-    void initTestCase() { zptest::StandInSession::prepare(this); }
-
-    void init()
-    {
-        QVERIFY(session.start());
-        zptest::takeFaultWarnings();
-    }
-
+    void initTestCase() { zptest::ConsoleLink::prepare(this); }
+    void init() { QVERIFY(link.start()); }
     void cleanup()
     {
         window = nullptr;
-        QVERIFY(session.finish());
-        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+        QVERIFY(link.finish());
     }
 
     void overviewFollowsTheConsole()
@@ -68,14 +60,13 @@ private slots:
         report.append(char(0));                 // no slave unit
         role.statusReport = report;
         role.statusEveryMs = 100;
-        zptest::ConsoleStandIn *console = &session.console();
-        zptest::playConsole(*console, role);
+        zptest::ConsoleStandIn *console = &link.console();
+        link.play(role);
 
-        zptest::resetStore(1);
-        window = session.showWindow();
+        window = link.showWindow(1);
         QCOMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 0);
 
-        QVERIFY(session.link());
+        QVERIFY(link.link());
 
         // The dump is shown.
         QTRY_COMPARE(w<DSlider>("horizontalSlider_CH4")->value(), 150);

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "dslider.h"
 #include "mainwindow.h"
@@ -15,7 +15,6 @@
 #include "overviewlooks.h"
 #include "slaveselectview.h"
 #include "slavetitelalllevel.h"
-#include "standinsession.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
@@ -43,7 +42,7 @@ QByteArray slaveBlockHead()
 class TestSlaveSelectViewLink : public QObject
 {
     Q_OBJECT
-    zptest::StandInSession session;
+    zptest::ConsoleLink link;
     MainWindow *window = nullptr;
 
     template <class T>
@@ -53,19 +52,12 @@ class TestSlaveSelectViewLink : public QObject
     }
 
 private slots:
-    void initTestCase() { zptest::StandInSession::prepare(this); }
-
-    void init()
-    {
-        QVERIFY(session.start());
-        zptest::takeFaultWarnings();
-    }
-
+    void initTestCase() { zptest::ConsoleLink::prepare(this); }
+    void init() { QVERIFY(link.start()); }
     void cleanup()
     {
         window = nullptr;
-        QVERIFY(session.finish());
-        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+        QVERIFY(link.finish());
     }
 
     void slaveOverviewFollowsTheConsole()
@@ -82,12 +74,11 @@ private slots:
         role.statusReport = report;
         role.statusEveryMs = 100;
         role.slaveData = slaveBlockHead();
-        zptest::ConsoleStandIn *console = &session.console();
-        zptest::playConsole(*console, role);
+        zptest::ConsoleStandIn *console = &link.console();
+        link.play(role);
 
-        zptest::resetStore(0);
-        QVERIFY(session.openWindow());
-        window = session.window();
+        window = link.showWindow(0);
+        QVERIFY(link.link());
         QTRY_COMPARE(A::slavePresent, 1);
 
         // Into slave mode: the page asks for the slave data and shows it.

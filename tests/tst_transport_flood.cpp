@@ -15,17 +15,10 @@
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::countPayload;
 using zptest::LinkedWindow;
 
 namespace {
-
-int countPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
-{
-    int n = 0;
-    for (const QByteArray &p : c.goodPayloads())
-        n += p.startsWith(prefix) ? 1 : 0;
-    return n;
-}
 
 // Longest time between two runs of a 5 ms timer in the GUI thread.
 class StallMeter : public QObject

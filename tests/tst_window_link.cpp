@@ -7,7 +7,7 @@
 
 #include "alldata.h"
 #include "consolebatch.h"
-#include "consoleplayer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "linkstatus.h"
@@ -18,20 +18,13 @@
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::sawPayload;
 
 namespace {
-bool sawPayload(const zptest::ConsoleStandIn &c, const QByteArray &prefix)
-{
-    for (const QByteArray &p : c.goodPayloads())
-        if (p.startsWith(prefix))
-            return true;
-    return false;
-}
-
-// A status report of the ZP32 model: every level 0, then the tail.
+// A status report of the model: every level 0, then the tail (from the slave flag on).
 QByteArray statusReport(const QByteArray &tail)
 {
-    return hexBytes("F2 F5") + QByteArray(64, '\0') + tail;
+    return zptest::ConsoleLink::statusReport(0, false, 0, QByteArray()).chopped(1) + tail;
 }
 } // namespace
 
@@ -39,30 +32,23 @@ class TestWindowLink : public QObject
 {
     Q_OBJECT
     zptest::LinkBench bench;
+    zptest::ConsoleLink &link = bench.link;
     zptest::ConsoleStandIn *&console = bench.console;
     MainWindow *&window = bench.window;
     zptest::BoxWatch *&boxes = bench.boxes;
 
     void linkUp() { QVERIFY(bench.linkUp()); }
 
-    // Links over the serial end of a pty; the console answers the dump
+    // Links over a new pseudo-terminal; the console answers the dump
     // request with the dump in 200-byte pieces.
-    void linkSerial(zptest::PtyPair &pty, const QByteArray &dumpItems)
+    void linkSerial(const QByteArray &dumpItems)
     {
-        QVERIFY(pty.start());
-        QVERIFY(console->openSerial(pty.consoleEnd()));
+        QVERIFY(link.plugTerminal());
         zptest::ConsoleRole role;
-        role.answerDump = false;
-        zptest::playConsole(*console, role);
-        zptest::ConsoleStandIn *c = console;
-        const QByteArray dump = hexBytes("F2 00") + dumpItems;
-        console->onPayload(hexBytes("FF F2 00"), [c, dump](const QByteArray &) { zptest::sendInPieces(*c, dump); });
-        window->setEnabled(false);
-        window->portNames = QStringList{pty.programEnd()};
-        window->connectNextPort();
-        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
+        role.dumpItems = dumpItems;
+        bench.link.play(role);
+        linkUp();
         QCOMPARE(window->transportKind, 0);
-        QTRY_VERIFY(window->isEnabled());
     }
 
 private slots:
@@ -129,8 +115,7 @@ private slots:
         A::outputParams[5].eqFreq[14] = 9999;
         const QByteArray items = A::buildAllDataItems();
         QVERIFY(bench.openWindow(0));
-        zptest::PtyPair first;
-        linkSerial(first, items);
+        linkSerial(items);
         QCOMPARE(A::inputParams[7].fader, 211);
 
         // One-piece batches back to back, then a batch of three pieces.
@@ -144,19 +129,18 @@ private slots:
         // The link is lost right after the first piece of a batch.
         zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
         QTest::qWait(100);
-        first.stop();
+        link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
         QCOMPARE(window->connected, 0);
 
         // The next link's dump arrives whole and intact.
         A::inputParams[7].fader = 0;
         A::outputParams[5].eqFreq[14] = 0;
-        zptest::PtyPair second;
-        linkSerial(second, items);
+        linkSerial(items);
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
         QVERIFY(A::inputParams[6].fader != 0x77);
-        second.stop();
+        link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
     }
 
@@ -172,7 +156,7 @@ private slots:
         zptest::ConsoleRole role;
         role.answerIdentify = false;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        bench.link.play(role);
         zptest::ConsoleStandIn *c = console;
         console->onPayload(hexBytes("FF F7"), [c, shortReply](const QByteArray &) {
             c->sendFrame(shortReply);
@@ -187,7 +171,7 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role);
+        bench.link.play(role);
         QVERIFY(bench.openWindow(0));
         linkUp();
         QToolButton *play = window->mp3Button(1);
@@ -205,7 +189,7 @@ private slots:
     {
         zptest::ConsoleRole role;
         role.dumpItems = A::buildAllDataItems();
-        zptest::playConsole(*console, role); // never answers the slave data request
+        bench.link.play(role); // never answers the slave data request
         QVERIFY(bench.openWindow(0));
         window->slaveDataTimeoutMs = 400;
         linkUp();

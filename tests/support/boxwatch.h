@@ -1,10 +1,12 @@
 #pragma once
-// A main window that dials the console stand-in, and a watch over the
-// message boxes it opens.
+// A watch over the message boxes a window opens, and the linked-window
+// bench of the older tests.
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+
+#include "consolelink.h"
 
 class MainWindow;
 class QTimer;
@@ -36,14 +38,13 @@ private:
     int m_most = 0;
 };
 
-class ConsoleStandIn;
-
-// What a test of the linked window keeps between its slots: the stand-in,
-// the window and the box watch, set up and torn down the same way each time.
+// What a test of the linked window keeps between its slots, on the shared
+// fixture: the stand-in, the window and the box watch.
 struct LinkBench {
     ConsoleStandIn *console = nullptr;
     MainWindow *window = nullptr;
     BoxWatch *boxes = nullptr;
+    ConsoleLink link;
 
     void start(QObject *owner); // once: short transport ticks and the box watch
     bool init();                // a fresh stand-in listening on 127.0.0.1
@@ -52,10 +53,5 @@ struct LinkBench {
     // Connects over TCP and answers the box of the loaded dump.
     bool linkUp();
 };
-
-// A shown main window of the model whose settings name 127.0.0.1 and port.
-MainWindow *openLinkWindow(int model, quint16 port);
-// Closes it without the quit question and lets the transport close.
-void closeLinkWindow(MainWindow *&window);
 
 } // namespace zptest

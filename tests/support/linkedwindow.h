@@ -1,8 +1,11 @@
 #pragma once
 // A main window linked over 127.0.0.1 to a console stand-in, for tests that
-// drive the whole program: message boxes answered from a timer, the user
-// settings pointed at the stand-in, and everything closed again afterwards.
+// drive the whole program: message boxes answered by the shared box watch,
+// the user settings pointed at the stand-in, and everything closed again
+// afterwards. A thin face of the shared fixture (consolelink.h).
 #include <QObject>
+
+#include "consolelink.h"
 
 class MainWindow;
 
@@ -29,6 +32,9 @@ public:
 
     ConsoleStandIn *console = nullptr;
     MainWindow *window = nullptr;
+
+private:
+    ConsoleLink m_link;
 };
 
 } // namespace zptest

@@ -1,0 +1,67 @@
+#pragma once
+// What the benchmarks of the linked program share: a main window of the
+// ZP32 model linked over 127.0.0.1 to a console stand-in (boxes answered),
+// and the way into slave mode.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include "alldata.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "mainwindow.h"
+
+namespace linkedbench {
+
+inline void processUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The console (listening), a box answerer living as long as owner, and the
+// window linked to the console, which answers the slave data request.
+inline MainWindow *linkedWindow(zptest::ConsoleStandIn &console, QObject *owner)
+{
+    console.listen();
+    AllData::assignModelLayout(0);
+    QDir().mkpath("translations");
+    writeIniConfig(userIniPath, "IP", "127.0.0.1");
+    writeIniConfig(userIniPath, "PORT", QString::number(console.port()));
+    zptest::ConsoleRole role;
+    role.dumpItems = AllData::buildAllDataItems();
+    role.slaveData = QByteArray(1, '\0');
+    zptest::playConsole(console, role);
+
+    auto *answer = new QTimer(owner);
+    QObject::connect(answer, &QTimer::timeout, []() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (!box->buttons().isEmpty())
+                box->buttons().first()->click();
+    });
+    answer->start(20);
+
+    auto *w = new MainWindow;
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(1400, 800);
+    w->show();
+    w->Actoin_Connect();
+    processUntil([w] { return w->connected != 0 && w->isEnabled(); });
+    return w;
+}
+
+// Once the console reports its slave unit, the slave button shows the slave overview.
+inline void enterSlaveMode(MainWindow *w)
+{
+    processUntil([] { return AllData::slavePresent != 0; });
+    if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
+        b->click();
+    processUntil([w] { return !w->slaveDataPending && w->isEnabled(); });
+}
+
+} // namespace linkedbench

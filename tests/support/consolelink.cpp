@@ -1,0 +1,258 @@
+#include "consolelink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include "alldata.h"
+#include "boxwatch.h"
+#include "communicationexecute.h"
+#include "consolebatch.h"
+#include "consolestandin.h"
+#include "mainwindow.h"
+#include "testutil.h"
+
+namespace zptest {
+
+namespace {
+QPointer<BoxWatch> watch;
+} // namespace
+
+int countPayload(const ConsoleStandIn &console, const QByteArray &prefix)
+{
+    int n = 0;
+    for (const QByteArray &p : console.goodPayloads())
+        n += p.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix)
+{
+    return countPayload(console, prefix) > 0;
+}
+
+void answerActiveBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    QAbstractButton *b = box->button(QMessageBox::Ok);
+    if (!b)
+        b = box->button(QMessageBox::Yes);
+    if (b)
+        b->click();
+    else
+        box->done(0);
+}
+
+MainWindow *openLinkWindow(int model, quint16 port)
+{
+    resetStore(model);
+    QDir(QStringLiteral("translations")).removeRecursively();
+    writeIniConfig(QLatin1String(userIniPath), QStringLiteral("IP"), QStringLiteral("127.0.0.1"));
+    writeIniConfig(QLatin1String(userIniPath), QStringLiteral("PORT"), QString::number(port));
+    auto *window = new MainWindow;
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
+    // Laid out and painted before the link starts: with 10 ms ticks a busy
+    // GUI thread makes the transport resend the handshake.
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("main window not exposed");
+    QTest::qWait(100);
+    return window;
+}
+
+void closeLinkWindow(MainWindow *&window)
+{
+    if (window) {
+        window->skipCloseConfirm = true;
+        window->close();
+        QTest::qWait(50);
+        window = nullptr;
+    }
+    pumpUntil([] { return !communication::CommunicationExecute::getInstance()->isOpen(); }, 5000);
+}
+
+// ---- ConsoleLink ----
+
+ConsoleLink::ConsoleLink() = default;
+
+ConsoleLink::~ConsoleLink()
+{
+    delete m_console;
+    delete m_pty;
+}
+
+void ConsoleLink::prepare(QObject *owner)
+{
+    // Short ticks keep resend schedules to a fraction of a second.
+    communication::CommunicationExecute::getInstance()->setTickInterval(10);
+    watchBoxes(owner);
+}
+
+BoxWatch *ConsoleLink::watchBoxes(QObject *owner)
+{
+    if (!watch)
+        watch = new BoxWatch(owner);
+    return watch;
+}
+
+BoxWatch *ConsoleLink::boxes()
+{
+    return watch;
+}
+
+bool ConsoleLink::start(Wire wire)
+{
+    m_wire = wire;
+    if (watch) {
+        watch->hold(false);
+        watch->clear();
+    }
+    m_console = new ConsoleStandIn;
+    takeFaultWarnings();
+    if (wire == Wire::Tcp)
+        return m_console->listen();
+    return plugTerminal();
+}
+
+bool ConsoleLink::plugTerminal()
+{
+    m_wire = Wire::Serial;
+    delete m_pty;
+    m_pty = new PtyPair;
+    return m_pty->start() && m_console->openSerial(m_pty->consoleEnd());
+}
+
+ConsoleRole ConsoleLink::roleOf(int model)
+{
+    ConsoleRole role;
+    role.model = model;
+    role.dumpItems = AllData::buildAllDataItems();
+    return role;
+}
+
+void ConsoleLink::play(const ConsoleRole &role)
+{
+    if (m_wire == Wire::Tcp) {
+        playConsole(*m_console, role);
+        return;
+    }
+    ConsoleRole serial = role;
+    serial.answerDump = false;
+    playConsole(*m_console, serial);
+    if (!role.answerDump)
+        return;
+    ConsoleStandIn *c = m_console;
+    const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
+    const int copies = role.dumpCopies;
+    m_console->onPayload(hexBytes("FF F2 00"), [c, dump, copies](const QByteArray &) {
+        for (int i = 0; i < copies; ++i)
+            sendInPieces(*c, dump);
+    });
+}
+
+MainWindow *ConsoleLink::showWindow(int model)
+{
+    m_window = openLinkWindow(model, m_console->port());
+    return m_window;
+}
+
+bool ConsoleLink::link()
+{
+    MainWindow *w = m_window;
+    if (!w || !watch)
+        return false;
+    if (m_wire == Wire::Tcp) {
+        w->Actoin_Connect();
+    } else {
+        w->setEnabled(false);
+        w->portNames = QStringList{m_pty->programEnd()};
+        w->connectNextPort();
+    }
+    // Boxes left over from before are passed by.
+    const QString done = QString::fromUtf8("数据更新完成!");
+    QString box;
+    do
+        box = watch->next();
+    while (!box.isEmpty() && box != done);
+    if (box != done)
+        return false;
+    return pumpUntil([w] { return w->connected == 1 && w->isEnabled(); }, 5000);
+}
+
+bool ConsoleLink::enterSlaveMode()
+{
+    MainWindow *w = m_window;
+    if (!w)
+        return false;
+    m_console->sendFrame(statusReport(0, true));
+    if (!pumpUntil([] { return AllData::slavePresent == 1; }, 5000))
+        return false;
+    auto *button = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
+    if (!button)
+        return false;
+    button->click();
+    ConsoleStandIn *c = m_console;
+    return AllData::slavePosition == 1
+           && pumpUntil([c] { return c->goodPayloads().contains(hexBytes("FF F2 C0")); }, 5000)
+           && pumpUntil([w] { return !w->slaveDataPending && w->isEnabled(); }, 5000);
+}
+
+bool ConsoleLink::open(int model, Wire wire, bool slave)
+{
+    if (!start(wire))
+        return false;
+    ConsoleRole role = roleOf(model);
+    if (slave)
+        role.slaveData = QByteArray(1, '\0');
+    play(role);
+    return showWindow(model) && link() && (!slave || enterSlaveMode());
+}
+
+bool ConsoleLink::close()
+{
+    if (watch) {
+        watch->hold(false);
+        pumpUntil([] { return watch->showing() == 0; }, 5000);
+    }
+    closeLinkWindow(m_window);
+    delete m_console;
+    m_console = nullptr;
+    delete m_pty;
+    m_pty = nullptr;
+    flushDeferredDeletes();
+    return !communication::CommunicationExecute::getInstance()->isOpen();
+}
+
+bool ConsoleLink::finish()
+{
+    const bool closed = close();
+    const QStringList faults = takeFaultWarnings();
+    for (const QString &f : faults)
+        qWarning("faulty warning: %s", qPrintable(f));
+    return faults.isEmpty() && closed;
+}
+
+int ConsoleLink::statusLevelCount()
+{
+    const int effs = AllData::lastEffChannel - AllData::effChannel1 + 1;
+    const int outs = AllData::mainChannel - AllData::subChannel1 + 1;
+    const int pairs = AllData::lastAuxChannel - AllData::firstAuxPairChannel + 1;
+    return AllData::effChannel1 + effs + outs + 1 + 3 + effs + pairs + 1 + 1;
+}
+
+QByteArray ConsoleLink::statusReport(int level, bool slave, int slaveLevel, const QByteArray &tail)
+{
+    QByteArray r = hexBytes("F2 F5") + QByteArray(statusLevelCount(), char(level));
+    r.append(char(slave ? 1 : 0));
+    if (slave)
+        r.append(QByteArray(30, char(slaveLevel)));
+    return r + tail;
+}
+
+} // namespace zptest

@@ -1,0 +1,102 @@
+#pragma once
+// The one fixture of the tests that drive the whole program: a real main
+// window of a model linked to the console stand-in, over TCP on 127.0.0.1 or
+// over a socat pseudo-terminal, in master or in slave mode. It writes
+// user.ini, answers message boxes (a BoxWatch), plays the console's part
+// (identify, link, dump, slave data, status reports) and closes everything
+// again, failing on a faulty Qt warning.
+#include <QByteArray>
+#include <QString>
+
+#include "consoleplayer.h"
+
+class MainWindow;
+class QObject;
+
+namespace zptest {
+class BoxWatch;
+class ConsoleStandIn;
+class PtyPair;
+
+enum class Wire { Tcp, Serial };
+
+class ConsoleLink
+{
+public:
+    ConsoleLink();
+    ~ConsoleLink();
+    ConsoleLink(const ConsoleLink &) = delete;
+    ConsoleLink &operator=(const ConsoleLink &) = delete;
+
+    // Once per test program: transport ticks of 10 ms and the box watch,
+    // which lives as long as owner.
+    static void prepare(QObject *owner);
+    // The box watch alone (made once, living as long as owner).
+    static BoxWatch *watchBoxes(QObject *owner);
+    static BoxWatch *boxes();
+
+    // A fresh stand-in: listening on a free port of 127.0.0.1, or on the
+    // console's end of a new pseudo-terminal pair.
+    bool start(Wire wire = Wire::Tcp);
+    Wire wire() const { return m_wire; }
+    // A new pseudo-terminal pair whose console end the stand-in opens (the
+    // old pair, if any, ends); the wire is serial from then on.
+    bool plugTerminal();
+    ConsoleStandIn &console() { return *m_console; }
+    ConsoleStandIn *consolePtr() const { return m_console; }
+    PtyPair *pty() const { return m_pty; }
+
+    // The console's part (what playConsole does). On the serial wire the
+    // dump goes out as E1 pieces of 200 bytes, as a console sends it there.
+    void play(const ConsoleRole &role);
+    // A role of the model with the store as it is now as its dump.
+    static ConsoleRole roleOf(int model);
+
+    // The store reset to the model, user.ini pointed at the stand-in, a new
+    // main window shown, exposed and laid out (nothing linked yet).
+    MainWindow *showWindow(int model = 0);
+    MainWindow *window() const { return m_window; }
+    // Links the window over the wire and answers the box of the loaded dump;
+    // false when the box, the link or the enabled window does not come.
+    bool link();
+    // Into slave mode from the overview: the console reports a slave unit,
+    // the slave button is pressed, the slave data is asked for and taken.
+    // The role played must answer the slave data request.
+    bool enterSlaveMode();
+
+    // The whole set-up: a console of the model whose dump is the store as
+    // it is now, a window, the link, and slave mode if asked.
+    bool open(int model, Wire wire = Wire::Tcp, bool slave = false);
+
+    // Boxes let go, the window closed without the quit question, the link
+    // closed, stand-in and terminal dropped; false when the link stays open.
+    bool close();
+    // close(), and false too when a faulty warning was seen.
+    bool finish();
+
+    // The status report of the model in the store (F2 F5 and its body):
+    // every level at level, then the slave flag (with the slave unit's 30
+    // levels at slaveLevel when present), then the tail.
+    static QByteArray statusReport(int level = 0, bool slave = false, int slaveLevel = 0,
+                                   const QByteArray &tail = QByteArray());
+    static int statusLevelCount(); // level bytes of the model's report
+
+private:
+    ConsoleStandIn *m_console = nullptr;
+    PtyPair *m_pty = nullptr;
+    MainWindow *m_window = nullptr;
+    Wire m_wire = Wire::Tcp;
+};
+
+// How many good payloads from the program start with prefix; whether any does.
+int countPayload(const ConsoleStandIn &console, const QByteArray &prefix);
+bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix);
+
+// A shown main window of the model whose settings name 127.0.0.1 and port.
+MainWindow *openLinkWindow(int model, quint16 port);
+// Closes it without the quit question and lets the transport close.
+void closeLinkWindow(MainWindow *&window);
+// Answers the active message box: Ok, else Yes, else closes it.
+void answerActiveBox();
+
+} // namespace zptest

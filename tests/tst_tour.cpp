@@ -1,0 +1,588 @@
+// The whole program against the console stand-in, model by model: every page
+// and dialog opened the way a user reaches it (menus, title strips, overview
+// strips, page buttons, the slave overview and the slave container's
+// selectors). On each, one edit reaches the console byte for byte and is
+// acknowledged, and one console change refreshes it with nothing sent back.
+// At the end the store holds what the console holds.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+#include "alldata.h"
+#include "boxwatch.h"
+#include "consolelink.h"
+#include "consolestandin.h"
+#include "dialogfixture.h"
+#include "detailpage.h"
+#include "load_save.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "testutil.h"
+#include "titelalllevel.h"
+#include "slavetitelalllevel.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+namespace {
+
+// How a stop of the tour is reached.
+enum class Route {
+    Shown,         // the page the window shows after the link
+    OverviewEnter, // an overview strip's enter button
+    TitleStrip,    // a press on a title-strip meter
+    Menu,          // a menu action (by its text)
+    PageButton,    // a button of the page shown before (a modal dialog)
+    SlaveEnter,    // a slave overview strip's enter button
+    SlaveSelector, // the slave container's input selector
+};
+
+// One page or dialog: how it is reached, the edit made on it and what the
+// console must get, the console's change and what it must show.
+struct Stop {
+    QString name;
+    Route route = Route::Shown;
+    int channel = -1;      // the channel the route opens
+    QString opener;        // menu text or button name
+    QStringList clicks;    // buttons clicked for the edit, in order
+    QByteArray edit;       // what the console must get, alone
+    QByteArray change;     // what the console sends back
+    std::function<QByteArray()> changeNow; // or made when it is sent
+    QString changeBox;     // the change answers with this box instead of a new look
+    bool slave = false;    // in slave mode
+    bool showsOnReload = false; // the page shows console changes when loaded again
+    QString pending;       // the page is a stand-in being rebuilt: skipped with this reason
+    // Checks of their own in place of the look rule (scene dialogs).
+    std::function<QString(QWidget *)> afterChange;
+};
+
+QByteArray bytes(const char *head, int channel, const char *tail)
+{
+    return hexBytes(head) + char(channel) + hexBytes(tail);
+}
+
+QByteArray routed(const QByteArray &payload)
+{
+    return hexBytes("E2 01") + payload;
+}
+
+// The console's scene data after a recall: every item as the store holds
+// it, and the status item naming the scene.
+QByteArray sceneWith(int scene)
+{
+    QByteArray status;
+    for (int v : {scene, A::effFootSwitch12, A::effFootSwitch34, A::mp3PlayMode, A::mp3ShowMode, A::autoMixOn})
+        status.append(char(v));
+    return hexBytes("F3 01") + char(scene) + A::buildAllDataItems() + A::packDataItem(ITEM_STATUS, status);
+}
+
+QString sceneHighlight(QWidget *root, int scene)
+{
+    auto *d = qobject_cast<Load_Save *>(root);
+    if (!d)
+        return QStringLiteral("no scene dialog");
+    const QString lit = d->modeButton(scene - 1)->styleSheet();
+    if (lit.isEmpty() || d->modeButton(0)->styleSheet() == lit)
+        return QStringLiteral("scene %1 not highlighted").arg(scene);
+    return QString();
+}
+
+// A stop whose edit clicks buttons of the page or dialog and whose console
+// change sets back what the edit set.
+Stop stop(const char *name, Route route, int channel, const char *opener, const QStringList &clicks,
+          const QByteArray &edit, const QByteArray &change, bool slave = false)
+{
+    Stop s;
+    s.name = QString::fromLatin1(name);
+    s.route = route;
+    s.channel = channel;
+    s.opener = QString::fromUtf8(opener);
+    s.clicks = clicks;
+    s.edit = edit;
+    s.change = change;
+    s.slave = slave;
+    return s;
+}
+
+Stop pending(const char *name, const char *reason, bool slave = false)
+{
+    Stop s;
+    s.name = QString::fromLatin1(name);
+    s.pending = QString::fromLatin1(reason);
+    s.slave = slave;
+    return s;
+}
+
+// A detail page: its EQ switch turned on, and off by the console.
+Stop eqSwitch(const char *name, Route route, int ch, bool slave = false)
+{
+    const QByteArray on = hexBytes("08") + char(ch) + char(0x7F);
+    const QByteArray off = hexBytes("08") + char(ch) + char(0x00);
+    return stop(name, route, ch, "", {QStringLiteral("toolButton_eq_sw")}, slave ? routed(on) : on,
+                slave ? routed(off) : off, slave);
+}
+
+// A copy: the dialog opened from the page, one target chosen, confirmed; the
+// console's copy answers with the copy-done box.
+Stop copyStop(const char *name, int source, const char *target, int targetChannel)
+{
+    const QByteArray copy = hexBytes("F6") + char(source) + char(targetChannel);
+    Stop s = stop(name, Route::PageButton, source, "toolButton_Copy",
+                  {QString::fromLatin1(target), QStringLiteral("PushButton_OK")}, copy, copy);
+    s.changeBox = QString::fromUtf8("复制完成! ");
+    return s;
+}
+
+// A scene dialog from the menu: a memory button pressed; the console's scene
+// data then names another scene, which the dialog shows when opened again.
+Stop sceneStop(const char *name, const char *menu, int pressed, const QByteArray &edit, int reported)
+{
+    Stop s = stop(name, Route::Menu, -1, menu, {QStringLiteral("mode:%1").arg(pressed)}, edit, QByteArray());
+    s.changeNow = [reported] { return sceneWith(reported); };
+    s.afterChange = [reported](QWidget *root) { return sceneHighlight(root, reported); };
+    return s;
+}
+
+// Every stop of the tour for the model in the store, master then slave.
+QList<Stop> tourOf()
+{
+    const auto B = [](const char *name) { return QStringList{QString::fromLatin1(name)}; };
+    const int main = A::mainChannel, dca = A::dcaChannel1, fb = A::feedBackChannel1, sub = A::subChannel1;
+    QList<Stop> t{
+        // ---- master ----
+        stop("overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("02 01 7F"), hexBytes("02 01 00")),
+        eqSwitch("input page (overview strip)", Route::OverviewEnter, 0),
+        stop("bridge (input page)", Route::PageButton, 0, "toolButton_Expand", B("toolButton_OUT3"),
+             hexBytes("37 00 02 7F"), hexBytes("37 00 02 00")),
+        copyStop("copy (input page)", 0, "Ch2_Btn", 1),
+        eqSwitch("input page (title strip)", Route::TitleStrip, 4),
+        eqSwitch("stereo page", Route::OverviewEnter, A::stereo1Channel),
+        eqSwitch("digital page", Route::OverviewEnter, A::digitalChannel),
+        eqSwitch("SUB page", Route::OverviewEnter, sub),
+        copyStop("copy (SUB page)", sub, "Sub2Btn", sub + 1),
+        eqSwitch("aux page", Route::OverviewEnter, A::auxChannel1),
+        eqSwitch("main output page", Route::OverviewEnter, main),
+        stop("bridge (main output page)", Route::PageButton, main, "toolButton_Expand", B("toolButton_OUT8"),
+             bytes("37", main, "07 7F"), bytes("37", main, "07 00")),
+        pending("effect page", "the effect page is a stand-in being rebuilt"),
+        pending("home page selectors and strips", "the home page's selectors and side strips are being built"),
+        pending("effect-mode dialog", "the effect-mode dialog is a stand-in being rebuilt"),
+        stop("DCA (overview strip)", Route::OverviewEnter, dca, "", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
+             bytes("02", dca, "00")),
+        stop("DCA (menu)", Route::Menu, -1, "DCA编组", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
+             bytes("02", dca, "00")),
+        // The feedback action stays out of the menu bar (hidden): triggered as it stands.
+        stop("feedback (menu)", Route::Menu, -1, "反馈抑制", B("toolButton_MAIN"), bytes("12", fb, "00 7F"),
+             bytes("12", fb, "00 00")),
+        stop("automatic mixer (menu)", Route::Menu, -1, "自动混音", B("toolButton_Switch"), hexBytes("F8 A1 7F"),
+             hexBytes("F8 A1 00")),
+        sceneStop("scene load (menu)", "用户模式调用", 5, hexBytes("F3 01 05"), 7),
+        sceneStop("scene save (menu)", "用户模式保存", 9, hexBytes("F3 00 09"), 3),
+        // ---- slave ----
+        stop("slave overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("E2 01 02 65 00"),
+             hexBytes("E2 01 02 65 7F"), true),
+        eqSwitch("slave input page (slave overview strip)", Route::SlaveEnter, A::slaveInputChannel1, true),
+        stop("slave send (slave input page)", Route::PageButton, A::slaveInputChannel1, "toolButton_Expand",
+             B("toolButton_L"), hexBytes("E2 01 33 64 00 7F"), hexBytes("E2 01 33 64 00 00"), true),
+        eqSwitch("slave digital page (slave overview strip)", Route::SlaveEnter, A::slaveDigitalChannel, true),
+        eqSwitch("slave effect page (slave container selector)", Route::SlaveSelector, A::slaveEffChannel1, true),
+        eqSwitch("slave input page (slave title strip)", Route::TitleStrip, A::slaveInputChannel1 + 2, true),
+        pending("slave output page", "the slave output page is a stand-in being rebuilt", true),
+    };
+    // The slave digital page has no refresh of its own: it shows console
+    // changes when it is loaded again.
+    for (Stop &s : t)
+        s.showsOnReload = s.channel == A::slaveDigitalChannel && s.slave;
+    return t;
+}
+
+QAction *menuAction(QWidget *window, const QString &text)
+{
+    for (QAction *a : window->findChildren<QAction *>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// The enter button of a channel among a page's button groups.
+QAbstractButton *enterButton(QWidget *page, int channel)
+{
+    for (QButtonGroup *g : page->findChildren<QButtonGroup *>())
+        if (QAbstractButton *b = g->button(channel))
+            if (b->objectName().startsWith(QLatin1String("toolButton_enter_")))
+                return b;
+    return nullptr;
+}
+
+// Presses the title-strip meter that stands for a channel.
+bool pressTitleMeter(QWidget *strip, int channel)
+{
+    QSignalSpy spy(strip, SIGNAL(enterInterface(int)));
+    for (QWidget *w : strip->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+        if (!spy.isEmpty() && spy.last().at(0).toInt() == channel)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestTour : public QObject
+{
+    Q_OBJECT
+    zptest::ConsoleLink link;
+    MainWindow *window = nullptr;
+    QMap<QByteArray, QByteArray> consoleSide; // what the console holds of what went back and forth
+
+    // What the program sent since mark, without keep-alive polls and
+    // unsequenced status acknowledgements. A frame sent again under its own
+    // sequence (a resend: the 10 ms test ticks run out while a page
+    // repaints under the sanitizers) counts once.
+    QList<QByteArray> sentSince(int mark) const
+    {
+        QList<QByteArray> out;
+        QSet<QPair<int, QByteArray>> seen;
+        const auto &all = link.consolePtr()->arrivals();
+        for (int i = mark; i < all.size(); ++i) {
+            const auto &a = all.at(i);
+            if (a.sequence == 0 || a.payload == hexBytes("FA"))
+                continue;
+            if (seen.contains(qMakePair(a.sequence, a.payload)))
+                continue;
+            seen.insert(qMakePair(a.sequence, a.payload));
+            out << (a.good ? a.payload : QByteArray("bad frame"));
+        }
+        return out;
+    }
+
+    QWidget *pageOf(const Stop &s) const
+    {
+        if (s.channel < 0)
+            return s.slave ? static_cast<QWidget *>(window->slaveOverviewPage()) : window->overviewPage();
+        if (s.slave) {
+            DetailPage *p = window->slaveContainerPage()->pageFor(s.channel);
+            return p ? p->pageWidget() : nullptr;
+        }
+        if (s.channel >= A::dcaChannel1 && s.channel <= A::dcaChannel8)
+            return nullptr; // a dialog
+        DetailPage *p = window->homePage()->pageFor(s.channel);
+        return p ? p->pageWidget() : nullptr;
+    }
+
+    // The visible dialog opened last (not a message box).
+    static QWidget *shownDialog()
+    {
+        if (auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            if (!qobject_cast<QMessageBox *>(m))
+                return m;
+        QWidget *found = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && !qobject_cast<QMessageBox *>(w) && w->isVisible())
+                found = w;
+        return found;
+    }
+
+    // Opens a stop the way a user reaches it; for a page button the body
+    // runs inside the dialog's own loop. Returns the widget the edit acts on.
+    QString open(const Stop &s, const std::function<void(QWidget *)> &body)
+    {
+        switch (s.route) {
+        case Route::Shown:
+            break;
+        case Route::OverviewEnter:
+        case Route::SlaveEnter: {
+            // Back to the overview with the title strip's button.
+            QWidget *overview = s.slave ? static_cast<QWidget *>(window->slaveOverviewPage()) : window->overviewPage();
+            QWidget *strip = s.slave ? static_cast<QWidget *>(window->findChild<SlaveTitelalllevel *>())
+                                     : window->findChild<TitelAllLevel *>();
+            if (window->currentPage() != overview && strip)
+                if (auto *home = strip->findChild<QAbstractButton *>(QStringLiteral("pushButton")))
+                    home->click();
+            if (window->currentPage() != overview)
+                return QStringLiteral("the title strip's button did not lead to the overview");
+            QAbstractButton *b = enterButton(overview, s.channel);
+            if (!b)
+                return QStringLiteral("no enter button for channel %1").arg(s.channel);
+            b->click();
+            break;
+        }
+        case Route::TitleStrip: {
+            QWidget *strip = s.slave ? static_cast<QWidget *>(window->findChild<SlaveTitelalllevel *>())
+                                     : window->findChild<TitelAllLevel *>();
+            if (!strip || !strip->isVisible() || !pressTitleMeter(strip, s.channel))
+                return QStringLiteral("no title-strip meter for channel %1").arg(s.channel);
+            break;
+        }
+        case Route::Menu: {
+            QAction *a = menuAction(window, s.opener);
+            if (!a) {
+                QStringList texts;
+                for (QAction *x : window->findChildren<QAction *>())
+                    texts << x->text();
+                return QStringLiteral("no menu action %1 among %2").arg(s.opener, texts.join(", "));
+            }
+            a->trigger();
+            QWidget *d = nullptr;
+            zptest::pumpUntil([&] { return (d = shownDialog()) != nullptr; }, 3000);
+            if (!d)
+                return QStringLiteral("menu action opened nothing");
+            body(d);
+            if (d->isVisible())
+                d->hide();
+            return QString();
+        }
+        case Route::PageButton: {
+            QWidget *page = pageOf(s);
+            auto *b = page ? page->findChild<QAbstractButton *>(s.opener) : nullptr;
+            if (!b || !b->isVisible())
+                return QStringLiteral("no button ") + s.opener;
+            bool ran = false;
+            QTimer::singleShot(0, this, [&] {
+                QWidget *d = nullptr;
+                zptest::pumpUntil([&] { return (d = shownDialog()) != nullptr; }, 3000);
+                ran = true;
+                body(d);
+                if (auto *dialog = qobject_cast<QDialog *>(d))
+                    if (dialog->isVisible())
+                        dialog->reject();
+            });
+            b->click();
+            zptest::pumpUntil([&] { return ran; }, 5000);
+            return ran ? QString() : QStringLiteral("the button opened nothing");
+        }
+        case Route::SlaveSelector: {
+            if (window->currentPage() != window->slaveContainerPage())
+                return QStringLiteral("the slave container is not shown");
+            auto *combo = window->slaveContainerPage()->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"));
+            QApplication::setActiveWindow(window);
+            combo->setFocus();
+            const int index = s.channel - A::slaveInputChannel1 - (s.channel > A::slaveDigitalChannel ? 1 : 0);
+            combo->setCurrentIndex(index);
+            break;
+        }
+        }
+        QWidget *page = pageOf(s);
+        if (s.channel >= A::dcaChannel1 && s.channel <= A::dcaChannel8)
+            page = shownDialog();
+        if (!page || !page->isVisible())
+            return QStringLiteral("the page is not shown");
+        body(page);
+        return QString();
+    }
+
+    // The edit on root and the console's change back; problems as text.
+    QStringList editAndChange(const Stop &s, QWidget *root)
+    {
+        QStringList problems;
+        if (!root)
+            return {QStringLiteral("nothing opened")};
+        zptest::ConsoleStandIn &console = link.console();
+        QAbstractButton *looked = nullptr;
+        QString lookBefore;
+        int mark = console.arrivals().size();
+        for (const QString &name : s.clicks) {
+            QAbstractButton *b = nullptr;
+            if (name.startsWith(QLatin1String("mode:"))) {
+                if (auto *d = qobject_cast<Load_Save *>(root))
+                    b = d->modeButton(name.mid(5).toInt() - 1);
+            } else {
+                b = root->findChild<QAbstractButton *>(name);
+            }
+            if (!b || !b->isVisible() || !b->isEnabled())
+                return {QStringLiteral("no usable button ") + name};
+            if (!looked) {
+                looked = b;
+                lookBefore = b->styleSheet();
+            }
+            b->click();
+        }
+        const QByteArray want = s.edit;
+        if (!zptest::pumpUntil([&] { return sentSince(mark).contains(want); }, 3000))
+            problems << QStringLiteral("the console never got %1").arg(QString(want.toHex(' ')));
+        zptest::pump(150);
+        const QList<QByteArray> sent = sentSince(mark);
+        if (sent != QList<QByteArray>{want}) {
+            QStringList got;
+            for (const QByteArray &p : sent)
+                got << QString(p.toHex(' '));
+            problems << QStringLiteral("sent %1, wanted only %2").arg(got.join(" | "), QString(want.toHex(' ')));
+        }
+        // Acknowledged: the frame went out once and the console answered it.
+        QSet<int> sequences;
+        for (int i = mark; i < console.arrivals().size(); ++i)
+            if (console.arrivals().at(i).payload == want)
+                sequences << console.arrivals().at(i).sequence;
+        const int acks = console.acksSent();
+        if (sequences.size() != 1 || acks == 0)
+            problems << QStringLiteral("the edit went out under %1 sequences, %2 acknowledgements")
+                            .arg(sequences.size())
+                            .arg(acks);
+        keep(want);
+        const QString lookAfterEdit = looked && looked->isVisible() ? looked->styleSheet() : QString();
+
+        // The console's change: shown, nothing sent back.
+        mark = console.arrivals().size();
+        BoxesSince boxesBefore;
+        const QByteArray change = s.changeNow ? s.changeNow() : s.change;
+        console.sendFrame(change);
+        keep(change);
+        if (!s.changeBox.isEmpty()) {
+            if (!zptest::pumpUntil([&] { return boxesBefore.newOne(s.changeBox); }, 3000))
+                problems << QStringLiteral("the console's change showed no box ") + s.changeBox;
+        } else if (s.afterChange) {
+            zptest::pump(200);
+            QAction *again = menuAction(window, s.opener);
+            if (again)
+                again->trigger();
+            zptest::pump(50);
+            const QString why = s.afterChange(shownDialog());
+            if (!why.isEmpty())
+                problems << why;
+            if (QWidget *d = shownDialog())
+                d->hide();
+        } else if (looked) {
+            if (s.showsOnReload) {
+                zptest::pump(200);
+                if (looked->styleSheet() != lookAfterEdit)
+                    problems << QStringLiteral("the page without a refresh changed on its own");
+                const QString again = open(s, [](QWidget *) {});
+                if (!again.isEmpty())
+                    problems << again;
+            }
+            if (lookAfterEdit == lookBefore)
+                problems << QStringLiteral("the edit did not change the look of ") + looked->objectName();
+            if (!zptest::pumpUntil([&] { return looked->styleSheet() == lookBefore; }, 3000))
+                problems << QStringLiteral("the console's change did not show on ") + looked->objectName();
+        }
+        // Requests the program makes on its own for a refresh (the slave
+        // data after scene data) are no echo of the change.
+        zptest::pump(200);
+        for (const QByteArray &p : sentSince(mark))
+            if (!p.startsWith(char(MSG_REQUEST)))
+                problems << QStringLiteral("sent back after the console's change: ") + QString(p.toHex(' '));
+        return problems;
+    }
+
+    // A parameter the console holds now (actions and scene data leave the
+    // store as the console has it).
+    void keep(const QByteArray &payload)
+    {
+        QByteArray address, value;
+        if (zptest::ConsoleStandIn::splitParameter(payload, &address, &value))
+            consoleSide.insert(address, value);
+    }
+
+    // Boxes seen since it was made.
+    struct BoxesSince {
+        int before = zptest::ConsoleLink::boxes()->seen().size();
+        bool newOne(const QString &text) const
+        {
+            return zptest::ConsoleLink::boxes()->seen().mid(before).contains(text);
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        zptest::ConsoleLink::prepare(this);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+
+    void cleanup()
+    {
+        window = nullptr;
+        QVERIFY(link.finish());
+    }
+
+    void everyPageAndDialog_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("wire");
+        QTest::newRow("ZP32 over TCP") << 0 << int(zptest::Wire::Tcp);
+        QTest::newRow("ZP24 over TCP") << 1 << int(zptest::Wire::Tcp);
+        QTest::newRow("ZP20 over the serial line") << 2 << int(zptest::Wire::Serial);
+    }
+    void everyPageAndDialog()
+    {
+        QFETCH(int, model);
+        QFETCH(int, wire);
+        zptest::resetStore(model);
+        QVERIFY(link.start(zptest::Wire(wire)));
+        zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(model);
+        role.slaveData = QByteArray(1, '\0');
+        link.play(role);
+        window = link.showWindow(model);
+        QVERIFY(window);
+        // The menus get their texts when the translation goes in, as at start-up.
+        zptest::Language chinese(":/translations/ch.qm");
+        QVERIFY(link.link());
+        consoleSide.clear();
+        // A slave unit is there: the pages show their Expand buttons.
+        link.console().sendFrame(zptest::ConsoleLink::statusReport(0, true));
+        QTRY_COMPARE(A::slavePresent, 1);
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
+
+        QStringList report;
+        QStringList pending;
+        bool inSlaveMode = false;
+        for (const Stop &s : tourOf()) {
+            if (!s.pending.isEmpty()) {
+                pending << s.name + ": " + s.pending;
+                continue;
+            }
+            if (s.slave && !inSlaveMode) {
+                window->enterSelectWindow();
+                QVERIFY(link.enterSlaveMode());
+                QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
+                inSlaveMode = true;
+            }
+            QStringList problems;
+            const QString failed = open(s, [&](QWidget *root) { problems << editAndChange(s, root); });
+            if (!failed.isEmpty())
+                problems << failed;
+            for (const QString &p : problems)
+                report << s.name + ": " + p;
+            QTRY_COMPARE(zptest::ConsoleLink::boxes()->showing(), 0);
+        }
+        for (const QString &p : pending)
+            qInfo("left for later: %s", qPrintable(p));
+        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+
+        // The store and the console agree: the console's values, sent once
+        // more, change nothing (the last message in is a marker).
+        QVERIFY(!consoleSide.isEmpty());
+        const QByteArray held = A::buildAllDataItems();
+        const QByteArray slaveHeld(reinterpret_cast<const char *>(A::slaveInputParams), sizeof A::slaveInputParams);
+        const int gain = A::inputParams[5].inputGain;
+        const int mark = link.console().arrivals().size();
+        for (auto it = consoleSide.cbegin(); it != consoleSide.cend(); ++it)
+            link.console().sendFrame(it.key() + it.value());
+        link.console().sendFrame(hexBytes("19 05 A7"));
+        QTRY_COMPARE(int(A::inputParams[5].inputGain), 0xA7);
+        A::inputParams[5].inputGain = gain;
+        zptest::pump(200);
+        QVERIFY2(sentSince(mark).isEmpty(), "the program answered the console's own values");
+        QVERIFY2(A::buildAllDataItems() == held, "the store and the console disagree");
+        QVERIFY(QByteArray(reinterpret_cast<const char *>(A::slaveInputParams), sizeof A::slaveInputParams)
+                == slaveHeld);
+    }
+};
+
+ZP_TEST_MAIN(TestTour)
+#include "tst_tour.moc"
