@@ -19,6 +19,7 @@
 #include "auxoutputviewform.h"
 #include "chartview.h"
 #include "consolestandin.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -30,43 +31,22 @@ void fixture(int model = 0)
     zptest::resetStore(model);
     for (int i = 0; i < 13; ++i) {
         Output_Param &r = A::outputParams[i];
-        std::memset(&r, 0, sizeof r);
-        for (int b = 0; b < 31; ++b) {
-            r.eqGain[b] = 120 + b;
-            r.eqQ[b] = 10 + b;
-            r.eqFreq[b] = 100 * (b + 1);
-        }
-        r.lowCutFreq = 50;
-        r.highCutFreq = 16000;
+        zptest::fillOutputRecord(r);
         r.lowCutType = 2;
         r.highCutType = 3;
-        r.eqOn = 127;
         r.delayLeft = 25 + i;
         r.delayRight = 100 + i;
-        r.compThreshold = 40;
-        r.compRatio = 50;
-        r.compAttack = 60;
-        r.compRelease = 70;
-        r.compGain = 200;
-        r.compType = 1;
         r.assignLeft = 127;
     }
     A::currentChannel = A::auxChannel1;
 }
 
-struct Page {
-    Chartview chart;
-    AuxOutputView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const { return view.findChild<T *>(name); }
+// Focus comes with the page shown active.
+struct Page : zptest::PageOf<AuxOutputView> {
     void focus(QWidget *wd)
     {
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        wd->setFocus();
-        QTRY_VERIFY(wd->hasFocus());
+        activate();
+        PageOf::focus(wd);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "detailpage.h"
 #include "digitalview.h"
 #include "digitalviewform.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -64,263 +65,129 @@ int dig() { return A::digitalChannel; }
 void fillDigital(Input_Param &r)
 {
     std::memset(&r, 0, sizeof r);
-    r.pan = 100;
-    r.lowCutFreq = 100;
-    r.highCutFreq = 18000;
-    r.lowCutType = 1;
-    r.highCutType = 2;
-    r.eqOn = 127;
-    const int gain[5] = {120, 130, 140, 110, 100}, q[5] = {10, 20, 30, 40, 50},
-              freq[5] = {100, 500, 1000, 4000, 10000};
-    for (int i = 0; i < 5; ++i) {
-        r.eqGain[i] = gain[i];
-        r.eqQ[i] = q[i];
-        r.eqFreq[i] = freq[i];
-    }
-    r.highShelf = 127;
-    r.compThreshold = 40;
-    r.compRatio = 50;
-    r.compAttack = 60;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.compGain = 200;
-    r.compType = 1;
-    for (int i = 0; i < 8; ++i) {
-        r.auxPreFader[i] = i == 0 ? 127 : 0;
-        r.auxSendLevel[i] = 50 + 10 * i;
-    }
-    r.assignLeft = 127;
-    r.subAssign[1] = 127;
-    r.linkPartner = 100;
+    zptest::fillChannelRecord(r);
 }
 
 // Every input filled with 1s, the digital channel with its own values.
 void fixture(int model = 0)
 {
     zptest::resetStore(model);
-    for (Input_Param &r : A::inputParams) {
-        int *f = reinterpret_cast<int *>(&r);
-        for (size_t i = 0; i < sizeof r / sizeof(int); ++i)
-            f[i] = 1;
-        r.linkPartner = 100;
-    }
+    zptest::fillInputsWithOnes();
     fillDigital(A::inputParams[dig()]);
     A::currentChannel = dig();
 }
 
-struct Page {
-    Chartview chart;
-    DigitalView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *p = view.findChild<T *>(name);
-        if (!p)
-            qWarning("no widget %s", qPrintable(name));
-        return p;
-    }
-};
+using Page = zptest::PageOf<DigitalView, true>;
 
-bool sameRecords(const Input_Param *a, const Input_Param *b)
-{
-    return std::memcmp(a, b, sizeof(Input_Param) * A::INPUT_COUNT) == 0;
-}
-
-void perform(Page &p, const QString &action)
-{
-    const QStringList part = action.split(':');
-    const QString kind = part.value(0), name = part.value(1), arg = part.value(2);
-    if (kind == "slider") {
-        p.w<QSlider>(name)->setValue(arg.toInt());
-    } else if (kind == "click") {
-        p.w<QAbstractButton>(name)->click();
-    } else if (kind == "text") {
-        QLineEdit *e = p.w<QLineEdit>(name);
-        e->setText(arg);
-        QMetaObject::invokeMethod(e, "editingFinished");
-    } else if (kind == "spin") {
-        QDoubleSpinBox *s = p.w<QDoubleSpinBox>(name);
-        s->setValue(arg.toDouble());
-        QMetaObject::invokeMethod(s, "editingFinished");
-    } else if (kind == "combo") {
-        p.w<QComboBox>(name)->setCurrentIndex(arg.toInt());
-    } else {
-        QFAIL(qPrintable("unknown action " + action));
-    }
-}
-
-QByteArray ackAt(int sequence)
-{
-    return QByteArray::fromHex("658248") + char(sequence);
-}
+using zptest::perform;
 
 } // namespace
 
 class TestDigitalView : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Page> formPage;
-    Page &form()
-    {
-        if (!formPage)
-            formPage.reset(new Page);
-        return *formPage;
-    }
+    zptest::KeptPage<Page> form;
 
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
     void init() { fixture(); }
-    void cleanupTestCase() { formPage.reset(); }
+    void cleanupTestCase() { form.reset(); }
 
     // ---- form ----
 
     void formSliders_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("singleStep");
-        QTest::addColumn<bool>("vertical");
-        QTest::addColumn<QSize>("minSize");
-        QTest::addColumn<QSize>("maxSize");
-        QTest::addColumn<bool>("ownSheet");
+        zptest::sliderColumns();
+        using zptest::sliderRow;
         const int M = 16777215;
-        auto row = [](const QString &n, int lo, int hi, int v, int step, bool vert, QSize mn, QSize mx, bool sheet) {
-            QTest::newRow(qPrintable(n)) << n << lo << hi << v << step << vert << mn << mx << sheet;
-        };
-        row("horizontalSlider_Pan", 0, 200, 50, 1, false, {150, 0}, {208, M}, true);
-        row("horizontalSlider_LCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, true);
-        row("horizontalSlider_HCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, true);
+        sliderRow("horizontalSlider_Pan", 0, 200, 50, 1, false, {150, 0}, {208, M}, true);
+        sliderRow("horizontalSlider_LCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, true);
+        sliderRow("horizontalSlider_HCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, true);
         for (int b = 1; b <= 5; ++b)
-            row(QString("horizontalSlider_DB%1").arg(b), 0, 240, 50, 1, true, {0, 200}, {20, 200}, true);
+            sliderRow(QString("horizontalSlider_DB%1").arg(b), 0, 240, 50, 1, true, {0, 200}, {20, 200}, true);
         for (int n = 1; n <= 8; ++n)
-            row(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n), 0, 250, 0, 1, false, {210, 20}, {210, 20},
+            sliderRow(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n), 0, 250, 0, 1, false, {210, 20}, {210, 20},
                 n <= 3);
-        row("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
     }
     void formSliders()
     {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        QFETCH(int, value);
-        QFETCH(int, singleStep);
-        QFETCH(bool, vertical);
-        QFETCH(QSize, minSize);
-        QFETCH(QSize, maxSize);
-        QFETCH(bool, ownSheet);
-        QSlider *s = form().w<QSlider>(name);
-        QVERIFY(s);
-        QCOMPARE(s->metaObject()->className(), "DSlider");
-        QCOMPARE(s->minimum(), minimum);
-        QCOMPARE(s->maximum(), maximum);
-        QCOMPARE(s->value(), value);
-        QCOMPARE(s->singleStep(), singleStep);
-        QCOMPARE(s->pageStep(), singleStep == 0 ? 1 : 10);
-        QCOMPARE(s->orientation(), vertical ? Qt::Vertical : Qt::Horizontal);
-        QCOMPARE(s->minimumSize(), minSize);
-        QCOMPARE(s->maximumSize(), maxSize);
-        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(!s->styleSheet().isEmpty(), ownSheet);
+        zptest::checkSliderRow(form().view);
     }
 
     void formButtons_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("sheet");
-        auto row = [](const QString &n, QSize s, const char *t, const char *sheet) {
-            QTest::newRow(qPrintable(n)) << n << s << QString::fromUtf8(t) << QString::fromLatin1(sheet);
-        };
-        row("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
-        row("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
-        row("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
+        zptest::buttonColumns();
+        using zptest::buttonRow;
+        buttonRow("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
+        buttonRow("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
+        buttonRow("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
         for (int n = 1; n <= 4; ++n)
-            row(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
+            buttonRow(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
                 S::styleGreenButton6);
-        row("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
-        row("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
-        row("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
-        row("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
-        row("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
-        row("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
+        buttonRow("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
+        buttonRow("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
+        buttonRow("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
+        buttonRow("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
+        buttonRow("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
+        buttonRow("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
         for (int n = 1; n <= 8; ++n)
-            row(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
-        row("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
-        row("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
-        row("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
-        row("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
+            buttonRow(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
+        buttonRow("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
+        buttonRow("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
+        buttonRow("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
+        buttonRow("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
     }
     void formButtons()
     {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QFETCH(QString, text);
-        QFETCH(QString, sheet);
-        QToolButton *b = form().w<QToolButton>(name);
-        QVERIFY(b);
-        QCOMPARE(b->minimumSize(), size);
-        QCOMPARE(b->maximumSize(), size);
-        QCOMPARE(b->text(), text);
-        QCOMPARE(b->styleSheet(), sheet);
+        zptest::checkButtonRow(form().view);
     }
 
     void formLabelsAndFrames_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QSize>("minSize");
-        QTest::addColumn<QSize>("maxSize");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("sheet");
+        zptest::widgetColumns();
+        using zptest::widgetRow;
         const int M = 16777215;
-        auto row = [](const QString &n, const char *cls, QSize mn, QSize mx, const char *t = "",
-                      const QString &sheet = QString()) {
-            QTest::newRow(qPrintable(n)) << n << QString(cls) << mn << mx << QString::fromUtf8(t) << sheet;
-        };
         const QString clear = S::sheet(S::styleClearLabel), grey = S::sheet(S::styleGreyLabel);
-        row("frame", "QFrame", {0, 36}, {M, 36});
-        row("frame_send_2", "QFrame", {300, 30}, {350, 35}, "", S::sheet(S::styleAssignBar));
-        row("frame_3", "QFrame", {92, 0}, {92, M}, "", S::styleSectionBar("frame_3"));
-        row("scrollArea", "QScrollArea", {0, 295}, {M, M}, "", S::sheet(S::styleScrollLabels));
-        row("scrollAreaWidgetContents", "QWidget", {0, 275}, {M, M}, "", S::sheet(S::styleBlackContents));
-        row("frame_EQ", "QFrame", {858, 0}, {858, M}, "", S::stylePanel("frame_EQ"));
-        row("frame_send", "QFrame", {0, 275}, {448, M}, "", S::stylePanelWithFaders("frame_send"));
-        row("frame_limiter", "QFrame", {544, 0}, {272, M}, "", S::stylePanelWithFaders("frame_limiter"));
+        widgetRow("frame", "QFrame", {0, 36}, {M, 36});
+        widgetRow("frame_send_2", "QFrame", {300, 30}, {350, 35}, "", S::sheet(S::styleAssignBar));
+        widgetRow("frame_3", "QFrame", {92, 0}, {92, M}, "", S::styleSectionBar("frame_3"));
+        widgetRow("scrollArea", "QScrollArea", {0, 295}, {M, M}, "", S::sheet(S::styleScrollLabels));
+        widgetRow("scrollAreaWidgetContents", "QWidget", {0, 275}, {M, M}, "", S::sheet(S::styleBlackContents));
+        widgetRow("frame_EQ", "QFrame", {858, 0}, {858, M}, "", S::stylePanel("frame_EQ"));
+        widgetRow("frame_send", "QFrame", {0, 275}, {448, M}, "", S::stylePanelWithFaders("frame_send"));
+        widgetRow("frame_limiter", "QFrame", {544, 0}, {272, M}, "", S::stylePanelWithFaders("frame_limiter"));
         for (int b = 1; b <= 5; ++b)
-            row(QString("frame_EQ%1").arg(b), "QFrame", {98, 250}, {98, 250}, "",
+            widgetRow(QString("frame_EQ%1").arg(b), "QFrame", {98, 250}, {98, 250}, "",
                 S::styleBandFrame(QString("frame_EQ%1").arg(b)));
-        row("pushButton_EQ", "QPushButton", {0, 0}, {M, M}, "均衡器");
-        row("pushButton_send", "QPushButton", {0, 0}, {M, M}, "音量发送");
-        row("pushButton_comp", "QPushButton", {0, 0}, {M, M}, "压限器");
-        row("label_T_PAN", "QLabel", {40, 15}, {150, 15}, "声像：", grey);
-        row("label_PAN", "QLabel", {40, 15}, {150, 15}, "L = R", grey);
-        row("label_EQ_T", "QLabel", {80, 30}, {40, 30}, "均衡器");
-        row("label_HPF_T", "QLabel", {40, 0}, {40, 20}, "高通：", clear);
-        row("label_LCut", "QLabel", {0, 0}, {M, M}, "100Hz", clear);
-        row("label_LPF_T", "QLabel", {40, 0}, {40, 20}, "低通：", clear);
-        row("label_HCut", "QLabel", {0, 0}, {M, M}, "100Hz", clear);
-        row("label_GAIN_T", "QLabel", {0, 0}, {M, M}, "增益（dB）：");
-        row("label_FREQ_T", "QLabel", {0, 0}, {M, M}, "频率（Hz）：");
-        row("label_Q_T", "QLabel", {0, 0}, {M, M}, "Q值：");
+        widgetRow("pushButton_EQ", "QPushButton", {0, 0}, {M, M}, "均衡器");
+        widgetRow("pushButton_send", "QPushButton", {0, 0}, {M, M}, "音量发送");
+        widgetRow("pushButton_comp", "QPushButton", {0, 0}, {M, M}, "压限器");
+        widgetRow("label_T_PAN", "QLabel", {40, 15}, {150, 15}, "声像：", grey);
+        widgetRow("label_PAN", "QLabel", {40, 15}, {150, 15}, "L = R", grey);
+        widgetRow("label_EQ_T", "QLabel", {80, 30}, {40, 30}, "均衡器");
+        widgetRow("label_HPF_T", "QLabel", {40, 0}, {40, 20}, "高通：", clear);
+        widgetRow("label_LCut", "QLabel", {0, 0}, {M, M}, "100Hz", clear);
+        widgetRow("label_LPF_T", "QLabel", {40, 0}, {40, 20}, "低通：", clear);
+        widgetRow("label_HCut", "QLabel", {0, 0}, {M, M}, "100Hz", clear);
+        widgetRow("label_GAIN_T", "QLabel", {0, 0}, {M, M}, "增益（dB）：");
+        widgetRow("label_FREQ_T", "QLabel", {0, 0}, {M, M}, "频率（Hz）：");
+        widgetRow("label_Q_T", "QLabel", {0, 0}, {M, M}, "Q值：");
         const char *numbers[5] = {"label_18", "label_19", "label_20", "label_21", "label_22"};
         const char *digits[5] = {"1", "2", "3", "4", "5"};
         for (int b = 0; b < 5; ++b)
-            row(numbers[b], "QLabel", {30, 30}, {30, 30}, digits[b]);
-        row("label_SEND_T", "QLabel", {0, 30}, {430, 30}, "音量派送", S::sheet(S::styleTitleLabel));
+            widgetRow(numbers[b], "QLabel", {30, 30}, {30, 30}, digits[b]);
+        widgetRow("label_SEND_T", "QLabel", {0, 30}, {430, 30}, "音量派送", S::sheet(S::styleTitleLabel));
         const char *aux[8] = {"辅助1：", "辅助2：", "辅助3：", "辅助4：", "辅助5：", "辅助6：", "辅助7：", "辅助8："};
         for (int n = 0; n < 8; ++n) {
-            row(QString("label_AUX%1_T").arg(n + 1), "QLabel", {80, 0}, {80, 20}, aux[n], clear);
-            row(QString("label_AUX%1_VOL").arg(n + 1), "QLabel", {0, 20}, {110, 20}, "100Hz", clear);
+            widgetRow(QString("label_AUX%1_T").arg(n + 1), "QLabel", {80, 0}, {80, 20}, aux[n], clear);
+            widgetRow(QString("label_AUX%1_VOL").arg(n + 1), "QLabel", {0, 20}, {110, 20}, "100Hz", clear);
         }
-        row("label_COMP_T", "QLabel", {150, 30}, {300, 30}, "压限器", S::sheet(S::styleTitleLabel));
+        widgetRow("label_COMP_T", "QLabel", {150, 30}, {300, 30}, "压限器", S::sheet(S::styleTitleLabel));
         const char *rows[5][3] = {
             {"label_Attack_T", "启动时间：", "label_Start_time_Comp"},
             {"label_Release_T", "释放时间：", "label_release_Comp"},
@@ -329,28 +196,13 @@ private slots:
             {"label_T_OUTGAIN", "输出增益：", "label_Gain_Comp"},
         };
         for (const auto &c : rows) {
-            row(c[0], "QLabel", {80, 0}, {80, 20}, c[1]);
-            row(c[2], "QLabel", {0, 20}, {M, 20}, "100Hz");
+            widgetRow(c[0], "QLabel", {80, 0}, {80, 20}, c[1]);
+            widgetRow(c[2], "QLabel", {0, 20}, {M, 20}, "100Hz");
         }
     }
     void formLabelsAndFrames()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QSize, minSize);
-        QFETCH(QSize, maxSize);
-        QFETCH(QString, text);
-        QFETCH(QString, sheet);
-        QWidget *w = form().w<QWidget>(name);
-        QVERIFY(w);
-        QCOMPARE(QString(w->metaObject()->className()), className);
-        QCOMPARE(w->minimumSize(), minSize);
-        QCOMPARE(w->maximumSize(), maxSize);
-        QCOMPARE(w->styleSheet(), sheet);
-        if (auto *l = qobject_cast<QLabel *>(w))
-            QCOMPARE(l->text(), text);
-        if (auto *b = qobject_cast<QPushButton *>(w))
-            QCOMPARE(b->text(), text);
+        zptest::checkWidgetRow(form().view);
     }
 
     void formEditorsLayoutsAndSize()
@@ -515,7 +367,7 @@ private slots:
         QCOMPARE(d.type[4], 127);
         QCOMPARE(p.chart.selectedPoint(), -1);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecords(copy, A::inputParams));
+        QVERIFY(zptest::sameInputRecords(copy, A::inputParams));
     }
 
     // Nothing reaches a record before the digital channel is loaded, and a
@@ -550,7 +402,7 @@ private slots:
         p.view.retranslate();
         QCOMPARE(sent.count(), 0);
         QCOMPARE(bridge.count(), 0);
-        QVERIFY(sameRecords(copy, A::inputParams));
+        QVERIFY(zptest::sameInputRecords(copy, A::inputParams));
     }
 
     // ---- edits ----
@@ -608,16 +460,8 @@ private slots:
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::frameSequence = 41;
         perform(p, action);
-        QCOMPARE(sent.count(), payloads.size());
-        for (int i = 0; i < payloads.size(); ++i) {
-            const QByteArray frame = sent.at(i).at(1).toByteArray();
-            QCOMPARE(frame.toHex(' '),
-                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
-            QCOMPARE(sent.at(i).at(0).toByteArray(), ackAt(42 + i));
-        }
-        for (int ch = 0; ch < A::INPUT_COUNT; ++ch)
-            if (ch != dig())
-                QVERIFY(std::memcmp(&before[ch], &A::inputParams[ch], sizeof(Input_Param)) == 0);
+        zptest::compareSentFrames(sent, payloads, 42);
+        zptest::compareOtherInputs(before, {dig()});
     }
 
     void afterAClick_data()
@@ -747,9 +591,7 @@ private slots:
         QFETCH(int, frames);
         Page p;
         p.view.loadChannel(dig());
-        p.view.show();
-        QApplication::setActiveWindow(&p.view);
-        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        p.activate();
         QWidget *w = p.w<QWidget>(field);
         w->setFocus();
         QTRY_VERIFY(w->hasFocus());
@@ -820,9 +662,7 @@ private slots:
         p.view.setEQParam(band);
         QCOMPARE(sent.count(), 3);
 
-        p.view.show();
-        QApplication::setActiveWindow(&p.view);
-        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        p.activate();
         p.view.focusBand(3);
         QTRY_COMPARE(p.chart.selectedPoint(), 3);
         p.view.focusBand(7);

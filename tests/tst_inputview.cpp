@@ -23,6 +23,7 @@
 #include "chartview.h"
 #include "inputview.h"
 #include "consolestandin.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -37,61 +38,23 @@ QByteArray frameAt(const QByteArray &payload, int sequence)
     return zptest::makeFrame(sequence, payload);
 }
 
+// On a cleared record.
 void fillOwn(Input_Param &r)
 {
+    zptest::fillChannelRecord(r);
+    zptest::fillGate(r);
     r.inputGain = 20;
     r.delay = 10;
-    r.pan = 100;
     r.feedBackSelect = 1;
-    r.lowCutFreq = 100;
-    r.highCutFreq = 18000;
-    r.lowCutType = 1;
-    r.highCutType = 2;
-    r.eqOn = 127;
-    const int gain[5] = {120, 130, 140, 110, 100}, q[5] = {10, 20, 30, 40, 50},
-              freq[5] = {100, 500, 1000, 4000, 10000};
-    for (int i = 0; i < 5; ++i) {
-        r.eqGain[i] = gain[i];
-        r.eqQ[i] = q[i];
-        r.eqFreq[i] = freq[i];
-    }
-    r.lowShelf = 0;
-    r.highShelf = 127;
-    r.gateThreshold = 10;
-    r.gateAttack = 20;
-    r.gateHold = 30;
-    r.gateRelease = 40;
-    r.gateOn = 0;
-    r.compThreshold = 40;
-    r.compRatio = 50;
-    r.compAttack = 60;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.compGain = 200;
-    r.compType = 1;
-    r.phaseInvert = 0;
     for (int i = 0; i < 4; ++i)
         r.fxSendLevel[i] = 10 * (i + 1);
-    for (int i = 0; i < 8; ++i) {
-        r.auxPreFader[i] = i == 0 ? 127 : 0;
-        r.auxSendLevel[i] = 50 + 10 * i;
-    }
-    r.assignLeft = 127;
-    r.assignRight = 0;
-    r.subAssign[1] = 127;
-    r.phantom48V = 0;
 }
 
 // Channel 4 linked with 5; every other input unlinked and filled with 1s.
 void fixture(int model = 0)
 {
     zptest::resetStore(model);
-    for (Input_Param &r : A::inputParams) {
-        int *f = reinterpret_cast<int *>(&r);
-        for (size_t i = 0; i < sizeof r / sizeof(int); ++i)
-            f[i] = 1;
-        r.linkPartner = 100;
-    }
+    zptest::fillInputsWithOnes();
     std::memset(&A::inputParams[Own], 0, sizeof(Input_Param));
     fillOwn(A::inputParams[Own]);
     A::inputParams[Own].linkPartner = Partner;
@@ -99,47 +62,14 @@ void fixture(int model = 0)
     A::currentChannel = Own;
 }
 
-struct Page {
-    Chartview chart;
-    InputView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *p = view.findChild<T *>(name);
-        if (!p)
-            qWarning("no widget %s", qPrintable(name));
-        return p;
-    }
-};
+using Page = zptest::PageOf<InputView, true>;
 
 bool sameRecord(const Input_Param &a, const Input_Param &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void perform(Page &p, const QString &action)
-{
-    const QStringList part = action.split(':');
-    const QString kind = part.value(0), name = part.value(1), arg = part.value(2);
-    if (kind == "slider") {
-        p.w<QSlider>(name)->setValue(arg.toInt());
-    } else if (kind == "click") {
-        p.w<QAbstractButton>(name)->click();
-    } else if (kind == "text") {
-        QLineEdit *e = p.w<QLineEdit>(name);
-        e->setText(arg);
-        QMetaObject::invokeMethod(e, "editingFinished");
-    } else if (kind == "spin") {
-        QDoubleSpinBox *s = p.w<QDoubleSpinBox>(name);
-        s->setValue(arg.toDouble());
-        QMetaObject::invokeMethod(s, "editingFinished");
-    } else if (kind == "combo") {
-        p.w<QComboBox>(name)->setCurrentIndex(arg.toInt());
-    } else {
-        QFAIL(qPrintable("unknown action " + action));
-    }
-}
+using zptest::perform;
 
 } // namespace
 
@@ -147,17 +77,11 @@ class TestInputView : public QObject
 {
     Q_OBJECT
     // One untouched page for the form tables.
-    std::unique_ptr<Page> formPage;
-    Page &form()
-    {
-        if (!formPage)
-            formPage.reset(new Page);
-        return *formPage;
-    }
+    zptest::KeptPage<Page> form;
 
 private slots:
     void init() { fixture(); }
-    void cleanupTestCase() { formPage.reset(); }
+    void cleanupTestCase() { form.reset(); }
 
     // ---- form ----
 
@@ -733,9 +657,7 @@ private slots:
         QFETCH(int, frames);
         Page p;
         p.view.loadChannel(Own);
-        p.view.show();
-        QApplication::setActiveWindow(&p.view);
-        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        p.activate();
         QWidget *w = p.w<QWidget>(field);
         w->setFocus();
         QTRY_VERIFY(w->hasFocus());

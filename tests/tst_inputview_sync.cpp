@@ -16,6 +16,7 @@
 #include "inputview.h"
 #include "mainview.h"
 #include "overviewlooks.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -30,27 +31,13 @@ void fixture(int model = 0)
 {
     zptest::resetStore(model);
     for (Input_Param &r : A::inputParams) {
-        r.linkPartner = 100;
+        zptest::fillSyncRecord(r);
         r.inputGain = 20;
-        r.pan = 100;
         r.feedBackSelect = 1;
-        r.lowCutFreq = 100;
-        r.highCutFreq = 18000;
-        r.eqOn = 127;
-        for (int i = 0; i < 5; ++i) {
-            r.eqGain[i] = 120;
-            r.eqQ[i] = 10;
-            r.eqFreq[i] = 1000;
-        }
-        r.highShelf = 127;
-        r.compOn = 127;
-        r.compGain = 190;
         r.delay = 10;
         r.gateHold = 30;
         r.compAttack = 10;
         for (int &v : r.fxSendLevel)
-            v = 100;
-        for (int &v : r.auxSendLevel)
             v = 100;
     }
     A::inputParams[Own].linkPartner = Partner;
@@ -58,50 +45,11 @@ void fixture(int model = 0)
     A::currentChannel = Own;
 }
 
-struct Page {
-    Chartview chart;
-    InputView view{&chart};
-    template <typename T>
-    T *w(const char *name) const
-    {
-        return view.findChild<T *>(QString::fromLatin1(name));
-    }
+struct Page : zptest::PageOf<InputView> {
+    Page() : PageOf(false) {}
 };
 
-// Changes the page's own record the way the dispatcher would have.
-void mutate(const QString &m, Input_Param &r)
-{
-    if (m == "lowCutFreq") r.lowCutFreq = 2000;
-    else if (m == "highCutFreq") r.highCutFreq = 5000;
-    else if (m == "lowCutType") r.lowCutType = 5;
-    else if (m == "highCutType") r.highCutType = 6;
-    else if (m == "eqOn") r.eqOn = 0;
-    else if (m == "band3") r.eqGain[2] = 200;
-    else if (m == "compOn") r.compOn = 0;
-    else if (m == "compressor") { r.compAttack = 127; r.compType = 2; }
-    else if (m == "gateOn") r.gateOn = 127;
-    else if (m == "gate") r.gateHold = 99;
-    else if (m == "delay") r.delay = 100;
-    else if (m == "lowShelf") r.lowShelf = 127;
-    else if (m == "highShelf") r.highShelf = 0;
-    else if (m == "pan") r.pan = 0;
-    else if (m == "fx2") r.fxSendLevel[1] = 0;
-    else if (m == "assignR") r.assignRight = 127;
-    else if (m == "sub1") r.subAssign[0] = 127;
-    else if (m == "sub3") r.subAssign[2] = 127;
-    else if (m == "aux1") r.auxSendLevel[0] = 0;
-    else if (m == "aux7") r.auxSendLevel[6] = 0;
-    else if (m == "auxPre3") r.auxPreFader[2] = 127;
-    else if (m == "phantom") r.phantom48V = 127;
-    else if (m == "feedback") r.feedBackSelect = 4;
-    else if (m == "phase") r.phaseInvert = 127;
-    else if (m == "inputGain") r.inputGain = 50;
-    else if (m == "fxRow") for (int &v : r.fxSendLevel) v = 0;
-    else if (m == "auxRow") for (int &v : r.auxSendLevel) v = 0;
-    else if (m == "eqBlock") for (int &v : r.eqGain) v = 240;
-    else if (m == "link") r.linkPartner = 100;
-    else QFAIL(qPrintable("unknown change " + m));
-}
+using zptest::mutateInput;
 
 // Whether the page shows the changed value.
 bool shown(const QString &m, const Page &p)
@@ -247,7 +195,7 @@ private slots:
         Page p;
         p.chart.resize(800, 250);
         p.view.loadChannel(Own);
-        mutate(change, A::inputParams[Own]);
+        mutateInput(change, A::inputParams[Own]);
         Input_Param before[A::INPUT_COUNT];
         std::memcpy(before, A::inputParams, sizeof before);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));

@@ -21,6 +21,7 @@
 #include "consolestandin.h"
 #include "dslider.h"
 #include "languageguard.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -66,40 +67,14 @@ void fixture(int model = 0)
 {
     zptest::resetStore(model);
     Output_Param &r = mainRecord();
-    std::memset(&r, 0, sizeof r);
-    for (int b = 0; b < 31; ++b) {
-        r.eqGain[b] = 120 + b;
-        r.eqQ[b] = 10 + b;
-        r.eqFreq[b] = 100 * (b + 1);
-    }
-    r.lowCutFreq = 50;
-    r.highCutFreq = 16000;
-    r.eqOn = 127;
+    zptest::fillOutputRecord(r);
     r.pan = 100;
     r.delayLeft = 12;
     r.delayRight = 30;
-    r.compThreshold = 40;
-    r.compRatio = 50;
-    r.compAttack = 60;
-    r.compRelease = 70;
-    r.compGain = 200;
-    r.compType = 1;
     A::currentChannel = A::mainChannel;
 }
 
-struct Page {
-    Chartview chart;
-    MainOutputView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const { return view.findChild<T *>(name); }
-    void activate()
-    {
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-    }
-};
+using Page = zptest::PageOf<MainOutputView>;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "outputview.h"
 #include "outputviewform.h"
 #include "consolestandin.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -28,37 +29,17 @@ void fixture()
     zptest::resetStore(0);
     for (int i = 0; i < 4; ++i) {
         Output_Param &r = A::outputParams[i];
-        std::memset(&r, 0, sizeof r);
-        for (int b = 0; b < 31; ++b) {
-            r.eqGain[b] = 120 + b;
-            r.eqQ[b] = 10 + b;
-            r.eqFreq[b] = 100 * (b + 1);
-        }
-        r.lowCutFreq = 50;
-        r.highCutFreq = 16000;
+        zptest::fillOutputRecord(r);
         r.lowCutType = 2;
         r.highCutType = 3;
-        r.eqOn = 127;
         r.delayLeft = 25 + i;
-        r.compThreshold = 40;
-        r.compRatio = 50;
-        r.compAttack = 60;
-        r.compRelease = 70;
-        r.compGain = 200;
-        r.compType = 1;
         r.feedBackSelect = 2;
         r.assignLeft = 127;
     }
     A::currentChannel = A::subChannel1;
 }
 
-struct Page {
-    Chartview chart;
-    OutputView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const { return view.findChild<T *>(name); }
-};
+using Page = zptest::PageOf<OutputView>;
 
 } // namespace
 

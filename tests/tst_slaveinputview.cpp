@@ -23,6 +23,7 @@
 #include "framespy.h"
 #include "languageguard.h"
 #include "slave_InputView.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -51,29 +52,8 @@ void fillSlave(Input_Param &r, int k)
     r.delay = 10 + k;
 }
 
-struct Page {
-    Chartview chart;
-    SlaveInputView view{&chart};
-    QSignalSpy spy{&view, SIGNAL(CommunicationWrite(QByteArray,QByteArray))};
-    Page()
-    {
-        chart.resize(800, 250);
-        view.resize(982, 380);
-    }
-    template <typename T>
-    T *w(const char *name) const
-    {
-        T *p = view.findChild<T *>(QString::fromLatin1(name));
-        if (!p)
-            qWarning("no widget %s", name);
-        return p;
-    }
-    void load(int ch)
-    {
-        A::currentChannel = ch;
-        view.loadChannel(ch);
-    }
-    QList<QByteArray> sent() const { return zptest::sentPayloads(spy); }
+struct Page : zptest::SpiedPageOf<SlaveInputView> {
+    Page() : SpiedPageOf({982, 380}) {}
 };
 
 QByteArray hex(const char *h)

@@ -26,6 +26,7 @@
 #include "languageguard.h"
 #include "slave_mainview.h"
 #include "slave_outputview.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -69,41 +70,8 @@ QByteArray hex(const char *h)
     return QByteArray::fromHex(h);
 }
 
-struct Page {
-    Chartview chart;
-    SlaveOutputView view{&chart};
-    QSignalSpy spy{&view, SIGNAL(CommunicationWrite(QByteArray,QByteArray))};
-    Page()
-    {
-        chart.resize(800, 250);
-        view.resize(859, 380);
-    }
-    template <typename T>
-    T *w(const char *name) const
-    {
-        T *p = view.findChild<T *>(QString::fromLatin1(name));
-        if (!p)
-            qWarning("no widget %s", name);
-        return p;
-    }
-    void load(int ch)
-    {
-        A::currentChannel = ch;
-        view.loadChannel(ch);
-    }
-    // Shows the page active, so a slider can hold the keyboard focus.
-    void activate()
-    {
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-    }
-    void focus(QWidget *widget)
-    {
-        widget->setFocus();
-        QTRY_VERIFY(widget->hasFocus());
-    }
-    QList<QByteArray> sent() const { return zptest::sentPayloads(spy); }
+struct Page : zptest::SpiedPageOf<SlaveOutputView> {
+    Page() : SpiedPageOf({859, 380}) {}
 };
 
 } // namespace

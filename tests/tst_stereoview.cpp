@@ -27,6 +27,7 @@
 #include "consolestandin.h"
 #include "stereoview.h"
 #include "stereoviewform.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -49,221 +50,96 @@ int st2() { return A::stereo2Channel; }
 void fillStereo(Input_Param &r, int k)
 {
     std::memset(&r, 0, sizeof r);
+    zptest::fillChannelRecord(r, k);
+    zptest::fillGate(r);
     r.inputGain = 20 + k;
-    r.pan = 100 + k;
-    r.lowCutFreq = 100 + k;
-    r.highCutFreq = 18000;
-    r.lowCutType = 1;
-    r.highCutType = 2;
-    r.eqOn = 127;
-    const int gain[5] = {120, 130, 140, 110, 100}, q[5] = {10, 20, 30, 40, 50},
-              freq[5] = {100, 500, 1000, 4000, 10000};
-    for (int i = 0; i < 5; ++i) {
-        r.eqGain[i] = gain[i] + k;
-        r.eqQ[i] = q[i];
-        r.eqFreq[i] = freq[i];
-    }
-    r.highShelf = 127;
-    r.gateThreshold = 10;
-    r.gateAttack = 20;
-    r.gateHold = 30;
-    r.gateRelease = 40;
-    r.compThreshold = 40;
-    r.compRatio = 50;
-    r.compAttack = 60;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.compGain = 200;
-    r.compType = 1;
-    for (int i = 0; i < 8; ++i) {
-        r.auxPreFader[i] = i == 0 ? 127 : 0;
-        r.auxSendLevel[i] = 50 + 10 * i + k;
-    }
-    r.assignLeft = 127;
-    r.subAssign[1] = 127;
-    r.linkPartner = 100;
 }
 
 // Every input filled with 1s, ST1 and ST2 with their own values.
 void fixture(int model = 0)
 {
     zptest::resetStore(model);
-    for (Input_Param &r : A::inputParams) {
-        int *f = reinterpret_cast<int *>(&r);
-        for (size_t i = 0; i < sizeof r / sizeof(int); ++i)
-            f[i] = 1;
-        r.linkPartner = 100;
-    }
+    zptest::fillInputsWithOnes();
     fillStereo(A::inputParams[st1()], 0);
     fillStereo(A::inputParams[st2()], 3);
     A::currentChannel = st1();
 }
 
-struct Page {
-    Chartview chart;
-    StereoView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const QString &name) const
-    {
-        T *p = view.findChild<T *>(name);
-        if (!p)
-            qWarning("no widget %s", qPrintable(name));
-        return p;
-    }
-};
+using Page = zptest::PageOf<StereoView, true>;
 
-bool sameRecords(const Input_Param *a, const Input_Param *b)
-{
-    return std::memcmp(a, b, sizeof(Input_Param) * A::INPUT_COUNT) == 0;
-}
-
-void perform(Page &p, const QString &action)
-{
-    const QStringList part = action.split(':');
-    const QString kind = part.value(0), name = part.value(1), arg = part.value(2);
-    if (kind == "slider") {
-        p.w<QSlider>(name)->setValue(arg.toInt());
-    } else if (kind == "click") {
-        p.w<QAbstractButton>(name)->click();
-    } else if (kind == "text") {
-        QLineEdit *e = p.w<QLineEdit>(name);
-        e->setText(arg);
-        QMetaObject::invokeMethod(e, "editingFinished");
-    } else if (kind == "spin") {
-        QDoubleSpinBox *s = p.w<QDoubleSpinBox>(name);
-        s->setValue(arg.toDouble());
-        QMetaObject::invokeMethod(s, "editingFinished");
-    } else if (kind == "combo") {
-        p.w<QComboBox>(name)->setCurrentIndex(arg.toInt());
-    } else {
-        QFAIL(qPrintable("unknown action " + action));
-    }
-}
+using zptest::perform;
 
 } // namespace
 
 class TestStereoView : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<Page> formPage;
-    Page &form()
-    {
-        if (!formPage)
-            formPage.reset(new Page);
-        return *formPage;
-    }
+    zptest::KeptPage<Page> form;
 
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
     void init() { fixture(); }
-    void cleanupTestCase() { formPage.reset(); }
+    void cleanupTestCase() { form.reset(); }
 
     // ---- form ----
 
     void formSliders_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("singleStep");
-        QTest::addColumn<bool>("vertical");
-        QTest::addColumn<QSize>("minSize");
-        QTest::addColumn<QSize>("maxSize");
-        QTest::addColumn<bool>("ownSheet");
+        zptest::sliderColumns();
+        using zptest::sliderRow;
         const int M = 16777215;
-        auto row = [](const QString &n, int lo, int hi, int v, int step, bool vert, QSize mn, QSize mx, bool sheet) {
-            QTest::newRow(qPrintable(n)) << n << lo << hi << v << step << vert << mn << mx << sheet;
-        };
-        row("horizontalSlider_Gain", 0, 63, 0, 1, false, {200, 20}, {300, 20}, true);
-        row("horizontalSlider_Pan", 0, 200, 50, 1, false, {200, 0}, {M, M}, true);
-        row("horizontalSlider_LCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, false);
-        row("horizontalSlider_HCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, false);
+        sliderRow("horizontalSlider_Gain", 0, 63, 0, 1, false, {200, 20}, {300, 20}, true);
+        sliderRow("horizontalSlider_Pan", 0, 200, 50, 1, false, {200, 0}, {M, M}, true);
+        sliderRow("horizontalSlider_LCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, false);
+        sliderRow("horizontalSlider_HCut", 0, 1000, 0, 1, false, {225, 20}, {225, 20}, false);
         for (int b = 1; b <= 5; ++b)
-            row(QString("horizontalSlider_DB%1").arg(b), 0, 240, 50, 1, true, {0, 200}, {20, 200}, true);
+            sliderRow(QString("horizontalSlider_DB%1").arg(b), 0, 240, 50, 1, true, {0, 200}, {20, 200}, true);
         for (int n = 1; n <= 8; ++n)
-            row(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n), 0, 250, 0, 1, false, {210, 20}, {210, 20}, false);
-        row("horizontalSlider_Start_time_Gate", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_release_Gate", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_Limiter_Gate", 0, 32, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_Hold", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
-        row("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
+            sliderRow(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n), 0, 250, 0, 1, false, {210, 20}, {210, 20}, false);
+        sliderRow("horizontalSlider_Start_time_Gate", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_release_Gate", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Limiter_Gate", 0, 32, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Hold", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
+        sliderRow("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
     }
     void formSliders()
     {
-        QFETCH(QString, name);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
-        QFETCH(int, value);
-        QFETCH(int, singleStep);
-        QFETCH(bool, vertical);
-        QFETCH(QSize, minSize);
-        QFETCH(QSize, maxSize);
-        QFETCH(bool, ownSheet);
-        QSlider *s = form().w<QSlider>(name);
-        QVERIFY(s);
-        QCOMPARE(s->metaObject()->className(), "DSlider");
-        QCOMPARE(s->minimum(), minimum);
-        QCOMPARE(s->maximum(), maximum);
-        QCOMPARE(s->value(), value);
-        QCOMPARE(s->singleStep(), singleStep);
-        QCOMPARE(s->pageStep(), singleStep == 0 ? 1 : 10);
-        QCOMPARE(s->orientation(), vertical ? Qt::Vertical : Qt::Horizontal);
-        QCOMPARE(s->minimumSize(), minSize);
-        QCOMPARE(s->maximumSize(), maxSize);
-        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(!s->styleSheet().isEmpty(), ownSheet);
+        zptest::checkSliderRow(form().view);
     }
 
     void formButtons_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("sheet");
-        auto row = [](const QString &n, QSize s, const char *t, const char *sheet) {
-            QTest::newRow(qPrintable(n)) << n << s << QString::fromUtf8(t) << QString::fromLatin1(sheet);
-        };
+        zptest::buttonColumns();
+        using zptest::buttonRow;
         namespace S = DetailStyles;
-        row("toolButton_48V", {80, 30}, "48V", S::styleGreenButton6);
-        row("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
-        row("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
-        row("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
+        buttonRow("toolButton_48V", {80, 30}, "48V", S::styleGreenButton6);
+        buttonRow("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
+        buttonRow("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
+        buttonRow("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
         for (int n = 1; n <= 4; ++n)
-            row(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
+            buttonRow(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
                 S::styleGreenButton6);
-        row("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
-        row("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
-        row("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
-        row("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
-        row("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
-        row("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
+        buttonRow("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
+        buttonRow("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
+        buttonRow("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
+        buttonRow("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
+        buttonRow("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
+        buttonRow("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
         for (int n = 1; n <= 8; ++n)
-            row(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
-        row("toolButton_gate_sw", {50, 30}, "开", S::styleGreenButton3);
-        row("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
-        row("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
-        row("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
-        row("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
+            buttonRow(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
+        buttonRow("toolButton_gate_sw", {50, 30}, "开", S::styleGreenButton3);
+        buttonRow("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
+        buttonRow("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
+        buttonRow("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
+        buttonRow("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
     }
     void formButtons()
     {
-        QFETCH(QString, name);
-        QFETCH(QSize, size);
-        QFETCH(QString, text);
-        QFETCH(QString, sheet);
-        QToolButton *b = form().w<QToolButton>(name);
-        QVERIFY(b);
-        QCOMPARE(b->minimumSize(), size);
-        QCOMPARE(b->maximumSize(), size);
-        QCOMPARE(b->text(), text);
-        QCOMPARE(b->styleSheet(), sheet);
-        QVERIFY(!b->isCheckable());
+        zptest::checkButtonRow(form().view, true);
     }
 
     void formLabelsAndFrames_data()
@@ -509,7 +385,7 @@ private slots:
         std::memcpy(copy, before, sizeof copy);
         p.view.loadChannel(st1());
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecords(copy, A::inputParams));
+        QVERIFY(zptest::sameInputRecords(copy, A::inputParams));
         QCOMPARE(p.view.currentChannelIndex(), st1());
         QVERIFY(p.w<QToolButton>("toolButton_48V")->isHidden());
         QCOMPARE(p.w<QSlider>("horizontalSlider_Gain")->value(), 20);
@@ -565,7 +441,7 @@ private slots:
         QCOMPARE(p.w<QSlider>("horizontalSlider_Gain")->value(), 20);
         QCOMPARE(p.w<QSlider>("horizontalSlider_AUX1_VOL_SEND")->value(), 50);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(sameRecords(copy, A::inputParams));
+        QVERIFY(zptest::sameInputRecords(copy, A::inputParams));
     }
 
     // ---- edits ----
@@ -629,17 +505,9 @@ private slots:
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::frameSequence = 41;
         perform(p, action);
-        QCOMPARE(sent.count(), payloads.size());
-        for (int i = 0; i < payloads.size(); ++i) {
-            const QByteArray frame = sent.at(i).at(1).toByteArray();
-            QCOMPARE(frame.toHex(' '),
-                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
-            QCOMPARE(sent.at(i).at(0).toByteArray(), QByteArray::fromHex("658248") + char(42 + i));
-        }
+        zptest::compareSentFrames(sent, payloads, 42);
         // Only ST1's record changed.
-        for (int ch = 0; ch < A::INPUT_COUNT; ++ch)
-            if (ch != st1())
-                QVERIFY(std::memcmp(&before[ch], &A::inputParams[ch], sizeof(Input_Param)) == 0);
+        zptest::compareOtherInputs(before, {st1()});
     }
 
     void wholeFrameOfST1()
@@ -707,9 +575,7 @@ private slots:
         QFETCH(int, frames);
         Page p;
         p.view.loadChannel(st1());
-        p.view.show();
-        QApplication::setActiveWindow(&p.view);
-        QVERIFY(QTest::qWaitForWindowActive(&p.view));
+        p.activate();
         QWidget *w = p.w<QWidget>(field);
         w->setFocus();
         QTRY_VERIFY(w->hasFocus());
@@ -908,7 +774,7 @@ private slots:
         p.view.retranslate();
         QCOMPARE(sent.count(), 0);
         QCOMPARE(bridge.count(), 0);
-        QVERIFY(sameRecords(before, A::inputParams));
+        QVERIFY(zptest::sameInputRecords(before, A::inputParams));
     }
 
     void outOfRangeLoadKeepsTheChannel()

@@ -16,6 +16,7 @@
 #include "inputview.h"
 #include "mainview.h"
 #include "stereoview.h"
+#include "pagetest.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -30,69 +31,19 @@ void fixture(int model = 0)
 {
     zptest::resetStore(model);
     for (Input_Param &r : A::inputParams) {
-        r.linkPartner = 100;
+        zptest::fillSyncRecord(r);
         r.inputGain = 20;
-        r.pan = 100;
-        r.lowCutFreq = 100;
-        r.highCutFreq = 18000;
         r.lowCutType = 1;
         r.highCutType = 2;
-        r.eqOn = 127;
-        for (int i = 0; i < 5; ++i) {
-            r.eqGain[i] = 120;
-            r.eqQ[i] = 10;
-            r.eqFreq[i] = 1000;
-        }
-        r.highShelf = 127;
-        r.compOn = 127;
-        r.compGain = 190;
         r.compType = 1;
         r.gateHold = 30;
-        for (int &v : r.auxSendLevel)
-            v = 100;
     }
     A::currentChannel = st1();
 }
 
-struct Page {
-    Chartview chart;
-    StereoView view{&chart};
-    Page() { chart.resize(800, 250); }
-    template <typename T>
-    T *w(const char *name) const
-    {
-        return view.findChild<T *>(QString::fromLatin1(name));
-    }
-};
+using Page = zptest::PageOf<StereoView>;
 
-// Changes a record the way the dispatcher would have.
-void mutate(const QString &m, Input_Param &r)
-{
-    if (m == "lowCutFreq") r.lowCutFreq = 2000;
-    else if (m == "highCutFreq") r.highCutFreq = 5000;
-    else if (m == "lowCutType") r.lowCutType = 5;
-    else if (m == "highCutType") r.highCutType = 6;
-    else if (m == "badCutType") r.lowCutType = 9;
-    else if (m == "eqOn") r.eqOn = 0;
-    else if (m == "band3") r.eqGain[2] = 200;
-    else if (m == "compOn") r.compOn = 0;
-    else if (m == "compressor") { r.compAttack = 127; r.compType = 2; }
-    else if (m == "compType3") r.compType = 3;
-    else if (m == "gateOn") r.gateOn = 127;
-    else if (m == "gate") r.gateHold = 99;
-    else if (m == "lowShelf") r.lowShelf = 127;
-    else if (m == "highShelf") r.highShelf = 0;
-    else if (m == "pan") r.pan = 0;
-    else if (m == "assignR") r.assignRight = 127;
-    else if (m == "sub3") r.subAssign[2] = 127;
-    else if (m == "aux7") r.auxSendLevel[6] = 0;
-    else if (m == "auxPre3") r.auxPreFader[2] = 127;
-    else if (m == "phase") r.phaseInvert = 127;
-    else if (m == "inputGain") r.inputGain = 50;
-    else if (m == "auxRow") for (int &v : r.auxSendLevel) v = 0;
-    else if (m == "eqBlock") for (int &v : r.eqGain) v = 240;
-    else QFAIL(qPrintable("unknown change " + m));
-}
+using zptest::mutateInput;
 
 bool shown(const QString &m, const Page &p)
 {
@@ -223,9 +174,9 @@ private slots:
         QFETCH(bool, refreshed);
         Page p;
         p.view.loadChannel(st1());
-        mutate(change, A::inputParams[st1()]);
+        mutateInput(change, A::inputParams[st1()]);
         if (other)
-            mutate(change, A::inputParams[st2()]);
+            mutateInput(change, A::inputParams[st2()]);
         Input_Param before[A::INPUT_COUNT];
         std::memcpy(before, A::inputParams, sizeof before);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
