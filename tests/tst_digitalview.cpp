@@ -550,28 +550,7 @@ private slots:
     {
         QFETCH(int, partner);
         QFETCH(bool, written);
-        if (partner == -1)
-            partner = dig();
-        A::inputParams[dig()].linkPartner = partner;
-        Page p;
-        p.view.loadChannel(dig());
-        Input_Param before[A::INPUT_COUNT];
-        std::memcpy(before, A::inputParams, sizeof before);
-        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        p.w<QSlider>("horizontalSlider_CompGain")->setValue(222);
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(A::inputParams[dig()].compGain, 222);
-        for (int ch = 0; ch < A::INPUT_COUNT; ++ch) {
-            if (ch == dig())
-                continue;
-            Input_Param expected = before[ch];
-            if (written && ch == partner)
-                expected.compGain = 222;
-            QVERIFY2(std::memcmp(&expected, &A::inputParams[ch], sizeof expected) == 0, qPrintable(QString::number(ch)));
-        }
-        p.w<QSlider>("horizontalSlider_Limiter")->setValue(9);
-        if (written)
-            QCOMPARE(A::inputParams[partner].compThreshold, before[partner].compThreshold);
+        zptest::checkOutputGainOfALinkedChannel<Page>(dig(), partner, written);
     }
 
     void typedFieldsSendOncePerEdit_data()
@@ -589,22 +568,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, keys);
         QFETCH(int, frames);
-        Page p;
-        p.view.loadChannel(dig());
-        p.activate();
-        QWidget *w = p.w<QWidget>(field);
-        w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->clear();
-        else
-            static_cast<QDoubleSpinBox *>(w)->selectAll();
-        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QTest::keyClicks(w, keys);
-        QTest::keyClick(w, Qt::Key_Return);
-        // The field gives up the focus; its second editingFinished sends nothing.
-        QVERIFY(!w->hasFocus());
-        QCOMPARE(sent.count(), frames);
+        zptest::checkTypedField<Page>(dig(), field, keys, frames);
     }
 
     void cutSlidersWaitForTheChartsAxis_data()

@@ -43,32 +43,23 @@ using zptest::mutateInput;
 
 bool shown(const QString &m, const Page &p)
 {
-    auto slider = [&](const char *n) { return p.w<QSlider>(n)->value(); };
-    auto text = [&](const char *n) {
-        if (auto *l = p.w<QLabel>(n))
-            return l->text();
-        if (auto *b = p.w<QToolButton>(n))
-            return b->text();
-        return p.w<QLineEdit>(n)->text();
-    };
-    auto style = [&](const char *n) { return p.w<QToolButton>(n)->styleSheet(); };
-    if (m == "lowCutFreq") return text("label_LCut") == "2000Hz" && p.chart.getGEQData().cutFreq[0] == 2000;
+    if (m == "lowCutFreq") return p.text("label_LCut") == "2000Hz" && p.chart.getGEQData().cutFreq[0] == 2000;
     if (m == "highCutType") return p.w<QComboBox>("comboBox_H")->currentIndex() == 6;
-    if (m == "eqOn") return text("toolButton_eq_sw") == QString::fromUtf8("关");
-    if (m == "band3") return text("lineEdit_EQ_DB3") == "8.0" && slider("horizontalSlider_DB3") == 200;
-    if (m == "compOn") return text("toolButton_comp_sw") == QString::fromUtf8("关");
+    if (m == "eqOn") return p.text("toolButton_eq_sw") == QString::fromUtf8("关");
+    if (m == "band3") return p.text("lineEdit_EQ_DB3") == "8.0" && p.slider("horizontalSlider_DB3") == 200;
+    if (m == "compOn") return p.text("toolButton_comp_sw") == QString::fromUtf8("关");
     if (m == "compressor")
-        return text("label_Start_time_Comp") == "500ms" && style("toolButton_compType3") == S::styleCompTypeSelected;
-    if (m == "lowShelf") return style("toolButton_ls1") == S::styleShelfOn;
-    if (m == "pan") return text("label_PAN") == "L 100%" && slider("horizontalSlider_Pan") == 0;
-    if (m == "assignR") return style("toolButton_to_R") == S::styleRouteOn;
-    if (m == "sub3") return style("toolButton_to_SUB3") == S::styleRouteOn;
-    if (m == "aux7") return slider("horizontalSlider_AUX7_VOL_SEND") == 0;
-    if (m == "auxPre3") return text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
-    if (m == "phase") return text("toolButton_Phase") == QString::fromUtf8("反相");
+        return p.text("label_Start_time_Comp") == "500ms" && p.style("toolButton_compType3") == S::styleCompTypeSelected;
+    if (m == "lowShelf") return p.style("toolButton_ls1") == S::styleShelfOn;
+    if (m == "pan") return p.text("label_PAN") == "L 100%" && p.slider("horizontalSlider_Pan") == 0;
+    if (m == "assignR") return p.style("toolButton_to_R") == S::styleRouteOn;
+    if (m == "sub3") return p.style("toolButton_to_SUB3") == S::styleRouteOn;
+    if (m == "aux7") return p.slider("horizontalSlider_AUX7_VOL_SEND") == 0;
+    if (m == "auxPre3") return p.text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
+    if (m == "phase") return p.text("toolButton_Phase") == QString::fromUtf8("反相");
     if (m == "auxRow")
-        return slider("horizontalSlider_AUX1_VOL_SEND") == 0 && slider("horizontalSlider_AUX8_VOL_SEND") == 0;
-    if (m == "eqBlock") return slider("horizontalSlider_DB1") == 240 && slider("horizontalSlider_DB5") == 240;
+        return p.slider("horizontalSlider_AUX1_VOL_SEND") == 0 && p.slider("horizontalSlider_AUX8_VOL_SEND") == 0;
+    if (m == "eqBlock") return p.slider("horizontalSlider_DB1") == 240 && p.slider("horizontalSlider_DB5") == 240;
     return false;
 }
 

@@ -655,21 +655,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, keys);
         QFETCH(int, frames);
-        Page p;
-        p.view.loadChannel(Own);
-        p.activate();
-        QWidget *w = p.w<QWidget>(field);
-        w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->clear();
-        else
-            static_cast<QDoubleSpinBox *>(w)->selectAll();
-        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QTest::keyClicks(w, keys);
-        QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(!w->hasFocus());
-        QCOMPARE(sent.count(), frames);
+        zptest::checkTypedField<Page>(Own, field, keys, frames);
     }
 
     void chartEdits()

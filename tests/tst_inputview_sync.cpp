@@ -14,6 +14,7 @@
 #include "bridge.h"
 #include "chartview.h"
 #include "inputview.h"
+#include "languageguard.h"
 #include "mainview.h"
 #include "overviewlooks.h"
 #include "pagetest.h"
@@ -54,71 +55,44 @@ using zptest::mutateInput;
 // Whether the page shows the changed value.
 bool shown(const QString &m, const Page &p)
 {
-    auto slider = [&](const char *n) { return p.w<QSlider>(n)->value(); };
-    auto text = [&](const char *n) {
-        if (auto *l = p.w<QLabel>(n))
-            return l->text();
-        if (auto *b = p.w<QToolButton>(n))
-            return b->text();
-        return p.w<QLineEdit>(n)->text();
-    };
-    auto style = [&](const char *n) { return p.w<QToolButton>(n)->styleSheet(); };
     const QString minusInf = QString::fromUtf8("- \u221E");
-    if (m == "lowCutFreq") return text("label_LCut") == "2000Hz";
-    if (m == "highCutFreq") return text("label_HCut") == "5000Hz";
+    if (m == "lowCutFreq") return p.text("label_LCut") == "2000Hz";
+    if (m == "highCutFreq") return p.text("label_HCut") == "5000Hz";
     if (m == "lowCutType") return p.w<QComboBox>("comboBox_L")->currentIndex() == 5;
     if (m == "highCutType") return p.w<QComboBox>("comboBox_H")->currentIndex() == 6;
-    if (m == "eqOn") return text("toolButton_eq_sw") == QString::fromUtf8("关");
-    if (m == "band3") return text("lineEdit_EQ_DB3") == "8.0" && slider("horizontalSlider_DB3") == 200;
-    if (m == "compOn") return text("toolButton_comp_sw") == QString::fromUtf8("关");
+    if (m == "eqOn") return p.text("toolButton_eq_sw") == QString::fromUtf8("关");
+    if (m == "band3") return p.text("lineEdit_EQ_DB3") == "8.0" && p.slider("horizontalSlider_DB3") == 200;
+    if (m == "compOn") return p.text("toolButton_comp_sw") == QString::fromUtf8("关");
     if (m == "compressor")
-        return text("label_Start_time_Comp") == "500ms"
-            && style("toolButton_compType3") == ChannelSections::typeSelectedStyle;
-    if (m == "gateOn") return text("toolButton_gate_sw") == QString::fromUtf8("开");
-    if (m == "gate") return text("label_Hold") == "99ms";
-    if (m == "delay") return text("label_Delay") == "40.0ms" && slider("horizontalSlider_Delay") == 100;
-    if (m == "lowShelf") return style("toolButton_ls1") == ChannelSections::shelfOnStyle;
-    if (m == "highShelf") return style("toolButton_ls5") == ChannelSections::shelfOffStyle;
-    if (m == "pan") return text("label_PAN") == "L 100%" && slider("horizontalSlider_Pan") == 0;
-    if (m == "fx2") return text("label_EFF2_VOL_SEND") == minusInf && slider("horizontalSlider_EFF2_VOL_SEND") == 0;
-    if (m == "assignR") return style("toolButton_to_R") == ChannelSections::assignOnStyle;
-    if (m == "sub1") return style("toolButton_to_SUB1") == ChannelSections::assignOnStyle;
-    if (m == "sub3") return style("toolButton_to_SUB3") == ChannelSections::assignOnStyle;
-    if (m == "aux1") return text("label_AUX1_VOL") == minusInf;
-    if (m == "aux7") return slider("horizontalSlider_AUX7_VOL_SEND") == 0 && text("label_AUX7_VOL") == minusInf;
-    if (m == "auxPre3") return text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
-    if (m == "phantom") return style("toolButton_48V") == A::switchOnStyle;
-    if (m == "feedback") return slider("horizontalSlider_MFX") == 4 && text("label_MFX") == "FB4";
-    if (m == "phase") return text("toolButton_Phase") == QString::fromUtf8("反相");
-    if (m == "inputGain") return slider("horizontalSlider_Gain") == 50;
+        return p.text("label_Start_time_Comp") == "500ms"
+            && p.style("toolButton_compType3") == ChannelSections::typeSelectedStyle;
+    if (m == "gateOn") return p.text("toolButton_gate_sw") == QString::fromUtf8("开");
+    if (m == "gate") return p.text("label_Hold") == "99ms";
+    if (m == "delay") return p.text("label_Delay") == "40.0ms" && p.slider("horizontalSlider_Delay") == 100;
+    if (m == "lowShelf") return p.style("toolButton_ls1") == ChannelSections::shelfOnStyle;
+    if (m == "highShelf") return p.style("toolButton_ls5") == ChannelSections::shelfOffStyle;
+    if (m == "pan") return p.text("label_PAN") == "L 100%" && p.slider("horizontalSlider_Pan") == 0;
+    if (m == "fx2") return p.text("label_EFF2_VOL_SEND") == minusInf && p.slider("horizontalSlider_EFF2_VOL_SEND") == 0;
+    if (m == "assignR") return p.style("toolButton_to_R") == ChannelSections::assignOnStyle;
+    if (m == "sub1") return p.style("toolButton_to_SUB1") == ChannelSections::assignOnStyle;
+    if (m == "sub3") return p.style("toolButton_to_SUB3") == ChannelSections::assignOnStyle;
+    if (m == "aux1") return p.text("label_AUX1_VOL") == minusInf;
+    if (m == "aux7") return p.slider("horizontalSlider_AUX7_VOL_SEND") == 0 && p.text("label_AUX7_VOL") == minusInf;
+    if (m == "auxPre3") return p.text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
+    if (m == "phantom") return p.style("toolButton_48V") == A::switchOnStyle;
+    if (m == "feedback") return p.slider("horizontalSlider_MFX") == 4 && p.text("label_MFX") == "FB4";
+    if (m == "phase") return p.text("toolButton_Phase") == QString::fromUtf8("反相");
+    if (m == "inputGain") return p.slider("horizontalSlider_Gain") == 50;
     if (m == "fxRow")
-        return slider("horizontalSlider_EFF1_VOL_SEND") == 0 && slider("horizontalSlider_EFF4_VOL_SEND") == 0;
+        return p.slider("horizontalSlider_EFF1_VOL_SEND") == 0 && p.slider("horizontalSlider_EFF4_VOL_SEND") == 0;
     if (m == "auxRow")
-        return slider("horizontalSlider_AUX1_VOL_SEND") == 0 && slider("horizontalSlider_AUX8_VOL_SEND") == 0;
-    if (m == "eqBlock") return slider("horizontalSlider_DB1") == 240 && slider("horizontalSlider_DB5") == 240;
-    if (m == "link") return style("toolButton_Link") == A::switchOffStyle;
+        return p.slider("horizontalSlider_AUX1_VOL_SEND") == 0 && p.slider("horizontalSlider_AUX8_VOL_SEND") == 0;
+    if (m == "eqBlock") return p.slider("horizontalSlider_DB1") == 240 && p.slider("horizontalSlider_DB5") == 240;
+    if (m == "link") return p.style("toolButton_Link") == A::switchOffStyle;
     return false;
 }
 
-struct Language {
-    QTranslator translator;
-    explicit Language(const char *qm)
-    {
-        QVERIFY(translator.load(QString::fromLatin1(qm)));
-        QCoreApplication::installTranslator(&translator);
-        settle();
-    }
-    ~Language()
-    {
-        QCoreApplication::removeTranslator(&translator);
-        settle();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::sendPostedEvents();
-    }
-};
+using Language = zptest::CheckedLanguage;
 
 } // namespace
 

@@ -573,21 +573,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, keys);
         QFETCH(int, frames);
-        Page p;
-        p.view.loadChannel(st1());
-        p.activate();
-        QWidget *w = p.w<QWidget>(field);
-        w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->clear();
-        else
-            static_cast<QDoubleSpinBox *>(w)->selectAll();
-        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QTest::keyClicks(w, keys);
-        QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(!w->hasFocus());
-        QCOMPARE(sent.count(), frames);
+        zptest::checkTypedField<Page>(st1(), field, keys, frames);
     }
 
     void chartDrags()
@@ -701,29 +687,7 @@ private slots:
     {
         QFETCH(int, partner);
         QFETCH(bool, written);
-        if (partner == -1)
-            partner = st1();
-        A::inputParams[st1()].linkPartner = partner;
-        Page p;
-        p.view.loadChannel(st1());
-        Input_Param before[A::INPUT_COUNT];
-        std::memcpy(before, A::inputParams, sizeof before);
-        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        p.w<QSlider>("horizontalSlider_CompGain")->setValue(222);
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(A::inputParams[st1()].compGain, 222);
-        for (int ch = 0; ch < A::INPUT_COUNT; ++ch) {
-            if (ch == st1())
-                continue;
-            Input_Param expected = before[ch];
-            if (written && ch == partner)
-                expected.compGain = 222;
-            QVERIFY2(std::memcmp(&expected, &A::inputParams[ch], sizeof expected) == 0, qPrintable(QString::number(ch)));
-        }
-        // Other edits stay on the channel itself.
-        p.w<QSlider>("horizontalSlider_Limiter")->setValue(9);
-        if (written)
-            QCOMPARE(A::inputParams[partner].compThreshold, before[partner].compThreshold);
+        zptest::checkOutputGainOfALinkedChannel<Page>(st1(), partner, written);
     }
 
     void phantomStaysHiddenAndAsks()

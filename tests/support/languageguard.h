@@ -30,4 +30,9 @@ struct LanguageGuard {
     }
 };
 
+// The same, and the test fails when the translation does not load.
+struct CheckedLanguage : LanguageGuard {
+    explicit CheckedLanguage(const char *qm) : LanguageGuard(qm) { QVERIFY(loaded); }
+};
+
 } // namespace zptest

@@ -54,6 +54,18 @@ struct PageOf {
         QApplication::setActiveWindow(&view);
         QVERIFY(QTest::qWaitForWindowActive(&view));
     }
+    // What a named widget shows: a slider's value, the text of a label, tool
+    // button or line edit, a tool button's sheet.
+    int slider(const QString &name) const { return w<QSlider>(name)->value(); }
+    QString text(const QString &name) const
+    {
+        if (auto *l = view.template findChild<QLabel *>(name))
+            return l->text();
+        if (auto *b = view.template findChild<QToolButton *>(name))
+            return b->text();
+        return w<QLineEdit>(name)->text();
+    }
+    QString style(const QString &name) const { return w<QToolButton>(name)->styleSheet(); }
     // Gives wd the focus (on an active page).
     void focus(QWidget *wd)
     {
@@ -286,6 +298,61 @@ inline void compareSentFrames(const QSignalSpy &sent, const QStringList &payload
                  makeFrame(firstSequence + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
         QCOMPARE(sent.at(i).at(0).toByteArray(), ackAt(firstSequence + i));
     }
+}
+
+// ---- behaviour the channel pages share ----
+
+// Types keys into a field of a loaded, active page and presses Return: the
+// field gives up the focus, and the page sent frames in all (its second
+// editingFinished sends nothing).
+template <class P>
+void checkTypedField(int channel, const QString &field, const QString &keys, int frames)
+{
+    P p;
+    p.view.loadChannel(channel);
+    p.activate();
+    QWidget *w = p.template w<QWidget>(field);
+    p.focus(w);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->clear();
+    else
+        static_cast<QDoubleSpinBox *>(w)->selectAll();
+    QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    QTest::keyClicks(w, keys);
+    QTest::keyClick(w, Qt::Key_Return);
+    QVERIFY(!w->hasFocus());
+    QCOMPARE(sent.count(), frames);
+}
+
+// The output gain of channel own, linked with partner (-1: itself), is
+// written to the partner too when written, and to no other record; other
+// edits stay on the channel itself.
+template <class P>
+void checkOutputGainOfALinkedChannel(int own, int partner, bool written)
+{
+    if (partner == -1)
+        partner = own;
+    AllData::inputParams[own].linkPartner = partner;
+    P p;
+    p.view.loadChannel(own);
+    Input_Param before[AllData::INPUT_COUNT];
+    std::memcpy(before, AllData::inputParams, sizeof before);
+    QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    p.template w<QSlider>("horizontalSlider_CompGain")->setValue(222);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(AllData::inputParams[own].compGain, 222);
+    for (int ch = 0; ch < AllData::INPUT_COUNT; ++ch) {
+        if (ch == own)
+            continue;
+        Input_Param expected = before[ch];
+        if (written && ch == partner)
+            expected.compGain = 222;
+        QVERIFY2(std::memcmp(&expected, &AllData::inputParams[ch], sizeof expected) == 0,
+                 qPrintable(QString::number(ch)));
+    }
+    p.template w<QSlider>("horizontalSlider_Limiter")->setValue(9);
+    if (written)
+        QCOMPARE(AllData::inputParams[partner].compThreshold, before[partner].compThreshold);
 }
 
 // ---- form tables of the channel pages ----
