@@ -108,11 +108,7 @@ private slots:
         for (int n = 1; n <= 8; ++n)
             sliderRow(QString("horizontalSlider_AUX%1_VOL_SEND").arg(n), 0, 250, 0, 1, false, {210, 20}, {210, 20},
                 n <= 3);
-        sliderRow("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
-        sliderRow("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
-        sliderRow("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
-        sliderRow("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
-        sliderRow("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
+        zptest::compressorSliderRows();
     }
     void formSliders()
     {
@@ -123,24 +119,8 @@ private slots:
     {
         zptest::buttonColumns();
         using zptest::buttonRow;
-        buttonRow("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
-        buttonRow("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
-        buttonRow("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
-        for (int n = 1; n <= 4; ++n)
-            buttonRow(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
-                S::styleGreenButton6);
-        buttonRow("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
-        buttonRow("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
-        buttonRow("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
-        buttonRow("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
-        buttonRow("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
-        buttonRow("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
-        for (int n = 1; n <= 8; ++n)
-            buttonRow(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
-        buttonRow("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
-        buttonRow("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
-        buttonRow("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
-        buttonRow("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
+        zptest::stripButtonRows();
+        zptest::compressorButtonRows();
     }
     void formButtons()
     {

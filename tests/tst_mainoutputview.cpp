@@ -195,24 +195,12 @@ private slots:
         const QStringList part = action.split(':');
         if (focus) {
             p.activate();
-            p.w<QWidget>(part[1])->setFocus();
-            QTRY_VERIFY(p.w<QWidget>(part[1])->hasFocus());
+            p.focus(p.w<QWidget>(part[1]));
         }
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::frameSequence = 41;
-        if (part[0] == "slider")
-            p.w<QSlider>(part[1])->setValue(part[2].toInt());
-        else if (part[0] == "click")
-            p.w<QAbstractButton>(part[1])->click();
-        else if (part[0] == "spin") {
-            p.w<QDoubleSpinBox>(part[1])->setValue(part[2].toDouble());
-            QMetaObject::invokeMethod(p.w<QDoubleSpinBox>(part[1]), "editingFinished");
-        } else
-            p.w<QComboBox>(part[1])->setCurrentIndex(part[2].toInt());
-        QCOMPARE(sent.count(), payloads.size());
-        for (int i = 0; i < payloads.size(); ++i)
-            QCOMPARE(sent.at(i).at(1).toByteArray().toHex(' '),
-                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
+        zptest::perform(p, action);
+        zptest::compareSentFrames(sent, payloads, 42, false);
         if (action.startsWith("slider:horizontalSlider_Delay_R:120"))
             QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString("120.0ms"));
     }

@@ -137,24 +137,8 @@ private slots:
         p.view.loadChannel(A::subChannel1);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         A::frameSequence = 41;
-        const QStringList part = action.split(':');
-        if (part[0] == "slider") {
-            p.w<QSlider>(part[1])->setValue(part[2].toInt());
-        } else if (part[0] == "click") {
-            p.w<QAbstractButton>(part[1])->click();
-        } else if (part[0] == "text") {
-            p.w<QLineEdit>(part[1])->setText(part[2]);
-            QMetaObject::invokeMethod(p.w<QLineEdit>(part[1]), "editingFinished");
-        } else if (part[0] == "spin") {
-            p.w<QDoubleSpinBox>(part[1])->setValue(part[2].toDouble());
-            QMetaObject::invokeMethod(p.w<QDoubleSpinBox>(part[1]), "editingFinished");
-        } else {
-            p.w<QComboBox>(part[1])->setCurrentIndex(part[2].toInt());
-        }
-        QCOMPARE(sent.count(), payloads.size());
-        for (int i = 0; i < payloads.size(); ++i)
-            QCOMPARE(sent.at(i).at(1).toByteArray().toHex(' '),
-                     zptest::makeFrame(42 + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
+        zptest::perform(p, action);
+        zptest::compareSentFrames(sent, payloads, 42, false);
     }
 
     void chartDragSendsThreeFrames()

@@ -22,6 +22,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "consolestandin.h"
+#include "detailstyles.h"
 #include "framespy.h"
 #include "testutil.h"
 
@@ -288,15 +289,18 @@ inline QByteArray ackAt(int sequence)
 }
 
 // The spy on CommunicationWrite(QByteArray,QByteArray) saw exactly these
-// payloads (hex), as whole frames from firstSequence on, each with its ack.
-inline void compareSentFrames(const QSignalSpy &sent, const QStringList &payloads, int firstSequence)
+// payloads (hex), as whole frames from firstSequence on, each with its ack
+// (unless withAcks is false).
+inline void compareSentFrames(const QSignalSpy &sent, const QStringList &payloads, int firstSequence,
+                              bool withAcks = true)
 {
     QCOMPARE(sent.count(), payloads.size());
     for (int i = 0; i < payloads.size(); ++i) {
         const QByteArray frame = sent.at(i).at(1).toByteArray();
         QCOMPARE(frame.toHex(' '),
                  makeFrame(firstSequence + i, QByteArray::fromHex(payloads[i].toLatin1())).toHex(' '));
-        QCOMPARE(sent.at(i).at(0).toByteArray(), ackAt(firstSequence + i));
+        if (withAcks)
+            QCOMPARE(sent.at(i).at(0).toByteArray(), ackAt(firstSequence + i));
     }
 }
 
@@ -427,6 +431,44 @@ inline void checkButtonRow(const QWidget &root, bool notCheckable = false)
     QCOMPARE(b->styleSheet(), sheet);
     if (notCheckable)
         QVERIFY(!b->isCheckable());
+}
+
+// Rows both channel pages hold: the compressor's sliders, the strip's
+// buttons (phase, assigns, EQ switch and shelves, aux pre/post) and the
+// compressor's buttons.
+inline void compressorSliderRows()
+{
+    sliderRow("horizontalSlider_Start_time", 0, 127, 0, 0, false, {250, 20}, {300, 20}, false);
+    sliderRow("horizontalSlider_release", 0, 127, 0, 1, false, {250, 20}, {300, 20}, false);
+    sliderRow("horizontalSlider_Limiter", 0, 56, 0, 1, false, {250, 20}, {300, 20}, false);
+    sliderRow("horizontalSlider_ratio", 0, 100, 0, 1, false, {250, 20}, {300, 20}, false);
+    sliderRow("horizontalSlider_CompGain", 190, 250, 190, 1, false, {250, 20}, {300, 20}, false);
+}
+inline void stripButtonRows()
+{
+    namespace S = DetailStyles;
+    buttonRow("toolButton_Phase", {60, 30}, "正相", S::styleGreenButton6);
+    buttonRow("toolButton_to_L", {50, 30}, "L", S::styleGreenButton6);
+    buttonRow("toolButton_to_R", {50, 30}, "R", S::styleGreenButton6);
+    for (int n = 1; n <= 4; ++n)
+        buttonRow(QString("toolButton_to_SUB%1").arg(n), {50, 30}, qPrintable(QString("SUB%1").arg(n)),
+            S::styleGreenButton6);
+    buttonRow("toolButton_Expand", {50, 30}, "扩展", S::styleExpandButton);
+    buttonRow("toolButton_eq_sw", {50, 30}, "开", S::styleGreenButton6);
+    buttonRow("toolButton_pass1", {30, 30}, "P", S::styleGreenButton3);
+    buttonRow("toolButton_pass5", {30, 30}, "P", S::styleGreenButton3);
+    buttonRow("toolButton_ls1", {30, 30}, "LS", S::styleLightButton);
+    buttonRow("toolButton_ls5", {30, 30}, "HS", S::styleLightButton);
+    for (int n = 1; n <= 8; ++n)
+        buttonRow(QString("toolButton_auxiliary_Fader%1").arg(n), {50, 20}, "推子前", S::styleGreenButton3);
+}
+inline void compressorButtonRows()
+{
+    namespace S = DetailStyles;
+    buttonRow("toolButton_compType1", {50, 30}, "硬压", S::styleGreenButton3);
+    buttonRow("toolButton_compType2", {50, 30}, "中等", S::styleGreenButton3);
+    buttonRow("toolButton_compType3", {50, 30}, "软压", S::styleGreenButton3);
+    buttonRow("toolButton_comp_sw", {50, 30}, "开", S::styleGreenButton3);
 }
 
 inline void widgetColumns()
