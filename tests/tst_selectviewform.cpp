@@ -17,6 +17,7 @@
 #include "dslider.h"
 #include "platform.h"
 #include "selectviewform.h"
+#include "formtest.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
@@ -50,10 +51,7 @@ struct Strip {
     QStringList gridOrder;         // creation order of the fader grid's cells
 };
 
-QString squeeze(QString s)
-{
-    return s.remove(QLatin1Char(' '));
-}
+using zptest::squeeze;
 
 // Parent widget of a name: the strip frame unless told.
 template <class T>
@@ -382,27 +380,12 @@ QStringList ParseWarnings::seen;
 
 Q_DECLARE_METATYPE(Strip)
 
-class TestSelectViewForm : public QObject
+class TestSelectViewForm : public QObject, zptest::FormUnderTest<Ui_SelectView>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QWidget> page;
-    Ui_SelectView ui;
-
-    template <class T>
-    T *named(const QString &name) const
-    {
-        return page->findChild<T *>(name);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        installPlatformLayer();   // Fusion, as the program runs
-        page.reset(new QWidget);
-        ui.setupUi(page.get());
-    }
+    void initTestCase() { setUpForm(); }
 
     void cleanupTestCase() { page.reset(); }
 
@@ -422,20 +405,7 @@ private slots:
         QCOMPARE(ui.verticalLayout_144->itemAt(13)->spacerItem(), ui.verticalSpacer);
 
         // Each widget of the page has a name of its own and no other widget bears it.
-        QSet<QString> seen;
-        for (QObject *o : page->findChildren<QObject *>()) {
-            if (!o->isWidgetType() && !qobject_cast<QLayout *>(o))
-                continue;
-            if (qobject_cast<QLayout *>(o) && o->parent() == ui.stackedWidget)
-                continue;   // the stack's own layout
-            const QString n = o->objectName();
-            if (n.startsWith(QLatin1String("qt_")) || qobject_cast<QScrollBar *>(o)
-                || o->parent()->objectName().startsWith(QLatin1String("qt_")))
-                continue;   // the scroll areas' inner widgets
-            QVERIFY2(!n.isEmpty(), o->metaObject()->className());
-            QVERIFY2(!seen.contains(n), qPrintable(n));
-            seen.insert(n);
-        }
+        zptest::checkNamesUnique(*page, ui.stackedWidget);
     }
 
     void pageName()
@@ -860,39 +830,7 @@ private slots:
         QCOMPARE(ui.frame_LR->frameShape(), QFrame::NoFrame);
         QCOMPARE(ui.horizontalLayout_21->contentsMargins(), QMargins(10, 0, 10, 0));
         QCOMPARE(ui.horizontalLayout_21->spacing(), 2);
-        const struct {
-            QProgressBar *bar;
-            QFrame *column;
-            int height, minimum, maximum;
-            const char *chunk;
-        } segments[6] = {
-            {ui.progressBar_L3, ui.progressBar_L, 40, 120, 127, "rgb(220,0,0)"},
-            {ui.progressBar_L2, ui.progressBar_L, 110, 90, 120, "rgb(220,220,0)"},
-            {ui.progressBar_L1, ui.progressBar_L, 200, 0, 90, "rgb(0,220,0)"},
-            {ui.progressBar_R3, ui.progressBar_R, 40, 120, 127, "rgb(220,0,0)"},
-            {ui.progressBar_R2, ui.progressBar_R, 110, 90, 120, "rgb(220,220,0)"},
-            {ui.progressBar_R1, ui.progressBar_R, 200, 0, 90, "rgb(0,220,0)"},
-        };
-        for (int i = 0; i < 6; ++i) {
-            const auto &s = segments[i];
-            QCOMPARE(s.bar->parentWidget(), s.column);
-            QCOMPARE(s.column->layout()->itemAt(i % 3)->widget(), s.bar);   // top to bottom
-            QCOMPARE(s.bar->minimumSize(), QSize(15, s.height));
-            QCOMPARE(s.bar->maximumSize(), QSize(15, s.height));
-            QCOMPARE(s.bar->minimum(), s.minimum);
-            QCOMPARE(s.bar->maximum(), s.maximum);
-            QCOMPARE(s.bar->value(), s.minimum);
-            QCOMPARE(s.bar->orientation(), Qt::Vertical);
-            QVERIFY(!s.bar->invertedAppearance());
-            QCOMPARE(s.bar->textDirection(), QProgressBar::BottomToTop);
-            QCOMPARE(s.bar->format(), QString());
-            QVERIFY(squeeze(s.bar->styleSheet()).contains(QLatin1String(s.chunk)));
-        }
-        for (QFrame *column : {ui.progressBar_L, ui.progressBar_R}) {
-            QCOMPARE(column->parentWidget(), ui.frame_LR);
-            QCOMPARE(column->minimumSize(), QSize(17, 352));
-            QCOMPARE(column->maximumSize(), QSize(17, 352));
-        }
+        zptest::checkMainMeterSegments(ui, {true, false});
     }
 
     // Limits that the page's code and the user rely on.

@@ -19,6 +19,7 @@
 #include "dslider.h"
 #include "platform.h"
 #include "slaveselectviewform.h"
+#include "formtest.h"
 #include "testutil.h"
 #include "vumeter2.h"
 
@@ -26,10 +27,7 @@ namespace {
 
 constexpr int MAX = 16777215;
 
-QString squeeze(QString s)
-{
-    return s.remove(QLatin1Char(' '));
-}
+using zptest::squeeze;
 
 // What one strip of the row must hold.
 struct Strip {
@@ -232,27 +230,12 @@ enum Language { Source, English, Chinese };
 
 Q_DECLARE_METATYPE(Strip)
 
-class TestSlaveselectviewForm : public QObject
+class TestSlaveselectviewForm : public QObject, zptest::FormUnderTest<Ui_Slaveselectview>
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QWidget> page;
-    Ui_Slaveselectview ui;
-
-    template <class T>
-    T *named(const QString &name) const
-    {
-        return page->findChild<T *>(name);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        installPlatformLayer();   // Fusion, as the program runs
-        page.reset(new QWidget);
-        ui.setupUi(page.get());
-    }
+    void initTestCase() { setUpForm(); }
 
     void cleanupTestCase() { page.reset(); }
 
@@ -271,21 +254,9 @@ private slots:
         QCOMPARE(ui.horizontalLayout->itemAt(ui.horizontalLayout->count() - 1)->spacerItem(), ui.horizontalSpacer);
         QCOMPARE(ui.verticalLayout_144->itemAt(8)->spacerItem(), ui.verticalSpacer);
 
-        QSet<QString> seen;
-        for (QObject *o : page->findChildren<QObject *>()) {
-            if (!o->isWidgetType() && !qobject_cast<QLayout *>(o))
-                continue;
-            if (qobject_cast<QLayout *>(o) && o->parent() == ui.stackedWidget)
-                continue;   // the stack's own layout
-            const QString n = o->objectName();
-            if (n.startsWith(QLatin1String("qt_")) || qobject_cast<QScrollBar *>(o)
-                || o->parent()->objectName().startsWith(QLatin1String("qt_")))
-                continue;   // the scroll areas' inner widgets
-            QVERIFY2(!n.isEmpty(), o->metaObject()->className());
-            QVERIFY2(!seen.contains(n), qPrintable(n));
-            seen.insert(n);
-        }
-        QCOMPARE(seen.size(), 706 - 2);   // the two scroll areas' widgets sit in their viewports
+        int namedCount = 0;
+        zptest::checkNamesUnique(*page, ui.stackedWidget, &namedCount);
+        QCOMPARE(namedCount, 706 - 2);   // the two scroll areas' widgets sit in their viewports
     }
 
     // A page that already has a name keeps it.
@@ -610,38 +581,8 @@ private slots:
         QCOMPARE(ui.horizontalLayout_21->contentsMargins(), QMargins(10, 0, 10, 0));
         QCOMPARE(ui.horizontalLayout_21->itemAt(0)->widget(), ui.progressBar_L);
         QCOMPARE(ui.horizontalLayout_21->itemAt(1)->widget(), ui.progressBar_R);
-        const struct {
-            QProgressBar *bar;
-            QFrame *column;
-            int height, minimum, maximum;
-            const char *chunk;
-        } segments[6] = {
-            {ui.progressBar_L3, ui.progressBar_L, 40, 120, 127, "rgb(220,0,0)"},
-            {ui.progressBar_L2, ui.progressBar_L, 110, 90, 120, "rgb(220,220,0)"},
-            {ui.progressBar_L1, ui.progressBar_L, 200, 0, 90, "rgb(0,220,0)"},
-            {ui.progressBar_R3, ui.progressBar_R, 40, 120, 127, "rgb(220,0,0)"},
-            {ui.progressBar_R2, ui.progressBar_R, 110, 90, 120, "rgb(220,220,0)"},
-            {ui.progressBar_R1, ui.progressBar_R, 200, 0, 90, "rgb(0,220,0)"},
-        };
-        for (int i = 0; i < 6; ++i) {
-            const auto &s = segments[i];
-            QCOMPARE(s.bar->parentWidget(), s.column);
-            QCOMPARE(s.column->layout()->itemAt(i % 3)->widget(), s.bar);
-            QCOMPARE(s.bar->minimumSize(), QSize(15, s.height));
-            QCOMPARE(s.bar->maximumSize(), QSize(15, s.height));
-            QCOMPARE(s.bar->minimum(), s.minimum);
-            QCOMPARE(s.bar->maximum(), s.maximum);
-            QCOMPARE(s.bar->value(), s.minimum);
-            QCOMPARE(s.bar->orientation(), Qt::Vertical);
-            QCOMPARE(s.bar->textDirection(), QProgressBar::BottomToTop);
-            QVERIFY(s.bar->isTextVisible());
-            QCOMPARE(s.bar->format(), QString());
-            QVERIFY(squeeze(s.bar->styleSheet()).contains(QLatin1String(s.chunk)));
-        }
+        zptest::checkMainMeterSegments(ui, {false, true});
         for (QFrame *column : {ui.progressBar_L, ui.progressBar_R}) {
-            QCOMPARE(column->parentWidget(), ui.frame_LR);
-            QCOMPARE(column->minimumSize(), QSize(17, 352));
-            QCOMPARE(column->maximumSize(), QSize(17, 352));
             QCOMPARE(column->layout()->spacing(), 0);
             QCOMPARE(column->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
         }
