@@ -334,15 +334,10 @@ private slots:
         QTest::addColumn<int>("fxShown");
         QTest::addColumn<QStringList>("chinese");
         QTest::addColumn<QStringList>("english");
-        QTest::newRow("ZP32") << 0 << 4
-                              << QStringList{"辅助1：", "辅助2：", "辅助3：", "辅助4：", "辅助5：", "辅助6：",
-                                             "辅助7/8：", "辅助9/10："}
-                              << QStringList{"AUX1：", "AUX2：", "AUX3：", "AUX4：", "AUX5：", "AUX6：",
-                                             "AUX7/8：", "AUX9/10："};
-        QTest::newRow("ZP24") << 1 << 4 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8：", "辅助9/10："}
-                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8：", "AUX9/10："};
-        QTest::newRow("ZP20") << 2 << 2 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8："}
-                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8："};
+        using zptest::auxTitles;
+        QTest::newRow("ZP32") << 0 << 4 << auxTitles(0, false) << auxTitles(0, true);
+        QTest::newRow("ZP24") << 1 << 4 << auxTitles(1, false) << auxTitles(1, true);
+        QTest::newRow("ZP20") << 2 << 2 << auxTitles(2, false) << auxTitles(2, true);
     }
     void rowsByModel()
     {

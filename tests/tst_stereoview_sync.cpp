@@ -293,18 +293,7 @@ private slots:
 
     void rowsByModel_data()
     {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<QStringList>("chinese");
-        QTest::addColumn<QStringList>("english");
-        QTest::newRow("ZP32") << 0
-                              << QStringList{"辅助1：", "辅助2：", "辅助3：", "辅助4：", "辅助5：", "辅助6：",
-                                             "辅助7/8：", "辅助9/10："}
-                              << QStringList{"AUX1：", "AUX2：", "AUX3：", "AUX4：", "AUX5：", "AUX6：",
-                                             "AUX7/8：", "AUX9/10："};
-        QTest::newRow("ZP24") << 1 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8：", "辅助9/10："}
-                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8：", "AUX9/10："};
-        QTest::newRow("ZP20") << 2 << QStringList{"辅助1/2：", "辅助3/4：", "辅助5/6：", "辅助7/8："}
-                              << QStringList{"AUX1/2：", "AUX3/4：", "AUX5/6：", "AUX7/8："};
+        zptest::auxTitleRowsByModel();
     }
     void rowsByModel()
     {

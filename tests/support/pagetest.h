@@ -359,6 +359,37 @@ void checkOutputGainOfALinkedChannel(int own, int partner, bool written)
         QCOMPARE(AllData::inputParams[partner].compThreshold, before[partner].compThreshold);
 }
 
+// ---- texts ----
+
+// The aux send titles of the channel pages by console model (0 ZP32, 1 ZP24,
+// 2 ZP20), in Chinese or English.
+inline QStringList auxTitles(int model, bool english)
+{
+    const QString aux = english ? QStringLiteral("AUX") : QString::fromUtf8("辅助");
+    const QString colon = QString::fromUtf8("：");
+    QStringList t;
+    if (model == 0) {
+        for (int n = 1; n <= 6; ++n)
+            t << aux + QString::number(n) + colon;
+        t << aux + "7/8" + colon << aux + "9/10" + colon;
+    } else {
+        for (int n = 1; n <= (model == 1 ? 9 : 7); n += 2)
+            t << aux + QString("%1/%2").arg(n).arg(n + 1) + colon;
+    }
+    return t;
+}
+
+// Rows model, chinese, english: the aux titles of each model.
+inline void auxTitleRowsByModel()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("chinese");
+    QTest::addColumn<QStringList>("english");
+    const char *tags[3] = {"ZP32", "ZP24", "ZP20"};
+    for (int model = 0; model < 3; ++model)
+        QTest::newRow(tags[model]) << model << auxTitles(model, false) << auxTitles(model, true);
+}
+
 // ---- form tables of the channel pages ----
 // Each row names a widget of the page; check*Row() fetches the row and
 // compares the widget found below root.
