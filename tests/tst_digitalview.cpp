@@ -533,16 +533,7 @@ private slots:
         zptest::checkOutputGainOfALinkedChannel<Page>(dig(), partner, written);
     }
 
-    void typedFieldsSendOncePerEdit_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("frames");
-        // The gain field moves the band slider, which sends the band too.
-        QTest::newRow("gain") << "lineEdit_EQ_DB2" << "5" << 2;
-        QTest::newRow("frequency") << "lineEdit_EQ_Freq2" << "800" << 1;
-        QTest::newRow("Q") << "doubleSpinBox_Q2" << "3.5" << 1;
-    }
+    void typedFieldsSendOncePerEdit_data() { zptest::typedFieldRows(); }
     void typedFieldsSendOncePerEdit()
     {
         QFETCH(QString, field);

@@ -639,17 +639,7 @@ private slots:
         QCOMPARE(which ? q.highCutFreq : q.lowCutFreq, hz);
     }
 
-    void typedBandFieldsWithFocus_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("frames");
-        // The field's own frame and the slider it moves; giving up the focus
-        // afterwards adds none.
-        QTest::newRow("gain") << "lineEdit_EQ_DB2" << "5" << 2;
-        QTest::newRow("frequency") << "lineEdit_EQ_Freq2" << "800" << 1;
-        QTest::newRow("Q") << "doubleSpinBox_Q2" << "3.5" << 1;
-    }
+    void typedBandFieldsWithFocus_data() { zptest::typedFieldRows(); }
     void typedBandFieldsWithFocus()
     {
         QFETCH(QString, field);

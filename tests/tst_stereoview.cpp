@@ -539,15 +539,7 @@ private slots:
         QCOMPARE(p.chart.selectedPoint(), 1);
     }
 
-    void typedFieldsGiveUpTheFocusWithoutAnotherFrame_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("frames");
-        QTest::newRow("gain") << "lineEdit_EQ_DB2" << "5" << 2;
-        QTest::newRow("frequency") << "lineEdit_EQ_Freq2" << "800" << 1;
-        QTest::newRow("Q") << "doubleSpinBox_Q2" << "3.5" << 1;
-    }
+    void typedFieldsGiveUpTheFocusWithoutAnotherFrame_data() { zptest::typedFieldRows(); }
     void typedFieldsGiveUpTheFocusWithoutAnotherFrame()
     {
         QFETCH(QString, field);

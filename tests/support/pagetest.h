@@ -328,6 +328,18 @@ void checkTypedField(int channel, const QString &field, const QString &keys, int
     QCOMPARE(sent.count(), frames);
 }
 
+// Rows field, keys, frames of checkTypedField: a band's gain (its field
+// moves the band slider, which sends the band too), frequency and Q.
+inline void typedFieldRows()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("gain") << "lineEdit_EQ_DB2" << "5" << 2;
+    QTest::newRow("frequency") << "lineEdit_EQ_Freq2" << "800" << 1;
+    QTest::newRow("Q") << "doubleSpinBox_Q2" << "3.5" << 1;
+}
+
 // The output gain of channel own, linked with partner (-1: itself), is
 // written to the partner too when written, and to no other record; other
 // edits stay on the channel itself.
