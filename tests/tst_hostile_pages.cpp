@@ -7,6 +7,7 @@
 // repeated and missing, and loses the link in the middle of a dump. Nothing
 // may warn, grow or hold up the event loop, and the link must come up and
 // take a clean dump afterwards.
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
@@ -28,6 +29,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "consolefuzzer.h"
 #include "consolelink.h"
 #include "consolestandin.h"
+#include "effview.h"
+#include "loadfxmode.h"
+#include "mainview.h"
+#include "slave_mainview.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -116,8 +121,10 @@ class TestHostilePages : public QObject
 
     int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
 
-    // Shows the next page: the overview and every master detail page, or in
-    // slave mode the slave overview and every slave page.
+    // Shows the next page: the overview and every master detail page, the
+    // home page's selectors and the effect-mode dialog, or in slave mode the
+    // slave overview, every slave page and the slave container's output
+    // selector.
     void showNextPage()
     {
         const double started = zptest::threadCpuMs();
@@ -128,24 +135,50 @@ class TestHostilePages : public QObject
             stalls->skip();
     }
 
+    // Chooses an item of a container page's selector as a user does.
+    static void choose(QWidget *container, const char *selector, int item)
+    {
+        auto *combo = container->findChild<QComboBox *>(QString::fromLatin1(selector));
+        if (!combo || item >= combo->count())
+            return;
+        QApplication::setActiveWindow(combo->window());
+        combo->setFocus();
+        combo->setCurrentIndex(item);
+    }
+
     void switchPage()
     {
         static const int *const master[] = {&A::stereo1Channel, &A::digitalChannel, &A::effChannel1,
                                             &A::subChannel1, &A::auxChannel1, &A::mainChannel};
         static const int *const slave[] = {&A::slaveInputChannel1, &A::slaveDigitalChannel, &A::slaveEffChannel1,
                                            &A::slaveOutputChannel1};
-        const int n = (A::slavePosition != 0 ? 4 : 6) + 2;
+        LoadFxMode *modeDialog = window->homePage()->effectPage()->modeDialog();
+        if (modeDialog->isVisible())
+            modeDialog->hide();
+        const int n = (A::slavePosition != 0 ? 5 : 9) + 2;
         const int i = shownIndex++ % n;
         if (A::slavePosition != 0) {
             if (i == 0)
                 window->enterSlaveWindow();
+            else if (i == 6)
+                choose(window->slaveContainerPage(), "comboBox_OUTCH", 1 + below(7));
             else
                 window->enterInterface(i == 1 ? A::slaveInputChannel1 + 3 : *slave[(i - 2) % 4]);
         } else {
-            if (i == 0)
+            if (i == 0) {
                 window->enterSelectWindow();
-            else
+            } else if (i == 8) {
+                choose(window->homePage(), "comboBox_INCH", A::effChannel1 + 1);
+            } else if (i == 9) {
+                choose(window->homePage(), "comboBox_OUTCH", 1 + below(4));
+            } else if (i == 10) {
+                // The effect-mode dialog over the effect page, shown without its own loop.
+                window->enterInterface(A::effChannel1 + 1);
+                modeDialog->setEngineChannel(A::effChannel1 + 1);
+                modeDialog->show();
+            } else {
                 window->enterInterface(i == 1 ? 3 : *master[i - 2]);
+            }
         }
     }
 
