@@ -7,6 +7,7 @@
 // repeated and missing, and loses the link in the middle of a dump. Nothing
 // may warn, grow or hold up the event loop, and the link must come up and
 // take a clean dump afterwards.
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
@@ -28,6 +29,11 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "consolefuzzer.h"
 #include "consolelink.h"
 #include "consolestandin.h"
+#include "dialogfixture.h"
+#include "effview.h"
+#include "loadfxmode.h"
+#include "mainview.h"
+#include "slave_mainview.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -113,11 +119,14 @@ class TestHostilePages : public QObject
     qint64 sent = 0;
     StallWatch *stalls = nullptr;
     double longestSwitch = 0; // showing the next page, with its layout and paint
+    QStringList missedRoutes;  // pages of the rotation that did not show
 
     int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
 
-    // Shows the next page: the overview and every master detail page, or in
-    // slave mode the slave overview and every slave page.
+    // Shows the next page: the overview and every master detail page, the
+    // home page's selectors and the effect-mode dialog, or in slave mode the
+    // slave overview, every slave page and the slave container's output
+    // selector.
     void showNextPage()
     {
         const double started = zptest::threadCpuMs();
@@ -128,24 +137,64 @@ class TestHostilePages : public QObject
             stalls->skip();
     }
 
+    // Chooses an item of a container page's selector as a user does.
+    static void choose(QWidget *container, const char *selector, int item)
+    {
+        auto *combo = container->findChild<QComboBox *>(QString::fromLatin1(selector));
+        if (!combo || item >= combo->count())
+            return;
+        QApplication::setActiveWindow(combo->window());
+        combo->setFocus();
+        combo->setCurrentIndex(item);
+    }
+
+    void chooseSlaveOutput(int item)
+    {
+        choose(window->slaveContainerPage(), "comboBox_OUTCH", item);
+        if (window->slaveContainerPage()->outputChannel() != A::slaveOutputChannel1 + item)
+            missedRoutes << QStringLiteral("slave output selector");
+    }
+
     void switchPage()
     {
         static const int *const master[] = {&A::stereo1Channel, &A::digitalChannel, &A::effChannel1,
                                             &A::subChannel1, &A::auxChannel1, &A::mainChannel};
         static const int *const slave[] = {&A::slaveInputChannel1, &A::slaveDigitalChannel, &A::slaveEffChannel1,
                                            &A::slaveOutputChannel1};
-        const int n = (A::slavePosition != 0 ? 4 : 6) + 2;
+        LoadFxMode *modeDialog = window->homePage()->effectPage()->modeDialog();
+        if (modeDialog->isVisible())
+            modeDialog->hide();
+        const int n = (A::slavePosition != 0 ? 5 : 9) + 2;
         const int i = shownIndex++ % n;
         if (A::slavePosition != 0) {
             if (i == 0)
                 window->enterSlaveWindow();
+            else if (i == 6)
+                chooseSlaveOutput(1 + below(7));
             else
                 window->enterInterface(i == 1 ? A::slaveInputChannel1 + 3 : *slave[(i - 2) % 4]);
         } else {
-            if (i == 0)
+            if (i == 0) {
                 window->enterSelectWindow();
-            else
+            } else if (i == 8) {
+                choose(window->homePage(), "comboBox_INCH", A::effChannel1 + 1);
+                if (window->homePage()->inputChannelShown() != A::effChannel1 + 1)
+                    missedRoutes << QStringLiteral("home input selector");
+            } else if (i == 9) {
+                const int item = 1 + below(4);
+                choose(window->homePage(), "comboBox_OUTCH", item);
+                if (window->homePage()->outputChannelShown() != A::subChannel1 + item - 1)
+                    missedRoutes << QStringLiteral("home output selector");
+            } else if (i == 10) {
+                // The effect-mode dialog over the effect page, shown without its own loop.
+                window->enterInterface(A::effChannel1 + 1);
+                modeDialog->setEngineChannel(A::effChannel1 + 1);
+                modeDialog->show();
+                if (!modeDialog->isVisible())
+                    missedRoutes << QStringLiteral("effect-mode dialog");
+            } else {
                 window->enterInterface(i == 1 ? 3 : *master[i - 2]);
+            }
         }
     }
 
@@ -275,9 +324,12 @@ private slots:
         link.play(role());
         window = link.showWindow(0);
         QVERIFY(window);
+        // The translation goes in after the window, as at start-up: the home
+        // page's selectors get the model's items then.
+        zptest::Language chinese(":/translations/ch.qm");
         QVERIFY(link.link());
         // Every page is built with the window; each is shown once before the run.
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 11; ++i)
             showNextPage();
         zptest::WarningCount::take();
         StallWatch watch;
@@ -396,6 +448,7 @@ private slots:
               wall.elapsed(), longestSwitch);
         this->stalls = nullptr;
         QCOMPARE(zptest::WarningCount::take(), QStringList());
+        QVERIFY2(missedRoutes.isEmpty(), qPrintable(missedRoutes.join(", ")));
         QVERIFY2(sent >= 200000, qPrintable(QString::number(sent)));
         const double worst = *std::max_element(plain.begin(), plain.end());
         qInfo("worst stall without whole-page refreshes %.1f ms; with them %.1f ms (dumps) and %.1f ms (link loss)", worst,

@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <functional>
@@ -21,7 +23,10 @@
 #include "consolestandin.h"
 #include "dialogfixture.h"
 #include "detailpage.h"
+#include "effview.h"
+#include "fxmodenames.h"
 #include "load_save.h"
+#include "loadfxmode.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -44,7 +49,9 @@ enum class Route {
     Menu,          // a menu action (by its text)
     PageButton,    // a button of the page shown before (a modal dialog)
     SlaveEnter,    // a slave overview strip's enter button
-    SlaveSelector, // the slave container's input selector
+    SlaveSelector, // a selector of the slave container (opener, or the input selector)
+    HomeSelector,  // a selector of the home page (opener)
+    Home,          // the home page as it stands (its strips and Reset)
 };
 
 // One page or dialog: how it is reached, the edit made on it and what the
@@ -53,7 +60,8 @@ struct Stop {
     QString name;
     Route route = Route::Shown;
     int channel = -1;      // the channel the route opens
-    QString opener;        // menu text or button name
+    QString opener;        // menu text, button or selector name
+    int selectorIndex = -1; // the selector's item the route chooses
     QStringList clicks;    // buttons clicked for the edit, in order
     QByteArray edit;       // what the console must get, alone
     QByteArray change;     // what the console sends back
@@ -62,8 +70,10 @@ struct Stop {
     bool slave = false;    // in slave mode
     bool showsOnReload = false; // the page shows console changes when loaded again
     QString pending;       // the page is a stand-in being rebuilt: skipped with this reason
-    // Checks of their own in place of the look rule (scene dialogs).
+    // Checks of their own in place of the look rule (scene dialogs, faders).
     std::function<QString(QWidget *)> afterChange;
+    // The edit made by hand in place of clicks (a fader moved).
+    std::function<void(QWidget *)> act;
 };
 
 QByteArray bytes(const char *head, int channel, const char *tail)
@@ -114,15 +124,6 @@ Stop stop(const char *name, Route route, int channel, const char *opener, const 
     return s;
 }
 
-Stop pending(const char *name, const char *reason, bool slave = false)
-{
-    Stop s;
-    s.name = QString::fromLatin1(name);
-    s.pending = QString::fromLatin1(reason);
-    s.slave = slave;
-    return s;
-}
-
 // A detail page: its EQ switch turned on, and off by the console.
 Stop eqSwitch(const char *name, Route route, int ch, bool slave = false)
 {
@@ -153,11 +154,102 @@ Stop sceneStop(const char *name, const char *menu, int pressed, const QByteArray
     return s;
 }
 
+// A detail page reached through a selector of the home page or the slave
+// container: its EQ switch turned on, and off by the console.
+Stop selectorStop(const char *name, Route route, const char *selector, int item, int ch, bool slave = false)
+{
+    Stop s = eqSwitch(name, route, ch, slave);
+    s.opener = QString::fromLatin1(selector);
+    s.selectorIndex = item;
+    return s;
+}
+
+// A strip switch of the home page (mute, PFL) turned on, and off by the console.
+Stop homeSwitch(const char *name, const char *button, const char *code, int ch)
+{
+    return stop(name, Route::Home, ch, "", {QString::fromLatin1(button)}, bytes(code, ch, "7F"), bytes(code, ch, "00"));
+}
+
+// A fader of the home page moved; the console moves it elsewhere.
+Stop homeFader(const char *name, const char *slider, int ch, int moved, int reported)
+{
+    Stop s = stop(name, Route::Home, ch, "", {}, hexBytes("01") + char(ch) + char(moved),
+                  hexBytes("01") + char(ch) + char(reported));
+    const QString sliderName = QString::fromLatin1(slider);
+    s.act = [sliderName, moved](QWidget *root) {
+        if (auto *f = root->findChild<QSlider *>(sliderName))
+            f->setValue(moved);
+    };
+    s.afterChange = [sliderName, reported](QWidget *root) {
+        auto *f = root->findChild<QSlider *>(sliderName);
+        if (!f)
+            return QStringLiteral("no fader ") + sliderName;
+        if (!zptest::pumpUntil([&] { return f->value() == reported; }, 3000))
+            return QStringLiteral("the fader shows %1, the console set %2").arg(f->value()).arg(reported);
+        return QString();
+    };
+    return s;
+}
+
+// The home page's Reset on the page shown; the console then sets a band of
+// its EQ, which the page's gain field shows.
+Stop homeReset(const char *name, int ch)
+{
+    Stop s = stop(name, Route::Home, ch, "", {QStringLiteral("toolButton_Reset")}, hexBytes("FD") + char(ch),
+                  hexBytes("09") + char(ch) + hexBytes("02 96 16 05 DC"));
+    s.afterChange = [ch](QWidget *root) {
+        auto *home = qobject_cast<MainView *>(root);
+        DetailPage *page = home ? home->pageFor(ch) : nullptr;
+        auto *gain = page ? page->pageWidget()->findChild<QLineEdit *>(QStringLiteral("lineEdit_EQ_DB3")) : nullptr;
+        if (!gain)
+            return QStringLiteral("no gain field for band 3");
+        if (!zptest::pumpUntil([&] { return gain->text() == QLatin1String("3.0"); }, 3000))
+            return QStringLiteral("band 3 shows %1, the console set 3.0").arg(gain->text());
+        return QString();
+    };
+    return s;
+}
+
+// The effect-mode dialog from the effect page: a mode recalled; the console's
+// mode data then names another mode, which the page's mode button shows.
+Stop fxModeStop(const char *name, int ch, int recalled, int reported)
+{
+    Stop s = stop(name, Route::PageButton, ch, "toolButton_LoadMode", {QStringLiteral("mode:%1").arg(recalled)},
+                  hexBytes("1F") + char(ch) + char(recalled), QByteArray());
+    s.changeNow = [ch, reported] {
+        const EFF_Param &r = *A::effRecord(ch);
+        QByteArray data = hexBytes("F2 A0") + char(ch) + char(0) + char(reported);
+        for (const QByteArray &part :
+             {QByteArray(reinterpret_cast<const char *>(r.modeSelect), sizeof r.modeSelect),
+              QByteArray(reinterpret_cast<const char *>(r.wahWahParam), sizeof r.wahWahParam),
+              QByteArray(reinterpret_cast<const char *>(r.distortionParam), sizeof r.distortionParam),
+              QByteArray(reinterpret_cast<const char *>(r.pitchShiftParam), sizeof r.pitchShiftParam),
+              QByteArray(reinterpret_cast<const char *>(r.reverbDelayParam), sizeof r.reverbDelayParam),
+              QByteArray(reinterpret_cast<const char *>(r.modeFxParam), sizeof r.modeFxParam)})
+            data.append(part);
+        return data;
+    };
+    s.afterChange = [ch, reported](QWidget *dialog) {
+        auto *page = dialog ? qobject_cast<EFF_View *>(dialog->parentWidget()) : nullptr;
+        if (!page)
+            return QStringLiteral("the dialog is not the effect page's");
+        auto *b = page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LoadMode"));
+        const QString want = FxModeNames::modeName(reported);
+        if (!zptest::pumpUntil([&] { return b && b->text() == want; }, 3000))
+            return QStringLiteral("the mode button shows %1, the console set %2").arg(b ? b->text() : QString(), want);
+        if (A::effRecord(ch)->modeId != reported)
+            return QStringLiteral("the store holds mode %1").arg(A::effRecord(ch)->modeId);
+        return QString();
+    };
+    return s;
+}
+
 // Every stop of the tour for the model in the store, master then slave.
 QList<Stop> tourOf()
 {
     const auto B = [](const char *name) { return QStringList{QString::fromLatin1(name)}; };
     const int main = A::mainChannel, dca = A::dcaChannel1, fb = A::feedBackChannel1, sub = A::subChannel1;
+    const int fx = A::effChannel1;
     QList<Stop> t{
         // ---- master ----
         stop("overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("02 01 7F"), hexBytes("02 01 00")),
@@ -174,9 +266,17 @@ QList<Stop> tourOf()
         eqSwitch("main output page", Route::OverviewEnter, main),
         stop("bridge (main output page)", Route::PageButton, main, "toolButton_Expand", B("toolButton_OUT8"),
              bytes("37", main, "07 7F"), bytes("37", main, "07 00")),
-        pending("effect page", "the effect page is a stand-in being rebuilt"),
-        pending("home page selectors and strips", "the home page's selectors and side strips are being built"),
-        pending("effect-mode dialog", "the effect-mode dialog is a stand-in being rebuilt"),
+        eqSwitch("effect page (overview strip)", Route::OverviewEnter, fx),
+        fxModeStop("effect-mode dialog (effect page)", fx, 5, 9),
+        selectorStop("effect page (home input selector)", Route::HomeSelector, "comboBox_INCH", fx + 1, fx + 1),
+        homeSwitch("home input strip mute", "toolButton_Mute_Input", "02", fx + 1),
+        homeFader("home input strip fader", "horizontalSlider_Input", fx + 1, 100, 50),
+        selectorStop("SUB page (home output selector)", Route::HomeSelector, "comboBox_OUTCH", 2, sub + 1),
+        homeSwitch("home output strip PFL", "toolButton_PFL_Output", "03", sub + 1),
+        homeSwitch("home output strip mute", "toolButton_Mute_Output", "02", sub + 1),
+        homeReset("home Reset (SUB page)", sub + 1),
+        selectorStop("last output page (home output selector)", Route::HomeSelector, "comboBox_OUTCH",
+                     A::lastAuxChannel - sub + 1, A::lastAuxChannel),
         stop("DCA (overview strip)", Route::OverviewEnter, dca, "", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
              bytes("02", dca, "00")),
         stop("DCA (menu)", Route::Menu, -1, "DCA编组", B("toolButton_DCA_Mute"), bytes("02", dca, "7F"),
@@ -197,7 +297,8 @@ QList<Stop> tourOf()
         eqSwitch("slave digital page (slave overview strip)", Route::SlaveEnter, A::slaveDigitalChannel, true),
         eqSwitch("slave effect page (slave container selector)", Route::SlaveSelector, A::slaveEffChannel1, true),
         eqSwitch("slave input page (slave title strip)", Route::TitleStrip, A::slaveInputChannel1 + 2, true),
-        pending("slave output page", "the slave output page is a stand-in being rebuilt", true),
+        selectorStop("slave output page (slave container output selector)", Route::SlaveSelector, "comboBox_OUTCH", 1,
+                     A::slaveOutputChannel1 + 1, true),
     };
     // The slave digital page has no refresh of its own: it shows console
     // changes when it is loaded again.
@@ -366,15 +467,30 @@ class TestTour : public QObject
             zptest::pumpUntil([&] { return ran; }, 5000);
             return ran ? QString() : QStringLiteral("the button opened nothing");
         }
-        case Route::SlaveSelector: {
-            if (window->currentPage() != window->slaveContainerPage())
-                return QStringLiteral("the slave container is not shown");
-            auto *combo = window->slaveContainerPage()->findChild<QComboBox *>(QStringLiteral("comboBox_INCH"));
+        case Route::SlaveSelector:
+        case Route::HomeSelector: {
+            QWidget *container = s.slave ? static_cast<QWidget *>(window->slaveContainerPage()) : window->homePage();
+            if (window->currentPage() != container)
+                return QStringLiteral("the container page is not shown");
+            const QString name = s.opener.isEmpty() ? QStringLiteral("comboBox_INCH") : s.opener;
+            auto *combo = container->findChild<QComboBox *>(name);
+            if (!combo || !combo->isVisible())
+                return QStringLiteral("no selector ") + name;
             QApplication::setActiveWindow(window);
             combo->setFocus();
-            const int index = s.channel - A::slaveInputChannel1 - (s.channel > A::slaveDigitalChannel ? 1 : 0);
+            const int index = s.selectorIndex >= 0
+                                  ? s.selectorIndex
+                                  : s.channel - A::slaveInputChannel1 - (s.channel > A::slaveDigitalChannel ? 1 : 0);
+            if (index >= combo->count())
+                return QStringLiteral("the selector %1 has no item %2").arg(name).arg(index);
             combo->setCurrentIndex(index);
             break;
+        }
+        case Route::Home: {
+            if (window->currentPage() != window->homePage())
+                return QStringLiteral("the home page is not shown");
+            body(window->homePage());
+            return QString();
         }
         }
         QWidget *page = pageOf(s);
@@ -401,6 +517,8 @@ class TestTour : public QObject
             if (name.startsWith(QLatin1String("mode:"))) {
                 if (auto *d = qobject_cast<Load_Save *>(root))
                     b = d->modeButton(name.mid(5).toInt() - 1);
+                else if (auto *f = qobject_cast<LoadFxMode *>(root))
+                    b = f->modeButton(name.mid(5).toInt() - 1);
             } else {
                 b = root->findChild<QAbstractButton *>(name);
             }
@@ -412,6 +530,8 @@ class TestTour : public QObject
             }
             b->click();
         }
+        if (s.act)
+            s.act(root);
         const QByteArray want = s.edit;
         if (!zptest::pumpUntil([&] { return sentSince(mark).contains(want); }, 3000))
             problems << QStringLiteral("the console never got %1").arg(QString(want.toHex(' ')));
@@ -445,6 +565,10 @@ class TestTour : public QObject
         if (!s.changeBox.isEmpty()) {
             if (!zptest::pumpUntil([&] { return boxesBefore.newOne(s.changeBox); }, 3000))
                 problems << QStringLiteral("the console's change showed no box ") + s.changeBox;
+        } else if (s.afterChange && s.route != Route::Menu) {
+            const QString why = s.afterChange(root);
+            if (!why.isEmpty())
+                problems << why;
         } else if (s.afterChange) {
             zptest::pump(200);
             QAction *again = menuAction(window, s.opener);
