@@ -111,6 +111,8 @@ private slots:
     void lostPty_data();
     void lostPty();
     void otherSerialErrorsChangeNothing();
+    void fullLineIsNoUnplug_data();
+    void fullLineIsNoUnplug();
     void ownThread();
 };
 
@@ -643,6 +645,59 @@ void TestTransportLink::otherSerialErrorsChangeNothing()
     QCOMPARE(r.link.queueState().size(), 1);
     QCOMPARE(r.link.queueState().expectedAck, makeAck(2));
     QVERIFY(r.errors.isEmpty());
+}
+
+// Writes faster than the far end reads fill the line: the port then reports
+// the would-block write as a resource error. The link stays up and every
+// byte still reaches the console, in order.
+void TestTransportLink::fullLineIsNoUnplug_data()
+{
+    QTest::addColumn<bool>("consoleFlood");
+    QTest::newRow("program bursts") << false;
+    QTest::newRow("both ways") << true;
+}
+
+void TestTransportLink::fullLineIsNoUnplug()
+{
+    QFETCH(bool, consoleFlood);
+    zptest::PtyPair pty;
+    QVERIFY(pty.start());
+    Rig r;
+    QVERIFY(r.console.openSerial(pty.consoleEnd()));
+    r.link.init(pty.programEnd());
+    QVERIFY(r.link.isOpen());
+    int fullReports = 0;
+    QObject::connect(qobject_cast<QSerialPort *>(r.link.device()), &QSerialPort::errorOccurred,
+                     [&](QSerialPort::SerialPortError e) { fullReports += e == QSerialPort::ResourceError; });
+    if (consoleFlood) {
+        for (int i = 0; i < 2000; ++i)
+            r.console.sendFrame(longPayload(120, char(i)));
+    }
+    // No events run here: nothing reads the console's end until the line is full.
+    QList<QByteArray> sent;
+    int extra = -1;
+    while (sent.size() < 20000 && extra != 0 && r.link.isOpen()) {
+        const QByteArray payload = longPayload(200, char(sent.size()));
+        r.link.onWrite(makeFrame(1 + sent.size() % 250, payload));
+        sent << payload;
+        if (extra < 0 && r.link.device()->bytesToWrite() > 0)
+            extra = 50; // the line is full: a few more behind it
+        else if (extra > 0)
+            --extra;
+    }
+    QVERIFY2(extra == 0 || !r.link.isOpen(), "the line never filled");
+    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.link.isOpen());
+    QVERIFY(pumpUntil([&]() {
+        r.link.timerReadData();
+        return r.console.frameCount() >= sent.size();
+    }, 20000));
+    QCOMPARE(r.console.goodPayloads(), sent);
+    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.link.isOpen());
+    if (consoleFlood)
+        QVERIFY(r.responses.size() > 0);
+    QVERIFY(fullReports > 0); // the port did report the full line
 }
 
 // The process-wide link: its own thread at time-critical priority, queued
