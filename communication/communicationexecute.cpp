@@ -27,8 +27,10 @@ QString hex(const QByteArray &bytes)
 
 // A write into a full line (the far end reads slower than we write) comes
 // back from the port as a resource error with the would-block text; the
-// bytes stay in the port's buffer and go out once the line drains. Only a
-// port that no longer answers (adapter gone, line hung up) is lost.
+// bytes stay in the port's buffer and go out once the line drains. A read
+// that found nothing can report the same; the next tick's read resumes
+// reading. Only a port that no longer answers (adapter gone, line hung up)
+// is lost.
 bool lineOnlyFull(QSerialPort *port)
 {
     if (!port || !port->isOpen() || port->errorString() != qt_error_string(EAGAIN))
