@@ -56,6 +56,14 @@ struct Rig
         link.onWrite(makeAck(seq), f);
         return f;
     }
+    // Starts the pty pair and links both ends to it.
+    bool openSerial(zptest::PtyPair &pty)
+    {
+        if (!pty.start() || !console.openSerial(pty.consoleEnd()))
+            return false;
+        link.init(pty.programEnd());
+        return link.isOpen();
+    }
     bool consoleGets(int frames) { return pumpUntil([&]() { return console.frameCount() >= frames; }); }
     // Waits until the link's device holds n unread bytes.
     bool linkHolds(int n)
@@ -498,10 +506,8 @@ void TestTransportLink::sentFramesLoggedButNotPolls()
 void TestTransportLink::serialBatches()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     QCOMPARE(r.inits, QList<int>{INIT_SERIAL_OPEN});
 
     AllData::frameSequence = 100;
@@ -546,10 +552,8 @@ void TestTransportLink::serialBatches()
 void TestTransportLink::serialLongFramesReplaceWhole()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     r.console.setAutoAck(false);
     r.send(2, hexBytes("01 05 BE"));
     r.link.onWrite(makeAck(60), makeFrame(60, longPayload(440, 'a')));
@@ -592,11 +596,8 @@ void TestTransportLink::lostPty()
 {
     QFETCH(bool, busy);
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
-    QVERIFY(r.link.isOpen());
+    QVERIFY(r.openSerial(pty));
     if (busy) {
         r.console.setAutoAck(false);
         r.send(2, hexBytes("01 05 BE"));
@@ -629,10 +630,8 @@ void TestTransportLink::lostPty()
 void TestTransportLink::otherSerialErrorsChangeNothing()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     r.console.setAutoAck(false);
     r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("01 06 BE"));
@@ -661,11 +660,8 @@ void TestTransportLink::fullLineIsNoUnplug()
 {
     QFETCH(bool, consoleFlood);
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
-    QVERIFY(r.link.isOpen());
+    QVERIFY(r.openSerial(pty));
     int fullReports = 0;
     QObject::connect(qobject_cast<QSerialPort *>(r.link.device()), &QSerialPort::errorOccurred,
                      [&](QSerialPort::SerialPortError e) { fullReports += e == QSerialPort::ResourceError; });
