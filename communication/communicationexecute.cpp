@@ -7,6 +7,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 #include "alldata.h"
 #include "protocol.h"
 #include "log.h"
@@ -18,6 +23,24 @@ namespace {
 QString hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' '));
+}
+
+// A write into a full line (the far end reads slower than we write) comes
+// back from the port as a resource error with the would-block text; the
+// bytes stay in the port's buffer and go out once the line drains. A read
+// that found nothing can report the same; the next tick's read resumes
+// reading. Only a port that no longer answers (adapter gone, line hung up)
+// is lost.
+bool lineOnlyFull(QSerialPort *port)
+{
+    if (!port || !port->isOpen() || port->errorString() != qt_error_string(EAGAIN))
+        return false;
+#ifdef Q_OS_UNIX
+    termios settings;
+    return ::tcgetattr(port->handle(), &settings) == 0;
+#else
+    return false;
+#endif
 }
 
 bool isStatusReport(const QByteArray &payload)
@@ -272,6 +295,11 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
     }
     if (error != QSerialPort::ResourceError)
         return;
+    auto *port = qobject_cast<QSerialPort *>(device());
+    if (lineOnlyFull(port)) {
+        port->clearError();
+        return;
+    }
     Close();
     queue.clear();
     emit exception_signals(COMM_PORT_LOST);

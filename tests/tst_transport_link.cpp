@@ -56,6 +56,14 @@ struct Rig
         link.onWrite(makeAck(seq), f);
         return f;
     }
+    // Starts the pty pair and links both ends to it.
+    bool openSerial(zptest::PtyPair &pty)
+    {
+        if (!pty.start() || !console.openSerial(pty.consoleEnd()))
+            return false;
+        link.init(pty.programEnd());
+        return link.isOpen();
+    }
     bool consoleGets(int frames) { return pumpUntil([&]() { return console.frameCount() >= frames; }); }
     // Waits until the link's device holds n unread bytes.
     bool linkHolds(int n)
@@ -111,6 +119,8 @@ private slots:
     void lostPty_data();
     void lostPty();
     void otherSerialErrorsChangeNothing();
+    void fullLineIsNoUnplug_data();
+    void fullLineIsNoUnplug();
     void ownThread();
 };
 
@@ -496,10 +506,8 @@ void TestTransportLink::sentFramesLoggedButNotPolls()
 void TestTransportLink::serialBatches()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     QCOMPARE(r.inits, QList<int>{INIT_SERIAL_OPEN});
 
     AllData::frameSequence = 100;
@@ -544,10 +552,8 @@ void TestTransportLink::serialBatches()
 void TestTransportLink::serialLongFramesReplaceWhole()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     r.console.setAutoAck(false);
     r.send(2, hexBytes("01 05 BE"));
     r.link.onWrite(makeAck(60), makeFrame(60, longPayload(440, 'a')));
@@ -590,11 +596,8 @@ void TestTransportLink::lostPty()
 {
     QFETCH(bool, busy);
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
-    QVERIFY(r.link.isOpen());
+    QVERIFY(r.openSerial(pty));
     if (busy) {
         r.console.setAutoAck(false);
         r.send(2, hexBytes("01 05 BE"));
@@ -627,10 +630,8 @@ void TestTransportLink::lostPty()
 void TestTransportLink::otherSerialErrorsChangeNothing()
 {
     zptest::PtyPair pty;
-    QVERIFY(pty.start());
     Rig r;
-    QVERIFY(r.console.openSerial(pty.consoleEnd()));
-    r.link.init(pty.programEnd());
+    QVERIFY(r.openSerial(pty));
     r.console.setAutoAck(false);
     r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("01 06 BE"));
@@ -643,6 +644,56 @@ void TestTransportLink::otherSerialErrorsChangeNothing()
     QCOMPARE(r.link.queueState().size(), 1);
     QCOMPARE(r.link.queueState().expectedAck, makeAck(2));
     QVERIFY(r.errors.isEmpty());
+}
+
+// Writes faster than the far end reads fill the line: the port then reports
+// the would-block write as a resource error. The link stays up and every
+// byte still reaches the console, in order.
+void TestTransportLink::fullLineIsNoUnplug_data()
+{
+    QTest::addColumn<bool>("consoleFlood");
+    QTest::newRow("program bursts") << false;
+    QTest::newRow("both ways") << true;
+}
+
+void TestTransportLink::fullLineIsNoUnplug()
+{
+    QFETCH(bool, consoleFlood);
+    zptest::PtyPair pty;
+    Rig r;
+    QVERIFY(r.openSerial(pty));
+    int fullReports = 0;
+    QObject::connect(qobject_cast<QSerialPort *>(r.link.device()), &QSerialPort::errorOccurred,
+                     [&](QSerialPort::SerialPortError e) { fullReports += e == QSerialPort::ResourceError; });
+    if (consoleFlood) {
+        for (int i = 0; i < 2000; ++i)
+            r.console.sendFrame(longPayload(120, char(i)));
+    }
+    // No events run here: nothing reads the console's end until the line is full.
+    QList<QByteArray> sent;
+    int extra = -1;
+    while (sent.size() < 20000 && extra != 0 && r.link.isOpen()) {
+        const QByteArray payload = longPayload(200, char(sent.size()));
+        r.link.onWrite(makeFrame(1 + sent.size() % 250, payload));
+        sent << payload;
+        if (extra < 0 && r.link.device()->bytesToWrite() > 0)
+            extra = 50; // the line is full: a few more behind it
+        else if (extra > 0)
+            --extra;
+    }
+    QVERIFY2(extra == 0 || !r.link.isOpen(), "the line never filled");
+    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.link.isOpen());
+    QVERIFY(pumpUntil([&]() {
+        r.link.timerReadData();
+        return r.console.frameCount() >= sent.size();
+    }, 20000));
+    QCOMPARE(r.console.goodPayloads(), sent);
+    QVERIFY(r.errors.isEmpty());
+    QVERIFY(r.link.isOpen());
+    if (consoleFlood)
+        QVERIFY(r.responses.size() > 0);
+    QVERIFY(fullReports > 0); // the port did report the full line
 }
 
 // The process-wide link: its own thread at time-critical priority, queued
