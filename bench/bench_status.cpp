@@ -1,0 +1,72 @@
+// One status report handled by the linked program and painted: the time from
+// the report's arrival to the end of the paints it asks for, with the
+// overview, the home page or the slave overview shown (meters moving on every
+// report, as under a flood).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <cmath>
+
+#include "alldata.h"
+#include "linkedbench.h"
+#include "mainwindow.h"
+#include "platform.h"
+#include "resourceinit.h"
+
+namespace {
+
+QByteArray report(int tick, bool slave)
+{
+    QByteArray r;
+    for (int i = 0; i < 64; ++i)
+        r.append(char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2))));
+    r.append(char(slave ? 1 : 0));
+    if (slave)
+        for (int i = 0; i < 30; ++i)
+            r.append(char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3))));
+    const int elapsed = tick / 10;
+    const char mp3[] = {1, 2, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
+    r.append(mp3, sizeof mp3);
+    r.append("Intro");
+    return r;
+}
+
+void BM_StatusReport(benchmark::State &state)
+{
+    const int page = int(state.range(0));
+    zptest::ConsoleStandIn console;
+    QObject owner;
+    MainWindow *w = linkedbench::linkedWindow(console, &owner);
+    if (page == 1)
+        w->enterInterface(0);
+    else if (page == 2) {
+        w->parseStatusReport(report(0, true)); // the console reports its slave unit
+        linkedbench::enterSlaveMode(w);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    int tick = 0;
+    for (auto _ : state) {
+        w->parseStatusReport(report(tick++, page == 2));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    w->skipCloseConfirm = true;
+    w->close();
+}
+BENCHMARK(BM_StatusReport)->ArgNames({"page"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initZpResources();
+    installPlatformLayer();
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
