@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QMainWindow>
 #include <QTranslator>
 #include <QVector>
 #include <QWidget>
@@ -59,6 +60,23 @@ void BM_MainWindowShown(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MainWindowShown)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The floor: a bare main window of the same size, shown and painted the same way.
+void BM_BareMainWindowShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *w = new QMainWindow;
+        w->resize(1050, 700);
+        w->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(w->grab());
+        state.PauseTiming();
+        delete w;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareMainWindowShown)->Unit(benchmark::kMillisecond);
 
 // Construction alone: forms, pages, dialogs, style sheets set but not yet polished.
 void BM_MainWindowConstructed(benchmark::State &state)
