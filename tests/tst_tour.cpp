@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QtTest>
 
@@ -612,6 +613,19 @@ class TestTour : public QObject
             consoleSide.insert(address, value);
     }
 
+    // The window a stop shows, for a look (ZP_SHOTS names a folder).
+    static void shoot(int model, const QString &stop, QWidget *root)
+    {
+        const QString dir = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+        if (dir.isEmpty() || !root)
+            return;
+        QCoreApplication::processEvents();
+        static const char *const models[] = {"ZP32", "ZP24", "ZP20"};
+        QString name = QLatin1String(models[model]) + ' ' + stop;
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+        root->window()->grab().save(dir + '/' + name + ".png");
+    }
+
     // Boxes seen since it was made.
     struct BoxesSince {
         int before = zptest::ConsoleLink::boxes()->seen().size();
@@ -677,7 +691,10 @@ private slots:
                 inSlaveMode = true;
             }
             QStringList problems;
-            const QString failed = open(s, [&](QWidget *root) { problems << editAndChange(s, root); });
+            const QString failed = open(s, [&](QWidget *root) {
+                shoot(model, s.name, root);
+                problems << editAndChange(s, root);
+            });
             if (!failed.isEmpty())
                 problems << failed;
             for (const QString &p : problems)
