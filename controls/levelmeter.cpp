@@ -15,6 +15,8 @@
 // always is and paints the ground under it. The widgets under such meters are
 // watched while the window paints: one painted next to an opaque meter may
 // have changed what lies under it, and the meter is painted again in full.
+// A change of their style, palette, size or place drops the faces kept over
+// them at once.
 class MeterSync : public QObject
 {
 public:
@@ -33,6 +35,7 @@ private:
     QVector<LevelMeter *> pending; // level changes waiting for the window's paint
     QVector<LevelMeter *> opaque;  // painted opaque in the paint under way
     QVector<LevelMeter *> suspect; // to be painted again in full
+    QVector<LevelMeter *> meters;  // all whose ground is watched
     QSet<QObject *> watched;
     bool painting = false;
 };
@@ -68,6 +71,7 @@ void MeterSync::add(LevelMeter *meter)
 void MeterSync::remove(LevelMeter *meter)
 {
     pending.removeAll(meter);
+    meters.removeAll(meter);
     opaque.removeAll(meter);
     suspect.removeAll(meter);
 }
@@ -82,6 +86,8 @@ void MeterSync::watchUnder(LevelMeter *meter)
         connect(w, &QObject::destroyed, this, [this](QObject *gone) { watched.remove(gone); });
     }
     meter->chainWatched = true;
+    if (!meters.contains(meter))
+        meters.append(meter);
 }
 
 bool MeterSync::eventFilter(QObject *object, QEvent *event)
@@ -96,6 +102,22 @@ bool MeterSync::eventFilter(QObject *object, QEvent *event)
                     suspect.append(m);
         }
         return false;
+    }
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        for (LevelMeter *m : qAsConst(meters))
+            if (static_cast<QWidget *>(object)->isAncestorOf(m))
+                m->faceChanged();
+        return false;
+    default:
+        break;
     }
     if (object != window || event->type() != QEvent::UpdateRequest || pending.isEmpty())
         return false;
@@ -354,19 +376,24 @@ void LevelMeter::paintFace(QPaintEvent *event)
         drawFace(this);
         return;
     }
-    // Whether the face lands on the window's back buffer.
-    auto noteWhere = [&]() {
+    // Whether the face is the one on the window's back buffer: the face
+    // kept for it stays when the meter is drawn elsewhere with the same one.
+    auto noteWhere = [&](bool newFace) {
         QBackingStore *store = isWindow() ? nullptr : backingStore();
-        faceWindow = store && store->paintDevice() == device ? window() : nullptr;
-        facePos = faceWindow ? mapTo(faceWindow, QPoint()) : QPoint();
-        faceSize = size();
+        if (store && store->paintDevice() == device) {
+            faceWindow = window();
+            facePos = mapTo(faceWindow, QPoint());
+            faceSize = size();
+        } else if (newFace) {
+            faceWindow = nullptr;
+        }
     };
     const QImage under = device->copy(target);
     if (faceValid && under == ground && target == faceTarget && device->format() == face.format()) {
         QPainter copy(this);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
         copy.drawImage(QPointF(0, 0), face);
-        noteWhere();
+        noteWhere(false);
         return;
     }
     // Drawn where it lands, so the pixels are those of drawing it every time.
@@ -377,7 +404,7 @@ void LevelMeter::paintFace(QPaintEvent *event)
     faceTarget = target;
     faceValid = true;
     chainWatched = false;
-    noteWhere();
+    noteWhere(true);
 }
 
 void LevelMeter::beginPass(QPainter &painter, QPaintDevice *device)

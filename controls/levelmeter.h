@@ -17,6 +17,7 @@ class LevelMeter : public QWidget
 {
     Q_OBJECT
 public:
+    ~LevelMeter() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -39,7 +40,6 @@ public slots:
 
 protected:
     LevelMeter(QWidget *parent, const QColor &background, const QString &caption);
-    ~LevelMeter() override;
 
     // Height of the cover over a bar of the given full height at level v:
     // the whole bar at the minimum, nothing at the maximum. An empty range
