@@ -53,6 +53,8 @@ MeterSync *MeterSync::of(LevelMeter *meter)
     QWidget *window = meter->window();
     if (meter->sync && meter->sync->window == window)
         return meter->sync;
+    if (meter->sync) // the meter moved to another window
+        meter->sync->remove(meter);
     meter->chainWatched = false;
     for (QObject *child : window->children())
         if (auto *s = dynamic_cast<MeterSync *>(child))
