@@ -1,12 +1,14 @@
 // One status report handled by the linked program and painted: the time from
 // the report's arrival to the end of the paints it asks for, with the
 // overview, the home page or the slave overview shown (meters moving on every
-// report, as under a flood).
+// report, as under a flood). Under callgrind with --collect-atstart=no only the
+// reports are measured.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cmath>
+#include <valgrind/callgrind.h>
 
 #include "alldata.h"
 #include "linkedbench.h"
@@ -47,11 +49,13 @@ void BM_StatusReport(benchmark::State &state)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     int tick = 0;
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
         w->parseStatusReport(report(tick++, page == 2));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
+    CALLGRIND_TOGGLE_COLLECT;
     w->skipCloseConfirm = true;
     w->close();
 }

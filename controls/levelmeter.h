@@ -7,14 +7,17 @@
 #include <QWidget>
 
 #include <QImage>
+#include <QPointer>
 
 class QPaintDevice;
 class QPainter;
+class MeterSync;
 
 class LevelMeter : public QWidget
 {
     Q_OBJECT
 public:
+    ~LevelMeter() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -55,6 +58,22 @@ protected:
     void paintFace(QPaintEvent *event);
     // The face is drawn again at the next paint.
     void faceChanged() { faceValid = false; }
+
+    // A level change repaints only what it changes: the region of the widget
+    // that differs between the old levels and the present ones (the whole
+    // widget by default). While the face kept from the window's back buffer
+    // still lies where it was taken, the window paints such a change with the
+    // meter opaque: nothing under the meter is painted again, the meter copies
+    // its kept face (the ground and its static parts) into the changed region
+    // and draws its levels over it.
+    virtual QRegion levelRegion(double oldLeft, double oldRight) const;
+    // Whether the widget rectangle r, in the logical window, meets the paint.
+    bool inPaint(const QPaintEvent *event, const QRectF &logical) const;
+    // The widget rectangle that holds the logical one.
+    QRect toWidget(const QRectF &logical) const;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // The rounded panel with its lighter left part.
     void drawPanel(QPainter &painter, qreal roundness) const;
     // Red at the top, orange, then green over the lower half.
@@ -74,10 +93,22 @@ protected:
     QString text;
 
 private:
+    friend class MeterSync;
     double clamp(double value) const;
+    void levelsMoved(double oldLeft, double oldRight);
+    // Whether the kept face can stand for what the window's back buffer would
+    // show under and of the meter now.
+    bool keptFaceFits() const;
 
     QImage ground;    // what lay under the widget when the face was drawn
     QImage face;      // the ground with the face drawn over it
     QRect faceTarget; // where on the image, in its pixels
     bool faceValid = false;
+    // The face was taken from the window's back buffer, the meter at facePos
+    // of faceWindow.
+    QPointer<QWidget> faceWindow;
+    QPoint facePos;
+    QSize faceSize;
+    QPointer<MeterSync> sync;
+    bool chainWatched = false; // the sync watches the widgets under the meter
 };

@@ -61,6 +61,8 @@ void TitleMeter::paintEvent(QPaintEvent *event)
     bars.setPen(QPen(QBrush(QColor(20, 20, 20)), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     for (int i = 2; i <= 15; ++i) {
         const qreal y = tickY(i);
+        if (!inPaint(event, QRectF(19.5, y - 1.5, 61, 3)))
+            continue; // nothing of it is painted
         if (layout.bars == 1) {
             bars.drawLine(QLineF(21, y, 79, y));
         } else {
@@ -68,6 +70,20 @@ void TitleMeter::paintEvent(QPaintEvent *event)
             bars.drawLine(QLineF(52, y, 79, y));
         }
     }
+}
+
+// The rows each cover's bottom moves over.
+QRegion TitleMeter::levelRegion(double oldLeft, double oldRight) const
+{
+    auto moved = [this](double x, double w, double from, double to) {
+        const double a = coverHeight(from, kBarHeight), b = coverHeight(to, kBarHeight);
+        if (a == b)
+            return QRegion();
+        return QRegion(toWidget(QRectF(x - 0.5, kBarTop + qMin(a, b) - 0.5, w + 1, qAbs(a - b) + 1)));
+    };
+    if (layout.bars == 1)
+        return moved(17, 65, oldLeft, leftValue);
+    return moved(17, 30, oldLeft, leftValue) + moved(50, 30, oldRight, rightValue);
 }
 
 NewVumeter1::NewVumeter1(QWidget *parent)

@@ -21,6 +21,7 @@ protected:
     TitleMeter(QWidget *parent, const Layout &layout);
     void drawFace(QPaintDevice *device) override;
     void paintEvent(QPaintEvent *event) override;
+    QRegion levelRegion(double oldLeft, double oldRight) const override;
 
     // Logical y of tick line i (2..15).
     static int tickY(int i);

@@ -33,3 +33,14 @@ void Vumeter2::paintEvent(QPaintEvent *event)
     bar.drawRoundedRect(QRectF(20, 10, 60, coverHeight(leftValue, kBarHeight)), 5, 5,
                         Qt::RelativeSize);
 }
+
+// The cover's corners are rounded by a share of its height, so its top rows
+// change with it as well as the rows its bottom moves over.
+QRegion Vumeter2::levelRegion(double oldLeft, double) const
+{
+    const double a = coverHeight(oldLeft, kBarHeight), b = coverHeight(leftValue, kBarHeight);
+    const double corner = 0.025 * qMax(a, b);
+    QRegion region(toWidget(QRectF(19.5, 9.5, 61, corner + 1)));
+    region += toWidget(QRectF(19.5, 10 + qMin(a, b) - corner - 0.5, 61, qAbs(a - b) + corner + 1));
+    return region;
+}

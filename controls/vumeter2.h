@@ -12,4 +12,5 @@ public:
 protected:
     void drawFace(QPaintDevice *device) override;
     void paintEvent(QPaintEvent *event) override;
+    QRegion levelRegion(double oldLeft, double oldRight) const override;
 };

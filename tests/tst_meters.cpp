@@ -1,9 +1,15 @@
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
+#include <QBackingStore>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QStackedWidget>
 
 #include "newvumeter.h"
 #include "testutil.h"
@@ -243,6 +249,144 @@ struct OnGround {
     }
 };
 
+
+// What the window shows: its back buffer.
+QImage shown(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paints of a widget, and those painted opaque.
+class PaintWatch : public QObject
+{
+public:
+    int paints = 0;
+    int opaque = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            if (static_cast<QWidget *>(o)->testAttribute(Qt::WA_OpaquePaintEvent))
+                ++opaque;
+        }
+        return false;
+    }
+};
+
+// A ground that paints what a member says, as a custom-drawn panel does.
+class Panel : public QWidget
+{
+public:
+    QColor colour = QColor(70, 40, 90);
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), colour);
+        p.setPen(Qt::yellow);
+        p.drawLine(0, 0, width(), height());
+    }
+};
+
+// A window as the pages hold meters: a styled page, strips with style
+// sheets, a custom panel, a label that changes with every report, and a
+// stack of two pages.
+struct MeterWindow {
+    QWidget window;
+    QStackedWidget *stack;
+    QWidget *page;
+    QWidget *other;
+    QFrame *strip;
+    Panel *panel;
+    QLabel *label;
+    QList<LevelMeter *> meters;
+    QList<PaintWatch *> watches;
+    PaintWatch stripWatch;
+
+    MeterWindow()
+    {
+        window.setObjectName("meterWindow");
+        window.setStyleSheet("QWidget#meterWindow { background-color: rgb(30, 30, 34); }");
+        auto *outer = new QGridLayout(&window);
+        stack = new QStackedWidget(&window);
+        outer->addWidget(stack);
+        page = new QWidget;
+        page->setObjectName("page");
+        page->setStyleSheet("QWidget#page { background-color: rgb(20, 60, 80); }");
+        other = new QWidget;
+        stack->addWidget(page);
+        stack->addWidget(other);
+        auto *grid = new QGridLayout(page);
+        strip = new QFrame(page);
+        strip->setObjectName("strip");
+        strip->setStyleSheet("QFrame#strip { background-color: rgba(200, 200, 220, 90); "
+                             "border: 2px solid rgb(120, 160, 60); border-radius: 6px; }");
+        auto *stripGrid = new QGridLayout(strip);
+        stripGrid->setSpacing(1);
+        int column = 0;
+        for (const QString &kind : allKinds) {
+            LevelMeter *m = makeMeter(kind);
+            m->setParent(strip);
+            m->setMinimumSize(19, 108);
+            stripGrid->addWidget(m, 0, column++);
+            meters << m;
+        }
+        label = new QLabel("0", strip);
+        label->setStyleSheet("background-color: rgb(0, 0, 0); color: white;");
+        stripGrid->addWidget(label, 1, 0, 1, column);
+        grid->addWidget(strip, 0, 0);
+        panel = new Panel(page);
+        auto *panelGrid = new QGridLayout(panel);
+        panelGrid->setContentsMargins(3, 3, 3, 3);
+        for (const QString &kind : {QString("Vumeter2"), QString("NewVumeter2")}) {
+            LevelMeter *m = makeMeter(kind);
+            m->setParent(panel);
+            m->setMinimumSize(7, 160);
+            panelGrid->addWidget(m, 0, panelGrid->columnCount());
+            meters << m;
+        }
+        grid->addWidget(panel, 0, 1);
+        for (LevelMeter *m : meters) {
+            watches << new PaintWatch;
+            m->installEventFilter(watches.last());
+        }
+        strip->installEventFilter(&stripWatch);
+        window.resize(260, 220);
+    }
+    ~MeterWindow() { qDeleteAll(watches); }
+
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    // Levels of one report; the label changes with it.
+    void report(int tick)
+    {
+        for (int i = 0; i < meters.size(); ++i) {
+            meters[i]->setLeftValue(63 + 60 * std::sin(tick * 0.7 + i));
+            meters[i]->setRightValue(63 + 60 * std::cos(tick * 0.45 + 2 * i));
+        }
+        label->setText(QString::number(tick));
+        settle();
+    }
+    int opaquePaints() const
+    {
+        int n = 0;
+        for (PaintWatch *w : watches)
+            n += w->opaque;
+        return n;
+    }
+};
+
 } // namespace
 
 class TestMeters : public QObject
@@ -270,6 +414,7 @@ private slots:
     void keptFaceLooksTheSame();
     void unchangedLevelRepaintsNothing();
     void faceIsDrawnOnce();
+    void windowShowsWhatItDraws();
 };
 
 void TestMeters::defaults_data()
@@ -716,6 +861,78 @@ void TestMeters::faceIsDrawnOnce()
     // Drawn into a different kind of image it is drawn where it lands.
     strip.draw(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(meter->faces, 6);
+}
+
+// Level changes are painted on the window's back buffer from the kept faces,
+// with nothing under the meters painted again; the window must show exactly
+// what drawing it afresh gives, through changes of the ground's style sheet,
+// palette and size, a custom ground painted anew, and a change of page.
+void TestMeters::windowShowsWhatItDraws()
+{
+    MeterWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.settle();
+    QVERIFY(!shown(&w.window).isNull());
+    int tick = 0;
+    // Empty while six reports show as drawn afresh, else what differed.
+    auto reports = [&](const char *after) {
+        for (int i = 0; i < 6; ++i) {
+            w.report(++tick);
+            const QString diff = difference(shown(&w.window), w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            if (!diff.isEmpty())
+                return QStringLiteral("%1, report %2: %3").arg(after).arg(i).arg(diff);
+        }
+        return QString();
+    };
+#define check(after)                                                                               \
+    do {                                                                                           \
+        const QString diff = reports(after);                                                       \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                                \
+    } while (false)
+    check("first paints");
+    // Level reports paint the meters opaque and nothing of the strip under them.
+    const int opaqueBefore = w.opaquePaints();
+    w.stripWatch.paints = 0;
+    w.label->hide();
+    w.settle();
+    w.stripWatch.paints = 0;
+    for (int i = 0; i < 5; ++i)
+        w.report(++tick);
+    QVERIFY(w.opaquePaints() >= opaqueBefore + 5 * w.meters.size());
+    QCOMPARE(w.stripWatch.paints, 0);
+    w.label->show();
+    check("levels only");
+
+    // What lies under the meters changes; the meters stay where they are.
+    w.strip->setStyleSheet("QFrame#strip { background-color: rgba(40, 250, 120, 70); "
+                           "border: 2px solid rgb(250, 250, 0); border-radius: 6px; }");
+    check("a new style sheet of the strip");
+    w.page->setStyleSheet("QWidget#page { background-color: rgb(160, 120, 40); }");
+    check("a new style sheet of the page");
+    w.page->setStyleSheet(QString());
+    w.page->setAutoFillBackground(true);
+    check("no style sheet on the page");
+    QPalette pal = w.page->palette();
+    pal.setColor(QPalette::Window, Qt::darkCyan);
+    w.page->setPalette(pal);
+    check("a new palette of the page");
+    // The meters move or change size.
+    w.strip->setStyleSheet("QFrame#strip { background-color: rgba(200, 40, 40, 120); border: 5px solid rgb(0, 0, 250); }");
+    check("a wider border of the strip");
+    w.window.resize(330, 260);
+    check("a larger window");
+    w.window.resize(200, 190);
+    check("a smaller window");
+    w.panel->colour = QColor(200, 120, 20);
+    w.panel->update();
+    check("a custom ground painted anew");
+    w.stack->setCurrentIndex(1);
+    w.report(++tick);
+    w.strip->setStyleSheet("QFrame#strip { background-color: rgb(90, 10, 40); }");
+    w.stack->setCurrentIndex(0);
+    check("a change of page");
+#undef check
 }
 
 ZP_TEST_MAIN(TestMeters)
