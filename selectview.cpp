@@ -569,8 +569,7 @@ void SelectView::updateLinkStyle()
         const bool linked = A::linkMode == 0 && A::inputParams[2 * k].linkPartner != 100;
         const char *body = A::linkMode == 1 ? pairFreeStyle : linked ? pairLinkedStyle : pairUnlinkedStyle;
         const QString sheet = QLatin1Char('#') + frame->objectName() + QLatin1String(body);
-        if (frame->styleSheet() != sheet) // a new sheet re-polishes both strips
-            frame->setStyleSheet(sheet);
+        A::applySheet(frame, sheet); // a new sheet re-polishes both strips
         showWidget(m_pairLabel[k], linked);
     }
 }
