@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -196,8 +197,20 @@ void BM_HostileBlock(benchmark::State &state)
     }
 
     int delivered = 0;
+    // With ZP_BLOCKS set, the costliest payloads are listed (the GUI-thread
+    // time from one delivered payload to the next, the window's handling
+    // and whatever ran between).
+    const bool listBlocks = qEnvironmentVariableIsSet("ZP_BLOCKS");
+    double lastTaken = zptest::threadCpuMs();
+    QList<QPair<double, QByteArray>> costly;
     QObject::connect(transport, &communication::CommunicationExecute::response, &owner,
-                     [&delivered](const QByteArray &) { ++delivered; });
+                     [&](const QByteArray &payload) {
+                         ++delivered;
+                         const double now = zptest::threadCpuMs();
+                         if (listBlocks && now - lastTaken > 5)
+                             costly << qMakePair(now - lastTaken, payload.left(6).toHex(' '));
+                         lastTaken = now;
+                     });
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
@@ -208,6 +221,9 @@ void BM_HostileBlock(benchmark::State &state)
         state.counters["messages"] = messages.size();
         state.counters["run_ms"] = double(wall.elapsed());
     }
+    std::sort(costly.begin(), costly.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(12, int(costly.size())); ++i)
+        fprintf(stderr, "%.1f ms up to %s\n", costly[i].first, costly[i].second.constData());
     state.counters["delivered"] = delivered;
     state.counters["linked"] = w->connected;
     state.counters["page_shown"] = page == 0   ? w->currentPage() == static_cast<QWidget *>(w->overviewPage())
