@@ -6,7 +6,8 @@
 // the window costs, whatever else the machine runs) and on the clock.
 // The arguments are the kind (0 whole-page refreshes, 1 random and mutated
 // frames, 2 dumps and slave blocks of the wrong size, 3 a status flood) and
-// the page (0 overview, 1 home page, 2 slave overview).
+// the page (0 overview, 1 home page, 2 slave overview, 3 the slave unit's
+// input page).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "resourceinit.h"
 #include "testutil.h"
 #include "selectview.h"
+#include "slave_mainview.h"
 #include "slaveselectview.h"
 
 namespace {
@@ -141,14 +143,17 @@ void BM_HostileBlock(benchmark::State &state)
     w->enterSelectWindow();
     if (page == 1) {
         w->enterInterface(0);
-    } else if (page == 2) {
+    } else if (page >= 2) {
         console.sendFrame(statusReport(rng, true)); // the console reports its slave unit
         linkedbench::enterSlaveMode(w);
         for (int ch = AllData::slaveInputChannel1; ch <= AllData::slaveOutputChannel1; ch += 8) {
             w->enterInterface(ch);
             QCoreApplication::processEvents();
         }
-        w->enterSlaveWindow();
+        if (page == 2)
+            w->enterSlaveWindow();
+        else
+            w->enterInterface(AllData::slaveInputChannel1 + 3);
     }
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -173,7 +178,7 @@ void BM_HostileBlock(benchmark::State &state)
     switch (kind) {
     case 0: // what refreshes every strip of the page shown
         for (int i = 0; i < 30; ++i)
-            messages << (page == 2 ? slaveHead + QByteArray(700, char(i % 2 ? 0x40 : 0)) : QByteArray("\xF2\x00", 2) + (i % 2 ? scene : dump));
+            messages << (page >= 2 ? slaveHead + QByteArray(700, char(i % 2 ? 0x40 : 0)) : QByteArray("\xF2\x00", 2) + (i % 2 ? scene : dump));
         burst = 1;
         break;
     case 1: {
@@ -191,7 +196,7 @@ void BM_HostileBlock(benchmark::State &state)
         break;
     default:
         for (int i = 0; i < 5000; ++i)
-            messages << statusReport(rng, page == 2);
+            messages << statusReport(rng, page >= 2);
         burst = 5000;
         break;
     }
@@ -228,13 +233,14 @@ void BM_HostileBlock(benchmark::State &state)
     state.counters["linked"] = w->connected;
     state.counters["page_shown"] = page == 0   ? w->currentPage() == static_cast<QWidget *>(w->overviewPage())
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
-                                               : w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage());
+                                   : page == 2 ? w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage())
+                                               : w->currentPage() == static_cast<QWidget *>(w->slaveContainerPage());
     w->skipCloseConfirm = true;
     w->close();
 }
 BENCHMARK(BM_HostileBlock)
     ->ArgNames({"kind", "page"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
