@@ -10,10 +10,7 @@
 // input page).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,40 +22,13 @@
 #include "linkedbench.h"
 #include "mainview.h"
 #include "mainwindow.h"
-#include "platform.h"
-#include "resourceinit.h"
-#include "testutil.h"
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
+#include "stallwatch.h"
+#include "testutil.h"
 
 namespace {
-
-struct BlockWatch : QObject {
-    QTimer timer;
-    QElapsedTimer clock;
-    double lastCpu = 0;
-    double longestCpu = 0;
-    qint64 longestWallNs = 0;
-    QElapsedTimer since;
-    BlockWatch()
-    {
-        since.start();
-        timer.setTimerType(Qt::PreciseTimer);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            const double now = zptest::threadCpuMs();
-            if (qEnvironmentVariableIsSet("ZP_BLOCKS") && now - lastCpu > 15)
-                fprintf(stderr, "block %.1f ms at %lld ms\n", now - lastCpu, (long long)since.elapsed());
-            longestCpu = qMax(longestCpu, now - lastCpu);
-            lastCpu = now;
-            longestWallNs = qMax(longestWallNs, clock.nsecsElapsed());
-            clock.restart();
-        });
-        lastCpu = zptest::threadCpuMs();
-        clock.start();
-        timer.start(1);
-    }
-};
 
 QByteArray statusReport(std::mt19937 &rng, bool slave)
 {
@@ -219,10 +189,10 @@ void BM_HostileBlock(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
-        BlockWatch watch;
+        zptest::StallWatch watch(1);
         run(messages, burst);
         state.counters["longest_block_cpu_ms"] = watch.longestCpu;
-        state.counters["longest_block_wall_ms"] = watch.longestWallNs / 1e6;
+        state.counters["longest_block_wall_ms"] = watch.longestWallMs();
         state.counters["messages"] = messages.size();
         state.counters["run_ms"] = double(wall.elapsed());
     }
@@ -248,12 +218,5 @@ BENCHMARK(BM_HostileBlock)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initZpResources();
-    installPlatformLayer();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return linkedbench::runBenchmarks(argc, argv);
 }

@@ -464,7 +464,8 @@ void CommunicationExecute::deliver(const QByteArray &payload)
         releaseHeld(); // first what the receiver has room for now
     const bool full = undelivered.load() >= MaxUndelivered;
     if (isStatusReport(payload)) {
-        if (full || statusWaiting.load() || !heldStatus.isEmpty()) {
+        // Never ahead of frames held before it.
+        if (full || statusWaiting.load() || !heldStatus.isEmpty() || !heldFrames.isEmpty()) {
             if (heldStatus.isEmpty())
                 ++heldCount;
             heldStatus = payload; // the newest replaces one held before
@@ -502,7 +503,7 @@ void CommunicationExecute::releaseHeld()
         --heldCount;
         emitCounted(heldFrames.takeFirst(), false);
     }
-    if (!heldStatus.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
+    if (!heldStatus.isEmpty() && heldFrames.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
         const QByteArray report = heldStatus;
         heldStatus.clear();
         --heldCount;
