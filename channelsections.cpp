@@ -33,12 +33,12 @@ Input_Param *linkPartner(int channel)
 
 void styleOnOff(QToolButton *button, bool on)
 {
-    button->setStyleSheet(QString::fromLatin1(on ? AllData::switchOnStyle : AllData::switchOffStyle));
+    AllData::applySheet(button, on ? AllData::switchOnStyle : AllData::switchOffStyle);
 }
 
 void styleAssign(QToolButton *button, int value)
 {
-    button->setStyleSheet(QString::fromLatin1(value != 0 ? assignOnStyle : assignOffStyle));
+    AllData::applySheet(button, value != 0 ? assignOnStyle : assignOffStyle);
 }
 
 void setupFilterPopup(QComboBox *box, QWidget *owner)
@@ -85,8 +85,8 @@ void showBandQ(const EqSection &eq, int band, float q)
 
 void styleShelf(QToolButton *shelf, QToolButton *pass, int value)
 {
-    shelf->setStyleSheet(QString::fromLatin1(value != 0 ? shelfOnStyle : shelfOffStyle));
-    pass->setStyleSheet(QString::fromLatin1(value != 0 ? shelfOffStyle : shelfOnStyle));
+    AllData::applySheet(shelf, value != 0 ? shelfOnStyle : shelfOffStyle);
+    AllData::applySheet(pass, value != 0 ? shelfOffStyle : shelfOnStyle);
 }
 
 void showCuts(const EqSection &eq, int lowHz, int highHz, int lowType, int highType)
@@ -154,7 +154,7 @@ QString compReleaseText(int v)
 void styleCompType(const CompSection &c, int type)
 {
     for (int i = 0; i < 3; ++i)
-        c.type[i]->setStyleSheet(QString::fromLatin1(i == type ? typeSelectedStyle : typeNormalStyle));
+        AllData::applySheet(c.type[i], i == type ? typeSelectedStyle : typeNormalStyle);
 }
 
 void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text)

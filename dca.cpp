@@ -23,18 +23,9 @@ const char *const selectedGroupStyle =
     "stop:0.5 rgba(50, 50, 50, 255), stop:0.501 rgba(100, 100, 100, 255));"
     "color: rgb(185, 89, 43);border:2px solid rgba(0, 0, 0, 0);border-top:0px;}";
 
-// A refresh sets every member button; an unchanged sheet is not set again,
-// because each new sheet re-polishes the button.
-void setSheet(QToolButton *button, const char *sheet)
-{
-    const QString s = QString::fromLatin1(sheet);
-    if (button && button->styleSheet() != s)
-        button->setStyleSheet(s);
-}
-
 void setMemberLook(QToolButton *button, int member)
 {
-    setSheet(button, member != 0 ? A::switchOnStyle : OverviewLooks::switchOffStyle);
+    A::applySheet(button, member != 0 ? A::switchOnStyle : OverviewLooks::switchOffStyle);
 }
 
 } // namespace
@@ -92,7 +83,7 @@ DCA::DCA(QWidget *parent)
     connect(ui->toolButton_Clean, SIGNAL(clicked()), this, SLOT(CleanButtonClick_slot()));
 
     ui->toolButton_DCA1->setChecked(true);
-    setSheet(ui->toolButton_DCA1, selectedGroupStyle);
+    A::applySheet(ui->toolButton_DCA1, selectedGroupStyle);
     applyModelLayout();
     currentGroup = 0;
     ready = false;
@@ -147,7 +138,7 @@ void DCA::loadCurrentDCA()
     currentGroup = ch >= A::dcaChannel1 && ch <= A::dcaChannel8 ? ch - A::dcaChannel1 : 0;
     for (QAbstractButton *b : groupButtons->buttons())
         b->setStyleSheet(QString());
-    setSheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
+    A::applySheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
     const DCA_Param &group = A::dcaParams[currentGroup];
     OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
     ui->horizontalSlider_DCA->setValue(group.fader);

@@ -1470,9 +1470,9 @@ void MainWindow::Mp3CurrentStatus(int state)
     if (state < 1 || state > 4)
         return;
     play->setToolTip(state == 1 ? tr("暂停") : tr("播放"));
-    play->setStyleSheet(mp3Style(state == 1 ? "pause" : "play", 20));
+    AllData::applySheet(play, mp3Style(state == 1 ? "pause" : "play", 20));
     record->setToolTip(state == 3 ? tr("暂停") : tr("录音"));
-    record->setStyleSheet(mp3Style(state == 3 ? "record_stop" : "record", 20));
+    AllData::applySheet(record, mp3Style(state == 3 ? "record_stop" : "record", 20));
 }
 
 void MainWindow::Mp3PlayMode(int mode)
@@ -1482,7 +1482,7 @@ void MainWindow::Mp3PlayMode(int mode)
     if (mode < 1 || mode > 3)
         return;
     mp3Buttons[3]->setToolTip(tr(tips[mode - 1]));
-    mp3Buttons[3]->setStyleSheet(mp3Style(icons[mode - 1], 26));
+    AllData::applySheet(mp3Buttons[3], mp3Style(icons[mode - 1], 26));
 }
 
 void MainWindow::MP3_ButtonSlot(int id)

@@ -126,17 +126,10 @@ void setFaderLabel(QLabel *label, int value)
 }
 
 namespace {
-// Re-applying the sheet a button already has is skipped: a refresh sets
-// hundreds of buttons and each new sheet re-polishes the button.
-void setSheet(QToolButton *button, const QString &sheet)
-{
-    if (button && button->styleSheet() != sheet)
-        button->setStyleSheet(sheet);
-}
-
+// A refresh sets hundreds of buttons: a sheet a button has already is not set again.
 void setLook(QToolButton *button, int value, const char *on, const char *off)
 {
-    setSheet(button, QString::fromLatin1(value != 0 ? on : off));
+    AllData::applySheet(button, value != 0 ? on : off);
 }
 } // namespace
 
@@ -162,7 +155,7 @@ void setAssignStyle(QToolButton *button, int value)
 
 void setSendButtonStyle(QToolButton *button, bool selected)
 {
-    setSheet(button, selected ? QString::fromLatin1(sendSelectedStyle) : QString());
+    AllData::applySheet(button, selected ? QString::fromLatin1(sendSelectedStyle) : QString());
 }
 
 int toggleSwitch(int &field)

@@ -139,9 +139,7 @@ void showSwitch(QToolButton *button, int value, Look look)
     if (value != 0)
         sheet = look == LookPfl ? OverviewLooks::pflOnStyle
                                 : look == LookSwitch ? A::switchOnStyle : plainOnStyle;
-    const QString s = QString::fromLatin1(sheet);
-    if (button->styleSheet() != s)
-        button->setStyleSheet(s);
+    A::applySheet(button, sheet);
 }
 
 } // namespace RoutingCells

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalMapper>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -479,8 +480,26 @@ void SelectView::applyModelLayout()
     }
 }
 
+bool SelectView::refreshWhenShown()
+{
+    if (isVisible() || !window()->isVisible())
+        return false;
+    refreshOnShow = true;
+    return true;
+}
+
+void SelectView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (refreshOnShow)
+        updateAll();
+}
+
 void SelectView::updateAll()
 {
+    if (refreshWhenShown())
+        return;
+    refreshOnShow = false;
     sendEnabled = false;
     const int lastBus = A::lastAuxChannel - A::subChannel1;
     Output_Param &mainRec = A::outputParams[A::mainChannel - A::subChannel1];
@@ -557,6 +576,8 @@ void SelectView::updateAll()
 
 void SelectView::updateLinkStyle()
 {
+    if (refreshWhenShown())
+        return;
     if (A::lastInputChannel <= 0)
         return;
     const int pairs = qMin((A::lastInputChannel + 1) / 2, int(PAIRS));
@@ -569,8 +590,7 @@ void SelectView::updateLinkStyle()
         const bool linked = A::linkMode == 0 && A::inputParams[2 * k].linkPartner != 100;
         const char *body = A::linkMode == 1 ? pairFreeStyle : linked ? pairLinkedStyle : pairUnlinkedStyle;
         const QString sheet = QLatin1Char('#') + frame->objectName() + QLatin1String(body);
-        if (frame->styleSheet() != sheet) // a new sheet re-polishes both strips
-            frame->setStyleSheet(sheet);
+        A::applySheet(frame, sheet); // a new sheet re-polishes both strips
         showWidget(m_pairLabel[k], linked);
     }
 }

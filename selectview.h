@@ -28,6 +28,8 @@ public:
     explicit SelectView(QWidget *parent = nullptr);
     ~SelectView() override;
 
+    // Both refresh every strip; on a page hidden in a shown window they wait
+    // until the page is shown again (each restyled button is re-polished).
     void updateAll();
     void updateLinkStyle();
     void setMeterL(int level);
@@ -80,6 +82,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The widgets of one strip the page reads or writes; null where the
@@ -141,6 +144,8 @@ private:
     QSignalMapper *nameMapper = nullptr;
     int currentOut = -1;
     bool sendEnabled = false;
+    bool refreshOnShow = false;
+    bool refreshWhenShown();
 
     QHash<QString, QObject *> m_byName;
     int m_missing = 0;

@@ -201,8 +201,7 @@ void SlaveInputView::showSends(bool paired)
 
 void SlaveInputView::showPfl()
 {
-    ui->toolButton_ToPFLS_SW->setStyleSheet(
-        QString::fromLatin1(record().pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff));
+    A::applySheet(ui->toolButton_ToPFLS_SW, record().pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
 }
 
 // ---- operations of the container ----

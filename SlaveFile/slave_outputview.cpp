@@ -153,8 +153,7 @@ void SlaveOutputView::send(int command, int type)
 
 void SlaveOutputView::setPflStyle(QWidget *button, int pfl)
 {
-    button->setStyleSheet(
-        QString::fromLatin1(pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff));
+    A::applySheet(button, pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
 }
 
 void SlaveOutputView::updateTitle()

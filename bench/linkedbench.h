@@ -2,8 +2,11 @@
 // What the benchmarks of the linked program share: a main window of the
 // ZP32 model linked over 127.0.0.1 to a console stand-in (boxes answered),
 // and the way into slave mode.
+#include <benchmark/benchmark.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -15,6 +18,8 @@
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "mainwindow.h"
+#include "platform.h"
+#include "resourceinit.h"
 
 namespace linkedbench {
 
@@ -62,6 +67,19 @@ inline void enterSlaveMode(MainWindow *w)
     if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
         b->click();
     processUntil([w] { return !w->slaveDataPending && w->isEnabled(); });
+}
+
+// The main of a linked benchmark: the application headless, as at start-up.
+inline int runBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    initZpResources();
+    installPlatformLayer();
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
 }
 
 } // namespace linkedbench

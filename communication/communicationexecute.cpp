@@ -48,6 +48,21 @@ bool isStatusReport(const QByteArray &payload)
     return payload.size() >= 2 && quint8(payload[0]) == MSG_DATA && quint8(payload[1]) == DATA_STATUS;
 }
 
+// A payload after which the window redraws whole pages: a dump, the slave
+// unit's block (also relayed), a scene, a copy, a link pair or the link mode.
+bool redrawsPages(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return false;
+    const int code = quint8(payload[0]);
+    if (code == MSG_SCENE || code == MSG_COPY || code == MSG_LINK_PAIR || code == MSG_LINK_MODE)
+        return true;
+    if (code == MSG_DATA && payload.size() >= 2)
+        return quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE;
+    return code == MSG_SLAVE_ROUTE && payload.size() >= 4 && quint8(payload[2]) == MSG_DATA
+           && quint8(payload[3]) == DATA_DUMP;
+}
+
 } // namespace
 
 // ---- CommDevice ----
@@ -373,6 +388,7 @@ void CommunicationExecute::timerReadData()
             stalledTicks = 0;
             undelivered.store(0);
             statusWaiting.store(false);
+            refreshWaiting.store(false);
             releaseHeld();
         }
     } else {
@@ -448,7 +464,8 @@ void CommunicationExecute::deliver(const QByteArray &payload)
         releaseHeld(); // first what the receiver has room for now
     const bool full = undelivered.load() >= MaxUndelivered;
     if (isStatusReport(payload)) {
-        if (full || statusWaiting.load() || !heldStatus.isEmpty()) {
+        // Never ahead of frames held before it.
+        if (full || statusWaiting.load() || !heldStatus.isEmpty() || !heldFrames.isEmpty()) {
             if (heldStatus.isEmpty())
                 ++heldCount;
             heldStatus = payload; // the newest replaces one held before
@@ -457,7 +474,9 @@ void CommunicationExecute::deliver(const QByteArray &payload)
         emitCounted(payload, true);
         return;
     }
-    if (full || !heldFrames.isEmpty()) {
+    // Of the payloads that redraw whole pages, one waits at a time: two in
+    // one turn of the receiver's event loop would block it twice as long.
+    if (full || !heldFrames.isEmpty() || (refreshWaiting.load() && redrawsPages(payload))) {
         heldFrames.append(payload);
         ++heldCount;
         return;
@@ -470,6 +489,8 @@ void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
     ++undelivered;
     if (status)
         statusWaiting.store(true);
+    else if (redrawsPages(payload))
+        refreshWaiting.store(true);
     emit response(payload);
 }
 
@@ -477,10 +498,12 @@ void CommunicationExecute::releaseHeld()
 {
     releasePosted.store(false);
     while (!heldFrames.isEmpty() && undelivered.load() < MaxUndelivered) {
+        if (refreshWaiting.load() && redrawsPages(heldFrames.first()))
+            break;
         --heldCount;
         emitCounted(heldFrames.takeFirst(), false);
     }
-    if (!heldStatus.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
+    if (!heldStatus.isEmpty() && heldFrames.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
         const QByteArray report = heldStatus;
         heldStatus.clear();
         --heldCount;
@@ -495,6 +518,7 @@ void CommunicationExecute::dropHeld()
     heldCount.store(0);
     undelivered.store(0);
     statusWaiting.store(false);
+    refreshWaiting.store(false);
     stalledTicks = 0;
 }
 
@@ -507,6 +531,8 @@ void CommunicationExecute::responseTaken(const QByteArray &payload)
     }
     if (isStatusReport(payload))
         statusWaiting.store(false);
+    else if (redrawsPages(payload))
+        refreshWaiting.store(false);
     if (heldCount.load() > 0 && undelivered.load() < MaxUndelivered && !releasePosted.exchange(true))
         QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
 }

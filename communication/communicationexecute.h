@@ -74,7 +74,10 @@ public:
     // payload it takes. Once it does, delivery is paced: at most
     // MaxUndelivered payloads wait in its event queue, later ones are held
     // here in order; of the status reports, one waits at a time and only the
-    // newest of those that arrive meanwhile is held. Safe from any thread.
+    // newest of those that arrive meanwhile is held, behind the frames held
+    // before it; of the payloads that redraw whole pages (dumps, slave
+    // blocks, scenes, copies, link changes), one waits at a time and the next
+    // is held, in order with the rest, until it is taken. Safe from any thread.
     void responseTaken(const QByteArray &payload);
     int heldResponses() const { return heldCount.load(); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
@@ -130,6 +133,7 @@ private:
     std::atomic<int> heldCount{0};
     std::atomic<int> undelivered{0};
     std::atomic<bool> statusWaiting{false};
+    std::atomic<bool> refreshWaiting{false}; // a payload that redraws whole pages is in the receiver's queue
     std::atomic<bool> paced{false};
     std::atomic<bool> releasePosted{false};
     std::atomic<bool> takenSinceTick{false};

@@ -734,6 +734,9 @@ void Chartview::drawBypassText(QPainter &painter)
                      QStringLiteral("EQ BYPASS"));
 }
 
+// The frame is drawn into the pixmap at once and painted with the rest of
+// the window (update, not repaint: a page refresh redraws the chart among
+// hundreds of controls, and each repaint would paint and flush on its own).
 void Chartview::redrawAll()
 {
     if (!drawEnabled)
@@ -744,7 +747,7 @@ void Chartview::redrawAll()
     setCutSections(geq.cutType[1], 1);
     framePixmap = gridPixmap;
     if (geq.bandCount == -1 || framePixmap.isNull()) {
-        repaint();
+        update();
         return;
     }
     QPainter p(&framePixmap);
@@ -763,7 +766,7 @@ void Chartview::redrawAll()
     if (bypass)
         drawBypassText(p);
     p.end();
-    repaint();
+    update();
 }
 
 void Chartview::redrawSelection()
@@ -774,7 +777,7 @@ void Chartview::redrawSelection()
         rebuildBandsPixmap();
     framePixmap = bandsPixmap;
     if (framePixmap.isNull()) {
-        repaint();
+        update();
         return;
     }
     const int sel = chartSelectedPoint;
@@ -807,7 +810,7 @@ void Chartview::redrawSelection()
     if (bypass)
         drawBypassText(p);
     p.end();
-    repaint();
+    update();
 }
 
 // ---- hit test ----

@@ -197,6 +197,10 @@ public:
 
     // ---- control helpers ----
     static void setFaderLabel(QLabel *label, int v);
+    // Sets the sheet only when the widget holds another: setting a sheet,
+    // even an equal one, re-polishes the widget and all it holds.
+    static void applySheet(QWidget *widget, const QString &sheet);
+    static void applySheet(QWidget *widget, const char *sheet);
     static bool setSwitchStyle(int on, QToolButton *button);
     static bool setSwitchStyleByte(quint8 on, QToolButton *button);
     static void setSwitchStyleFlat(int pre, QToolButton *button);

@@ -235,14 +235,25 @@ void AllData::setFaderLabel(QLabel *label, int v)
     }
 }
 
+void AllData::applySheet(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void AllData::applySheet(QWidget *widget, const char *sheet)
+{
+    applySheet(widget, QString::fromLatin1(sheet));
+}
+
 bool AllData::setSwitchStyle(int on, QToolButton *button)
 {
     if (on != 0) {
-        button->setStyleSheet(QString::fromLatin1(switchOnStyle));
+        applySheet(button, switchOnStyle);
         button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "开")));
         return false;
     }
-    button->setStyleSheet(QString::fromLatin1(switchOffStyle));
+    applySheet(button, switchOffStyle);
     button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "关")));
     return true;
 }
@@ -255,10 +266,10 @@ bool AllData::setSwitchStyleByte(quint8 on, QToolButton *button)
 void AllData::setSwitchStyleFlat(int pre, QToolButton *button)
 {
     if (pre != 0) {
-        button->setStyleSheet(QString::fromLatin1(flatPreStyle));
+        applySheet(button, flatPreStyle);
         button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子前")));
     } else {
-        button->setStyleSheet(QString::fromLatin1(flatPostStyle));
+        applySheet(button, flatPostStyle);
         button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子后")));
     }
 }

@@ -34,6 +34,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "slave_mainview.h"
+#include "stallwatch.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -72,40 +73,6 @@ qint64 memoryInUse()
 #endif
 }
 
-// The longest the GUI thread worked between two runs of a 5 ms timer, in
-// its own processor time (a loaded machine does not count) and on the clock.
-struct StallWatch : QObject {
-    QTimer timer;
-    QElapsedTimer clock;
-    double lastCpu = 0;
-    double longestCpu = 0;
-    qint64 longestWall = 0;
-    StallWatch()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            const double now = zptest::threadCpuMs();
-            longestCpu = qMax(longestCpu, now - lastCpu);
-            lastCpu = now;
-            longestWall = qMax(longestWall, clock.restart());
-        });
-        restart();
-        timer.start(5);
-    }
-    // The time up to now is not counted (a page switch measured apart).
-    void skip()
-    {
-        lastCpu = zptest::threadCpuMs();
-        clock.restart();
-    }
-    void restart()
-    {
-        lastCpu = zptest::threadCpuMs();
-        longestCpu = 0;
-        longestWall = 0;
-        clock.restart();
-    }
-};
-
 } // namespace
 
 class TestHostilePages : public QObject
@@ -117,7 +84,7 @@ class TestHostilePages : public QObject
     std::mt19937 rng{20261215};
     int shownIndex = 0;
     qint64 sent = 0;
-    StallWatch *stalls = nullptr;
+    zptest::StallWatch *stalls = nullptr;
     double longestSwitch = 0; // showing the next page, with its layout and paint
     QStringList missedRoutes;  // pages of the rotation that did not show
 
@@ -332,9 +299,9 @@ private slots:
         for (int i = 0; i < 11; ++i)
             showNextPage();
         zptest::WarningCount::take();
-        StallWatch watch;
+        zptest::StallWatch watch;
         stalls = &watch;
-        StallWatch &stalls = watch;
+        zptest::StallWatch &stalls = watch;
         QStringList figures;
         auto phase = [&](const char *name, const std::function<void()> &body) {
             const qint64 before = sent;
@@ -347,7 +314,7 @@ private slots:
                            .arg(sent - before)
                            .arg(t.elapsed())
                            .arg(stalls.longestCpu, 0, 'f', 1)
-                           .arg(stalls.longestWall);
+                           .arg(stalls.longestWallMs(), 0, 'f', 0);
             qInfo("%s", qPrintable(figures.last()));
             return stalls.longestCpu;
         };
