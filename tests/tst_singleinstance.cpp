@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "qsingleapplication.h"
+#include "testutil.h"
 
 namespace {
 const char *const childFlag = "--zp-instance";
@@ -88,22 +89,17 @@ private slots:
         auto *app = qobject_cast<QSingleApplication *>(qApp);
         QVERIFY(app && app->isListening());
         QSignalSpy activated(app, SIGNAL(activateWindow()));
-        // The longest gap between two ticks of a 10 ms timer.
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = qMax(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        clock.start();
-        tick.start(10);
+        // A wait for the client's word holds the loop a second (the time a
+        // silent client is given); a loaded machine alone holds it far less.
+        // The wait costs no processor time, so the clock it is.
+        const qint64 bound = 800;
+        zptest::StallMeter stalls(10);
 
         QLocalSocket silent;
         silent.connectToServer(selfServerName());
         QVERIFY(silent.waitForConnected(1000));
         QTest::qWait(600);
-        QVERIFY2(longest < 300, qPrintable(QString("event loop held %1 ms").arg(longest)));
+        QVERIFY2(stalls.longestWallMs() < bound, qPrintable(QString("event loop held %1 ms").arg(stalls.longestWallMs())));
         QCOMPARE(activated.count(), 0);
         // The message is taken when it comes.
         silent.write("scene.vs");
@@ -126,7 +122,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 3, 3000);
         QTest::qWait(200);
         QCOMPARE(activated.count(), 3);
-        QVERIFY2(longest < 300, qPrintable(QString("event loop held %1 ms").arg(longest)));
+        QVERIFY2(stalls.longestWallMs() < bound, qPrintable(QString("event loop held %1 ms").arg(stalls.longestWallMs())));
     }
 
     void staleSocketIsReplaced()

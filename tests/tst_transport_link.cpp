@@ -423,7 +423,10 @@ void TestTransportLink::rawWrite()
     r.link.onWrite(hexBytes("AA BB"));
     r.link.onWrite(statusAck); // another write stands between: a second one
     QCOMPARE(d->bytesToWrite(), backlog + 2 * statusAck.size() + 2);
-    QVERIFY(pumpUntil([&]() { return r.console.frameCount() >= 2; }, 30000));
+    // However long the backlog takes to drain, it keeps moving until both
+    // acknowledgements are through.
+    QVERIFY(zptest::pumpWhileMoving([&]() { return r.console.frameCount() >= 2; },
+                                    [&]() { return r.console.bytesReceived() + d->bytesToWrite(); }));
     pump(20);
     QCOMPARE(r.console.frameCount(), 2);
 }

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-#include <time.h>
-
 namespace zptest {
 
 namespace {
@@ -40,13 +38,6 @@ QStringList WarningCount::take()
     const QStringList out = warnings;
     warnings.clear();
     return out;
-}
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 bool refreshesEveryStrip(const QByteArray &m)

@@ -1,8 +1,9 @@
 #pragma once
 // Console messages for hostile-console tests: a generator of every kind the
 // dispatcher handles (in range, at the edges of their ranges, anything, then
-// now and then cut short, lengthened or damaged), a count of every Qt warning
-// a run gives, and the processor time of the GUI thread.
+// now and then cut short, lengthened or damaged) and a count of every Qt
+// warning a run gives; the processor time of the GUI thread (threadCpuMs)
+// comes with testutil.h.
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,6 +12,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "testutil.h"
 
 namespace zptest {
 
@@ -23,10 +25,6 @@ struct WarningCount {
     static void remove();
     static QStringList take();
 };
-
-// Processor time of the calling thread in milliseconds: what a stall costs
-// the window itself, whatever else the machine runs at the time.
-double threadCpuMs();
 
 // Messages after which the overview restyles or reloads every strip: a dump,
 // a scene, a copy, a link pair or the link mode.

@@ -89,8 +89,12 @@ ConsoleLink::~ConsoleLink()
 
 void ConsoleLink::prepare(QObject *owner)
 {
-    // Short ticks keep resend schedules to a fraction of a second.
-    communication::CommunicationExecute::getInstance()->setTickInterval(10);
+    // Short ticks keep resend schedules short. The stand-in answers from
+    // the GUI thread, so a page that keeps that thread busy delays its
+    // acknowledgements: 25 ms ticks give it some 0.7 s before the link gives
+    // a frame up (2.8 s with the program's own ticks), which a loaded
+    // machine's slowest refresh stays well under.
+    communication::CommunicationExecute::getInstance()->setTickInterval(25);
     watchBoxes(owner);
 }
 
@@ -190,17 +194,32 @@ bool ConsoleLink::enterSlaveMode()
     MainWindow *w = m_window;
     if (!w)
         return false;
+    auto failed = [this, w](const char *step) {
+        QStringList last;
+        const auto &arrivals = m_console->arrivals();
+        for (int i = qMax(0, int(arrivals.size()) - 6); i < arrivals.size(); ++i)
+            last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
+        qWarning("slave mode not entered: %s (linked %d, slave data pending %d, enabled %d, boxes up %d; "
+                 "last frames in: %s; boxes seen: %s)",
+                 step, w->connected, int(w->slaveDataPending), int(w->isEnabled()), watch ? watch->showing() : -1,
+                 qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
+        return false;
+    };
     m_console->sendFrame(statusReport(0, true));
     if (!pumpUntil([] { return AllData::slavePresent == 1; }, 5000))
-        return false;
+        return failed("no slave unit reported");
     auto *button = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
     if (!button)
-        return false;
+        return failed("no slave button");
     button->click();
+    if (AllData::slavePosition != 1)
+        return failed("the slave button did not switch");
     ConsoleStandIn *c = m_console;
-    return AllData::slavePosition == 1
-           && pumpUntil([c] { return c->goodPayloads().contains(hexBytes("FF F2 C0")); }, 5000)
-           && pumpUntil([w] { return !w->slaveDataPending && w->isEnabled(); }, 5000);
+    if (!pumpUntil([c] { return c->goodPayloads().contains(hexBytes("FF F2 C0")); }, 5000))
+        return failed("no slave data request");
+    if (!pumpUntil([w] { return !w->slaveDataPending && w->isEnabled(); }, 5000))
+        return failed("the slave data was not taken");
+    return true;
 }
 
 bool ConsoleLink::open(int model, Wire wire, bool slave)

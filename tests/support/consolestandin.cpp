@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 namespace zptest {
 
 namespace {
@@ -20,43 +22,56 @@ const QByteArray marker = QByteArray::fromHex("658248");
 
 // Walks a byte stream: acknowledgements and frames, junk skipped, an
 // incomplete pattern at the end left in place. onFrame returns false to stop.
+// Junk is passed over a byte at a time without building anything, so that
+// megabytes of it cost no more than reading them.
 int scanStream(const QByteArray &buf, const std::function<void(int)> &onAck,
                const std::function<bool(int, const QByteArray &, bool)> &onFrame)
 {
+    const auto *d = reinterpret_cast<const unsigned char *>(buf.constData());
+    const auto *magicBytes = reinterpret_cast<const unsigned char *>(magic.constData());
+    const auto *markerBytes = reinterpret_cast<const unsigned char *>(marker.constData());
     int pos = 0;
     const int n = buf.size();
     while (pos < n) {
-        const QByteArray rest = QByteArray::fromRawData(buf.constData() + pos, n - pos);
-        if (rest.startsWith(marker)) {
-            if (rest.size() < 4)
-                break;
-            onAck(quint8(rest[3]));
+        const unsigned char c = d[pos];
+        if (c != magicBytes[0] && c != markerBytes[0]) {
+            ++pos;
+            continue;
+        }
+        const int avail = n - pos;
+        if (c == markerBytes[0]) {
+            if (std::memcmp(d + pos, markerBytes, size_t(qMin(avail, 3))) != 0) {
+                ++pos;
+                continue;
+            }
+            if (avail < 4)
+                break; // the rest of the marker or its sequence byte is still to come
+            onAck(d[pos + 3]);
             pos += 4;
             continue;
         }
-        if (rest.startsWith(magic)) {
-            if (rest.size() < 9)
-                break;
-            const int length = (quint8(rest[7]) << 8) | quint8(rest[8]);
-            if (length < 2) {
-                pos += 6;
-                continue;
-            }
-            if (rest.size() < 9 + length)
-                break;
-            const QByteArray payload = rest.mid(9, length - 1);
-            quint8 sum = 0;
-            for (char c : payload)
-                sum = quint8(sum + quint8(c));
-            const bool good = sum == quint8(rest[8 + length]);
-            pos += 9 + length;
-            if (!onFrame(quint8(rest[6]), payload, good))
-                return -1;
+        if (std::memcmp(d + pos, magicBytes, size_t(qMin(avail, 6))) != 0) {
+            ++pos;
             continue;
         }
-        if ((rest.size() < 6 && magic.startsWith(rest)) || (rest.size() < 3 && marker.startsWith(rest)))
+        if (avail < 9)
+            break; // the rest of the head is still to come
+        const int length = (d[pos + 7] << 8) | d[pos + 8];
+        if (length < 2) {
+            pos += 6;
+            continue;
+        }
+        if (avail < 9 + length)
             break;
-        ++pos;
+        const QByteArray payload = buf.mid(pos + 9, length - 1);
+        quint8 sum = 0;
+        for (char ch : payload)
+            sum = quint8(sum + quint8(ch));
+        const bool good = sum == d[pos + 8 + length];
+        const int sequence = d[pos + 6];
+        pos += 9 + length;
+        if (!onFrame(sequence, payload, good))
+            return -1;
     }
     return pos;
 }
@@ -98,6 +113,26 @@ bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
             return true;
         if (t.elapsed() >= timeoutMs)
             return false;
+        QThread::usleep(200);
+    }
+}
+
+bool pumpWhileMoving(const std::function<bool()> &done, const std::function<qint64()> &progress, int stallMs)
+{
+    QElapsedTimer still;
+    still.start();
+    qint64 last = progress();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (done())
+            return true;
+        const qint64 now = progress();
+        if (now != last) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() >= stallMs) {
+            return false;
+        }
         QThread::usleep(200);
     }
 }
@@ -296,7 +331,9 @@ void ConsoleStandIn::readInput()
 {
     if (!m_io)
         return;
-    m_in.append(m_io->readAll());
+    const QByteArray bytes = m_io->readAll();
+    m_bytesIn += bytes.size();
+    m_in.append(bytes);
     QIODevice *io = m_io;
     const QByteArray buf = m_in;
     const int used = scanStream(

@@ -27,6 +27,10 @@ QByteArray makeAck(int sequence);                            // 65 82 48 seq
 
 // Event-loop helpers for tests that drive sockets and ports by hand.
 bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 3000);
+// Like pumpUntil, but gives up only when progress() has not changed for
+// stallMs: for work whose length depends on how busy the machine is.
+bool pumpWhileMoving(const std::function<bool()> &done, const std::function<qint64()> &progress,
+                     int stallMs = 10000);
 void pump(int ms);                // processes events for about ms milliseconds
 void flushDeferredDeletes();      // runs pending deleteLater calls of this thread
 
@@ -101,6 +105,7 @@ public:
     QByteArray value(const QByteArray &address) const { return m_values.value(address); }
     const QMap<QByteArray, QByteArray> &values() const { return m_values; }
     QByteArray pendingInput() const { return m_in; }
+    qint64 bytesReceived() const { return m_bytesIn; } // everything read, junk included
     void clearRecord();
 
     // A parameter payload split into its address (route, code, channel,
@@ -128,6 +133,7 @@ private:
     QSerialPort *m_serial = nullptr;
     QIODevice *m_io = nullptr;
     QByteArray m_in;
+    qint64 m_bytesIn = 0;
 
     std::mt19937 m_rng{1};
     Faults m_faults;

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QTimer>
 #include <cstring>
+#include <time.h>
 
 #include "alldata.h"
 #include "resourceinit.h"
@@ -177,6 +178,39 @@ void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::func
         delete elapsed;
     });
     timer->start();
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+StallMeter::StallMeter(int intervalMs)
+{
+    m_timer.setInterval(intervalMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+        const double now = threadCpuMs();
+        m_longestCpu = qMax(m_longestCpu, now - m_lastCpu);
+        m_lastCpu = now;
+        m_longestWall = qMax(m_longestWall, m_clock.restart());
+    });
+    restart();
+    m_timer.start();
+}
+
+void StallMeter::restart()
+{
+    m_lastCpu = threadCpuMs();
+    m_longestCpu = 0;
+    m_longestWall = 0;
+    m_clock.restart();
+}
+
+QString StallMeter::text() const
+{
+    return QStringLiteral("%1 ms of processor time, %2 ms on the clock").arg(m_longestCpu, 0, 'f', 1).arg(m_longestWall);
 }
 
 } // namespace zptest

@@ -1,6 +1,8 @@
 #pragma once
 // Shared test set-up: warnings that show a wiring or style fault fail the test,
 // and a helper answers modal message boxes so nothing blocks.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -40,6 +42,32 @@ struct FileDialogAnswer {
 // then (when given). Gives up after timeoutMs without a file dialog.
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen = nullptr,
                           std::function<void()> then = nullptr, int timeoutMs = 5000);
+
+// Processor time of the calling thread in milliseconds: what a stall costs
+// the window itself, whatever else the machine runs at the time.
+double threadCpuMs();
+
+// The longest the calling thread's event loop went between two runs of a
+// short timer, from construction or restart() on: in the thread's own
+// processor time (work done in one go; a loaded machine does not count) and
+// on the clock (which a wait in the thread shows too, as does a loaded
+// machine).
+class StallMeter
+{
+public:
+    explicit StallMeter(int intervalMs = 5);
+    void restart();
+    double longestCpuMs() const { return m_longestCpu; }
+    qint64 longestWallMs() const { return m_longestWall; }
+    QString text() const; // "12.5 ms of processor time, 40 ms on the clock"
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_lastCpu = 0;
+    double m_longestCpu = 0;
+    qint64 m_longestWall = 0;
+};
 } // namespace zptest
 
 // QTEST_MAIN with the warning guard and resources registered; fails the run
