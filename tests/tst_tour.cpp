@@ -667,6 +667,10 @@ private slots:
         link.play(role);
         window = link.showWindow(model);
         QVERIFY(window);
+        // ZP_SHOTS_SIZE (for example 1920x1050) shows the window at that size.
+        const QStringList size = QString::fromLocal8Bit(qgetenv("ZP_SHOTS_SIZE")).split('x');
+        if (size.size() == 2 && size.at(0).toInt() > 0 && size.at(1).toInt() > 0)
+            window->resize(size.at(0).toInt(), size.at(1).toInt());
         // The menus get their texts when the translation goes in, as at start-up.
         zptest::Language chinese(":/translations/ch.qm");
         QVERIFY(link.link());
