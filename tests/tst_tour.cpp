@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
 #include <QtTest>
 
@@ -624,6 +625,10 @@ class TestTour : public QObject
         QString name = QLatin1String(models[model]) + ' ' + stop;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
         root->window()->grab().save(dir + '/' + name + ".png");
+        // A detail page's panels side by side, also those scrolled out of view.
+        if (auto *area = root->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
+            if (area->widget() && area->window() == root->window())
+                area->widget()->grab().save(dir + '/' + name + "_panels.png");
     }
 
     // Boxes seen since it was made.
