@@ -31,6 +31,7 @@
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "mainwindow.h"
+#include "platform.h"
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
@@ -643,6 +644,7 @@ class TestTour : public QObject
 private slots:
     void initTestCase()
     {
+        installPlatformLayer(); // style and fonts as the program runs
         zptest::ConsoleLink::prepare(this);
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
