@@ -87,13 +87,18 @@ const char *const groupBoxStyle =
     "      margin-top: 2ex; /* leave space at the top for the title */\n  }\n\n"
     "  QGroupBox::title {\n      subcontrol-origin: margin;\n      subcontrol-position: top center; \n"
     "\t  color:rgb(150,150,150);\n  }";
+// The tab lengths are in pixels: ex is the x-height of the font, about 7 px
+// with the fonts here, which made the tabs 57 px high (the group boxes of the
+// pages lost their lowest row) and too wide for five across. These pixels
+// keep the form's tabs: five across the 671 px bar, 30 px high, so a page
+// holds its group boxes (y 5, 230 high).
 const char *const tabStyle =
     "  QTabWidget::pane { /* The tab widget frame */\n\tborder:0px;\n\tbackground-color: rgb(50, 50,50);\n  }\n\n"
     "QRadioButton\n{\n\tcolor: rgb(150,150, 150);\n}\n\n"
     "  /* Style the tab using the tab sub-control. Note that\n      it reads QTabBar _not_ QTabWidget */\n"
     "  QTabBar::tab {\n      border: 0px;;\n\t  color: rgb(150,150, 150);\n"
     "\t  background-color: rgba(0, 47, 83,0);\n      border-top-left-radius: 4px;\n"
-    "      border-top-right-radius: 4px;\n      min-width: 35ex;\n\t  min-height:8ex;\n  }\n\n"
+    "      border-top-right-radius: 4px;\n      min-width: 134px;\n\t  min-height:30px;\n  }\n\n"
     "   QTabBar::tab:hover {\n\t  font-weight:bold;\n      color: rgb(200,200, 200);\n  }\n\n"
     "  QTabBar::tab:selected {\n      background-color: rgb(50, 50,50);\n      color: rgb(200,200, 200);\n"
     "\t  font-weight:bold;\n  }\n\n"

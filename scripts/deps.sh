@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qtbase5-dev libqt5serialport5-dev qttools5-dev
-          qttools5-dev-tools libbenchmark-dev socat xvfb xauth fonts-noto-cjk)
+          qttools5-dev-tools libbenchmark-dev socat xvfb xauth fonts-noto-cjk fonts-dejavu-extra)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -113,6 +114,41 @@ private slots:
         }
         QCOMPARE(p.ui.distortionWidget->objectName(), QString::fromLatin1(slave ? "layoutWidget" : "layoutWidget1"));
         QCOMPARE(p.ui.pitchWidget->objectName(), QString::fromLatin1(slave ? "layoutWidget2" : "layoutWidget3"));
+    }
+
+    // Shown, the five tabs fit the bar side by side, and every page shows its
+    // group boxes and each parameter row whole (no row under the tab bar's
+    // edge, none past its box).
+    void tabPagesShowEveryRow_data() { variants_data(); }
+    void tabPagesShowEveryRow()
+    {
+        QFETCH(bool, slave);
+        Panel p(slave ? slaveEffectPanel() : masterEffectPanel());
+        p.parent.resize(1000, 300);
+        p.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.parent));
+        QTabWidget *tabs = p.ui.tabWidget;
+        QTabBar *bar = tabs->findChild<QTabBar *>();
+        QVERIFY(bar);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QVERIFY2(bar->tabRect(i).right() < tabs->width(), qPrintable(tabs->tabText(i)));
+            QWidget *page = tabs->widget(i);
+            const QRect inPage = page->rect();
+            for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+                const QRect r(box->mapTo(page, QPoint()), box->size());
+                QVERIFY2(inPage.contains(r), qPrintable(box->objectName()));
+            }
+            for (DSlider *s : page->findChildren<DSlider *>()) {
+                auto *box = qobject_cast<QGroupBox *>(s->parentWidget());
+                for (QWidget *w = s->parentWidget(); !box && w && w != page; w = w->parentWidget())
+                    box = qobject_cast<QGroupBox *>(w);
+                QVERIFY(box);
+                const QRect r(s->mapTo(box, QPoint()), s->size());
+                QVERIFY2(box->rect().contains(r), qPrintable(s->objectName()));
+            }
+        }
     }
 
     // The block grid: names, switches and the two algorithm selectors.

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
 #include <QtTest>
 
@@ -30,6 +31,7 @@
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "mainwindow.h"
+#include "platform.h"
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
@@ -624,6 +626,10 @@ class TestTour : public QObject
         QString name = QLatin1String(models[model]) + ' ' + stop;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
         root->window()->grab().save(dir + '/' + name + ".png");
+        // A detail page's panels side by side, also those scrolled out of view.
+        if (auto *area = root->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
+            if (area->widget() && area->window() == root->window())
+                area->widget()->grab().save(dir + '/' + name + "_panels.png");
     }
 
     // Boxes seen since it was made.
@@ -638,6 +644,7 @@ class TestTour : public QObject
 private slots:
     void initTestCase()
     {
+        installPlatformLayer(); // style and fonts as the program runs
         zptest::ConsoleLink::prepare(this);
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
@@ -667,6 +674,10 @@ private slots:
         link.play(role);
         window = link.showWindow(model);
         QVERIFY(window);
+        // ZP_SHOTS_SIZE (for example 1920x1050) shows the window at that size.
+        const QStringList size = QString::fromLocal8Bit(qgetenv("ZP_SHOTS_SIZE")).split('x');
+        if (size.size() == 2 && size.at(0).toInt() > 0 && size.at(1).toInt() > 0)
+            window->resize(size.at(0).toInt(), size.at(1).toInt());
         // The menus get their texts when the translation goes in, as at start-up.
         zptest::Language chinese(":/translations/ch.qm");
         QVERIFY(link.link());

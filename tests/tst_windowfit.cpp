@@ -1,0 +1,80 @@
+// The main window at its smallest size, with the program's style and fonts:
+// every detail page of the home page gets the height its form needs (no
+// vertical scroll bar over its panels), and the title row and the status bar
+// are no taller than their contents need.
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "alldata.h"
+#include "consolelink.h"
+#include "detailpage.h"
+#include "languageguard.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "platform.h"
+#include "testutil.h"
+
+using A = AllData;
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { installPlatformLayer(); }
+
+    void detailPagesFitTheSmallestWindow_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void detailPagesFitTheSmallestWindow()
+    {
+        QFETCH(int, model);
+        MainWindow *w = zptest::openLinkWindow(model, 1);
+        QVERIFY(w);
+        // The menus get their texts from the translation; a slave unit shows "EX".
+        zptest::LanguageGuard chinese(":/translations/ch.qm");
+        QVERIFY(chinese.loaded);
+        for (QLabel *l : w->statusBar()->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("EX"))
+                l->show();
+        w->resize(w->minimumSize());
+        QCOMPARE(w->minimumSize(), QSize(1050, 700));
+        QTest::qWait(50);
+        QCOMPARE(w->size(), QSize(1050, 700));
+
+        // "M" and "EX" in their 30 and 20 point bold: a Latin line height.
+        auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
+        QVERIFY(mainSlave);
+        QVERIFY2(QFontMetrics(mainSlave->font()).height() <= 50,
+                 qPrintable(QString::number(QFontMetrics(mainSlave->font()).height())));
+
+        for (int ch : {0, A::stereo1Channel, A::digitalChannel, A::effChannel1, A::subChannel1, A::auxChannel1,
+                       A::lastAuxChannel, A::mainChannel}) {
+            w->enterInterface(ch);
+            QTest::qWait(30);
+            DetailPage *page = w->homePage()->pageFor(ch);
+            QVERIFY(page);
+            QWidget *pw = page->pageWidget();
+            QVERIFY(pw->isVisible());
+            auto *area = pw->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+            QVERIFY(area);
+            QVERIFY2(!area->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("channel %1: page %2 high, panels want %3")
+                                    .arg(ch)
+                                    .arg(pw->height())
+                                    .arg(area->widget()->minimumSizeHint().height())));
+        }
+        zptest::closeLinkWindow(w);
+    }
+};
+
+ZP_TEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
