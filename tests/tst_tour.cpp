@@ -363,6 +363,10 @@ class TestTour : public QObject
         QList<QByteArray> out;
         QSet<QPair<int, QByteArray>> seen;
         const auto &all = link.consolePtr()->arrivals();
+        // A frame in flight at the mark may come again when its
+        // acknowledgement is late: a resend is not a new frame.
+        for (int i = qMax(0, mark - 16); i < mark && i < all.size(); ++i)
+            seen.insert(qMakePair(all.at(i).sequence, all.at(i).payload));
         for (int i = mark; i < all.size(); ++i) {
             const auto &a = all.at(i);
             if (a.sequence == 0 || a.payload == hexBytes("FA"))
