@@ -1,7 +1,7 @@
 // The main window at its smallest size, with the program's style and fonts:
 // every detail page of the home page gets the height its form needs (no
-// vertical scroll bar over its panels), and the title row and the status bar
-// are no taller than their contents need.
+// vertical scroll bar over its panels), the title row's "M" has a Latin line
+// height, and fixed-size buttons hold their texts in both languages.
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
