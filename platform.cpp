@@ -17,9 +17,9 @@ void installPlatformLayer()
     for (const char *name : cjkNames)
         QFont::insertSubstitutions(QString::fromUtf8(name), cjk);
     // The forms' fixed-size captions and buttons were laid out for a desktop
-    // font whose Latin letters are narrower than the default sans here (which
-    // cut "ReleaseTime：", "Reverb/Delay", "RESET" and the like); the condensed
-    // cut of the same family is as high as before and about as narrow.
+    // font whose Latin letters are narrower than the default sans here, which
+    // cut "RESET", "AttackTime：" and the like; the condensed cut of the same
+    // family is as high as before and holds most of them.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Condensed"), 9));
     // "Microsoft YaHe" (the M/EX button and label) shows Latin letters only:
     // a Latin family keeps their line height, so the title row and the status

@@ -1,9 +1,10 @@
 // The main window at its smallest size, with the program's style and fonts:
 // every detail page of the home page gets the height its form needs (no
-// vertical scroll bar over its panels), and the title row and the status bar
-// are no taller than their contents need.
+// vertical scroll bar over its panels), the title row's "M" has a Latin line
+// height, and fixed-size buttons hold their texts in both languages.
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -13,6 +14,7 @@
 #include "alldata.h"
 #include "consolelink.h"
 #include "detailpage.h"
+#include "loadfxmode.h"
 #include "languageguard.h"
 #include "mainview.h"
 #include "mainwindow.h"
@@ -72,6 +74,47 @@ private slots:
                                     .arg(pw->height())
                                     .arg(area->widget()->minimumSizeHint().height())));
         }
+        zptest::closeLinkWindow(w);
+    }
+
+    // Texts of fixed-size buttons fit them, in both languages (a wider
+    // default sans cut the chart's "RESET").
+    void fixedSizeTextsFit_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::newRow("Chinese") << QStringLiteral(":/translations/ch.qm");
+        QTest::newRow("English") << QStringLiteral(":/translations/en.qm");
+    }
+    void fixedSizeTextsFit()
+    {
+        QFETCH(QString, qm);
+        MainWindow *w = zptest::openLinkWindow(0, 1);
+        QVERIFY(w);
+        zptest::LanguageGuard language(qPrintable(qm));
+        QVERIFY(language.loaded);
+        w->enterInterface(A::effChannel1);
+        QTest::qWait(30);
+        QWidget *page = w->homePage()->pageFor(A::effChannel1)->pageWidget();
+        const auto fits = [](QWidget *widget, const QString &text, int room) {
+            const int need = QFontMetrics(widget->font()).horizontalAdvance(text);
+            return need <= room ? QString()
+                                : QStringLiteral("%1: \"%2\" needs %3, has %4 (%5)")
+                                      .arg(widget->objectName(), text)
+                                      .arg(need)
+                                      .arg(room)
+                                      .arg(widget->font().toString());
+        };
+        QStringList cut;
+        auto *reset = w->homePage()->findChild<QToolButton *>(QStringLiteral("toolButton_Reset"));
+        QVERIFY(reset);
+        cut << fits(reset, reset->text(), reset->width());
+        auto *modes = page->findChild<LoadFxMode *>();
+        QVERIFY(modes);
+        for (int i = 0; i < 40; ++i)
+            if (QPushButton *b = modes->modeButton(i))
+                cut << fits(b, b->text(), b->width() - 2);
+        cut.removeAll(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         zptest::closeLinkWindow(w);
     }
 };
