@@ -104,6 +104,12 @@ const char *const tabStyle =
     "\t\tmargin: -7 -15px;\n\t    border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n}\n\n"
     "QSlider::handle:!enabled:horizontal{\nbackground-color: rgba(150, 150, 150,0);\n}\n ";
 
+// The tab pages hold group boxes 230 high at y 5 in a tab widget 265 high, so
+// the tab bar has 30 pixels. The sheet's "min-height:8ex" asks for more with
+// most fonts (56 with a 7-pixel x-height) and would push the lowest parameter
+// rows off the pages; this rule, read after it, keeps the tabs in their room.
+const char *const tabHeightRule = "QTabBar::tab{min-height:30px;}";
+
 // Spacing and margins of a layout (-1 leaves them as they are).
 template <typename L>
 L *spaced(L *layout, int spacing, int margin = -1)
@@ -470,7 +476,7 @@ QFrame *Builder::build(QWidget *parent)
 
     ui.tabWidget = make<QTabWidget>(f, "tabWidget");
     ui.tabWidget->setGeometry(300, 5, 671, 265);
-    ui.tabWidget->setStyleSheet(QString::fromLatin1(tabStyle));
+    ui.tabWidget->setStyleSheet(QString::fromLatin1(tabStyle) + QLatin1String(tabHeightRule));
     ui.tabWidget->setElideMode(Qt::ElideLeft);
     tabs();
 

@@ -115,6 +115,32 @@ private slots:
         QCOMPARE(p.ui.pitchWidget->objectName(), QString::fromLatin1(slave ? "layoutWidget2" : "layoutWidget3"));
     }
 
+    // Every group box of every tab page shows whole below the tab bar, as
+    // wide tabs of the bar's sheet would otherwise cut the lowest rows.
+    void tabPagesHoldTheirGroupBoxes_data() { variants_data(); }
+    void tabPagesHoldTheirGroupBoxes()
+    {
+        QFETCH(bool, slave);
+        Panel p(slave ? slaveEffectPanel() : masterEffectPanel());
+        p.parent.resize(1000, 300);
+        p.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.parent));
+        QTabWidget *tabs = p.ui.tabWidget;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const QWidget *page = tabs->widget(i);
+            const auto boxes = page->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(!boxes.isEmpty());
+            for (const QGroupBox *box : boxes)
+                QVERIFY2(page->rect().contains(box->geometry()),
+                         qPrintable(QStringLiteral("%1 ends at %2 on a page %3 high")
+                                        .arg(box->objectName())
+                                        .arg(box->geometry().bottom() + 1)
+                                        .arg(page->height())));
+        }
+    }
+
     // The block grid: names, switches and the two algorithm selectors.
     void blockGrid_data() { variants_data(); }
     void blockGrid()
