@@ -175,6 +175,8 @@ MainWindow::MainWindow(QWidget *parent)
     loadNetworkSettings();
     buildStatusBar();
     Mp3ShowMode(false);
+    formMinimumSize = minimumSize();
+    keepRoomForPages();
     savedPos = pos();
 }
 
@@ -598,7 +600,21 @@ bool MainWindow::event(QEvent *event)
         move(savedPos);
         event->accept();
     }
-    return QMainWindow::event(event);
+    const bool done = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        keepRoomForPages();
+    return done;
+}
+
+// The slave container's row has a fixed height; with this platform's fonts
+// the bars (the "EX" mark most of all) and the title strip can leave it less
+// than that at the form's minimum size, so the window never gets smaller than
+// what its pages and bars need.
+void MainWindow::keepRoomForPages()
+{
+    const QSize need = formMinimumSize.expandedTo(minimumSizeHint());
+    if (need != minimumSize())
+        setMinimumSize(need);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

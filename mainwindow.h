@@ -115,6 +115,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void keepRoomForPages();
     void buildMenus();
     void buildStatusBar();
     void retranslateMenus();
@@ -156,6 +157,7 @@ private:
     QTimer *keepAliveTimer = nullptr;
     QTimer *slaveDataTimer = nullptr;
     QSet<QString> openBoxes;
+    QSize formMinimumSize;
     QLabel *overlayLabel = nullptr;
     QLabel *linkIconLabel = nullptr;
     QLabel *slaveLabel = nullptr;

@@ -532,4 +532,7 @@ void SlaveInputView::retranslate()
     ui->label_T_LPF->setText(QCoreApplication::translate("QLabel", "低通："));
     ui->label_T_GAIN_2->setText(QCoreApplication::translate("QLabel", "增益："));
     ui->label_T_Delay->setText(QCoreApplication::translate("QLabel", "延时："));
+    // The form sets the pan caption only once; without this it would keep the
+    // language of construction.
+    ui->label_T_PAN->setText(QCoreApplication::translate("QLabel", "声像："));
 }

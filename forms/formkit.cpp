@@ -70,6 +70,16 @@ QLabel *label(QWidget *parent, const char *name, bool clear)
     return l;
 }
 
+void letCaptionsFit(std::initializer_list<QLabel *> captions)
+{
+    for (QLabel *c : captions) {
+        c->setMaximumWidth(Unbounded);
+        QSizePolicy p = c->sizePolicy();
+        p.setHorizontalPolicy(QSizePolicy::Maximum); // never wider than the text
+        c->setSizePolicy(p);
+    }
+}
+
 QFont boldFont(int points, const char *family)
 {
     QFont f;

@@ -43,6 +43,10 @@ QToolButton *button(QWidget *parent, const char *name, int width, int height, co
 DSlider *slider(QWidget *parent, const char *name, Qt::Orientation o, int min, int max, int value = 0);
 // clear: the transparent label background of the input page form.
 QLabel *label(QWidget *parent, const char *name, bool clear = false);
+// Captions keep their form width at least but may take the width of their
+// text where the row has room: the forms' widths fit the narrower system
+// fonts they were drawn with, and a caption cut mid-word helps nobody.
+void letCaptionsFit(std::initializer_list<QLabel *> captions);
 // points 0 keeps the default size.
 QFont boldFont(int points, const char *family = nullptr);
 // The panel title font of the send, gate and compressor panels.

@@ -243,6 +243,8 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     scrollArea->setWidget(scrollAreaWidgetContents);
     root->addWidget(scrollArea);
 
+    letCaptionsFit({label_T_GAIN_2, label_T_Delay, label_T_PAN, label_T_ATTACK, label_T_RELEASE, label_T_LIMIT,
+                    label_T_HOLD, label_T_ATTACK_2, label_T_RELEASE_2, label_T_LIMIT_2, label_T_RATIO});
     retranslateUi(SlaveInputView);
     QMetaObject::connectSlotsByName(SlaveInputView);
 }

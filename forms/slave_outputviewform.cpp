@@ -120,6 +120,7 @@ void Ui_SlaveOutputView::setupUi(QWidget *SlaveOutputView)
     root->addWidget(scrollArea);
 
     takeLayouts(SlaveOutputView);
+    letCaptionsFit({label_T_ATTACK, label_T_RELEASE, label_T_LIMIT, label_T_RATIO});
     retranslateUi(SlaveOutputView);
     QMetaObject::connectSlotsByName(SlaveOutputView);
 }

@@ -194,6 +194,7 @@ void Ui_SlaveDigitalView::setupUi(QWidget *SlaveDigitalView)
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
 
+    letCaptionsFit({label_Attack_T, label_Release_T, label_Limit_T, label_Ratio_T});
     retranslateUi(SlaveDigitalView);
     QMetaObject::connectSlotsByName(SlaveDigitalView);
 }

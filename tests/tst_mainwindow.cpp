@@ -14,6 +14,7 @@
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
+#include "languageguard.h"
 #include "levelmeter.h"
 #include "testutil.h"
 #include "titelalllevel.h"
@@ -195,6 +196,39 @@ private slots:
         QVERIFY(w->overlay()->isVisible());
         w->hideLabel();
         QVERIFY(w->overlay()->isHidden());
+        w->skipCloseConfirm = true;
+        w->close();
+    }
+
+    // At its smallest the window still holds every page and title strip whole
+    // (the slave container's strip row has a fixed height).
+    void smallestWindowHoldsEveryPage_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP20") << 2;
+    }
+    void smallestWindowHoldsEveryPage()
+    {
+        QFETCH(int, model);
+        zptest::resetStore(model);
+        auto *w = new MainWindow;
+        zptest::LanguageGuard chinese(":/translations/ch.qm"); // the menus get their texts
+        w->setWindowState(Qt::WindowNoState);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The "EX" mark of a present slave unit makes the status bar taller.
+        w->slaveIndicator()->show();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(w->minimumWidth() >= 1050 && w->minimumHeight() >= 700);
+        w->resize(w->minimumSize());
+        QTRY_COMPARE(w->size(), w->minimumSize());
+        const QWidget *pages[] = {w->overviewPage(), w->homePage(), w->slaveOverviewPage(), w->slaveContainerPage()};
+        for (const QWidget *page : pages) // the pages' stack area
+            QVERIFY2(page->parentWidget()->height() >= page->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(page->objectName())
+                                    .arg(page->parentWidget()->height()).arg(page->minimumSizeHint().height())));
+        QVERIFY(w->titleStripWidget()->height() >= w->titleStripWidget()->minimumSizeHint().height());
         w->skipCloseConfirm = true;
         w->close();
     }

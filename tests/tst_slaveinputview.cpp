@@ -113,8 +113,10 @@ private slots:
             QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("(SLAVE)CH5"));
             QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("ON"));
             QCOMPARE(p.w<QLabel>("label_T_EQ")->text(), QStringLiteral("EQ"));
+            QCOMPARE(p.w<QLabel>("label_T_PAN")->text(), QStringLiteral("PAN："));
         }
         QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("（从机）通道5"));
+        QCOMPARE(p.w<QLabel>("label_T_PAN")->text(), QStringLiteral("声像："));
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
         QVERIFY(p.sent().isEmpty());
     }

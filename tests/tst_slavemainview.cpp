@@ -3,6 +3,7 @@
 // OUT assigns.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -444,6 +445,46 @@ private slots:
         QCOMPARE(sent.count(), 0);
         page.resize(1200, 656);
         page.grab().save(QStringLiteral("slavemainview_%1.png").arg(qm.contains("en") ? "en" : "ch"));
+    }
+
+    // The row captions of the detail pages show their whole text in both
+    // languages (the fader rows have room beside the captions).
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList input = {"label_T_GAIN_2", "label_T_Delay", "label_T_PAN", "label_T_ATTACK",
+                                   "label_T_RELEASE", "label_T_LIMIT", "label_T_HOLD", "label_T_ATTACK_2",
+                                   "label_T_RELEASE_2", "label_T_LIMIT_2", "label_T_RATIO"};
+        const QStringList digital = {"label_Attack_T", "label_Release_T", "label_Limit_T", "label_Ratio_T"};
+        const QStringList output = {"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_RATIO"};
+        for (const char *qm : {":/translations/ch.qm", ":/translations/en.qm"}) {
+            const QString lang = QString::fromLatin1(qm).contains("en") ? "English" : "Chinese";
+            QTest::newRow(qPrintable(lang + " input")) << QString(qm) << int(A::slaveInputChannel1) << input;
+            QTest::newRow(qPrintable(lang + " digital")) << QString(qm) << int(A::slaveDigitalChannel) << digital;
+            QTest::newRow(qPrintable(lang + " output")) << QString(qm) << int(A::slaveOutputChannel1) << output;
+        }
+    }
+    void captionsShowWhole()
+    {
+        QFETCH(QString, qm);
+        QFETCH(int, channel);
+        QFETCH(QStringList, captions);
+        Slavemainview page;
+        zptest::CheckedLanguage language(qPrintable(qm));
+        page.showChannel(channel);
+        page.resize(1200, 656);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *shown = page.currentPageWidget();
+        for (const QString &name : captions) {
+            QLabel *caption = shown->findChild<QLabel *>(name);
+            QVERIFY2(caption, qPrintable(name));
+            QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 of %4").arg(name, caption->text())
+                                    .arg(caption->width()).arg(caption->sizeHint().width())));
+        }
     }
 };
 

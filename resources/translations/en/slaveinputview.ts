@@ -29,5 +29,6 @@
     <message><source>复制到通道%1</source><translation>CopyToCH%1</translation></message>
     <message><source>复制完成!    </source><translation>File Copy Complete!</translation></message>
     <message><source>复制完成! </source><translation>COPY DONE!</translation></message>
+    <message><source>声像：</source><translation>PAN：</translation></message>
 </context>
 </TS>
