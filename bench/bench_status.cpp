@@ -56,8 +56,7 @@ void BM_StatusReport(benchmark::State &state)
         QCoreApplication::processEvents();
     }
     CALLGRIND_TOGGLE_COLLECT;
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_StatusReport)->ArgNames({"page"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -62,6 +63,19 @@ inline void enterSlaveMode(MainWindow *w)
     if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
         b->click();
     processUntil([w] { return !w->slaveDataPending && w->isEnabled(); });
+}
+
+// Closes the window and lets it go, and the link with it, before the next
+// benchmark starts: else its end falls into the next one's measurement.
+inline void closeWindow(MainWindow *w)
+{
+    w->skipCloseConfirm = true;
+    w->close();
+    zptest::flushDeferredDeletes();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace linkedbench
