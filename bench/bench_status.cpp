@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cmath>
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "alldata.h"
 #include "linkedbench.h"
