@@ -90,8 +90,7 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
                                                : w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage());
     reports.stop();
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_LinkedWithStatusReports)
     ->ArgNames({"seconds", "page"})

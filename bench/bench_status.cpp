@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <cmath>
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "alldata.h"
 #include "linkedbench.h"
@@ -56,8 +60,7 @@ void BM_StatusReport(benchmark::State &state)
         QCoreApplication::processEvents();
     }
     CALLGRIND_TOGGLE_COLLECT;
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_StatusReport)->ArgNames({"page"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

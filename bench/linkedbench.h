@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
@@ -80,6 +81,19 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
+}
+
+// Closes the window and lets it go, and the link with it, before the next
+// benchmark starts: else its end falls into the next one's measurement.
+inline void closeWindow(MainWindow *w)
+{
+    w->skipCloseConfirm = true;
+    w->close();
+    zptest::flushDeferredDeletes();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace linkedbench

@@ -248,7 +248,10 @@ void LevelMeter::levelsMoved(double oldLeft, double oldRight)
         update();
         return;
     }
-    update(levelRegion(oldLeft, oldRight));
+    const QRegion changed = levelRegion(oldLeft, oldRight);
+    if (changed.isEmpty())
+        return;
+    update(changed);
     MeterSync::of(this)->add(this);
 }
 

@@ -67,9 +67,9 @@ protected:
     // its kept face (the ground and its static parts) into the changed region
     // and draws its levels over it.
     virtual QRegion levelRegion(double oldLeft, double oldRight) const;
-    // Whether the widget rectangle r, in the logical window, meets the paint.
+    // Whether a rectangle of the logical window meets the paint.
     bool inPaint(const QPaintEvent *event, const QRectF &logical) const;
-    // The widget rectangle that holds the logical one.
+    // The widget rectangle that holds a logical one, a pixel more each side.
     QRect toWidget(const QRectF &logical) const;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -39,6 +39,8 @@ void Vumeter2::paintEvent(QPaintEvent *event)
 QRegion Vumeter2::levelRegion(double oldLeft, double) const
 {
     const double a = coverHeight(oldLeft, kBarHeight), b = coverHeight(leftValue, kBarHeight);
+    if (a == b)
+        return QRegion(); // only the right level moved, which this meter does not show
     const double corner = 0.025 * qMax(a, b);
     QRegion region(toWidget(QRectF(19.5, 9.5, 61, corner + 1)));
     region += toWidget(QRectF(19.5, 10 + qMin(a, b) - corner - 0.5, 61, qAbs(a - b) + corner + 1));

@@ -4,9 +4,9 @@
 // (the overview, the home page with its title strip, the slave overview),
 // through a new style sheet of a strip, a resize of the window and changes of
 // page.
-#include <QBackingStore>
 #include <QtTest>
 
+#include "backbuffer.h"
 #include "consolelink.h"
 #include "levelmeter.h"
 #include "mainview.h"
@@ -17,22 +17,12 @@
 
 namespace {
 
-// What the window shows: its back buffer.
-QImage shown(QWidget *window)
-{
-    QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return QImage();
-    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
-}
-
 // Empty when the window shows what drawing it afresh gives, else where the
 // first difference lies.
 QString staleness(QWidget *window)
 {
-    const QImage a = shown(window);
-    const QImage b = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage a = zptest::backBuffer(window);
+    const QImage b = zptest::drawnAfresh(window);
     if (a.isNull() || a.size() != b.size())
         return QStringLiteral("no back buffer of the window's size");
     int count = 0;

@@ -4,13 +4,13 @@
 #include <functional>
 #include <type_traits>
 
-#include <QBackingStore>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
 
+#include "backbuffer.h"
 #include "newvumeter.h"
 #include "testutil.h"
 #include "vumeter2.h"
@@ -249,16 +249,6 @@ struct OnGround {
     }
 };
 
-
-// What the window shows: its back buffer.
-QImage shown(QWidget *window)
-{
-    QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return QImage();
-    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
-}
 
 // Counts the paints of a widget, and those painted opaque.
 class PaintWatch : public QObject
@@ -873,13 +863,13 @@ void TestMeters::windowShowsWhatItDraws()
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     w.settle();
-    QVERIFY(!shown(&w.window).isNull());
+    QVERIFY(!zptest::backBuffer(&w.window).isNull());
     int tick = 0;
     // Empty while six reports show as drawn afresh, else what differed.
     auto reports = [&](const char *after) {
         for (int i = 0; i < 6; ++i) {
             w.report(++tick);
-            const QString diff = difference(shown(&w.window), w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            const QString diff = difference(zptest::backBuffer(&w.window), zptest::drawnAfresh(&w.window));
             if (!diff.isEmpty())
                 return QStringLiteral("%1, report %2: %3").arg(after).arg(i).arg(diff);
         }
