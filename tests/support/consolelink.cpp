@@ -205,8 +205,13 @@ bool ConsoleLink::enterSlaveMode()
                  qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
         return false;
     };
-    m_console->sendFrame(statusReport(0, true));
-    if (!pumpUntil([] { return AllData::slavePresent == 1; }, 5000))
+    // Whatever the stand-in sent before goes out ahead of the report and the
+    // slave data (megabytes of a flood take seconds over the pseudo-terminal):
+    // each step waits while bytes still move either way.
+    ConsoleStandIn *c = m_console;
+    auto moving = [c] { return c->bytesReceived() - c->bytesToSend(); };
+    c->sendFrame(statusReport(0, true));
+    if (!pumpWhileMoving([] { return AllData::slavePresent == 1; }, moving, 5000))
         return failed("no slave unit reported");
     auto *button = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
     if (!button)
@@ -214,10 +219,10 @@ bool ConsoleLink::enterSlaveMode()
     button->click();
     if (AllData::slavePosition != 1)
         return failed("the slave button did not switch");
-    ConsoleStandIn *c = m_console;
-    if (!pumpUntil([c] { return c->goodPayloads().contains(hexBytes("FF F2 C0")); }, 5000))
+    const QByteArray request = hexBytes("FF F2 C0");
+    if (!pumpWhileMoving([c, request] { return c->goodPayloads().contains(request); }, moving, 5000))
         return failed("no slave data request");
-    if (!pumpUntil([w] { return !w->slaveDataPending && w->isEnabled(); }, 5000))
+    if (!pumpWhileMoving([w] { return !w->slaveDataPending && w->isEnabled(); }, moving, 5000))
         return failed("the slave data was not taken");
     return true;
 }
