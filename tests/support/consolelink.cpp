@@ -71,8 +71,13 @@ void closeLinkWindow(MainWindow *&window)
     if (window) {
         window->skipCloseConfirm = true;
         window->close();
-        QTest::qWait(50);
+        // Deleted before any event runs. Left to its deleteLater (posted
+        // outside any event loop), a late signal that opens a box on the
+        // closing window would have the window deleted inside the box's own
+        // loop, and with it the box, which lives on the stack.
+        delete window;
         window = nullptr;
+        QTest::qWait(50);
     }
     pumpUntil([] { return !communication::CommunicationExecute::getInstance()->isOpen(); }, 5000);
 }
