@@ -54,6 +54,31 @@ private slots:
         QVERIFY(link.finish());
     }
 
+    // A signal queued while the fixture closes the window would open a box
+    // on it: the fixture's teardown must not free that box with the window
+    // (a bad free of a stack address under the sanitizer).
+    void boxWhileTheWindowCloses()
+    {
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        link.play(role);
+        openWindow(0);
+        linkUp();
+        struct LateTimeout : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Close)
+                    QMetaObject::invokeMethod(o, "CommunicationCheckout", Qt::QueuedConnection,
+                                              Q_ARG(int, COMM_TIMEOUT));
+                return false;
+            }
+        } late;
+        window->installEventFilter(&late);
+        QVERIFY(link.finish());
+        QVERIFY(link.start());
+        console = &link.console();
+    }
+
     void linksAndLoadsTheDump_data()
     {
         QTest::addColumn<int>("model");

@@ -165,9 +165,10 @@ private slots:
         }
         for (int ch = 0; ch < 16; ++ch)
             QCOMPARE(A::inputParams[ch].fader, expected[count - 16 + ch].second);
-        // Handling them all in one go takes seconds of processor time; a
-        // wait in the GUI thread shows on the clock.
-        QVERIFY2(stalls.longestCpuMs() < 400 && stalls.longestWallMs() < 3000, qPrintable(stalls.text()));
+        // Paced, the window works some 50 ms at a time (loaded or not); taking
+        // each read of the link in one go costs it over 300 ms. A wait in the
+        // GUI thread shows on the clock.
+        QVERIFY2(stalls.longestCpuMs() < 200 && stalls.longestWallMs() < 3000, qPrintable(stalls.text()));
         QCOMPARE(window->connected, 1);
     }
 };

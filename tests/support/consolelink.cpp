@@ -71,8 +71,13 @@ void closeLinkWindow(MainWindow *&window)
     if (window) {
         window->skipCloseConfirm = true;
         window->close();
-        QTest::qWait(50);
+        // Deleted before any event runs. Left to its deleteLater (posted
+        // outside any event loop), a late signal that opens a box on the
+        // closing window would have the window deleted inside the box's own
+        // loop, and with it the box, which lives on the stack.
+        delete window;
         window = nullptr;
+        QTest::qWait(50);
     }
     pumpUntil([] { return !communication::CommunicationExecute::getInstance()->isOpen(); }, 5000);
 }
@@ -205,8 +210,13 @@ bool ConsoleLink::enterSlaveMode()
                  qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
         return false;
     };
-    m_console->sendFrame(statusReport(0, true));
-    if (!pumpUntil([] { return AllData::slavePresent == 1; }, 5000))
+    // Whatever the stand-in sent before goes out ahead of the report and the
+    // slave data (megabytes of a flood take seconds over the pseudo-terminal):
+    // each step waits while bytes still move either way.
+    ConsoleStandIn *c = m_console;
+    auto moving = [c] { return c->bytesReceived() - c->bytesToSend(); };
+    c->sendFrame(statusReport(0, true));
+    if (!pumpWhileMoving([] { return AllData::slavePresent == 1; }, moving, 5000))
         return failed("no slave unit reported");
     auto *button = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
     if (!button)
@@ -214,10 +224,10 @@ bool ConsoleLink::enterSlaveMode()
     button->click();
     if (AllData::slavePosition != 1)
         return failed("the slave button did not switch");
-    ConsoleStandIn *c = m_console;
-    if (!pumpUntil([c] { return c->goodPayloads().contains(hexBytes("FF F2 C0")); }, 5000))
+    const QByteArray request = hexBytes("FF F2 C0");
+    if (!pumpWhileMoving([c, request] { return c->goodPayloads().contains(request); }, moving, 5000))
         return failed("no slave data request");
-    if (!pumpUntil([w] { return !w->slaveDataPending && w->isEnabled(); }, 5000))
+    if (!pumpWhileMoving([w] { return !w->slaveDataPending && w->isEnabled(); }, moving, 5000))
         return failed("the slave data was not taken");
     return true;
 }

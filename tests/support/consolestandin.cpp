@@ -199,6 +199,11 @@ bool ConsoleStandIn::openSerial(const QString &portName)
     return true;
 }
 
+qint64 ConsoleStandIn::bytesToSend() const
+{
+    return m_io ? m_io->bytesToWrite() : 0;
+}
+
 bool ConsoleStandIn::isConnected() const
 {
     return m_io != nullptr;

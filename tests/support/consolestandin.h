@@ -106,6 +106,7 @@ public:
     const QMap<QByteArray, QByteArray> &values() const { return m_values; }
     QByteArray pendingInput() const { return m_in; }
     qint64 bytesReceived() const { return m_bytesIn; } // everything read, junk included
+    qint64 bytesToSend() const;                          // written, not yet taken by the wire
     void clearRecord();
 
     // A parameter payload split into its address (route, code, channel,
