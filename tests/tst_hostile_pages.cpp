@@ -251,9 +251,15 @@ class TestHostilePages : public QObject
         sent += some.size();
         zptest::pump(20 + below(50));
         link.pty()->stop();
-        const QString box = boxes->next(10000);
-        if (box != QString::fromUtf8("USB断开 !"))
-            return QStringLiteral("no box for the lost link (%1)").arg(box);
+        // Boxes the messages before may still open (a slave unit reported
+        // lost) are passed by, as at a link-up.
+        const QString lost = QString::fromUtf8("USB断开 !");
+        QStringList before;
+        QString box;
+        while (!(box = boxes->next(10000)).isEmpty() && box != lost)
+            before << box;
+        if (box != lost)
+            return QStringLiteral("no box for the lost link (before it: %1)").arg(before.join(QLatin1String(", ")));
         if (!zptest::pumpUntil([this] { return window->connected == 0 && window->isEnabled(); }, 5000))
             return QStringLiteral("window not unlinked and enabled");
         if (!link.plugTerminal())
