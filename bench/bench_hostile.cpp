@@ -7,7 +7,9 @@
 // The arguments are the kind (0 whole-page refreshes, 1 random and mutated
 // frames, 2 dumps and slave blocks of the wrong size, 3 a status flood) and
 // the page (0 overview, 1 home page, 2 slave overview, 3 the slave unit's
-// input page).
+// input page). Of a status flood the window takes only the newest report
+// waiting (delivered counts them); random frames may end slave mode
+// (page_shown 0 at the end).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -148,7 +150,8 @@ void BM_HostileBlock(benchmark::State &state)
     switch (kind) {
     case 0: // what refreshes every strip of the page shown
         for (int i = 0; i < 30; ++i)
-            messages << (page >= 2 ? slaveHead + QByteArray(700, char(i % 2 ? 0x40 : 0)) : QByteArray("\xF2\x00", 2) + (i % 2 ? scene : dump));
+            messages << (page >= 2 ? slaveHead + QByteArray(700, char(i % 2 ? 0x40 : 0))
+                                   : QByteArray("\xF2\x00", 2) + (i % 2 ? scene : dump));
         burst = 1;
         break;
     case 1: {
@@ -172,9 +175,9 @@ void BM_HostileBlock(benchmark::State &state)
     }
 
     int delivered = 0;
-    // With ZP_BLOCKS set, the costliest payloads are listed (the GUI-thread
-    // time from one delivered payload to the next, the window's handling
-    // and whatever ran between).
+    // With ZP_BLOCKS set, the longest gaps between two delivered payloads are
+    // listed, each with the payload after it: the GUI-thread time of the
+    // window's handling of the one before, and of whatever ran between.
     const bool listBlocks = qEnvironmentVariableIsSet("ZP_BLOCKS");
     double lastTaken = zptest::threadCpuMs();
     QList<QPair<double, QByteArray>> costly;

@@ -734,6 +734,26 @@ void Chartview::drawBypassText(QPainter &painter)
                      QStringLiteral("EQ BYPASS"));
 }
 
+// The frame starts as a copy of base, drawn into the one frame pixmap kept
+// from frame to frame (a pixmap shared and detached would be allocated,
+// copied and freed on every frame).
+bool Chartview::startFrame(const QPixmap &base)
+{
+    if (base.isNull()) {
+        framePixmap = base;
+        return false;
+    }
+    if (framePixmap.size() != base.size()) {
+        framePixmap = QPixmap(base.size());
+        framePixmap.fill(Qt::transparent);
+    }
+    framePixmap.setDevicePixelRatio(base.devicePixelRatio());
+    QPainter p(&framePixmap);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(0, 0, base);
+    return true;
+}
+
 // The frame is drawn into the pixmap at once and painted with the rest of
 // the window (update, not repaint: a page refresh redraws the chart among
 // hundreds of controls, and each repaint would paint and flush on its own).
@@ -745,8 +765,7 @@ void Chartview::redrawAll()
     qLeftGrabbed = false;
     setCutSections(geq.cutType[0], 0);
     setCutSections(geq.cutType[1], 1);
-    framePixmap = gridPixmap;
-    if (geq.bandCount == -1 || framePixmap.isNull()) {
+    if (!startFrame(gridPixmap) || geq.bandCount == -1) {
         update();
         return;
     }
@@ -775,8 +794,7 @@ void Chartview::redrawSelection()
         return;
     if (bandsPixmap.size() != gridPixmap.size())
         rebuildBandsPixmap();
-    framePixmap = bandsPixmap;
-    if (framePixmap.isNull()) {
+    if (!startFrame(bandsPixmap)) {
         update();
         return;
     }

@@ -75,6 +75,7 @@ protected:
     void drawBypassText(QPainter &painter);
     void redrawAll();
     void redrawSelection();
+    bool startFrame(const QPixmap &base);
 
     float xAtFreq(float f) const;
     float freqAtX(float x) const;

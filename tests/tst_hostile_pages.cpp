@@ -236,8 +236,9 @@ class TestHostilePages : public QObject
         zptest::pump(100);
     }
 
-    // The link is lost after some pieces of the dump; the window links again.
-    bool loseLinkMidDump()
+    // The link is lost after some pieces of the dump; the window links
+    // again. Empty, or the step that failed.
+    QString loseLinkMidDump()
     {
         zptest::BoxWatch *boxes = zptest::ConsoleLink::boxes();
         boxes->clear();
@@ -250,14 +251,26 @@ class TestHostilePages : public QObject
         sent += some.size();
         zptest::pump(20 + below(50));
         link.pty()->stop();
-        if (boxes->next(10000) != QString::fromUtf8("USB断开 !"))
-            return false;
+        // Boxes the messages before may still open (a slave unit reported
+        // lost) are passed by, as at a link-up.
+        const QString lost = QString::fromUtf8("USB断开 !");
+        QStringList before;
+        QString box;
+        while (!(box = boxes->next(10000)).isEmpty() && box != lost)
+            before << box;
+        if (box != lost)
+            return QStringLiteral("no box for the lost link (before it: %1)").arg(before.join(QLatin1String(", ")));
         if (!zptest::pumpUntil([this] { return window->connected == 0 && window->isEnabled(); }, 5000))
-            return false;
+            return QStringLiteral("window not unlinked and enabled");
         if (!link.plugTerminal())
-            return false;
+            return QStringLiteral("no new terminal");
         link.play(role());
-        return link.link();
+        if (!link.link())
+            return QStringLiteral("no link-up: boxes %1, linked %2, enabled %3")
+                .arg(boxes->seen().join(QLatin1String(", ")))
+                .arg(window->connected)
+                .arg(window->isEnabled());
+        return QString();
     }
 
     zptest::ConsoleRole role() const
@@ -370,7 +383,7 @@ private slots:
         QVERIFY2(window->connected == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
         const double lossStall = phase("link lost in the middle of a dump", [&] {
             for (int i = 0; i < 3; ++i)
-                QVERIFY(loseLinkMidDump());
+                QCOMPARE(loseLinkMidDump(), QString());
         });
 
         // Memory: the random phase again and again takes nothing for good.
@@ -400,7 +413,7 @@ private slots:
               heapFirst, heapLast, heapLast - heapFirst, residentBytes() / (1024 * 1024));
 
         // A clean link-up and dump afterwards.
-        QVERIFY(loseLinkMidDump());
+        QCOMPARE(loseLinkMidDump(), QString());
         QCOMPARE(A::inputParams[3].fader, 150);
         const QByteArray held = A::buildAllDataItems();
         QByteArray again = dumpItems;
@@ -420,12 +433,14 @@ private slots:
         const double worst = *std::max_element(plain.begin(), plain.end());
         qInfo("worst stall without whole-page refreshes %.1f ms; with them %.1f ms (dumps) and %.1f ms (link loss)", worst,
               refreshStall, lossStall);
-        // The goal is 100 ms. Under the sanitizers a flood's gap between two
-        // timer runs can hold two status reports, each redrawing every meter
-        // (60 to 120 ms in all); the figures are reported, and a bound that a
-        // real block (a queue drained in one go, a wait in the GUI thread)
-        // breaks is held.
-        QVERIFY2(worst < 250 && refreshStall < 1000 && lossStall < 1000, qPrintable(figures.join('\n')));
+        // The goal is 100 ms, shown in Release by bench_hostile. Under the
+        // sanitizers a turn of the loop holds at most one page-wide refresh
+        // (one slave page restyled: up to about 110 ms) or a paint of the
+        // page with every meter moved (up to about 80 ms); the bounds leave
+        // more than twice that for a loaded machine and are broken by a real
+        // block: a queue of refreshes drained in one go, a wait in the GUI
+        // thread.
+        QVERIFY2(worst < 250 && refreshStall < 300 && lossStall < 300, qPrintable(figures.join('\n')));
         // A memory growth of the kind a flood once caused (over 100 MB a
         // minute) breaks this; see the figure above for what is left.
         QVERIFY2(heapLast - heapFirst < 4 * 1024 * 1024, qPrintable(QString::number(heapLast - heapFirst)));
