@@ -90,8 +90,7 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
                                                : w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage());
     reports.stop();
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_LinkedWithStatusReports)
     ->ArgNames({"seconds", "page"})
@@ -105,12 +104,5 @@ BENCHMARK(BM_LinkedWithStatusReports)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initZpResources();
-    installPlatformLayer();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return linkedbench::runBenchmarks(argc, argv);
 }

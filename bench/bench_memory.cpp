@@ -153,8 +153,7 @@ void BM_LinkedMemory(benchmark::State &state)
     state.counters["reports"] = tick;
     state.counters["changes"] = changes;
     state.counters["linked"] = w->connected;
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_LinkedMemory)->ArgName("seconds")->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -162,12 +161,5 @@ BENCHMARK(BM_LinkedMemory)->ArgName("seconds")->Arg(600)->Iterations(1)->Unit(be
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initZpResources();
-    installPlatformLayer();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return linkedbench::runBenchmarks(argc, argv);
 }

@@ -56,8 +56,7 @@ void BM_StatusReport(benchmark::State &state)
         QCoreApplication::processEvents();
     }
     CALLGRIND_TOGGLE_COLLECT;
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_StatusReport)->ArgNames({"page"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -65,12 +64,5 @@ BENCHMARK(BM_StatusReport)->ArgNames({"page"})->Arg(0)->Arg(1)->Arg(2)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initZpResources();
-    installPlatformLayer();
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return linkedbench::runBenchmarks(argc, argv);
 }
