@@ -208,8 +208,7 @@ void BM_HostileBlock(benchmark::State &state)
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
                                    : page == 2 ? w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage())
                                                : w->currentPage() == static_cast<QWidget *>(w->slaveContainerPage());
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_HostileBlock)
     ->ArgNames({"kind", "page"})

@@ -153,8 +153,7 @@ void BM_LinkedMemory(benchmark::State &state)
     state.counters["reports"] = tick;
     state.counters["changes"] = changes;
     state.counters["linked"] = w->connected;
-    w->skipCloseConfirm = true;
-    w->close();
+    linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_LinkedMemory)->ArgName("seconds")->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks of the linked program share: a main window of the
 // ZP32 model linked over 127.0.0.1 to a console stand-in (boxes answered),
-// and the way into slave mode.
+// the way into slave mode, closing the window, and a working folder of the
+// run's own.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -10,10 +11,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "alldata.h"
 #include "consoleplayer.h"
@@ -70,11 +76,43 @@ inline void enterSlaveMode(MainWindow *w)
     processUntil([w] { return !w->slaveDataPending && w->isEnabled(); });
 }
 
-// The main of a linked benchmark: the application headless, as at start-up.
+// Closes the window and deletes it at once. The window deletes itself on
+// close, but only in the next event loop; until then it stays connected to
+// the process-wide link, and a link event that opens a box on it (a lost
+// link, a failed connect) runs that box's event loop, which deletes the
+// window and with it the box on the stack.
+inline void closeWindow(MainWindow *w)
+{
+    QPointer<MainWindow> window(w);
+    w->skipCloseConfirm = true;
+    w->close();
+    delete window.data();
+}
+
+// The main of a linked benchmark: the application headless, as at start-up,
+// in a working folder of its own. The window reads the stand-in's port from
+// ./translations/user.ini; runs side by side in one folder would link to
+// each other's stand-ins and lose their links when the other run ends. A
+// relative output file still means the caller's folder.
 inline int runBenchmarks(int argc, char **argv)
 {
+    std::vector<std::string> args(argv, argv + argc);
+    const std::string out = "--benchmark_out=";
+    for (std::string &a : args)
+        if (a.compare(0, out.size(), out) == 0 && a.size() > out.size())
+            a = out + QFileInfo(QString::fromStdString(a.substr(out.size()))).absoluteFilePath().toStdString();
+    std::vector<char *> argp;
+    for (std::string &a : args)
+        argp.push_back(&a[0]);
+    argp.push_back(nullptr);
+    argc = int(args.size());
+    argv = argp.data();
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QTemporaryDir work;
+    if (work.isValid())
+        QDir::setCurrent(work.path());
     initZpResources();
     installPlatformLayer();
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
