@@ -87,6 +87,13 @@ inline void closeWindow(MainWindow *w)
     w->skipCloseConfirm = true;
     w->close();
     delete window.data();
+    // The link closes with it before the next benchmark starts: else its
+    // end falls into the next one's measurement.
+    zptest::flushDeferredDeletes();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // The main of a linked benchmark: the application headless, as at start-up,
@@ -119,19 +126,6 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
-}
-
-// Closes the window and lets it go, and the link with it, before the next
-// benchmark starts: else its end falls into the next one's measurement.
-inline void closeWindow(MainWindow *w)
-{
-    w->skipCloseConfirm = true;
-    w->close();
-    zptest::flushDeferredDeletes();
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace linkedbench
