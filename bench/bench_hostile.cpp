@@ -27,7 +27,6 @@
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
-#include "stallwatch.h"
 #include "testutil.h"
 
 namespace {
@@ -192,9 +191,9 @@ void BM_HostileBlock(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
-        zptest::StallWatch watch(1);
+        zptest::StallMeter watch(1);
         run(messages, burst);
-        state.counters["longest_block_cpu_ms"] = watch.longestCpu;
+        state.counters["longest_block_cpu_ms"] = watch.longestCpuMs();
         state.counters["longest_block_wall_ms"] = watch.longestWallMs();
         state.counters["messages"] = messages.size();
         state.counters["run_ms"] = double(wall.elapsed());

@@ -36,22 +36,6 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-QByteArray report(int tick, bool slave)
-{
-    QByteArray r;
-    for (int i = 0; i < 64; ++i)
-        r.append(char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2))));
-    r.append(char(slave ? 1 : 0));
-    if (slave) // the slave unit's levels
-        for (int i = 0; i < 30; ++i)
-            r.append(char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3))));
-    const int elapsed = tick / 10;
-    const char mp3[] = {1, 2, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
-    r.append(mp3, sizeof mp3);
-    r.append("Intro");
-    return r;
-}
-
 void BM_LinkedWithStatusReports(benchmark::State &state)
 {
     const int seconds = int(state.range(0));
@@ -63,7 +47,7 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
     int tick = 0;
     QTimer reports;
     QObject::connect(&reports, &QTimer::timeout,
-                     [&]() { console.sendFrame(QByteArray("\xF2\xF5", 2) + report(tick++, page == 2)); });
+                     [&]() { console.sendFrame(QByteArray("\xF2\xF5", 2) + linkedbench::statusReport(tick++, page == 2)); });
     reports.start(100);
     if (page == 1) {
         w->enterInterface(0);

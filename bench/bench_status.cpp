@@ -22,22 +22,6 @@
 
 namespace {
 
-QByteArray report(int tick, bool slave)
-{
-    QByteArray r;
-    for (int i = 0; i < 64; ++i)
-        r.append(char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2))));
-    r.append(char(slave ? 1 : 0));
-    if (slave)
-        for (int i = 0; i < 30; ++i)
-            r.append(char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3))));
-    const int elapsed = tick / 10;
-    const char mp3[] = {1, 2, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
-    r.append(mp3, sizeof mp3);
-    r.append("Intro");
-    return r;
-}
-
 void BM_StatusReport(benchmark::State &state)
 {
     const int page = int(state.range(0));
@@ -47,7 +31,7 @@ void BM_StatusReport(benchmark::State &state)
     if (page == 1)
         w->enterInterface(0);
     else if (page == 2) {
-        w->parseStatusReport(report(0, true)); // the console reports its slave unit
+        w->parseStatusReport(linkedbench::statusReport(0, true)); // the console reports its slave unit
         linkedbench::enterSlaveMode(w);
     }
     for (int i = 0; i < 20; ++i)
@@ -55,7 +39,7 @@ void BM_StatusReport(benchmark::State &state)
     int tick = 0;
     CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
-        w->parseStatusReport(report(tick++, page == 2));
+        w->parseStatusReport(linkedbench::statusReport(tick++, page == 2));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,24 @@
 #include "resourceinit.h"
 
 namespace linkedbench {
+
+// The payload of a status report at a tick: moving levels (the slave unit's
+// too when it is there) and a playing MP3 track.
+inline QByteArray statusReport(int tick, bool slave)
+{
+    QByteArray r;
+    for (int i = 0; i < 64; ++i)
+        r.append(char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2))));
+    r.append(char(slave ? 1 : 0));
+    if (slave) // the slave unit's levels
+        for (int i = 0; i < 30; ++i)
+            r.append(char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3))));
+    const int elapsed = tick / 10;
+    const char mp3[] = {1, 2, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
+    r.append(mp3, sizeof mp3);
+    r.append("Intro");
+    return r;
+}
 
 inline void processUntil(const std::function<bool()> &done)
 {

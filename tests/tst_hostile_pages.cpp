@@ -34,7 +34,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "slave_mainview.h"
-#include "stallwatch.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -84,7 +83,7 @@ class TestHostilePages : public QObject
     std::mt19937 rng{20261215};
     int shownIndex = 0;
     qint64 sent = 0;
-    zptest::StallWatch *stalls = nullptr;
+    zptest::StallMeter *stalls = nullptr;
     double longestSwitch = 0; // showing the next page, with its layout and paint
     QStringList missedRoutes;  // pages of the rotation that did not show
 
@@ -312,9 +311,9 @@ private slots:
         for (int i = 0; i < 11; ++i)
             showNextPage();
         zptest::WarningCount::take();
-        zptest::StallWatch watch;
+        zptest::StallMeter watch;
         stalls = &watch;
-        zptest::StallWatch &stalls = watch;
+        zptest::StallMeter &stalls = watch;
         QStringList figures;
         auto phase = [&](const char *name, const std::function<void()> &body) {
             const qint64 before = sent;
@@ -326,10 +325,10 @@ private slots:
                            .arg(QLatin1String(name))
                            .arg(sent - before)
                            .arg(t.elapsed())
-                           .arg(stalls.longestCpu, 0, 'f', 1)
+                           .arg(stalls.longestCpuMs(), 0, 'f', 1)
                            .arg(stalls.longestWallMs(), 0, 'f', 0);
             qInfo("%s", qPrintable(figures.last()));
-            return stalls.longestCpu;
+            return stalls.longestCpuMs();
         };
 
         // Master pages, then the same with the slave unit's pages.

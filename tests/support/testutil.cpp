@@ -190,11 +190,13 @@ double threadCpuMs()
 StallMeter::StallMeter(int intervalMs)
 {
     m_timer.setInterval(intervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this]() {
         const double now = threadCpuMs();
         m_longestCpu = qMax(m_longestCpu, now - m_lastCpu);
         m_lastCpu = now;
-        m_longestWall = qMax(m_longestWall, m_clock.restart());
+        m_longestWallNs = qMax(m_longestWallNs, m_clock.nsecsElapsed());
+        m_clock.restart();
     });
     restart();
     m_timer.start();
@@ -202,15 +204,22 @@ StallMeter::StallMeter(int intervalMs)
 
 void StallMeter::restart()
 {
-    m_lastCpu = threadCpuMs();
+    skip();
     m_longestCpu = 0;
-    m_longestWall = 0;
+    m_longestWallNs = 0;
+}
+
+void StallMeter::skip()
+{
+    m_lastCpu = threadCpuMs();
     m_clock.restart();
 }
 
 QString StallMeter::text() const
 {
-    return QStringLiteral("%1 ms of processor time, %2 ms on the clock").arg(m_longestCpu, 0, 'f', 1).arg(m_longestWall);
+    return QStringLiteral("%1 ms of processor time, %2 ms on the clock")
+        .arg(m_longestCpu, 0, 'f', 1)
+        .arg(longestWallMs(), 0, 'f', 0);
 }
 
 } // namespace zptest

@@ -57,8 +57,10 @@ class StallMeter
 public:
     explicit StallMeter(int intervalMs = 5);
     void restart();
+    // The time up to now is not counted (work measured apart).
+    void skip();
     double longestCpuMs() const { return m_longestCpu; }
-    qint64 longestWallMs() const { return m_longestWall; }
+    double longestWallMs() const { return m_longestWallNs / 1e6; }
     QString text() const; // "12.5 ms of processor time, 40 ms on the clock"
 
 private:
@@ -66,7 +68,7 @@ private:
     QElapsedTimer m_clock;
     double m_lastCpu = 0;
     double m_longestCpu = 0;
-    qint64 m_longestWall = 0;
+    qint64 m_longestWallNs = 0;
 };
 } // namespace zptest
 
