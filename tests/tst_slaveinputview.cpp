@@ -96,10 +96,18 @@ private slots:
         QVERIFY(p.w<QToolButton>("toolButton_Copy")->isHidden());
         QVERIFY(p.w<QToolButton>("toolButton_ToPFLS_SW")->isHidden());
         QCOMPARE(p.w<QComboBox>("comboBox_H")->count(), 7);
-        QVERIFY(p.view.grab().save("/tmp/si/slaveinput_empty.png"));
+        // Pictures for a look only where ZP_SHOTS names a folder.
+        const QString shots = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+        const QImage empty = p.view.grab().toImage();
+        QVERIFY(!empty.isNull());
         p.load(102);
         p.view.show();
-        QVERIFY(p.view.grab().save("/tmp/si/slaveinput_loaded.png"));
+        const QImage loaded = p.view.grab().toImage();
+        QVERIFY(!loaded.isNull());
+        if (!shots.isEmpty()) {
+            QVERIFY(empty.save(QDir(shots).filePath(QStringLiteral("slaveinput_empty.png"))));
+            QVERIFY(loaded.save(QDir(shots).filePath(QStringLiteral("slaveinput_loaded.png"))));
+        }
     }
 
     void titleLanguages()
