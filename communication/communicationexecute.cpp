@@ -13,6 +13,7 @@
 #endif
 
 #include "alldata.h"
+#include "payloadkinds.h"
 #include "protocol.h"
 #include "log.h"
 
@@ -41,26 +42,6 @@ bool lineOnlyFull(QSerialPort *port)
 #else
     return false;
 #endif
-}
-
-bool isStatusReport(const QByteArray &payload)
-{
-    return payload.size() >= 2 && quint8(payload[0]) == MSG_DATA && quint8(payload[1]) == DATA_STATUS;
-}
-
-// A payload after which the window redraws whole pages: a dump, the slave
-// unit's block (also relayed), a scene, a copy, a link pair or the link mode.
-bool redrawsPages(const QByteArray &payload)
-{
-    if (payload.isEmpty())
-        return false;
-    const int code = quint8(payload[0]);
-    if (code == MSG_SCENE || code == MSG_COPY || code == MSG_LINK_PAIR || code == MSG_LINK_MODE)
-        return true;
-    if (code == MSG_DATA && payload.size() >= 2)
-        return quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE;
-    return code == MSG_SLAVE_ROUTE && payload.size() >= 4 && quint8(payload[2]) == MSG_DATA
-           && quint8(payload[3]) == DATA_DUMP;
 }
 
 } // namespace
@@ -384,15 +365,16 @@ void CommunicationExecute::timerReadData()
     if (heldCount.load() > 0 && !takenSinceTick.exchange(false)) {
         // The receiver has taken nothing for a long while: what it was sent
         // is taken as lost, so held payloads do not wait for ever.
-        if (++stalledTicks >= StallTicks) {
-            stalledTicks = 0;
+        stalledMs += tickMs;
+        if (stalledMs >= StallMs) {
+            stalledMs = 0;
             undelivered.store(0);
             statusWaiting.store(false);
             refreshWaiting.store(false);
             releaseHeld();
         }
     } else {
-        stalledTicks = 0;
+        stalledMs = 0;
     }
     if (heldCount.load() > 0)
         releaseHeld();
@@ -519,7 +501,7 @@ void CommunicationExecute::dropHeld()
     undelivered.store(0);
     statusWaiting.store(false);
     refreshWaiting.store(false);
-    stalledTicks = 0;
+    stalledMs = 0;
 }
 
 void CommunicationExecute::responseTaken(const QByteArray &payload)

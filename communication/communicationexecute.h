@@ -42,7 +42,8 @@ class CommunicationExecute : public QObject
     Q_OBJECT
 public:
     enum { BatchPieceSize = 200, TickMs = 100, ConnectTimeoutMs = 2000 };
-    enum { MaxUndelivered = 32, StallTicks = 50 };
+    // Held payloads wait at most StallMs for a receiver that takes nothing.
+    enum { MaxUndelivered = 32, StallMs = 5000 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -137,7 +138,7 @@ private:
     std::atomic<bool> paced{false};
     std::atomic<bool> releasePosted{false};
     std::atomic<bool> takenSinceTick{false};
-    int stalledTicks = 0;
+    int stalledMs = 0;
     QThread *ownThread = nullptr;
 };
 

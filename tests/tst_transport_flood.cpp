@@ -1,14 +1,15 @@
 // The linked main window against a console stand-in on 127.0.0.1 that floods
 // it: requests, status reports and parameter messages far faster than a
-// console sends them. Edits still go out at once, the window stays
-// responsive, and every parameter message is handled in order.
-#include <QElapsedTimer>
+// console sends them. Edits still go out next, the window's queue never
+// holds more than the paced delivery lets in, and every parameter message is
+// handled in order.
 #include <QtTest>
 
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolestandin.h"
+#include "deliveryprobe.h"
 #include "linkedwindow.h"
 #include "mainwindow.h"
 #include "testutil.h"
@@ -40,24 +41,40 @@ class TestTransportFlood : public QObject
         console->clearRecord();
     }
 
-    // A fader edit as a page sends it; ms until the console has it.
-    qint64 editReachesConsole(int channel, int value, int timeoutMs)
+    // A fader edit as a page sends it; false when the console does not get
+    // it while frames still arrive.
+    bool editReachesConsole(int channel, int value)
     {
         A::inputParams[channel].fader = value;
         const FramePair pair = A::buildCommandPair(CMD_FADER, channel, -1, -1);
         const QByteArray address = QByteArray(1, char(MSG_FADER)) + char(channel);
-        QElapsedTimer t;
-        t.start();
         emit window->CommunicationWrite(pair.ack, pair.frame);
-        if (!zptest::pumpUntil([&]() { return console->value(address) == QByteArray(1, char(value)); }, timeoutMs))
-            return -1;
-        return t.elapsed();
+        return zptest::pumpWhileMoving([&]() { return console->value(address) == QByteArray(1, char(value)); },
+                                       [&]() { return qint64(console->frameCount()); });
+    }
+
+    // Sends a message from the console and waits until the window has taken
+    // it: the window takes payloads in order, so it has taken all before.
+    bool consoleMarker()
+    {
+        const QByteArray marker = hexBytes("01 09 AB");
+        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
+        probe.watch(marker);
+        console->sendFrame(marker);
+        if (zptest::pumpWhileMoving([&]() { return probe.markerTaken() > 0; }, [&]() { return qint64(probe.taken()); }))
+            return true;
+        qWarning("marker not taken: linked %d, %d boxes shown", window->connected, LinkedWindow::boxesShown());
+        return false;
     }
 
 private slots:
     void initTestCase()
     {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
+        // The program's own ticks: the stand-in answers from the GUI thread,
+        // which the flood keeps busy, and a shorter tick gives a frame up
+        // sooner than a loaded machine lets the stand-in acknowledge it.
+        communication::CommunicationExecute::getInstance()->setTickInterval(
+            communication::CommunicationExecute::TickMs);
         LinkedWindow::answerBoxesFrom(this);
         // Thousands of messages: keep their debug lines out of the run.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
@@ -91,17 +108,21 @@ private slots:
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, reply);
         linkWindow();
-        auto *link = communication::CommunicationExecute::getInstance();
         console->flood(request, 3000);
-        // Wait until the window has handled every request.
-        QVERIFY(zptest::pumpUntil([&]() { return countPayload(*console, reply) > 0; }, 10000));
-        QVERIFY(zptest::pumpUntil([&]() { return link->heldResponses() == 0; }, 20000));
-        zptest::pump(300);
-        const qint64 ms = editReachesConsole(3, 123, 20000);
-        qInfo("edit reached the console %lld ms after it was made; %d replies sent", ms,
-              countPayload(*console, reply));
-        QVERIFY(ms >= 0);
-        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+        QVERIFY(consoleMarker()); // every request taken
+        // The replies still to go out are written before the edit; each
+        // reply waiting replaces the one before it, so they are few.
+        const int repliesBefore = countPayload(*console, reply);
+        QVERIFY(editReachesConsole(3, 123));
+        const QList<QByteArray> got = console->goodPayloads();
+        const QByteArray edit = hexBytes("01 03 7B");
+        int repliesAhead = 0;
+        for (int i = 0, seen = 0; i < got.size() && got.at(i) != edit; ++i)
+            if (got.at(i).startsWith(reply) && ++seen > repliesBefore)
+                ++repliesAhead;
+        qInfo("%d replies sent in all, %d of them written after the edit was made and before it",
+              countPayload(*console, reply), repliesAhead);
+        QVERIFY2(repliesAhead <= 2, qPrintable(QString::number(repliesAhead)));
         QVERIFY(countPayload(*console, reply) < 100);
         QCOMPARE(window->connected, 1);
     }
@@ -119,21 +140,18 @@ private slots:
             reports << r;
         }
         reports.last()[2] = char(99);
-        zptest::StallMeter stalls;
-        QElapsedTimer t;
-        t.start();
+        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
         console->sendBurst(reports);
-        QTRY_COMPARE_WITH_TIMEOUT(A::inputParams[0].meterLeft, 99, 10000);
-        const qint64 ms = t.elapsed();
-        zptest::pump(300);
-        qInfo("newest report shown after %lld ms; %d of 3000 reports handled; longest stall %s", ms,
-              redraw.count(), qPrintable(stalls.text()));
+        QTRY_COMPARE_WITH_TIMEOUT(A::inputParams[0].meterLeft, 99, 30000);
+        QVERIFY(consoleMarker()); // nothing of the flood left to take
+        qInfo("%d of 3000 reports handled; %s", redraw.count(), qPrintable(probe.text()));
         QVERIFY(redraw.count() < 300);
         QCOMPARE(A::inputParams[0].meterLeft, 99);
-        // Handling all 3000 in one go takes seconds of processor time; a
-        // wait in the GUI thread shows on the clock.
-        QVERIFY2(stalls.longestCpuMs() < 500 && stalls.longestWallMs() < 3000, qPrintable(stalls.text()));
-        QCOMPARE(editReachesConsole(4, 77, 5000) >= 0, true);
+        // One report waits in the window's queue at a time: taking them all
+        // would cost it seconds.
+        QVERIFY2(probe.mostStatusWaiting() <= 1, qPrintable(probe.text()));
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
+        QVERIFY(editReachesConsole(4, 77));
     }
 
     // Parameter messages faster than the window takes them: every one is
@@ -153,10 +171,11 @@ private slots:
             messages << m;
             expected << qMakePair(ch, value);
         }
-        zptest::StallMeter stalls;
+        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
         console->sendBurst(messages);
-        QTRY_COMPARE_WITH_TIMEOUT(announced.count(), count, 60000);
-        qInfo("longest stall while %d messages were handled: %s", count, qPrintable(stalls.text()));
+        QVERIFY(zptest::pumpWhileMoving([&] { return announced.count() >= count; },
+                                        [&] { return qint64(announced.count()); }));
+        qInfo("%d messages: %s", count, qPrintable(probe.text()));
         for (int i = 0; i < count; ++i) {
             const QList<QVariant> &a = announced.at(i);
             QCOMPARE(a.at(0).toInt(), int(MSG_FADER));
@@ -165,10 +184,12 @@ private slots:
         }
         for (int ch = 0; ch < 16; ++ch)
             QCOMPARE(A::inputParams[ch].fader, expected[count - 16 + ch].second);
-        // Paced, the window works some 50 ms at a time (loaded or not); taking
-        // each read of the link in one go costs it over 300 ms. A wait in the
-        // GUI thread shows on the clock.
-        QVERIFY2(stalls.longestCpuMs() < 200 && stalls.longestWallMs() < 3000, qPrintable(stalls.text()));
+        // Paced, at most MaxUndelivered wait in the window's queue, so that a
+        // turn of its event loop takes no more; each read of the link handed
+        // on whole puts thousands there.
+        QCOMPARE(announced.count(), count);
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
+        QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
         QCOMPARE(window->connected, 1);
     }
 };
