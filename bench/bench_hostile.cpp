@@ -59,41 +59,6 @@ QByteArray wrongSize(std::mt19937 &rng, const char *head, const QByteArray &body
     return QByteArray(head, 2) + b;
 }
 
-// A dump of the store with every switch, fader, pan and EQ gain the pages
-// show changed: refreshes alternate between it and the console's own, so
-// that each one changes what every strip shows (a scene loaded).
-QByteArray changedDump()
-{
-    using A = AllData;
-    const QByteArray held = A::buildAllDataItems();
-    auto flip = [](int &v) { v = v != 0 ? 0 : 1; };
-    for (Input_Param &r : A::inputParams) {
-        flip(r.mute), flip(r.pfl), flip(r.phantom48V), flip(r.assignLeft), flip(r.assignRight), flip(r.eqOn);
-        flip(r.compOn), flip(r.gateOn), flip(r.lowShelf), flip(r.highShelf);
-        for (int &v : r.subAssign)
-            flip(v);
-        for (int &v : r.auxPreFader)
-            flip(v);
-        for (int &v : r.eqGain)
-            v = (v + 6) % 24;
-        r.fader = (r.fader + 60) % 200;
-        r.pan = (r.pan + 20) % 100;
-        r.compType = (r.compType + 1) % 3;
-    }
-    for (EFF_Param &r : A::effParams) {
-        flip(r.mute), flip(r.pfl), flip(r.eqOn);
-        r.fader = (r.fader + 60) % 200;
-    }
-    for (Output_Param &r : A::outputParams) {
-        flip(r.mute), flip(r.pfl), flip(r.eqOn), flip(r.assignLeft), flip(r.assignRight);
-        r.fader = (r.fader + 60) % 200;
-    }
-    const QByteArray changed = A::buildAllDataItems();
-    QByteArray restore = held;
-    A::parseDataItems(restore);
-    return changed;
-}
-
 void BM_HostileBlock(benchmark::State &state)
 {
     const int kind = int(state.range(0));
@@ -103,7 +68,7 @@ void BM_HostileBlock(benchmark::State &state)
     QObject owner;
     MainWindow *w = linkedbench::linkedWindow(console, &owner);
     const QByteArray dump = AllData::buildAllDataItems();
-    const QByteArray scene = changedDump();
+    const QByteArray scene = zptest::changedDump();
     std::mt19937 rng(20261215);
     // Every page built and shown once, as a user who has been everywhere.
     for (int ch : {3, AllData::stereo1Channel, AllData::digitalChannel, AllData::effChannel1, AllData::subChannel1,

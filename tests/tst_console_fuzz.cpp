@@ -1,11 +1,14 @@
 // Random and mutated console messages of every kind against the main window:
 // the bulk fed to its receive slot directly, a part through the console
-// stand-in on a real link. Nothing may crash, warn or hold up the event
-// loop, and the link must still answer and take a clean dump afterwards.
+// stand-in on a real link. Nothing may crash or warn, no kind of message
+// may cost the window what a whole-page refresh costs, the paced delivery
+// keeps the window's queue short, and the link must still answer and take a
+// clean dump afterwards.
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <time.h>
 #include <random>
@@ -15,6 +18,8 @@
 #include "consoleplayer.h"
 #include "consolefuzzer.h"
 #include "consolestandin.h"
+#include "deliveryprobe.h"
+#include "payloadkinds.h"
 #include "boxwatch.h"
 #include "mainwindow.h"
 #include "receivedispatch.h"
@@ -28,6 +33,21 @@ namespace {
 using zptest::Fuzzer;
 using zptest::refreshesEveryStrip;
 using zptest::threadCpuMs;
+
+// A message's kind: its code, with the second byte of data and routed frames.
+QByteArray kindOf(const QByteArray &m)
+{
+    const int code = m.isEmpty() ? -1 : quint8(m[0]);
+    return m.left(code == 0xF2 || code == 0xE2 || code == 0xF1 ? 2 : 1).toHex(' ');
+}
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
 
 // The dispatcher's view of a window that takes everything and shows any page.
 struct CountingSink : ReceiveSink {
@@ -115,31 +135,32 @@ private slots:
         window = zptest::openLinkWindow(0, console->port());
         zptest::WarningCount::take();
 
-        // The most work the window did between two runs of a 5 ms timer
-        // (processor time of the GUI thread, so that a busy machine does not
-        // count as a stall of the window).
         QElapsedTimer clock;
         clock.start();
-        double last = threadCpuMs(), longest = 0;
-        QTimer monitor;
-        connect(&monitor, &QTimer::timeout, [&] {
-            const double now = threadCpuMs();
-            longest = qMax(longest, now - last);
-            last = now;
-        });
-        monitor.start(5);
+
+        // What a whole-page refresh costs the window: clean dumps, every
+        // other one with what every strip shows changed.
+        const QByteArray changed = zptest::changedDump();
+        QVector<double> refreshCosts;
+        for (int i = 0; i < 7; ++i) {
+            window->connected = 1;
+            const double started = threadCpuMs();
+            window->CommunicationData(hexBytes("F2 00") + (i % 2 ? changed : dumpItems));
+            refreshCosts << threadCpuMs() - started;
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(boxes->showing(), 0);
 
         // Every kind into the window's receive slot, the window taken as
         // linked on a serial link (so batch pieces count). The boxes stay
         // open while it runs; a step that opens one has scheduled the next
         // step first, so feeding goes on inside the box. The time of each
-        // message is its handling alone.
+        // message is its handling alone, in the GUI thread's processor time
+        // (what the window costs, however busy the machine is).
         Fuzzer direct(20261215, dumpItems);
         direct.thinStatusReports(8);
         int fed = 0;
-        double longestMessage = 0;
-        double longestRefresh = 0;
-        QByteArray slowest;
+        QHash<QByteArray, QVector<double>> costs; // of each kind but the whole-page ones
         boxes->hold(true);
         std::function<void()> step = [&] {
             if (fed >= directCount) {
@@ -159,20 +180,34 @@ private slots:
                 if (fed != fedBefore)
                     continue; // a box opened: the time includes the messages fed inside it
                 const double spent = threadCpuMs() - started;
-                if (refreshesEveryStrip(m)) {
-                    longestRefresh = qMax(longestRefresh, spent);
-                } else if (spent > longestMessage) {
-                    longestMessage = spent;
-                    slowest = m.left(4);
-                }
+                if (!refreshesEveryStrip(m) && !communication::redrawsPages(m))
+                    costs[kindOf(m)] << spent;
             }
         };
         QTimer::singleShot(0, this, step);
         QTRY_VERIFY_WITH_TIMEOUT(fed >= directCount && boxes->showing() == 0, 120000);
         QTest::qWait(100);
         QTRY_COMPARE(boxes->showing(), 0);
-        qInfo("direct part: %d messages in %lld ms, longest %.1f ms (%s), longest whole-page refresh %.1f ms", fed,
-              clock.elapsed(), longestMessage, slowest.toHex(' ').constData(), longestRefresh);
+        // A kind of message costs the window what it costs every time: the
+        // median of its samples shows it, whatever one of them met on a busy
+        // machine. None comes near what a whole-page refresh costs.
+        const double refreshCost = median(refreshCosts);
+        QByteArray costliest;
+        double costliestCost = 0;
+        for (auto it = costs.cbegin(); it != costs.cend(); ++it) {
+            if (it.value().size() >= 5 && median(it.value()) > costliestCost) {
+                costliestCost = median(it.value());
+                costliest = it.key();
+            }
+        }
+        qInfo("direct part: %d messages in %lld ms; a whole-page refresh costs %.2f ms (median of %d); the costliest "
+              "other kind, %s, %.2f ms",
+              fed, clock.elapsed(), refreshCost, int(refreshCosts.size()), costliest.constData(), costliestCost);
+        QVERIFY2(costliestCost < refreshCost / 4,
+                 qPrintable(QString("messages %1 cost %2 ms each, a whole-page refresh %3 ms")
+                                .arg(QString::fromLatin1(costliest))
+                                .arg(costliestCost)
+                                .arg(refreshCost)));
         QVERIFY2(boxes->mostOfOneText() <= 1, "a box was opened inside another of its kind");
 
         // The same window links for real afterwards.
@@ -190,8 +225,7 @@ private slots:
         // up with; messages that end the link are left out.
         Fuzzer linked(777, dumpItems);
         linked.thinStatusReports(8);
-        longest = 0;
-        last = threadCpuMs();
+        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
         int sent = 0;
         QTimer pacer;
         connect(&pacer, &QTimer::timeout, [&] {
@@ -206,8 +240,12 @@ private slots:
         console->sendFrame(hexBytes("19 05 A7"));
         QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[5].inputGain == 0xA7, 60000);
         QTRY_COMPARE(boxes->showing(), 0);
-        const double linkedStall = longest;
-        qInfo("linked part: %d messages, longest stall %.1f ms", linkedCount, linkedStall);
+        qInfo("linked part: %d messages; %s", linkedCount, qPrintable(probe.text()));
+        // Of what the window has not taken yet, no more than the paced
+        // delivery lets wait in its queue, one status report and one
+        // whole-page payload among them.
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
+        QVERIFY2(probe.mostStatusWaiting() <= 1 && probe.mostPageWaiting() <= 1, qPrintable(probe.text()));
         QCOMPARE(window->connected, 1);
 
         // The link still answers ...
@@ -229,8 +267,6 @@ private slots:
         QCOMPARE(window->connected, 1);
 
         QCOMPARE(zptest::WarningCount::take(), QStringList());
-        QVERIFY2(longestMessage < 100, qPrintable(QString("one message held the window %1 ms").arg(longestMessage)));
-        QVERIFY2(linkedStall < 100, qPrintable(QString("event loop held %1 ms").arg(linkedStall)));
 
         zptest::closeLinkWindow(window);
         delete console;

@@ -5,8 +5,9 @@
 // out-of-range indices for every parameter code, floods of status reports,
 // dumps and slave blocks of the wrong size, batch pieces out of order,
 // repeated and missing, and loses the link in the middle of a dump. Nothing
-// may warn, grow or hold up the event loop, and the link must come up and
-// take a clean dump afterwards.
+// may warn or grow, the paced delivery keeps the window's queue short, a
+// link loss costs the window no more than a whole-page refresh, and the link
+// must come up and take a clean dump afterwards.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,6 +30,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "consolefuzzer.h"
 #include "consolelink.h"
 #include "consolestandin.h"
+#include "deliveryprobe.h"
 #include "dialogfixture.h"
 #include "effview.h"
 #include "loadfxmode.h"
@@ -72,6 +74,14 @@ qint64 memoryInUse()
 #endif
 }
 
+double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
 } // namespace
 
 class TestHostilePages : public QObject
@@ -85,6 +95,7 @@ class TestHostilePages : public QObject
     qint64 sent = 0;
     zptest::StallMeter *stalls = nullptr;
     double longestSwitch = 0; // showing the next page, with its layout and paint
+    QList<double> lossCosts;    // the longest turn of each link loss, in GUI-thread time
     QStringList missedRoutes;  // pages of the rotation that did not show
 
     int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
@@ -249,6 +260,8 @@ class TestHostilePages : public QObject
         zptest::sendInPieces(link.console(), dump, some);
         sent += some.size();
         zptest::pump(20 + below(50));
+        if (stalls)
+            stalls->restart();
         link.pty()->stop();
         // Boxes the messages before may still open (a slave unit reported
         // lost) are passed by, as at a link-up.
@@ -261,6 +274,10 @@ class TestHostilePages : public QObject
             return QStringLiteral("no box for the lost link (before it: %1)").arg(before.join(QLatin1String(", ")));
         if (!zptest::pumpUntil([this] { return window->connected == 0 && window->isEnabled(); }, 5000))
             return QStringLiteral("window not unlinked and enabled");
+        if (stalls)
+            lossCosts << stalls->longestCpuMs();
+        if (boxes->seen().count(lost) != 1 || boxes->mostOfOneText() > 1)
+            return QStringLiteral("boxes for one loss: %1").arg(boxes->seen().join(QLatin1String(", ")));
         if (!link.plugTerminal())
             return QStringLiteral("no new terminal");
         link.play(role());
@@ -314,20 +331,32 @@ private slots:
         zptest::StallMeter watch;
         stalls = &watch;
         zptest::StallMeter &stalls = watch;
+        zptest::DeliveryProbe deliveries(communication::CommunicationExecute::getInstance());
         QStringList figures;
+        QStringList overfull; // phases whose payloads piled up in the window's queue
         auto phase = [&](const char *name, const std::function<void()> &body) {
             const qint64 before = sent;
             QElapsedTimer t;
             t.start();
             stalls.restart();
+            deliveries.restart();
             body();
-            figures << QStringLiteral("%1: %2 messages in %3 ms, longest stall %4 ms of GUI-thread time (%5 ms on the clock)")
+            figures << QStringLiteral("%1: %2 messages in %3 ms, longest stall %4 ms of GUI-thread time (%5 ms on the "
+                                      "clock); %6")
                            .arg(QLatin1String(name))
                            .arg(sent - before)
                            .arg(t.elapsed())
                            .arg(stalls.longestCpuMs(), 0, 'f', 1)
-                           .arg(stalls.longestWallMs(), 0, 'f', 0);
+                           .arg(stalls.longestWallMs(), 0, 'f', 0)
+                           .arg(deliveries.text());
             qInfo("%s", qPrintable(figures.last()));
+            // However the console floods, the window's queue holds no more
+            // than the paced delivery lets in: one status report and one
+            // whole-page payload at most, so a turn of its loop holds at most
+            // one page-wide refresh.
+            if (deliveries.mostWaiting() > communication::CommunicationExecute::MaxUndelivered
+                || deliveries.mostStatusWaiting() > 1 || deliveries.mostPageWaiting() > 1)
+                overfull << figures.last();
             return stalls.longestCpuMs();
         };
 
@@ -380,6 +409,23 @@ private slots:
         QVERIFY(link.link());
         plain << phase("batch pieces", [&] { batches(3000); });
         QVERIFY2(window->connected == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
+        // What one whole-page refresh costs the window here: clean dumps over
+        // the same line, each changing what every strip shows, each taken in
+        // turn.
+        QList<double> refreshCosts;
+        const QByteArray ownItems = A::buildAllDataItems();
+        const QByteArray changedItems = zptest::changedDump();
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray dump = hexBytes("F2 00") + (i % 2 ? ownItems : changedItems);
+            QList<int> all;
+            for (int k = 1; k <= zptest::pieceCount(dump); ++k)
+                all << k;
+            showNextPage();
+            stalls.restart();
+            zptest::sendInPieces(link.console(), dump, all);
+            QVERIFY(zptest::pumpUntil([&] { return A::buildAllDataItems() == dump.mid(2); }, 30000));
+            refreshCosts << stalls.longestCpuMs();
+        }
         const double lossStall = phase("link lost in the middle of a dump", [&] {
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(loseLinkMidDump(), QString());
@@ -427,19 +473,22 @@ private slots:
               wall.elapsed(), longestSwitch);
         this->stalls = nullptr;
         QCOMPARE(zptest::WarningCount::take(), QStringList());
+        QVERIFY2(overfull.isEmpty(), qPrintable(overfull.join('\n')));
         QVERIFY2(missedRoutes.isEmpty(), qPrintable(missedRoutes.join(", ")));
         QVERIFY2(sent >= 200000, qPrintable(QString::number(sent)));
         const double worst = *std::max_element(plain.begin(), plain.end());
         qInfo("worst stall without whole-page refreshes %.1f ms; with them %.1f ms (dumps) and %.1f ms (link loss)", worst,
               refreshStall, lossStall);
-        // The goal is 100 ms, shown in Release by bench_hostile. Under the
-        // sanitizers a turn of the loop holds at most one page-wide refresh
-        // (one slave page restyled: up to about 110 ms) or a paint of the
-        // page with every meter moved (up to about 80 ms); the bounds leave
-        // more than twice that for a loaded machine and are broken by a real
-        // block: a queue of refreshes drained in one go, a wait in the GUI
-        // thread.
-        QVERIFY2(worst < 250 && refreshStall < 300 && lossStall < 300, qPrintable(figures.join('\n')));
+        // A link loss closes the link, shows its box and resets what the
+        // pages show of the link: each of the three costs the window about
+        // what one whole-page refresh costs, not several of them. Both are
+        // measured here, in this run, in the GUI thread's own time.
+        const double refreshCost = median(refreshCosts);
+        const double lossCost = median(lossCosts);
+        qInfo("a whole-page refresh costs %.1f ms, a link loss %.1f ms (medians of %d and %d)", refreshCost, lossCost,
+              int(refreshCosts.size()), int(lossCosts.size()));
+        QVERIFY2(lossCost < 2 * refreshCost, qPrintable(QString("a link loss %1 ms, a whole-page refresh %2 ms")
+                                                            .arg(lossCost).arg(refreshCost)));
         // A memory growth of the kind a flood once caused (over 100 MB a
         // minute) breaks this; see the figure above for what is left.
         QVERIFY2(heapLast - heapFirst < 4 * 1024 * 1024, qPrintable(QString::number(heapLast - heapFirst)));

@@ -30,6 +30,12 @@ struct WarningCount {
 // a scene, a copy, a link pair or the link mode.
 bool refreshesEveryStrip(const QByteArray &m);
 
+// The data items of the store with every switch, fader, pan and EQ gain the
+// pages show changed (the store itself is left as it was): refreshes that
+// alternate between it and the store's own change what every strip shows,
+// as a scene loaded does.
+QByteArray changedDump();
+
 // A console message generator: each kind at its layout length, with channel
 // and index bytes drawn in range, at the edges of their ranges or anywhere,
 // then now and then cut short, lengthened or damaged.
