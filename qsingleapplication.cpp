@@ -48,8 +48,8 @@ void QSingleApplication::newLocalConnection()
         return;
     // The other instance's message is read when it arrives, never waited for
     // here: a client that connects and sends nothing must not hold up the
-    // window. It counts once, when its word came, when it hung up, or after a
-    // second of silence.
+    // window. It counts once, when its word came, when it hung up, or after
+    // the silence time-out.
     connection->setParent(this);
     auto *silence = new QTimer(connection);
     silence->setSingleShot(true);
@@ -66,7 +66,7 @@ void QSingleApplication::newLocalConnection()
     connect(connection, &QLocalSocket::readyRead, this, finish);
     connect(connection, &QLocalSocket::disconnected, this, finish);
     connect(silence, &QTimer::timeout, this, finish);
-    silence->start(1000);
+    silence->start(m_silenceMs);
     if (connection->bytesAvailable() > 0 || connection->state() != QLocalSocket::ConnectedState)
         finish();
 }

@@ -14,6 +14,9 @@ public:
     // True when another instance answered and was told about this start.
     bool notifiedRunningInstance() const { return m_notified; }
     bool isListening() const;
+    // How long a client that sends nothing is waited for before it counts.
+    enum { SilenceMs = 1000 };
+    void setSilenceTimeout(int ms) { m_silenceMs = ms; }
 
 signals:
     void activateWindow();
@@ -24,4 +27,5 @@ public slots:
 private:
     QLocalServer *localServer = nullptr;
     bool m_notified = false;
+    int m_silenceMs = SilenceMs;
 };

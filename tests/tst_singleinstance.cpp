@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "qsingleapplication.h"
+#include "consolestandin.h"
 #include "testutil.h"
 
 namespace {
@@ -82,47 +83,62 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
     }
 
+    // Connections the server has taken and still holds.
+    static int heldConnections()
+    {
+        int n = 0;
+        for (QLocalSocket *s : qApp->findChildren<QLocalSocket *>(QString(), Qt::FindDirectChildrenOnly))
+            n += s->state() == QLocalSocket::ConnectedState ? 1 : 0;
+        return n;
+    }
+
     // This process is an instance too: a client that connects and sends
-    // nothing must not hold up its event loop.
+    // nothing must not hold up its event loop. A wait for its word in the
+    // server would keep every later client waiting behind it.
     void silentClientDoesNotBlock()
     {
         auto *app = qobject_cast<QSingleApplication *>(qApp);
         QVERIFY(app && app->isListening());
         QSignalSpy activated(app, SIGNAL(activateWindow()));
-        // A wait for the client's word holds the loop a second (the time a
-        // silent client is given); a loaded machine alone holds it far less.
-        // The wait costs no processor time, so the clock it is.
-        const qint64 bound = 800;
-        zptest::StallMeter stalls(10);
+        // Far longer than any test step: only a server that keeps running
+        // its loop answers the next client while this one is silent.
+        app->setSilenceTimeout(60000);
 
         QLocalSocket silent;
         silent.connectToServer(selfServerName());
         QVERIFY(silent.waitForConnected(1000));
-        QTest::qWait(600);
-        QVERIFY2(stalls.longestWallMs() < bound, qPrintable(QString("event loop held %1 ms").arg(stalls.longestWallMs())));
+        QTRY_COMPARE(heldConnections(), 1);
         QCOMPARE(activated.count(), 0);
-        // The message is taken when it comes.
-        silent.write("scene.vs");
-        silent.flush();
+        // The next client's message is taken when it comes, the silent one
+        // still held.
+        QLocalSocket talker;
+        talker.connectToServer(selfServerName());
+        QVERIFY(talker.waitForConnected(1000));
+        talker.write("scene.vs");
+        talker.flush();
         QTRY_COMPARE(activated.count(), 1);
+        QCOMPARE(silent.state(), QLocalSocket::ConnectedState);
+        QTRY_COMPARE(heldConnections(), 1);
 
         // A client that hangs up without a word (an instance started with
         // no argument) counts at once.
-        QLocalSocket empty;
-        empty.connectToServer(selfServerName());
-        QVERIFY(empty.waitForConnected(1000));
-        QTest::qWait(50);
-        empty.disconnectFromServer();
+        silent.disconnectFromServer();
         QTRY_COMPARE(activated.count(), 2);
+        QTRY_COMPARE(heldConnections(), 0);
 
-        // One that stays silent counts after a second, as the wait used to.
+        // One that stays silent counts after the time-out, once.
+        app->setSilenceTimeout(QSingleApplication::SilenceMs);
         QLocalSocket mute;
         mute.connectToServer(selfServerName());
         QVERIFY(mute.waitForConnected(1000));
-        QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 3, 3000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 3, 10000);
+        // The server drops it: once the client sees that, nothing of it is
+        // left to count again.
+        QTRY_COMPARE(mute.state(), QLocalSocket::UnconnectedState);
+        QTRY_COMPARE(heldConnections(), 0);
+        zptest::flushDeferredDeletes();
+        QCoreApplication::processEvents();
         QCOMPARE(activated.count(), 3);
-        QVERIFY2(stalls.longestWallMs() < bound, qPrintable(QString("event loop held %1 ms").arg(stalls.longestWallMs())));
     }
 
     void staleSocketIsReplaced()
