@@ -167,6 +167,7 @@ MainWindow::MainWindow(QWidget *parent)
     receiveDispatch = std::make_unique<ReceiveDispatch>(*receiveSink);
 
     keepAliveTimer = new QTimer(this);
+    keepAliveTimer->setInterval(keepAliveMs);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
     slaveDataTimer = new QTimer(this);
     slaveDataTimer->setSingleShot(true);
@@ -880,6 +881,16 @@ void MainWindow::CommunicationCheckout(int code)
     }
 }
 
+void MainWindow::setKeepAliveInterval(int ms)
+{
+    keepAliveTimer->setInterval(ms);
+}
+
+int MainWindow::keepAliveInterval() const
+{
+    return keepAliveTimer->interval();
+}
+
 void MainWindow::timeDetectionConnStatus()
 {
     if (connected != 0)
@@ -952,7 +963,7 @@ void MainWindow::CommunicationData(QByteArray payload)
         break;
     }
     if (restart)
-        keepAliveTimer->start(3000);
+        keepAliveTimer->start();
 }
 
 void MainWindow::handleLinkState(const QByteArray &p)
@@ -999,7 +1010,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
         } else if (state == 0x00) {
             setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
         }
-        keepAliveTimer->start(3000);
+        keepAliveTimer->start();
     } else if (what == 0xF2 && state == 0x7E) {
         connected = 1;
         setEnabled(true);
@@ -1130,7 +1141,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         setEnabled(true);
         writeStatusAck();
         if (!keepAliveTimer->isActive())
-            keepAliveTimer->start(3000);
+            keepAliveTimer->start();
         if (linkInitPending) {
             // Cleared first: a dump that arrives while the box is open (the
             // answer to a resent request) must not open a second box.
@@ -1152,7 +1163,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         }
         hideLabel();
         setEnabled(true);
-        keepAliveTimer->start(3000);
+        keepAliveTimer->start();
     } else if (block == DATA_STATUS) {
         parseStatusReport(p.mid(2));
     } else {
@@ -1242,7 +1253,7 @@ void MainWindow::slaveDataTimedOut()
     ZP_LOG() << "no slave data within " << slaveDataTimeoutMs << " ms, window enabled again";
     hideLabel();
     setEnabled(true);
-    keepAliveTimer->start(3000);
+    keepAliveTimer->start();
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()

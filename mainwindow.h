@@ -200,6 +200,11 @@ public:
     bool linkInitPending = false;
     bool linkRequested = false; // the link request of this attempt went out
     bool slaveDataPending = true;
+    // Silence from the console after which a poll goes out; a setting
+    // takes effect at once.
+    static constexpr int keepAliveMs = 3000;
+    void setKeepAliveInterval(int ms);
+    int keepAliveInterval() const;
     int slaveDataTimeoutMs = 5000; // wait for the slave data before the window is given back
     int mp3State = -1;
     QByteArray batchBuffer;

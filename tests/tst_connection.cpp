@@ -242,8 +242,9 @@ private slots:
         role.dumpItems = A::buildAllDataItems();
         link.play(role);
         openWindow(0);
+        window->setKeepAliveInterval(300);
         linkUp();
-        // Silence for 3 s: a poll goes out.
+        // Silence for a keep-alive period: a poll goes out.
         QTRY_VERIFY_WITH_TIMEOUT(sawPayload(*console, hexBytes("FA")), 5000);
         // The console vanishes: the poll is never acknowledged.
         console->setAutoAck(false);
@@ -260,16 +261,25 @@ private slots:
         QByteArray report(64, char(77));
         report.append(char(0)); // no slave unit
         role.statusReport = report;
-        role.statusEveryMs = 100;
+        role.statusEveryMs = 50;
         link.play(role);
         openWindow(0);
+        const int keepAliveMs = 500;
+        window->setKeepAliveInterval(keepAliveMs);
         QSignalSpy redraw(window, SIGNAL(vumeterChange()));
         linkUp();
         QTRY_VERIFY(redraw.count() >= 3);
         QCOMPARE(A::inputParams[0].meterLeft, 77);
         QCOMPARE(A::outputParams[12].meterRight, 77);
-        // Reports keep the link alive: no poll is needed.
-        QTest::qWait(3500);
+        // Reports keep the link alive: no poll is needed. The stand-in's
+        // timer sends a report at most every 50 ms (a coarse timer is at
+        // most 5 % early), so this many reports taken span over three
+        // keep-alive periods.
+        const int taken = redraw.count();
+        QTRY_VERIFY_WITH_TIMEOUT(redraw.count() >= taken + 4 * keepAliveMs / role.statusEveryMs, 30000);
+        // A poll sent before a frame the window writes now reaches the
+        // console first.
+        QVERIFY(link.writtenThrough());
         QCOMPARE(countPayload(*console, hexBytes("FA")), 0);
         QCOMPARE(window->connected, 1);
     }

@@ -332,7 +332,11 @@ private slots:
         zptest::answerNextMessageBox(QMessageBox::Ok, 300);
         page->SaveMenu_slot(21);
         page->on_toolButton_LoadMode_clicked();
-        QTest::qWait(350);
+        // A box or file dialog opens modally inside the call, where the
+        // answerer takes it, or from a queued signal, which runs before the
+        // marker posted behind it: none came when the marker is through.
+        QVERIFY(zptest::runQueuedEvents());
+        zptest::stopAnswering();
         QVERIFY(!zptest::lastAnsweredBox().seen);
         QCOMPARE(records(), before);
         QCOMPARE(spy.count(), 0);
@@ -853,7 +857,11 @@ private slots:
             page->SaveMenu_slot(id);
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("请先连接到设备!"));
         QCOMPARE(zptest::lastAnsweredBox().title, QStringLiteral("ZP32"));
-        QTest::qWait(450);
+        // A box or file dialog opens modally inside the call, where the
+        // answerer takes it, or from a queued signal, which runs before the
+        // marker posted behind it: none came when the marker is through.
+        QVERIFY(zptest::runQueuedEvents());
+        zptest::stopAnswering();
         QVERIFY(!fileDialog.seen);
         QVERIFY(!page->modeDialog()->isVisible());
         QCOMPARE(spy.count(), 0);

@@ -427,7 +427,7 @@ void TestFxModeFile::fifoIsRefusedLikeAWrongSize()
     zptest::FifoTrap fifo(tmpFile("pipe.fx"));
     QVERIFY(fifo.ok());
     QCOMPARE(AllData::importFxModeFile(tmpFile("pipe.fx")), AllData::FILE_WRONG_SIZE);
-    QTest::qWait(50);
+    QVERIFY(fifo.waitForLooks());
     QCOMPARE(fifo.readersFreed(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "communicationexecute.h"
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
@@ -76,18 +77,45 @@ private slots:
             }
         }
         // The whole burst is handled with the first box still open; the box
-        // is let go from the event loop, since it runs on top of the test.
+        // is let go from the event loop, since it runs on top of the test,
+        // once nothing of the burst is left. Still linked (copies, the slave
+        // unit lost), a later message is handled after every message of the
+        // burst (the link hands them on in order). The others close the link
+        // on a message after the one with the box: once it is closed and
+        // holds nothing back, what it handed on runs ahead of a marker
+        // queued behind it.
+        const bool staysLinked = kind == "copy" || kind == "slave";
+        if (staysLinked)
+            console->sendFrame(hexBytes("01 00 5A")); // input 1's fader
+        auto *link = communication::CommunicationExecute::getInstance();
+        auto burstHandled = [&] {
+            return staysLinked ? A::inputParams[0].fader == 0x5A
+                               : !boxes->seen().isEmpty() && !link->isOpen() && link->heldResponses() == 0;
+        };
         int most = -1;
         int sameText = -1;
-        QTimer::singleShot(1500, this, [&] {
+        bool gaveUp = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer release;
+        release.setInterval(20);
+        connect(&release, &QTimer::timeout, this, [&] {
+            gaveUp = waited.elapsed() > 60000;
+            if (!burstHandled() && !gaveUp)
+                return;
+            release.stop();
+            zptest::runQueuedEvents();
             most = boxes->mostOfOneText();
             sameText = boxes->seen().count(text);
             boxes->hold(false);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(most >= 0 && boxes->showing() == 0, 20000);
+        release.start();
+        QTRY_VERIFY_WITH_TIMEOUT(most >= 0 && boxes->showing() == 0, 90000);
+        QVERIFY2(!gaveUp, "the burst was not handled");
         QCOMPARE(most, 1);
         QCOMPARE(sameText, 1);
-        QTest::qWait(200);
+        // Let go, a box of the burst is seen and answered before the marker.
+        QVERIFY(zptest::runQueuedEvents());
         QCOMPARE(boxes->seen().count(text), 1);
         QVERIFY(window->isEnabled());
         if (kind == "copy") {

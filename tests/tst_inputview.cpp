@@ -914,7 +914,7 @@ private slots:
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         for (const char *name : {"toolButton_Copy", "toolButton_Expand"}) {
             QDialog *seen = nullptr;
-            QTimer::singleShot(50, [&seen] {
+            QTimer::singleShot(0, [&seen] { // runs in the dialog's own loop
                 seen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
                 if (seen)
                     seen->reject();

@@ -501,7 +501,8 @@ private slots:
         A::currentScene = 3;
         d.setPageType(100);
         d.show();
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(zptest::runQueuedEvents()); // laid out and polished
         QVERIFY(d.grab().save(QStringLiteral("load_save.png")));
     }
 };

@@ -533,7 +533,11 @@ private slots:
         zptest::answerNextMessageBox(QMessageBox::Ok);
         d.findChild<QPushButton *>(QStringLiteral("Mode_PC"))->click();
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("请先连接到设备!"));
-        QTest::qWait(400);
+        // A box or file dialog opens modally inside the call, where the
+        // answerer takes it, or from a queued signal, which runs before the
+        // marker posted behind it: none came when the marker is through.
+        QVERIFY(zptest::runQueuedEvents());
+        zptest::stopAnswering();
         QVERIFY(!fileDialog.seen);
         QVERIFY(!d.isVisible());
         QCOMPARE(sent.count() + label.count() + refresh.count(), 0);

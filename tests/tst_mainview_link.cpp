@@ -130,8 +130,12 @@ private slots:
             const int afterEdit = console->goodPayloads().size();
             console->sendFrame(QByteArray(1, char(MSG_EQ_SWITCH)) + char(s.channel) + char(0));
             QTRY_COMPARE(eq->text(), QStringLiteral("关"));
-            QTest::qWait(150);
-            QCOMPARE(takenSince(afterEdit, char(MSG_EQ_SWITCH)), QList<QByteArray>());
+            // The switch turned on again: an echo of the console's change
+            // would have gone out before this edit, which the link keeps
+            // in order behind it.
+            eq->click();
+            QTRY_VERIFY2(takenSince(afterEdit, char(MSG_EQ_SWITCH)).contains(edit), tag.constData());
+            QCOMPARE(takenSince(afterEdit, char(MSG_EQ_SWITCH)), QList<QByteArray>{edit});
         }
 
         // The strips: a fader moved on the page reaches the console, a mute
@@ -143,7 +147,10 @@ private slots:
         before = console->goodPayloads().size();
         console->sendFrame(hexBytes("02 05 7f"));
         QTRY_COMPARE(ui->toolButton_Mute_Input->styleSheet(), QString::fromLatin1(OverviewLooks::muteOnStyle));
-        QTest::qWait(150);
+        // A fader moved after it: an echo of the mute would reach the
+        // console before the fader's frame.
+        ui->horizontalSlider_Input->setValue(77);
+        QTRY_VERIFY(takenSince(before, char(MSG_FADER)).contains(hexBytes("01 05 4d")));
         QCOMPARE(takenSince(before, char(MSG_MUTE)), QList<QByteArray>());
 
         // Reset on the channel on show.

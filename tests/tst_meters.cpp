@@ -724,22 +724,23 @@ void TestMeters::captionWaitsForNextRepaint()
     PaintCounter counter;
     meter.installEventFilter(&counter);
     QVERIFY(QTest::qWaitForWindowExposed(&meter));
-    // Let the first paints settle.
-    for (int quiet = 0; quiet < 5;) {
-        const int before = counter.paints;
-        QTest::qWait(20);
-        quiet = counter.paints == before ? quiet + 1 : 0;
+    // Let the first paints settle: a marker run behind everything queued
+    // brings no paint.
+    for (int before = -1; before != counter.paints;) {
+        before = counter.paints;
+        QVERIFY(zptest::runQueuedEvents());
     }
     counter.paints = 0;
     meter.setText("7");
-    QTest::qWait(50);
+    // An update() posts its paint request ahead of the marker.
+    QVERIFY(zptest::runQueuedEvents());
     QCOMPARE(counter.paints, 0);
     QCOMPARE(MeterAccess::caption(&meter), QString("7"));
     // Many level changes before a paint cost one repaint.
     for (int i = 0; i < 20; ++i)
         meter.setLeftValue(i);
     QTRY_COMPARE(counter.paints, 1);
-    QTest::qWait(30);
+    QVERIFY(zptest::runQueuedEvents());
     QCOMPARE(counter.paints, 1);
 }
 
@@ -811,12 +812,13 @@ void TestMeters::unchangedLevelRepaintsNothing()
     meter.setLeftValue(50);
     meter.setRightValue(60);
     meter.setMaxValue(127);
-    QTest::qWait(50);
+    // An update() posts its paint request ahead of the marker.
+    QVERIFY(zptest::runQueuedEvents());
     QCOMPARE(counter.paints, 1);
     meter.setLeftValue(127);
     QTRY_COMPARE(counter.paints, 2);
     meter.setLeftValue(500);
-    QTest::qWait(50);
+    QVERIFY(zptest::runQueuedEvents());
     QCOMPARE(counter.paints, 2);
 }
 

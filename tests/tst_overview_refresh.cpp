@@ -96,7 +96,8 @@ private slots:
         A::inputParams[5].fader = 0;
         rig.console->sendFrame(hexBytes("F2 00") + scene);
         QTRY_COMPARE(A::inputParams[5].mute, 127);
-        QTest::qWait(50);
+        // What taking the scene queued (a refresh, say) runs before the marker.
+        QVERIFY(zptest::runQueuedEvents());
         QCOMPARE(A::effParams[1].pfl, 127);
         // Hidden, the overview keeps its looks for now.
         QCOMPARE(mute->styleSheet(), muteOff);

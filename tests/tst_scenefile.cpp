@@ -603,7 +603,7 @@ void TestSceneFile::fifoIsRefusedLikeAWrongSize()
     AllData::sceneFileData = "old";
     QCOMPARE(AllData::importSceneFile(tmpFile("pipe.vs")), AllData::FILE_WRONG_SIZE);
     QVERIFY(AllData::sceneFileData.isEmpty());
-    QTest::qWait(50);
+    QVERIFY(fifo.waitForLooks());
     QCOMPARE(fifo.readersFreed(), 0);
 }
 

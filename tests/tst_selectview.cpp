@@ -494,7 +494,7 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         page->setMeterL(100);
-        QTest::qWait(20);
+        QVERIFY(zptest::runQueuedEvents()); // its paints done before the count starts
         struct Paints : QObject {
             QHash<QObject *, int> count;
             bool eventFilter(QObject *o, QEvent *e) override
@@ -513,12 +513,13 @@ private slots:
         page->setMeterL(124);
         QCOMPARE(paints.count.size(), 0);
         QTRY_COMPARE(paints.count.value(bars[2]), 1);
-        QTest::qWait(20);
+        // A second paint request would have been posted ahead of the marker.
+        QVERIFY(zptest::runQueuedEvents());
         for (QProgressBar *bar : bars)
             QCOMPARE(paints.count.value(bar), 1);
         // An unchanged level asks for nothing.
         page->setMeterL(124);
-        QTest::qWait(20);
+        QVERIFY(zptest::runQueuedEvents());
         QCOMPARE(paints.count.value(bars[2]), 1);
         page->hide();
     }

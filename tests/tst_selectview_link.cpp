@@ -90,13 +90,13 @@ private slots:
         console->sendFrame(hexBytes("02 02 7f"));
         QTRY_COMPARE(w<QToolButton>("toolButton_mute_CH3")->styleSheet(),
                      QString::fromLatin1(OverviewLooks::muteOnStyle));
-        QTest::qWait(300);
-        for (const QByteArray &p : console->goodPayloads().mid(before))
-            QVERIFY2(p.at(0) != char(MSG_MUTE), p.toHex(' ').constData());
 
-        // A fader moved on the page reaches the console.
+        // A fader moved on the page reaches the console, and after any
+        // echo of the mute: none came before it.
         w<DSlider>("horizontalSlider_CH2")->setValue(123);
         QTRY_VERIFY(console->goodPayloads().contains(hexBytes("01 01 7b")));
+        for (const QByteArray &p : console->goodPayloads().mid(before))
+            QVERIFY2(p.at(0) != char(MSG_MUTE), p.toHex(' ').constData());
         w<DSlider>("horizontalSlider_DCA3")->setValue(200);
         QTRY_VERIFY(console->goodPayloads().contains(hexBytes("01 2e c8")));
         QCOMPARE(int(A::dcaParams[2].fader), 200);

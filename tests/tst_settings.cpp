@@ -107,7 +107,7 @@ private slots:
             QCOMPARE(A::netAddress[0], QString("192.168.1.1"));
             QCOMPARE(A::netAddress[1], QString("8080"));
             QCOMPARE(A::readLanguage(), 1);
-            QTest::qWait(50);
+            QVERIFY(user.waitForLooks());
             QCOMPARE(user.readersFreed(), 0);
             QVERIFY(!QFileInfo(userIniPath).isFile());
         }
@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(A::chNames[3], QString());
             A::chNames[3] = "new";
             QVERIFY(!A::saveChannelNames());
-            QTest::qWait(50);
+            QVERIFY(names.waitForLooks());
             QCOMPARE(names.readersFreed(), 0);
         }
     }

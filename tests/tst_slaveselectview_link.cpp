@@ -124,7 +124,9 @@ private slots:
         QTRY_COMPARE(w<QToolButton>("toolButton_mute_CH4")->styleSheet(),
                      QString::fromLatin1(OverviewLooks::muteOnStyle));
         QCOMPARE(A::slaveInputParams[3].mute, 127);
-        QTest::qWait(300);
+        // A fader moved after it: an echo would reach the console first.
+        w<DSlider>("horizontalSlider_CH3")->setValue(124);
+        QTRY_VERIFY(console->goodPayloads().mid(before).contains(hexBytes("E2 01 01 66 7C")));
         for (const QByteArray &p : console->goodPayloads().mid(before))
             QVERIFY2(!p.startsWith(hexBytes("E2 01 02")) && p.at(0) != char(MSG_MUTE), p.toHex(' ').constData());
     }

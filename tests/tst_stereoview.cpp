@@ -788,7 +788,7 @@ private slots:
         p.view.showExpand();
         QVERIFY(!p.w<QToolButton>("toolButton_Expand")->isHidden());
         QDialog *seen = nullptr;
-        QTimer::singleShot(50, [&seen] {
+        QTimer::singleShot(0, [&seen] { // runs in the dialog's own loop
             seen = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (seen)
                 seen->reject();

@@ -55,6 +55,7 @@ enum class Route {
     SlaveSelector, // a selector of the slave container (opener, or the input selector)
     HomeSelector,  // a selector of the home page (opener)
     Home,          // the home page as it stands (its strips and Reset)
+    EnterSlot,     // no control leads there: the main window's enterInterface
 };
 
 // One page or dialog: how it is reached, the edit made on it and what the
@@ -297,7 +298,13 @@ QList<Stop> tourOf()
         eqSwitch("slave input page (slave overview strip)", Route::SlaveEnter, A::slaveInputChannel1, true),
         stop("slave send (slave input page)", Route::PageButton, A::slaveInputChannel1, "toolButton_Expand",
              B("toolButton_L"), hexBytes("E2 01 33 64 00 7F"), hexBytes("E2 01 33 64 00 00"), true),
-        eqSwitch("slave digital page (slave overview strip)", Route::SlaveEnter, A::slaveDigitalChannel, true),
+        // The slave digital page has no visible way in: its slave overview
+        // strip is hidden, the slave title strip has no meter for it and the
+        // slave container's selector no entry. The program shows it through
+        // the main window's enterInterface, the slot the slave overview's and
+        // slave title strip's enter signals reach: the tour calls that slot.
+        eqSwitch("slave digital page (the main window's enterInterface)", Route::EnterSlot, A::slaveDigitalChannel,
+                 true),
         eqSwitch("slave effect page (slave container selector)", Route::SlaveSelector, A::slaveEffChannel1, true),
         eqSwitch("slave input page (slave title strip)", Route::TitleStrip, A::slaveInputChannel1 + 2, true),
         selectorStop("slave output page (slave container output selector)", Route::SlaveSelector, "comboBox_OUTCH", 1,
@@ -318,14 +325,45 @@ QAction *menuAction(QWidget *window, const QString &text)
     return nullptr;
 }
 
-// The enter button of a channel among a page's button groups.
-QAbstractButton *enterButton(QWidget *page, int channel)
+
+// Why a user cannot use the widget: it or an ancestor up to its window is
+// hidden or disabled. Empty when it can be used.
+QString unusable(const QWidget *w)
 {
+    if (!w)
+        return QStringLiteral("no such control");
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                   : w->objectName();
+    for (const QWidget *a = w; a; a = a->isWindow() ? nullptr : a->parentWidget()) {
+        const QString where = a == w ? QString() : QStringLiteral(" (inside %1)").arg(a->objectName());
+        if (!a->isVisible())
+            return QStringLiteral("%1 is hidden%2").arg(name, where);
+        if (!a->isEnabled())
+            return QStringLiteral("%1 is disabled%2").arg(name, where);
+    }
+    return QString();
+}
+
+// The enter buttons of a channel among a page's button groups (a model's
+// unused strips are hidden and may share the id).
+QList<QAbstractButton *> enterButtons(QWidget *page, int channel)
+{
+    QList<QAbstractButton *> found;
     for (QButtonGroup *g : page->findChildren<QButtonGroup *>())
-        if (QAbstractButton *b = g->button(channel))
-            if (b->objectName().startsWith(QLatin1String("toolButton_enter_")))
-                return b;
-    return nullptr;
+        for (QAbstractButton *b : g->buttons())
+            if (g->id(b) == channel && b->objectName().startsWith(QLatin1String("toolButton_enter_")))
+                found << b;
+    return found;
+}
+
+// Clicks a button as a user can: a hidden or disabled one (or one inside a
+// hidden or disabled widget) is not clicked, and the reason comes back.
+QString click(QAbstractButton *b)
+{
+    const QString why = unusable(b);
+    if (why.isEmpty())
+        b->click();
+    return why;
 }
 
 // Presses the title-strip meter that stands for a channel.
@@ -333,7 +371,7 @@ bool pressTitleMeter(QWidget *strip, int channel)
 {
     QSignalSpy spy(strip, SIGNAL(enterInterface(int)));
     for (QWidget *w : strip->findChildren<QWidget *>()) {
-        if (!w->isVisible())
+        if (!unusable(w).isEmpty())
             continue;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
@@ -369,7 +407,7 @@ class TestTour : public QObject
             seen.insert(qMakePair(all.at(i).sequence, all.at(i).payload));
         for (int i = mark; i < all.size(); ++i) {
             const auto &a = all.at(i);
-            if (a.sequence == 0 || a.payload == hexBytes("FA"))
+            if (a.sequence == 0 || a.payload == hexBytes("FA") || link.isWriteMarker(a.payload))
                 continue;
             if (seen.contains(qMakePair(a.sequence, a.payload)))
                 continue;
@@ -419,17 +457,43 @@ class TestTour : public QObject
             QWidget *overview = s.slave ? static_cast<QWidget *>(window->slaveOverviewPage()) : window->overviewPage();
             QWidget *strip = s.slave ? static_cast<QWidget *>(window->findChild<SlaveTitelalllevel *>())
                                      : window->findChild<TitelAllLevel *>();
-            if (window->currentPage() != overview && strip)
-                if (auto *home = strip->findChild<QAbstractButton *>(QStringLiteral("pushButton")))
-                    home->click();
+            if (window->currentPage() != overview && strip) {
+                const QString why = click(strip->findChild<QAbstractButton *>(QStringLiteral("pushButton")));
+                if (!why.isEmpty())
+                    return QStringLiteral("the title strip's button: ") + why;
+            }
             if (window->currentPage() != overview)
                 return QStringLiteral("the title strip's button did not lead to the overview");
-            QAbstractButton *b = enterButton(overview, s.channel);
-            if (!b)
+            const QList<QAbstractButton *> candidates = enterButtons(overview, s.channel);
+            if (candidates.isEmpty())
                 return QStringLiteral("no enter button for channel %1").arg(s.channel);
-            b->click();
+            QAbstractButton *b = candidates.first();
+            for (QAbstractButton *c : candidates)
+                if (unusable(c).isEmpty())
+                    b = c;
+            // An output strip shows in the output area once its bus button
+            // (page_X's toolButton_X_S) is pressed.
+            for (QAbstractButton *c : candidates) {
+                if (unusable(b).isEmpty())
+                    break;
+                for (QWidget *a = c->parentWidget(); a && a != overview; a = a->parentWidget())
+                    if (a->objectName().startsWith(QLatin1String("page_"))) {
+                        const QString bus = QStringLiteral("toolButton_%1_S").arg(a->objectName().mid(5));
+                        const QString why = click(overview->findChild<QAbstractButton *>(bus));
+                        if (!why.isEmpty())
+                            return QStringLiteral("the bus button %1: %2").arg(bus, why);
+                        b = c;
+                        break;
+                    }
+            }
+            const QString why = click(b);
+            if (!why.isEmpty())
+                return QStringLiteral("the enter button for channel %1: %2").arg(s.channel).arg(why);
             break;
         }
+        case Route::EnterSlot:
+            window->enterInterface(s.channel);
+            break;
         case Route::TitleStrip: {
             QWidget *strip = s.slave ? static_cast<QWidget *>(window->findChild<SlaveTitelalllevel *>())
                                      : window->findChild<TitelAllLevel *>();
@@ -458,8 +522,11 @@ class TestTour : public QObject
         case Route::PageButton: {
             QWidget *page = pageOf(s);
             auto *b = page ? page->findChild<QAbstractButton *>(s.opener) : nullptr;
-            if (!b || !b->isVisible())
+            if (!b)
                 return QStringLiteral("no button ") + s.opener;
+            const QString why = unusable(b);
+            if (!why.isEmpty())
+                return why;
             bool ran = false;
             QTimer::singleShot(0, this, [&] {
                 QWidget *d = nullptr;
@@ -470,7 +537,7 @@ class TestTour : public QObject
                     if (dialog->isVisible())
                         dialog->reject();
             });
-            b->click();
+            click(b);
             zptest::pumpUntil([&] { return ran; }, 5000);
             return ran ? QString() : QStringLiteral("the button opened nothing");
         }
@@ -481,8 +548,11 @@ class TestTour : public QObject
                 return QStringLiteral("the container page is not shown");
             const QString name = s.opener.isEmpty() ? QStringLiteral("comboBox_INCH") : s.opener;
             auto *combo = container->findChild<QComboBox *>(name);
-            if (!combo || !combo->isVisible())
+            if (!combo)
                 return QStringLiteral("no selector ") + name;
+            const QString why = unusable(combo);
+            if (!why.isEmpty())
+                return QStringLiteral("the selector: ") + why;
             QApplication::setActiveWindow(window);
             combo->setFocus();
             const int index = s.selectorIndex >= 0
@@ -529,20 +599,25 @@ class TestTour : public QObject
             } else {
                 b = root->findChild<QAbstractButton *>(name);
             }
-            if (!b || !b->isVisible() || !b->isEnabled())
-                return {QStringLiteral("no usable button ") + name};
+            if (!b)
+                return {QStringLiteral("no button ") + name};
             if (!looked) {
                 looked = b;
                 lookBefore = b->styleSheet();
             }
-            b->click();
+            const QString why = click(b);
+            if (!why.isEmpty())
+                return {why};
         }
         if (s.act)
             s.act(root);
         const QByteArray want = s.edit;
         if (!zptest::pumpUntil([&] { return sentSince(mark).contains(want); }, 3000))
             problems << QStringLiteral("the console never got %1").arg(QString(want.toHex(' ')));
-        zptest::pump(150);
+        // Anything else the edit made the window write (also for the
+        // console's answers to it) arrives before the markers.
+        if (!link.consoleThrough() || !link.writtenThrough())
+            problems << QStringLiteral("a marker did not come through");
         const QList<QByteArray> sent = sentSince(mark);
         if (sent != QList<QByteArray>{want}) {
             QStringList got;
@@ -577,11 +652,12 @@ class TestTour : public QObject
             if (!why.isEmpty())
                 problems << why;
         } else if (s.afterChange) {
-            zptest::pump(200);
+            if (!link.consoleThrough())
+                problems << QStringLiteral("the console's change was not taken");
             QAction *again = menuAction(window, s.opener);
             if (again)
                 again->trigger();
-            zptest::pump(50);
+            zptest::pumpUntil([&] { return shownDialog() != nullptr; }, 5000);
             const QString why = s.afterChange(shownDialog());
             if (!why.isEmpty())
                 problems << why;
@@ -589,7 +665,8 @@ class TestTour : public QObject
                 d->hide();
         } else if (looked) {
             if (s.showsOnReload) {
-                zptest::pump(200);
+                if (!link.consoleThrough())
+                    problems << QStringLiteral("the console's change was not taken");
                 if (looked->styleSheet() != lookAfterEdit)
                     problems << QStringLiteral("the page without a refresh changed on its own");
                 const QString again = open(s, [](QWidget *) {});
@@ -602,8 +679,10 @@ class TestTour : public QObject
                 problems << QStringLiteral("the console's change did not show on ") + looked->objectName();
         }
         // Requests the program makes on its own for a refresh (the slave
-        // data after scene data) are no echo of the change.
-        zptest::pump(200);
+        // data after scene data) are no echo of the change. What the change
+        // made the window write arrives before the markers.
+        if (!link.consoleThrough() || !link.writtenThrough())
+            problems << QStringLiteral("a marker did not come through");
         for (const QByteArray &p : sentSince(mark))
             if (!p.startsWith(char(MSG_REQUEST)))
                 problems << QStringLiteral("sent back after the console's change: ") + QString(p.toHex(' '));
@@ -732,7 +811,7 @@ private slots:
         link.console().sendFrame(hexBytes("19 05 A7"));
         QTRY_COMPARE(int(A::inputParams[5].inputGain), 0xA7);
         A::inputParams[5].inputGain = gain;
-        zptest::pump(200);
+        QVERIFY(link.writtenThrough()); // what the window wrote back arrives before it
         QVERIFY2(sentSince(mark).isEmpty(), "the program answered the console's own values");
         QVERIFY2(A::buildAllDataItems() == held, "the store and the console disagree");
         QVERIFY(QByteArray(reinterpret_cast<const char *>(A::slaveInputParams), sizeof A::slaveInputParams)

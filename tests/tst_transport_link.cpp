@@ -70,11 +70,20 @@ struct Rig
     {
         return pumpUntil([&]() { return link.device() && link.device()->bytesAvailable() >= n; });
     }
-    // Lets what is on its way arrive, then one tick.
-    void tick(int settleMs = 2)
+    // Takes the events that are due, then one tick. Bytes a tick must see
+    // are waited for first (linkHolds).
+    void tick()
     {
-        pump(settleMs);
+        QCoreApplication::processEvents();
         link.timerReadData();
+    }
+    // A marker written straight to the device behind everything the link
+    // wrote so far; once the console has it, all of that has arrived.
+    bool allArrived()
+    {
+        const int seen = console.markersSeen();
+        link.onWrite(makeFrame(0, zptest::ConsoleStandIn::markerPayload()));
+        return pumpUntil([&]() { return console.markersSeen() > seen; });
     }
 };
 
@@ -234,8 +243,8 @@ void TestTransportLink::resendScheduleOverTcp()
         r.tick();
         if (expected.contains(t))
             QVERIFY(r.consoleGets(before + 1));
-        else
-            pump(2);
+        else if (r.link.isOpen()) // given up, the link writes nothing more
+            QVERIFY(r.allArrived()); // a resend of this tick would be there
         if (r.console.frameCount() > before) {
             resends << t;
             QCOMPARE(r.console.arrivals().last().payload, hexBytes("01 05 BE"));
@@ -296,7 +305,7 @@ void TestTransportLink::ackReleasesNextUnmatchedChangesNothing()
     QCOMPARE(r.link.queueState().inFlight, makeFrame(4, hexBytes("01 05 BE")));
     QCOMPARE(r.link.queueState().size(), 1);
     QCOMPARE(r.link.queueState().waitTicks, 2);
-    pump(5);
+    QVERIFY(r.allArrived());
     QCOMPARE(r.console.frameCount(), 1);
 
     r.console.sendAck(4);
@@ -329,7 +338,7 @@ void TestTransportLink::consoleFramesAcknowledgedBeforeResponse()
     r.tick();
     QCOMPARE(r.responses, (QList<QByteArray>{hexBytes("01 15 BE"), hexBytes("F1 01"), hexBytes("01 16 BE")}));
     QCOMPARE(ackedFirst, (QList<bool>{true, true}));
-    pump(10);
+    QVERIFY(r.allArrived()); // an acknowledgement of the unsequenced frame would be there
     QCOMPARE(r.console.acksReceived(), (QList<int>{21, 22}));
 }
 
@@ -344,7 +353,7 @@ void TestTransportLink::badConsoleFrameNotAcknowledged()
     r.tick();
     QCOMPARE(r.responses, QList<QByteArray>{hexBytes("02 04 7F")});
     QVERIFY(pumpUntil([&]() { return !r.console.acksReceived().isEmpty(); }));
-    pump(10);
+    QVERIFY(r.allArrived()); // an acknowledgement of the bad frame would be there
     QCOMPARE(r.console.acksReceived(), QList<int>{31});
 }
 
@@ -392,7 +401,7 @@ void TestTransportLink::batchResponseNotAcknowledged()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("经过分批处理处$"));
     r.link.dataBatches(makeFrame(40, hexBytes("F2 01 10 20")));
     QCOMPARE(r.responses, QList<QByteArray>{hexBytes("F2 01 10 20")});
-    pump(10);
+    QVERIFY(r.allArrived()); // an acknowledgement would be there
     QVERIFY(r.console.acksReceived().isEmpty());
     QCOMPARE(r.console.pendingInput(), QByteArray());
 }
@@ -427,7 +436,7 @@ void TestTransportLink::rawWrite()
     // acknowledgements are through.
     QVERIFY(zptest::pumpWhileMoving([&]() { return r.console.frameCount() >= 2; },
                                     [&]() { return r.console.bytesReceived() + d->bytesToWrite(); }));
-    pump(20);
+    QVERIFY(r.allArrived()); // a third acknowledgement would be there
     QCOMPARE(r.console.frameCount(), 2);
 }
 
@@ -437,7 +446,7 @@ void TestTransportLink::shortFrameDropped()
     QVERIFY(r.openTcp());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("too short"));
     r.link.onWrite(makeAck(3), makeFrame(3, QByteArray()));
-    pump(10);
+    QVERIFY(r.allArrived()); // the short frame, had it been written, would be there
     QVERIFY(r.link.queueState().idle());
     QCOMPARE(r.console.frameCount(), 0);
     QCOMPARE(r.console.pendingInput(), QByteArray());
@@ -460,11 +469,15 @@ void TestTransportLink::lostTcpPeer()
     Rig r;
     QVERIFY(r.openTcp());
     r.console.closeConnection();
-    pump(20);
+    // The link's socket has seen the console go.
+    QVERIFY(pumpUntil([&]() {
+        auto *socket = qobject_cast<QAbstractSocket *>(r.link.device());
+        return !socket || socket->state() != QAbstractSocket::ConnectedState;
+    }));
     r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("01 06 BE"));
     for (int t = 0; t < 60 && r.errors.isEmpty(); ++t)
-        r.tick(0);
+        r.tick();
     QCOMPARE(r.errors, QList<int>{COMM_TIMEOUT});
     QVERIFY(!r.link.isOpen());
     QCOMPARE(r.link.queueState().size(), 0);
@@ -619,7 +632,7 @@ void TestTransportLink::lostPty()
             r.link.timerReadData();
         return !r.errors.isEmpty();
     }, 5000));
-    pump(20);
+    QVERIFY(zptest::runQueuedEvents()); // what the loss queued has run: no second report
     QCOMPARE(r.errors, QList<int>{COMM_PORT_LOST});
     QVERIFY(!r.link.isOpen());
     QCOMPARE(r.link.deviceState(), -1);
@@ -642,7 +655,7 @@ void TestTransportLink::otherSerialErrorsChangeNothing()
     for (auto e : {QSerialPort::ParityError, QSerialPort::FramingError, QSerialPort::BreakConditionError,
                    QSerialPort::WriteError, QSerialPort::TimeoutError, QSerialPort::UnknownError})
         r.link.SerialError(e);
-    pump(10);
+    QVERIFY(zptest::runQueuedEvents()); // what the errors queued has run
     QVERIFY(r.link.isOpen());
     QCOMPARE(r.link.queueState().size(), 1);
     QCOMPARE(r.link.queueState().expectedAck, makeAck(2));

@@ -128,7 +128,7 @@ private slots:
 
         // The link is lost right after the first piece of a batch.
         zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
-        QTest::qWait(100);
+        QTRY_COMPARE(window->batchPiecesTaken, 1); // the window holds the first piece
         link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
         QCOMPARE(window->connected, 0);

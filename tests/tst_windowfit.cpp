@@ -52,8 +52,7 @@ private slots:
         QCOMPARE(w->minimumWidth(), 1050);
         QVERIFY2(w->minimumHeight() >= 700 && w->minimumHeight() <= 720, qPrintable(QString::number(w->minimumHeight())));
         w->resize(w->minimumSize());
-        QTest::qWait(50);
-        QCOMPARE(w->size(), w->minimumSize());
+        QTRY_COMPARE(w->size(), w->minimumSize());
 
         // "M" and "EX" in their 30 and 20 point bold: a Latin line height.
         auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
@@ -64,7 +63,7 @@ private slots:
         for (int ch : {0, A::stereo1Channel, A::digitalChannel, A::effChannel1, A::subChannel1, A::auxChannel1,
                        A::lastAuxChannel, A::mainChannel}) {
             w->enterInterface(ch);
-            QTest::qWait(30);
+            QVERIFY(zptest::runQueuedEvents()); // laid out
             DetailPage *page = w->homePage()->pageFor(ch);
             QVERIFY(page);
             QWidget *pw = page->pageWidget();
@@ -96,7 +95,7 @@ private slots:
         zptest::LanguageGuard language(qPrintable(qm));
         QVERIFY(language.loaded);
         w->enterInterface(A::effChannel1);
-        QTest::qWait(30);
+        QVERIFY(zptest::runQueuedEvents()); // laid out
         QWidget *page = w->homePage()->pageFor(A::effChannel1)->pageWidget();
         const auto fits = [](QWidget *widget, const QString &text, int room) {
             const int need = QFontMetrics(widget->font()).horizontalAdvance(text);

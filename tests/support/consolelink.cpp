@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -60,9 +61,8 @@ MainWindow *openLinkWindow(int model, quint16 port)
     window->show();
     // Laid out and painted before the link starts: with 10 ms ticks a busy
     // GUI thread makes the transport resend the handshake.
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window) || !runQueuedEvents())
         qWarning("main window not exposed");
-    QTest::qWait(100);
     return window;
 }
 
@@ -77,7 +77,7 @@ void closeLinkWindow(MainWindow *&window)
         // loop, and with it the box, which lives on the stack.
         delete window;
         window = nullptr;
-        QTest::qWait(50);
+        runQueuedEvents(); // what the window left queued runs without it
     }
     pumpUntil([] { return !communication::CommunicationExecute::getInstance()->isOpen(); }, 5000);
 }
@@ -230,6 +230,43 @@ bool ConsoleLink::enterSlaveMode()
     if (!pumpWhileMoving([w] { return !w->slaveDataPending && w->isEnabled(); }, moving, 5000))
         return failed("the slave data was not taken");
     return true;
+}
+
+bool ConsoleLink::writtenThrough(int timeoutMs)
+{
+    MainWindow *w = m_window;
+    ConsoleStandIn *c = m_console;
+    if (!w || !c)
+        return false;
+    QSignalSpy written(w, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    w->MP3_ButtonSlot(0);
+    if (written.count() != 1)
+        return false;
+    const QByteArray frame = written.at(0).at(1).toByteArray();
+    const int from = c->arrivals().size();
+    QByteArray payload;
+    const bool through = pumpUntil([&] {
+        const auto &all = c->arrivals();
+        for (int i = from; i < all.size(); ++i)
+            if (all.at(i).good && makeFrame(all.at(i).sequence, all.at(i).payload) == frame) {
+                payload = all.at(i).payload;
+                return true;
+            }
+        return false;
+    }, timeoutMs);
+    if (through && !m_writeMarkers.contains(payload))
+        m_writeMarkers << payload;
+    return through;
+}
+
+bool ConsoleLink::consoleThrough(int timeoutMs)
+{
+    MainWindow *w = m_window;
+    if (!w || !m_console)
+        return false;
+    QSignalSpy taken(w, SIGNAL(vumeterChange()));
+    m_console->sendFrame(statusReport(0, AllData::slavePresent != 0));
+    return pumpUntil([&] { return !taken.isEmpty(); }, timeoutMs) && runQueuedEvents(timeoutMs);
 }
 
 bool ConsoleLink::open(int model, Wire wire, bool slave)

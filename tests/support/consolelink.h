@@ -6,6 +6,7 @@
 // (identify, link, dump, slave data, status reports) and closes everything
 // again, failing on a faulty Qt warning.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "consoleplayer.h"
@@ -68,6 +69,19 @@ public:
     // it is now, a window, the link, and slave mode if asked.
     bool open(int model, Wire wire = Wire::Tcp, bool slave = false);
 
+    // Markers that order a check of what did not happen behind what came
+    // before. writtenThrough: the window writes a frame of its own (an MP3
+    // "previous" press, an action no later frame replaces) and the console
+    // gets it; what the window wrote before has arrived by then, as the link
+    // writes in order. consoleThrough: the console sends a status report
+    // (levels 0, the slave flag as the store has it) and the window takes
+    // it; what the console sent before has been handled by then, and what
+    // that queued has run. False when the marker does not come.
+    bool writtenThrough(int timeoutMs = 15000);
+    bool consoleThrough(int timeoutMs = 15000);
+    // Whether a payload the console got is one of writtenThrough's markers.
+    bool isWriteMarker(const QByteArray &payload) const { return m_writeMarkers.contains(payload); }
+
     // Boxes let go, the window closed without the quit question, the link
     // closed, stand-in and terminal dropped; false when the link stays open.
     bool close();
@@ -86,6 +100,7 @@ private:
     PtyPair *m_pty = nullptr;
     MainWindow *m_window = nullptr;
     Wire m_wire = Wire::Tcp;
+    QList<QByteArray> m_writeMarkers;
 };
 
 // How many good payloads from the program start with prefix; whether any does.

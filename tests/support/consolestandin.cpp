@@ -352,8 +352,17 @@ void ConsoleStandIn::readInput()
     m_in.remove(0, used);
 }
 
+QByteArray ConsoleStandIn::markerPayload()
+{
+    return hexBytes("FE 4D 41 52 4B");
+}
+
 void ConsoleStandIn::handleFrame(int sequence, const QByteArray &payload, bool good)
 {
+    if (sequence == 0 && good && payload == markerPayload()) {
+        ++m_markers;
+        return;
+    }
     Arrival a;
     a.sequence = sequence;
     a.payload = payload;

@@ -108,6 +108,11 @@ public:
     qint64 bytesReceived() const { return m_bytesIn; } // everything read, junk included
     qint64 bytesToSend() const;                          // written, not yet taken by the wire
     void clearRecord();
+    // An unsequenced frame with this payload is a test's marker: counted
+    // here, not recorded, acknowledged or answered. A marker written after
+    // other bytes shows those have arrived.
+    static QByteArray markerPayload();
+    int markersSeen() const { return m_markers; }
 
     // A parameter payload split into its address (route, code, channel,
     // sub-indices) and its value bytes; false for anything else.
@@ -148,6 +153,7 @@ private:
     QList<Arrival> m_arrivals;
     QList<int> m_acksReceived;
     int m_acksSent = 0;
+    int m_markers = 0;
     QMap<QByteArray, QByteArray> m_values;
     QList<QByteArray> m_batches;
     QByteArray m_batch;

@@ -74,6 +74,18 @@ public:
     FifoTrap &operator=(const FifoTrap &) = delete;
     bool ok() const { return m_ok; }
     int readersFreed() const { return m_freed; }
+    // Waits until the watch has looked at the FIFO twice more: a reader that
+    // still held it open when this was called has been counted by then.
+    bool waitForLooks(int timeoutMs = 10000) const
+    {
+        const int until = m_looks + 2;
+        for (int waited = 0; m_looks < until; waited += 5) {
+            if (waited >= timeoutMs)
+                return false;
+            ::usleep(5000);
+        }
+        return true;
+    }
 
 private:
     void watch()
@@ -85,6 +97,7 @@ private:
                 ++m_freed;
                 ::close(fd);
             }
+            ++m_looks;
             ::usleep(10000);
         }
     }
@@ -92,6 +105,7 @@ private:
     bool m_ok = false;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_freed{0};
+    std::atomic<int> m_looks{0};
     std::thread m_thread;
 };
 

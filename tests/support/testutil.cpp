@@ -8,8 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QTimer>
+#include <climits>
 #include <cstring>
+#include <memory>
 #include <time.h>
 
 #include "alldata.h"
@@ -103,6 +106,37 @@ void resetStore(int model)
 }
 
 static AnsweredBox lastBox;
+static QList<QPointer<QTimer>> answerers;
+
+void stopAnswering()
+{
+    for (const QPointer<QTimer> &t : answerers)
+        if (t) {
+            t->stop();
+            t->deleteLater();
+        }
+    answerers.clear();
+}
+
+bool runQueuedEvents(int timeoutMs)
+{
+    struct Marker : QObject {
+        bool delivered = false;
+        bool event(QEvent *e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            delivered = true;
+            return true;
+        }
+    } marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), INT_MIN);
+    QElapsedTimer t;
+    t.start();
+    while (!marker.delivered && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return marker.delivered;
+}
 
 AnsweredBox lastAnsweredBox() { return lastBox; }
 
@@ -110,7 +144,8 @@ void answerNextMessageBox(int button, int timeoutMs, std::function<void()> shown
 {
     lastBox = AnsweredBox();
     auto *timer = new QTimer(qApp);
-    auto *elapsed = new QElapsedTimer;
+    answerers << timer;
+    auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, button, timeoutMs, shown]() {
@@ -134,7 +169,6 @@ void answerNextMessageBox(int button, int timeoutMs, std::function<void()> shown
         }
         timer->stop();
         timer->deleteLater();
-        delete elapsed;
     });
     timer->start();
 }
@@ -142,7 +176,8 @@ void answerNextMessageBox(int button, int timeoutMs, std::function<void()> shown
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::function<void()> then, int timeoutMs)
 {
     auto *timer = new QTimer(qApp);
-    auto *elapsed = new QElapsedTimer;
+    answerers << timer;
+    auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, qApp, [timer, elapsed, path, seen, then, timeoutMs]() {
@@ -175,7 +210,6 @@ void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, std::func
         }
         timer->stop();
         timer->deleteLater();
-        delete elapsed;
     });
     timer->start();
 }

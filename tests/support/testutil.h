@@ -43,6 +43,16 @@ struct FileDialogAnswer {
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen = nullptr,
                           std::function<void()> then = nullptr, int timeoutMs = 5000);
 
+// Stops the answerers of answerNextMessageBox and answerNextFileDialog that
+// still wait: after a check that no box came, none is left to answer a later one.
+void stopAnswering();
+
+// Posts a marker event behind everything already posted to this thread (at
+// the lowest priority, so behind pending paints too) and processes events
+// until it is delivered: what was queued before it, and what that queued in
+// turn, has run. False when it does not come within timeoutMs.
+bool runQueuedEvents(int timeoutMs = 10000);
+
 // Processor time of the calling thread in milliseconds: what a stall costs
 // the window itself, whatever else the machine runs at the time.
 double threadCpuMs();
