@@ -96,10 +96,14 @@ private slots:
         QVERIFY(p.w<QToolButton>("toolButton_Copy")->isHidden());
         QVERIFY(p.w<QToolButton>("toolButton_ToPFLS_SW")->isHidden());
         QCOMPARE(p.w<QComboBox>("comboBox_H")->count(), 7);
-        QVERIFY(p.view.grab().save("/tmp/si/slaveinput_empty.png"));
+        // Pictures for a look only where ZP_SHOTS names a folder.
+        const QString shots = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+        if (!shots.isEmpty())
+            QVERIFY(p.view.grab().save(shots + QStringLiteral("/slaveinput_empty.png")));
         p.load(102);
         p.view.show();
-        QVERIFY(p.view.grab().save("/tmp/si/slaveinput_loaded.png"));
+        if (!shots.isEmpty())
+            QVERIFY(p.view.grab().save(shots + QStringLiteral("/slaveinput_loaded.png")));
     }
 
     void titleLanguages()
