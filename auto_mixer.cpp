@@ -11,6 +11,7 @@
 #include "auto_mixerform.h"
 #include "channelsections.h"
 #include "log.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 
@@ -135,9 +136,8 @@ void Auto_Mixer::placeInSlot(int channel, int slot)
 
 void Auto_Mixer::send(int channel, int type, int extra)
 {
-    const FramePair pair = A::buildCommandPair(CMD_AUTO_MIX, channel, type, extra);
-    if (!pair.frame.isEmpty())
-        emit CommunicationWrite(pair.ack, pair.frame);
+    const FramePair pair = A::buildMasterCommandPair(CMD_AUTO_MIX, channel, type, extra);
+    PageRules::emitFrame(this, pair);
 }
 
 void Auto_Mixer::showEvent(QShowEvent *)

@@ -15,6 +15,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "auxoutputviewform.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -25,7 +26,7 @@ AuxOutputView::AuxOutputView(Chartview *chart, QWidget *parent)
 {
     ui->setupUi(this);
     initBus(this, chart, Bands, DC::outputWidgetsOf(ui), ui->toolButton_Expand, ui->scrollArea,
-            [this](const FramePair &pair) { emit CommunicationWrite(pair.ack, pair.frame); });
+            [this](const FramePair &pair) { PageRules::emitFrame(this, pair); });
     // This page offers no copy.
     ui->toolButton_Copy->hide();
 }

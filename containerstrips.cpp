@@ -93,6 +93,15 @@ void selectItem(QComboBox *selector, int index, bool &guard)
     guard = before;
 }
 
+void fillItems(QComboBox *selector, const QStringList &items, bool &guard)
+{
+    const bool before = guard;
+    guard = true;
+    selector->clear();
+    selector->addItems(items);
+    guard = before;
+}
+
 void retranslateButtons(QToolButton *reset, QToolButton *const enter[2], QToolButton *const mute[2],
                         QToolButton *const pfl[2])
 {

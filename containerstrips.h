@@ -6,6 +6,7 @@
 // show the levels, spread a main bus level over the meter bars, and the
 // button texts set after a language change.
 #include <QString>
+#include <QStringList>
 
 class DSlider;
 class QComboBox;
@@ -95,6 +96,9 @@ void setMainMeter(QProgressBar *lower, QProgressBar *middle, QProgressBar *upper
 
 // Selector index set by the page itself: its handler sees the guard set.
 void selectItem(QComboBox *selector, int index, bool &guard);
+// The selector's entries replaced by the page itself, under the same guard;
+// the caller selects the shown channel's entry again.
+void fillItems(QComboBox *selector, const QStringList &items, bool &guard);
 
 // Reset, enter, mute and PFL texts set again after a language change.
 void retranslateButtons(QToolButton *reset, QToolButton *const enter[2], QToolButton *const mute[2],

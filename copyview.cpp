@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "copyviewform.h"
+#include "pagehelpers.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ void Copyview::on_PushButton_OK_clicked()
         break;
     }
     if (!A::copyTargets.isEmpty()) {
-        const FramePair pair = A::buildCommandPair(CMD_COPY, MSG_COPY, -1, -1);
-        emit CommunicationWrite(pair.ack, pair.frame);
+        const FramePair pair = A::buildMasterCommandPair(CMD_COPY, MSG_COPY, -1, -1);
+        PageRules::emitFrame(this, pair);
     }
     close();
 }

@@ -173,7 +173,7 @@ void DCA::refreshMembers()
 
 void DCA::send(int kind, int channel, int type)
 {
-    const FramePair pair = A::buildCommandPair(kind, channel, type, -1);
+    const FramePair pair = A::buildMasterCommandPair(kind, channel, type, -1);
     if (pair.frame.isEmpty()) {
         ZP_LOG() << "no frame for command " << kind << " on channel " << channel;
         return;

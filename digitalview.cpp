@@ -16,6 +16,7 @@
 #include "digitalviewform.h"
 #include "dslider.h"
 #include "log.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -104,7 +105,7 @@ Input_Param &DigitalView::record() const
 void DigitalView::send(int command, int type)
 {
     const FramePair pair = CS::command(command, channel, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 CS::SendRow DigitalView::auxRow(int n) const

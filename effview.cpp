@@ -83,7 +83,7 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allSliderSlot_Vol(int)));
 
     engines.reset(new EE::Controls(EE::EngineWidgets::find(this), &sendEnabled,
-                                   [this](const FramePair &p) { emit CommunicationWrite(p.ack, p.frame); }));
+                                   [this](const FramePair &p) { PageRules::emitFrame(this, p); }));
     engineSlots = engines->connectSlots(this);
 
     for (QComboBox *box : {static_cast<QComboBox *>(ui->comboBox_FootSW), static_cast<QComboBox *>(ui->comboBox_Reverb),
@@ -143,8 +143,7 @@ void EFF_View::send(int command, int type)
     if (!loaded())
         return;
     const FramePair pair = CS::command(command, channel(), type);
-    if (!pair.frame.isEmpty())
-        emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 QSlider *EFF_View::sendSlider(int id) const
@@ -357,11 +356,11 @@ void EFF_View::on_comboBox_FootSW_currentIndexChanged(int index)
     if (engineIndex <= 1) {
         A::effFootSwitch12 = index + 1;
         const FramePair pair = CS::command(CMD_FOOT_SWITCH, A::effChannel1);
-        emit CommunicationWrite(pair.ack, pair.frame);
+        PageRules::emitFrame(this, pair);
     } else {
         A::effFootSwitch34 = index + 1;
         const FramePair pair = CS::command(CMD_FOOT_SWITCH, A::lastEffChannel);
-        emit CommunicationWrite(pair.ack, pair.frame);
+        PageRules::emitFrame(this, pair);
     }
 }
 

@@ -132,9 +132,8 @@ int FeedBackDialog::auxButtonCount() const
 
 void FeedBackDialog::send(int kind, int type)
 {
-    const FramePair pair = A::buildCommandPair(kind, channel, type, -1);
-    if (!pair.frame.isEmpty())
-        emit CommunicationWrite(pair.ack, pair.frame);
+    const FramePair pair = A::buildMasterCommandPair(kind, channel, type, -1);
+    PageRules::emitFrame(this, pair);
 }
 
 // ---- show, hide, close ----

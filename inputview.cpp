@@ -106,7 +106,7 @@ Input_Param &InputView::record() const
 void InputView::send(int kind, int type)
 {
     const FramePair pair = CS::command(kind, channel, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 CS::SendRow InputView::fxRow(int n) const

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "alldata.h"
-#include "communicationexecute.h"
 #include "load_saveform.h"
+#include "pagehelpers.h"
 
 namespace {
 
@@ -104,12 +104,15 @@ void Load_Save::Mode(int index)
 
 void Load_Save::send(int kind, int channel, int type)
 {
-    const FramePair pair = A::buildCommandPair(kind, channel, type, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    const FramePair pair = A::buildMasterCommandPair(kind, channel, type, -1);
+    PageRules::emitFrame(this, pair);
 }
 
 void Load_Save::recallScene(int scene)
 {
+    // Only the console acts on a recall: with no link nothing changes.
+    if (!PageRules::linkOpenOrWarn(this))
+        return;
     A::currentScene = scene;
     send(CMD_SCENE_RECALL, MSG_SCENE, scene);
 }
@@ -117,10 +120,8 @@ void Load_Save::recallScene(int scene)
 void Load_Save::storeScene(int scene)
 {
     // The confirmation means the store command went out on an open link.
-    if (!communication::CommunicationExecute::getInstance()->isOpen()) {
-        QMessageBox::warning(this, A::mixerTitle, QLabel::tr("请先连接到设备!"));
+    if (!PageRules::linkOpenOrWarn(this))
         return;
-    }
     send(CMD_SCENE_SAVE, MSG_SCENE, scene);
     QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("保存模式完成！"));
 }

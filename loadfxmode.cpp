@@ -13,6 +13,7 @@
 #include "communicationexecute.h"
 #include "fxmodenames.h"
 #include "loadfxmodeform.h"
+#include "pagehelpers.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ bool LoadFxMode::linkOpen()
 void LoadFxMode::send(int kind, int channelArgument)
 {
     const FramePair pair = A::buildCommandPair(kind, channelArgument, -1, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void LoadFxMode::Mode(int index)

@@ -16,6 +16,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "mainoutputviewform.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -28,7 +29,7 @@ MainOutputView::MainOutputView(Chartview *chart, QWidget *parent)
     ui->setupUi(this);
     // The main bus has no L and R switches.
     initBus(this, chart, Bands, DC::busWidgetsOf(ui), ui->toolButton_Expand, ui->scrollArea,
-            [this](const FramePair &pair) { emit CommunicationWrite(pair.ack, pair.frame); });
+            [this](const FramePair &pair) { PageRules::emitFrame(this, pair); });
 
     connect(ui->scrollArea->horizontalScrollBar(), SIGNAL(valueChanged(int)), this,
             SLOT(ScrollBarValueChanged(int)));

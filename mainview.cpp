@@ -21,6 +21,7 @@
 #include "overviewlooks.h"
 #include "stereoview.h"
 #include "vumeter2.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace Strips = ContainerStrips;
@@ -168,7 +169,7 @@ Strips::Widgets MainView::outputStrip() const
 void MainView::send(int command, int channel)
 {
     const FramePair pair = A::buildCommandPair(command, channel, -1, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void MainView::toggleStrip(bool input, bool pfl)
@@ -511,32 +512,29 @@ void MainView::showTitle(int ch)
 
 void MainView::fillSelectors()
 {
-    const bool before = selectorsUpdating;
-    selectorsUpdating = true;
-    DComboBox *in = ui->comboBox_INCH;
-    in->clear();
+    QStringList in;
     for (int n = 1; n <= A::lastInputChannel + 1; ++n)
-        in->addItem(QCoreApplication::translate("QLabel", "通道%1").arg(n));
-    in->addItem(QCoreApplication::translate("QLabel", "数字通道"));
+        in << QCoreApplication::translate("QLabel", "通道%1").arg(n);
+    in << QCoreApplication::translate("QLabel", "数字通道");
     for (int n = 1; n <= 2; ++n)
-        in->addItem(QCoreApplication::translate("QLabel", "立体声%1").arg(n));
+        in << QCoreApplication::translate("QLabel", "立体声%1").arg(n);
     for (int n = 1; n <= A::lastEffChannel - A::effChannel1 + 1; ++n)
-        in->addItem(QCoreApplication::translate("QLabel", "效果%1").arg(n));
+        in << QCoreApplication::translate("QLabel", "效果%1").arg(n);
+    Strips::fillItems(ui->comboBox_INCH, in, selectorsUpdating);
 
-    DComboBox *out = ui->comboBox_OUTCH;
-    out->clear();
-    out->addItem(QCoreApplication::translate("QLabel", "主输出"));
+    QStringList out;
+    out << QCoreApplication::translate("QLabel", "主输出");
     for (int n = 1; n <= 4; ++n)
-        out->addItem(QCoreApplication::translate("QLabel", "编组") + QString::number(n));
+        out << QCoreApplication::translate("QLabel", "编组") + QString::number(n);
     if (A::mixerModel == 0)
         for (int n = 1; n <= SingleAuxBuses32; ++n)
-            out->addItem(QCoreApplication::translate("QLabel", "输出") + QString::number(n));
+            out << QCoreApplication::translate("QLabel", "输出") + QString::number(n);
     for (int row = 0; row < 8; ++row) {
         const int pair = pairRow(row);
         if (pair >= 0)
-            out->addItem(trLabel(kOutputPairs[pair]));
+            out << trLabel(kOutputPairs[pair]);
     }
-    selectorsUpdating = before;
+    Strips::fillItems(ui->comboBox_OUTCH, out, selectorsUpdating);
 }
 
 void MainView::retranslate()

@@ -87,11 +87,15 @@ void OutputBus::init(QWidget *page, Chartview *c, const EqWidgets &eqw, const Ou
     eqWidgets = eqw;
     group = g;
     hooks = h;
-    table = outputSwitches();
     const int ids[5] = {SwitchLeft, SwitchRight, SwitchEq, SwitchComp, SwitchPhase};
     for (int i = 0; i < 5; ++i)
         if (w.switches[i]) // the main bus has no L and R switches
             group->addButton(w.switches[i], ids[i]);
+    // Only the page's own switches: an id without a button changes nothing.
+    table.clear();
+    for (const SwitchEntry<Output_Param> &e : outputSwitches())
+        if (group->button(e.id))
+            table.append(e);
     setupEqEditors(page, eqw);
     eq.init(c, eqw, h, highCutFocus);
     dynamics.init(ChannelSections::GateSection(), w.comp, h);

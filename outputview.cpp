@@ -17,6 +17,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "outputviewform.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -29,7 +30,7 @@ OutputView::OutputView(Chartview *chart, QWidget *parent)
 {
     ui->setupUi(this);
     initBus(this, chart, Bands, DC::outputWidgetsOf(ui), ui->toolButton_Expand, ui->scrollArea,
-            [this](const FramePair &pair) { emit CommunicationWrite(pair.ack, pair.frame); });
+            [this](const FramePair &pair) { PageRules::emitFrame(this, pair); });
 
     ui->pushButton_setting->setEnabled(false);
     connect(ui->scrollArea->horizontalScrollBar(), SIGNAL(valueChanged(int)), this,

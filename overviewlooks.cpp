@@ -54,6 +54,10 @@ const char *const sendSelectedStyle =
     "QToolButton{    border: 0px;    border-bottom: 1px solid rgb(80,80,80);    border-radius: 3px;"
     "    color: rgb(220,220, 220);    background-color: rgba(0, 47, 83, 0);}";
 
+const char *const slaveSendSelectedStyle =
+    "QToolButton    {        border: 0px;        border-bottom:1px solid  rgb(80,80,80);"
+    "        color: rgb(220,220, 220);        background-color: rgba(0, 47, 83,0);    }";
+
 const char *const stripScrollBarStyle =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;"
@@ -153,9 +157,9 @@ void setAssignStyle(QToolButton *button, int value)
     setLook(button, value, assignOnStyle, assignOffStyle);
 }
 
-void setSendButtonStyle(QToolButton *button, bool selected)
+void setSendButtonStyle(QToolButton *button, bool selected, const char *selectedStyle)
 {
-    AllData::applySheet(button, selected ? QString::fromLatin1(sendSelectedStyle) : QString());
+    AllData::applySheet(button, selected ? QString::fromLatin1(selectedStyle) : QString());
 }
 
 int toggleSwitch(int &field)

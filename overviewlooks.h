@@ -21,7 +21,8 @@ extern const char *const phantomOnStyle;
 extern const char *const switchOffStyle;  // mute, PFL and 48 V off
 extern const char *const assignOnStyle;
 extern const char *const assignOffStyle;
-extern const char *const sendSelectedStyle;
+extern const char *const sendSelectedStyle;      // the overview's chosen send button
+extern const char *const slaveSendSelectedStyle; // the slave overview's chosen output selector
 // Scroll bars of the strip row (horizontal) and of the output selectors
 // (vertical).
 extern const char *const stripScrollBarStyle;
@@ -35,7 +36,7 @@ void setPflStyle(QToolButton *button, int value);
 void set48VStyle(QToolButton *button, int value);
 void setAssignStyle(QToolButton *button, int value);
 // Selected: the send-area selection look; otherwise the sheet is cleared.
-void setSendButtonStyle(QToolButton *button, bool selected);
+void setSendButtonStyle(QToolButton *button, bool selected, const char *selectedStyle = sendSelectedStyle);
 
 // Null-safe widget writes of the refreshes.
 void setText(QLabel *label, const QString &text);

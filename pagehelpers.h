@@ -1,5 +1,9 @@
 #pragma once
 // Small rules shared by the channel pages and the overview pages.
+#include <QObject>
+
+#include "protocol.h"
+
 class QMenu;
 class QSignalMapper;
 class QToolButton;
@@ -40,5 +44,16 @@ struct ModeSaveMenu {
 };
 ModeSaveMenu buildModeSaveMenu(QWidget *page, QToolButton *button, const char *context, const char *userText,
                                int firstId, const char *exportText = nullptr, int exportId = 0);
+
+// Emits the page's CommunicationWrite(ack, frame) with the pair, unless the
+// store could not build the command (an empty frame): that is never sent.
+template <class Page>
+bool emitFrame(Page *page, const FramePair &pair)
+{
+    if (pair.frame.isEmpty())
+        return false;
+    emit page->CommunicationWrite(pair.ack, pair.frame);
+    return true;
+}
 
 } // namespace PageRules

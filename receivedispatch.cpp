@@ -65,6 +65,7 @@ enum Range : quint8 {
     R_SFX,    // slave effect returns, 117 .. 118
     R_SOUT,   // slave outputs, 119 .. 126
     R_SALL,   // 100 .. 115 and 117 .. 126: slave routing columns
+    R_SLAVE,  // 100 .. 126: every slave channel, the digital one too
     R_MASTER  // 0 .. mainChannel: bridge columns
 };
 
@@ -140,7 +141,9 @@ bool resolve(Range r, Hit &h)
         h.col = ch - A::slaveInputChannel1;
         return true;
     case R_SALL:
-        if (!within(ch, A::slaveInputChannel1, A::slaveOutputChannel8, 29) || ch == A::slaveDigitalChannel)
+    case R_SLAVE:
+        if (!within(ch, A::slaveInputChannel1, A::slaveOutputChannel8, 29)
+            || (r == R_SALL && ch == A::slaveDigitalChannel))
             return false;
         h.col = ch - A::slaveInputChannel1;
         return true;
@@ -476,7 +479,7 @@ const ParamRow masterRows[] = {
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendAux, h, h.b(2), h.b(3), "aux row"); }}}},
     {MSG_SLAVE_SEND_PFL, 3, F_BYTES, 0, false, {
-        {R_SALL, STORE(sendTable().slaveSendPfl[h.col] = quint8(h.b(2)))}}},
+        {R_SLAVE, STORE(sendTable().slaveSendPfl[h.col] = quint8(h.b(2)))}}},
     {MSG_SLAVE_SEND_LR, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }}}},
     {MSG_SLAVE_SEND_OUT, 4, F_BYTES, 0, false, {
@@ -568,7 +571,7 @@ const ParamRow slaveRows[] = {
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendAux, h, h.b(2), h.b(3), "aux row"); }}}},
     {MSG_SLAVE_SEND_PFL, 3, F_BYTES, 0, false, {
-        {R_SALL, STORE(sendTable().slaveSendPfl[h.col] = quint8(h.b(2)))}}},
+        {R_SLAVE, STORE(sendTable().slaveSendPfl[h.col] = quint8(h.b(2)))}}},
     {MSG_SLAVE_SEND_LR, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }}}},
     {MSG_SLAVE_SEND_OUT, 4, F_BYTES, 0, false, {

@@ -92,7 +92,10 @@ quint8 *locate(Table table, int channel, int row, bool log)
 FramePair frameOf(Table table, int channel, int row)
 {
     const Shape s = shapeOf(table);
-    return A::buildCommandPair(s.command, channel, s.rows == 0 ? -1 : row, -1);
+    const int type = s.rows == 0 ? -1 : row;
+    // The bridge tables are the master console's; the slave tables follow the route.
+    return masterSide(table) ? A::buildMasterCommandPair(s.command, channel, type, -1)
+                             : A::buildCommandPair(s.command, channel, type, -1);
 }
 
 } // namespace

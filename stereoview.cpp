@@ -15,6 +15,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "stereoviewform.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -80,7 +81,7 @@ Input_Param &StereoView::record() const
 void StereoView::send(int command, int type)
 {
     const FramePair pair = CS::command(command, channel, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 Input_Param *StereoView::gainPartner() const
@@ -120,7 +121,7 @@ void StereoView::loadChannel(int ch)
     editEnabled = false;
     setFocus(Qt::OtherFocusReason);
     const Input_Param &r = record();
-    ui->toolButton_48V->setVisible(ch < A::stereo1Channel);
+    ui->toolButton_48V->hide(); // no stereo channel has 48 V
     eq.beginLoad();
     ui->label_Gain->setText(A::inputGainText(r.inputGain));
     ui->horizontalSlider_Gain->setValue(r.inputGain);

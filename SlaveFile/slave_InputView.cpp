@@ -172,7 +172,7 @@ Input_Param &SlaveInputView::record() const
 void SlaveInputView::send(int command, int type)
 {
     const FramePair pair = CS::command(command, A::slaveInputChannel1 + channelIndex, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void SlaveInputView::showDelay()
@@ -394,7 +394,7 @@ void SlaveInputView::CopyMenu_slot(QAction *action)
     // The frame names exactly this copy's one target.
     A::copyTargets = QByteArray(1, char(A::slaveInputChannel1 + k));
     const FramePair pair = CS::command(CMD_COPY, 246, k);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
     CS::copyKeepingStrip(A::slaveInputParams[k], record());
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
 }

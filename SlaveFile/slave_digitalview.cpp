@@ -12,6 +12,7 @@
 #include "ddoublespinbox.h"
 #include "dslider.h"
 #include "slavedigitalviewform.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -105,7 +106,7 @@ Input_Param *SlaveDigitalView::record() const
 void SlaveDigitalView::send(int command, int type)
 {
     const FramePair pair = CS::command(command, A::slaveInputChannel1 + channelIndex, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 bool SlaveDigitalView::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,7 @@
 #include "overviewlooks.h"
 #include "slave_effviewform.h"
 #include "slave_send.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -49,7 +50,7 @@ SlaveEFF_View::SlaveEFF_View(Chartview *chart, QWidget *parent)
     connect(sendMapper, SIGNAL(mapped(int)), this, SLOT(allSliderSlot_Vol(int)));
 
     engine.reset(new EE::Controls(EE::EngineWidgets::find(this), &slotsEnabled,
-                                  [this](const FramePair &p) { emit CommunicationWrite(p.ack, p.frame); }));
+                                  [this](const FramePair &p) { PageRules::emitFrame(this, p); }));
     const EE::SlotGroups groups = engine->connectSlots(this);
     wahWahMapper = groups.mappers[EE::WahWah];
     distortionMapper = groups.mappers[EE::Distortion];
@@ -110,8 +111,7 @@ void SlaveEFF_View::send(int command, int type)
     if (!loaded())
         return;
     const FramePair pair = CS::command(command, channelNumber(), type);
-    if (!pair.frame.isEmpty())
-        emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 QSlider *SlaveEFF_View::sendLevelSlider(int n) const
@@ -168,8 +168,8 @@ void SlaveEFF_View::loadChannel(int ch)
     const EFF_Param &r = record();
     ui->tabWidget->setCurrentIndex(0);
     ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）效果通道%1").arg(channelIndex + 1));
-    if (A::checkIndex(r.modeId, 1, UserModes, "user mode"))
-        ui->comboBox_UserMode->setCurrentIndex(r.modeId - 1);
+    // A mode id outside the user modes shows no entry, so any choice sends.
+    ui->comboBox_UserMode->setCurrentIndex(r.modeId >= 1 && r.modeId <= UserModes ? r.modeId - 1 : -1);
     engine->refresh();
     eq.beginLoad();
     showSendLevels();

@@ -20,6 +20,7 @@
 #include "slave_outputview.h"
 #include "slavemainviewform.h"
 #include "vumeter2.h"
+#include "pagehelpers.h"
 
 using A = AllData;
 
@@ -35,6 +36,7 @@ Slavemainview::Slavemainview(QWidget *parent)
     , outputPage(nullptr)
     , inputSideActive(true)
     , sendEnabled(true)
+    , selectorsUpdating(false)
 {
     ui->setupUi(this);
     ChannelSections::setupFilterPopup(ui->comboBox_INCH, this);
@@ -122,7 +124,7 @@ void Slavemainview::showStrip(bool input, int ch, bool pflFromSendTable)
 void Slavemainview::sendCommand(int kind, int ch)
 {
     const FramePair pair = A::buildCommandPair(kind, ch, -1, -1);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void Slavemainview::toggleStrip(bool input, bool pfl)
@@ -175,12 +177,13 @@ void Slavemainview::selectInputEntry()
         index = currentInputChannel - A::slaveInputChannel1;
     else if (currentInputChannel >= A::slaveEffChannel1 && currentInputChannel <= A::slaveEffChannel2)
         index = currentInputChannel - A::slaveInputChannel1 - 1;
-    ui->comboBox_INCH->setCurrentIndex(index);
+    ContainerStrips::selectItem(ui->comboBox_INCH, index, selectorsUpdating);
 }
 
 void Slavemainview::selectOutputEntry()
 {
-    ui->comboBox_OUTCH->setCurrentIndex(validOutput() ? currentOutputChannel - A::slaveOutputChannel1 : -1);
+    ContainerStrips::selectItem(ui->comboBox_OUTCH, validOutput() ? currentOutputChannel - A::slaveOutputChannel1 : -1,
+                                selectorsUpdating);
 }
 
 void Slavemainview::showChannel(int ch)
@@ -247,8 +250,8 @@ void Slavemainview::EQ_ViewSizeChange()
 
 void Slavemainview::on_comboBox_INCH_currentIndexChanged(int index)
 {
-    // The page's own filling and re-selecting happen without focus.
-    if (!ui->comboBox_INCH->hasFocus() || index < 0)
+    // Only the user's choice: the page's own changes run under the guard.
+    if (selectorsUpdating || !ui->comboBox_INCH->hasFocus() || index < 0)
         return;
     sendEnabled = false;
     inputSideActive = true;
@@ -263,7 +266,7 @@ void Slavemainview::on_comboBox_INCH_currentIndexChanged(int index)
 
 void Slavemainview::on_comboBox_OUTCH_currentIndexChanged(int index)
 {
-    if (!ui->comboBox_OUTCH->hasFocus() || index < 0)
+    if (selectorsUpdating || !ui->comboBox_OUTCH->hasFocus() || index < 0)
         return;
     inputSideActive = false;
     sendEnabled = false;
@@ -422,18 +425,20 @@ void Slavemainview::changeEvent(QEvent *event)
 
 void Slavemainview::fillInputSelector()
 {
-    ui->comboBox_INCH->clear();
+    QStringList items;
     for (int n = 1; n <= 16; ++n)
-        ui->comboBox_INCH->addItem(QCoreApplication::translate("QLabel", "通道%1").arg(n));
+        items << QCoreApplication::translate("QLabel", "通道%1").arg(n);
     for (int n = 1; n <= 2; ++n)
-        ui->comboBox_INCH->addItem(QCoreApplication::translate("QLabel", "效果%1").arg(n));
+        items << QCoreApplication::translate("QLabel", "效果%1").arg(n);
+    ContainerStrips::fillItems(ui->comboBox_INCH, items, selectorsUpdating);
 }
 
 void Slavemainview::fillOutputSelector()
 {
-    ui->comboBox_OUTCH->clear();
+    QStringList items;
     for (int n = 1; n <= 8; ++n)
-        ui->comboBox_OUTCH->addItem(QCoreApplication::translate("QLabel", "输出") + QString::number(n));
+        items << QCoreApplication::translate("QLabel", "输出") + QString::number(n);
+    ContainerStrips::fillItems(ui->comboBox_OUTCH, items, selectorsUpdating);
 }
 
 void Slavemainview::retranslate()

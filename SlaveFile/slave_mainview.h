@@ -105,6 +105,7 @@ private:
     SlaveOutputView *outputPage;
     bool inputSideActive;
     bool sendEnabled;
+    bool selectorsUpdating; // the page fills or selects its selectors itself
     DetailPageTable pages;
     MainMeterLevels m_meters;
 };

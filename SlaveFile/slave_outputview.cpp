@@ -148,7 +148,7 @@ Output_Param *SlaveOutputView::record() const
 void SlaveOutputView::send(int command, int type)
 {
     const FramePair pair = CS::command(command, A::slaveOutputChannel1 + channelIndex, type);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void SlaveOutputView::setPflStyle(QWidget *button, int pfl)
@@ -248,7 +248,7 @@ void SlaveOutputView::CopyMenu_slot(QAction *action)
         return;
     A::copyTargets = QByteArray(1, char(A::slaveOutputChannel1 + k));
     const FramePair pair = CS::command(CMD_COPY, 246, A::slaveOutputChannel1 + k);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
     CS::copyKeepingStrip(A::slaveOutputParams[k], *record());
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
 }

@@ -126,7 +126,7 @@ void Slave_Send::toggle(RC::Table t, QToolButton *button, int row, RC::Look look
         A::setSwitchStyleFlat(v, button);
     else
         RC::showSwitch(button, v, look);
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 // A level slider of the channel on show. Without a channel the row goes
@@ -142,7 +142,7 @@ void Slave_Send::level(RC::Table t, int row, bool aux)
         return;
     }
     A::setFaderLabel(r.value, RC::value(t, slaveChannel(), row));
-    emit CommunicationWrite(pair.ack, pair.frame);
+    PageRules::emitFrame(this, pair);
 }
 
 void Slave_Send::on_toolButton_ToPFLS_SW_clicked()

@@ -236,7 +236,7 @@ void Slaveselectview::applyFader(int strip)
 void Slaveselectview::setSelectorStyle(int page, bool chosen)
 {
     if (page >= 0 && page < OUTPUTS)
-        setSendButtonStyle(m_selector[page], chosen);
+        setSendButtonStyle(m_selector[page], chosen, slaveSendSelectedStyle);
 }
 
 void Slaveselectview::sendCommand(int kind, int channel, int type)

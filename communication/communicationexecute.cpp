@@ -97,7 +97,12 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
 {
     readTimer = new QTimer;
     connect(readTimer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
-    queue.write = [this](const QByteArray &bytes) { writeDevice(bytes); };
+    // A frame is logged as sent once it was written to an open device; a
+    // resend has its own line.
+    queue.write = [this](const QByteArray &bytes) {
+        if (writeDevice(bytes) && queue.retryCount <= 1 && quint8(bytes.at(CommandFrame::PAYLOAD_POS)) != MSG_POLL)
+            ZP_LOG() << "发送的数据：" << hex(bytes);
+    };
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -194,17 +199,18 @@ void CommunicationExecute::startTick()
         readTimer->start(tickMs);
 }
 
-void CommunicationExecute::writeDevice(const QByteArray &bytes)
+bool CommunicationExecute::writeDevice(const QByteArray &bytes)
 {
     lastRawWrite.clear();
     QIODevice *d = device();
     if (!d || !d->isOpen() || bytes.isEmpty())
-        return;
-    d->write(bytes);
+        return false;
+    const bool written = d->write(bytes) == bytes.size();
     if (auto *socket = qobject_cast<QTcpSocket *>(d))
         socket->flush();
     else if (auto *port = qobject_cast<QSerialPort *>(d))
         port->flush();
+    return written;
 }
 
 // ---- opening and closing ----
@@ -322,14 +328,14 @@ void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
         ZP_LOG() << "frame too short, dropped: " << hex(frame);
         return;
     }
-    if (quint8(frame[9]) != MSG_POLL)
-        ZP_LOG() << "发送的数据：" << hex(frame);
     if (frame.size() > BatchPieceSize && transport == TRANSPORT_SERIAL) {
         dataBatchesWrite(frame);
         return;
     }
-    if (!commDevice)
+    if (!commDevice) {
+        ZP_LOG() << "no open device, frame not sent: " << hex(frame);
         return;
+    }
     if (ack.isEmpty()) {
         ZP_LOG() << "frame without acknowledgement, dropped";
         return;

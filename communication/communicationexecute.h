@@ -113,7 +113,8 @@ private:
     void deliver(const QByteArray &payload);
     void emitCounted(const QByteArray &payload, bool status);
     void dropHeld();
-    void writeDevice(const QByteArray &bytes);
+    // False when nothing or not everything was written.
+    bool writeDevice(const QByteArray &bytes);
     void setOpen(CommDevice *device);
     void startTick();
     void handleItems(FrameParser &from, bool fromBatch);

@@ -242,6 +242,8 @@ public:
     static QByteArray buildExpectedAck();
     // Frame and acknowledgement in one locked step.
     static FramePair buildCommandPair(int kind, int channel, int type, int extra);
+    // The same for the master console: never routed, whatever slavePosition holds.
+    static FramePair buildMasterCommandPair(int kind, int channel, int type, int extra);
     // One batch piece (CMD_BATCH, piece number index of total, from 1) with
     // its acknowledgement; leaves the piece in batchChunkData.
     static FramePair buildBatchChunkPair(const QByteArray &piece, int index, int total);

@@ -564,6 +564,16 @@ FramePair AllData::buildCommandPair(int kind, int channel, int type, int extra)
     return pair;
 }
 
+FramePair AllData::buildMasterCommandPair(int kind, int channel, int type, int extra)
+{
+    QMutexLocker lock(&frameMutex);
+    const int position = slavePosition;
+    slavePosition = 0;
+    const FramePair pair = buildCommandPair(kind, channel, type, extra);
+    slavePosition = position;
+    return pair;
+}
+
 FramePair AllData::buildBatchChunkPair(const QByteArray &piece, int index, int total)
 {
     QMutexLocker lock(&frameMutex);

@@ -403,13 +403,12 @@ void AllData::DataItemInit(const QByteArray &item)
     case ITEM_FX_SEND:
         ZP_PROTO_LOG() << "================" << digitalChannel << " " << lastEffChannel << " "
                  << effChannel1;
-        // Four sends for each channel up to the digital one, on every model;
-        // the digital channel's group is not stored.
-        for (int i = 0; i < c.I; ++i)
+        // Four sends for each channel up to the digital one, on every model,
+        // as the writer lays them out.
+        for (int i = 0; i <= digitalChannel; ++i)
             for (int &v : inputParams[i].fxSendLevel)
                 rd.u8(v);
-        if (size > 4 * (c.I + 1) || size < 4 * c.I)
-            checkLength(rd, id, size, size < 4 * c.I ? 4 * c.I : 4 * (c.I + 1));
+        checkLength(rd, id, size, 4 * (digitalChannel + 1));
         break;
     case ITEM_MAIN_ASSIGN:
         for (int i = 0; i <= lastAuxChannel; ++i) {

@@ -128,6 +128,24 @@ private slots:
         QCOMPARE(b->styleSheet(), offLook);
     }
 
+    // The master console's table: its frames carry no slave route, whatever
+    // page the window shows.
+    void framesAreNeverRouted()
+    {
+        open(4);
+        zptest::WriteRecorder rec(dialog);
+        A::slavePosition = 1;
+        button("toolButton_ToPFLS_SW")->click();
+        button("toolButton_OUT3")->click();
+        button("toolButton_FX2")->click();
+        QCOMPARE(A::slavePosition, 1);
+        A::slavePosition = 0;
+        QCOMPARE(rec.frames.size(), 3);
+        QCOMPARE(zptest::payloadText(rec.frames.at(0)), QString("39 04 7f"));
+        QCOMPARE(zptest::payloadText(rec.frames.at(1)), QString("37 04 02 7f"));
+        QCOMPARE(zptest::payloadText(rec.frames.at(2)), QString("38 04 01 7f"));
+    }
+
     // Any stored value other than 0 shows on and is switched off.
     void nonZeroIsOn()
     {

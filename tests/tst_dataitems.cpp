@@ -510,15 +510,12 @@ private slots:
         AllData::parseDataItems(input);
         QVERIFY(masterStore() == written);
 
-        // Into another store: what the dump carries comes back. The digital
-        // channel's effect sends and the bus EQ entries past the model's
-        // buses are written but not read; carry them over by hand.
-        const Input_Param digital = AllData::inputParams[AllData::digitalChannel];
+        // Into another store: what the dump carries comes back. The bus EQ
+        // entries past the model's buses are written but not read; carry
+        // them over by hand.
         Output_Param buses[AllData::OUTPUT_COUNT];
         std::copy(std::begin(AllData::outputParams), std::end(AllData::outputParams), buses);
         randomStore(seed + 1);
-        std::copy(std::begin(digital.fxSendLevel), std::end(digital.fxSendLevel),
-                  AllData::inputParams[AllData::digitalChannel].fxSendLevel);
         for (int k = AllData::mainChannel - AllData::subChannel1 + 1; k < 12; ++k)
             AllData::outputParams[k] = buses[k];
         input = dump;
@@ -657,27 +654,43 @@ private slots:
         QCOMPARE(AllData::inputParams[34].delay, 9);
     }
 
-    // ZP20 has two effect engines; the sends travel as four per channel as
-    // the dump writer lays them out, and read back into the same store.
-    void fxSendOnZP20()
+    // The sends travel as four per channel, the mono inputs and the digital
+    // channel, on every model (ZP20 has two engines), and read back into
+    // the same records; the digital channel's too.
+    void fxSendOfEveryModel_data()
     {
-        zptest::resetStore(2);
-        for (int i = 0; i <= AllData::digitalChannel; ++i)
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void fxSendOfEveryModel()
+    {
+        QFETCH(int, model);
+        zptest::resetStore(model);
+        const int digital = AllData::digitalChannel;
+        for (int i = 0; i <= digital; ++i)
             for (int k = 0; k < 4; ++k)
-                AllData::inputParams[i].fxSendLevel[k] = 10 * i + k;
+                AllData::inputParams[i].fxSendLevel[k] = 2 * i + k + 1;
         const QByteArray dump = AllData::buildAllDataItems();
         const int at = dump.indexOf(hex("f0f1f2 11"));
         QVERIFY(at > 0);
-        QCOMPARE(dump.mid(at + 4, 8), hex("00010203 0a0b0c0d"));
-        QCOMPARE(dump.mid(at + 4 + 4 * 17, 4), hex("f0f1f213"));
+        QCOMPARE(dump.mid(at + 4, 8), hex("01020304 03040506"));
+        QCOMPARE(dump.mid(at + 4 + 4 * digital, 4),
+                 QByteArray(1, char(2 * digital + 1)) + char(2 * digital + 2) + char(2 * digital + 3) +
+                     char(2 * digital + 4));
+        QCOMPARE(dump.mid(at + 4 + 4 * (digital + 1), 4), hex("f0f1f213"));
         for (Input_Param &r : AllData::inputParams)
-            std::fill(std::begin(r.fxSendLevel), std::end(r.fxSendLevel), 0);
+            std::fill(std::begin(r.fxSendLevel), std::end(r.fxSendLevel), 0xE3);
         QByteArray b = dump;
         AllData::parseDataItems(b);
-        QCOMPARE(AllData::inputParams[1].fxSendLevel[0], 10);
-        QCOMPARE(AllData::inputParams[1].fxSendLevel[3], 13);
-        QCOMPARE(AllData::inputParams[15].fxSendLevel[2], 152);
-        QCOMPARE(AllData::inputParams[16].fxSendLevel[0], 0); // digital: not read back
+        QCOMPARE(AllData::inputParams[1].fxSendLevel[0], 3);
+        QCOMPARE(AllData::inputParams[1].fxSendLevel[3], 6);
+        QCOMPARE(AllData::inputParams[digital - 1].fxSendLevel[2], 2 * (digital - 1) + 3);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(AllData::inputParams[digital].fxSendLevel[k], 2 * digital + k + 1);
+        // The stereo channels are not in the item.
+        QCOMPARE(AllData::inputParams[digital + 1].fxSendLevel[0], 0xE3);
     }
 
     // Values that later select records or widgets are range-checked.

@@ -494,6 +494,8 @@ private slots:
         add("31 slave input aux 7", msg("31 64 07 7f").sets([](StoreImage &s) { s.send.slaveSendAux[7][0] = 127; }).sync({0x31, 100, 7, 127}));
         add("31 slave digital announced only", msg("31 74 00 7f").sync({0x31, 116, 0, 127}));
         add("32 slave input pfl", msg("32 64 7f").sets([](StoreImage &s) { s.send.slaveSendPfl[0] = 127; }).sync({0x32, 100, 127}));
+        add("32 slave digital pfl", msg("32 74 7f").sets([](StoreImage &s) { s.send.slaveSendPfl[16] = 127; }).sync({0x32, 116, 127}));
+        add("32 master channel announced only", msg("32 05 7f").sync({0x32, 5, 127}));
         add("33 slave output right", msg("33 7e 01 7f").sets([](StoreImage &s) { s.send.slaveSendLR[1][26] = 127; }).sync({0x33, 126, 1, 127}));
         add("34 slave effect sub 4", msg("34 75 03 7f").sets([](StoreImage &s) { s.send.slaveSendOut[3][17] = 127; }).sync({0x34, 117, 3, 127}));
         add("35 slave input aux level", msg("35 64 02 5a").sets([](StoreImage &s) { s.send.slaveSendAuxLevel[2][0] = 90; }).sync({0x35, 100, 2, 90}));
@@ -576,6 +578,7 @@ private slots:
         add("19 slave digital announced only", msg("19 74 50").slave().sync({25, 116, 80}));
         add("31 slave output", msg("31 7e 07 7f").slave().sets([](StoreImage &s) { s.send.slaveSendAux[7][26] = 127; }).sync({0x31, 126, 7, 127}));
         add("32 slave effect", msg("32 76 7f").slave().sets([](StoreImage &s) { s.send.slaveSendPfl[18] = 127; }).sync({0x32, 118, 127}));
+        add("32 slave digital", msg("32 74 7f").slave().sets([](StoreImage &s) { s.send.slaveSendPfl[16] = 127; }).sync({0x32, 116, 127}));
         add("33 slave input", msg("33 64 00 7f").slave().sets([](StoreImage &s) { s.send.slaveSendLR[0][0] = 127; }).sync({0x33, 100, 0, 127}));
         add("34 slave input", msg("34 64 03 7f").slave().sets([](StoreImage &s) { s.send.slaveSendOut[3][0] = 127; }).sync({0x34, 100, 3, 127}));
         add("35 slave output", msg("35 7e 07 c8").slave().sets([](StoreImage &s) { s.send.slaveSendAuxLevel[7][26] = 200; }).sync({0x35, 126, 7, 200}));

@@ -40,6 +40,7 @@
 #include "loadfxmode.h"
 #include "mainview.h"
 #include "testutil.h"
+#include "transportlink.h"
 
 using A = AllData;
 using zptest::hexBytes;
@@ -113,25 +114,7 @@ public slots:
 };
 
 // An open link to the console stand-in while it lives.
-struct Link {
-    zptest::ConsoleStandIn console;
-    communication::CommunicationExecute *link = communication::CommunicationExecute::getInstance();
-    bool up()
-    {
-        if (!console.listen())
-            return false;
-        link->setTickInterval(10);
-        QMetaObject::invokeMethod(link, "init", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("127.0.0.1")),
-                                  Q_ARG(int, console.port()));
-        return zptest::pumpUntil([this] { return link->isOpen(); }) && console.waitForClient();
-    }
-    ~Link()
-    {
-        QMetaObject::invokeMethod(link, "Close", Qt::QueuedConnection);
-        zptest::pumpUntil([this] { return !link->isOpen(); });
-        zptest::flushDeferredDeletes();
-    }
-};
+using Link = zptest::TransportLink;
 
 } // namespace
 

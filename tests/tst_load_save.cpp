@@ -21,6 +21,7 @@
 #include "load_save.h"
 #include "mainwindow.h"
 #include "testutil.h"
+#include "transportlink.h"
 
 using A = AllData;
 using zptest::hexBytes;
@@ -180,6 +181,8 @@ private slots:
 
     void highlightFollowsTheCurrentScene()
     {
+        zptest::TransportLink linked;
+        QVERIFY(linked.up());
         Load_Save d;
         d.setPageType(100);
         d.show(); // the console has not reported yet: scene 1
@@ -228,6 +231,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QByteArray, payload);
+        zptest::TransportLink linked;
+        QVERIFY(linked.up());
         Load_Save d;
         QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy changed(&d, SIGNAL(sigDataChange()));
@@ -244,19 +249,31 @@ private slots:
         QVERIFY(!d.isVisible());
     }
 
-    void storeNeedsALink()
+    // With no link, storing and recalling only warn: nothing is sent and the
+    // current scene stays.
+    void storeAndRecallNeedALink_data()
     {
+        QTest::addColumn<int>("page");
+        QTest::newRow("store") << 200;
+        QTest::newRow("recall") << 100;
+    }
+    void storeAndRecallNeedALink()
+    {
+        QFETCH(int, page);
         QVERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
         Load_Save d;
         QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        d.setPageType(200);
+        d.setPageType(page);
         d.show();
         zptest::answerNextMessageBox(QMessageBox::Ok);
         d.modeButton(6)->click();
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("请先连接到设备!"));
         QCOMPARE(zptest::lastAnsweredBox().title, QStringLiteral("ZP32"));
         QCOMPARE(sent.count(), 0);
+        QCOMPARE(A::currentScene, 1);
         QVERIFY(!d.isVisible());
+        d.show();
+        QCOMPARE(highlightedScenes(d), QList<int>{1});
     }
 
     void storeOnALinkedConsole()

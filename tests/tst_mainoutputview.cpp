@@ -232,6 +232,34 @@ private slots:
         Q_UNUSED(before);
     }
 
+    // The main bus has no L and R switches: their ids, and any other id
+    // outside the page's switches, change nothing and send nothing.
+    void switchIdsOutsideThePage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("L") << 0;
+        QTest::newRow("R") << 1;
+        QTest::newRow("below") << -1;
+        QTest::newRow("between") << 50;
+        QTest::newRow("above") << 103;
+    }
+    void switchIdsOutsideThePage()
+    {
+        QFETCH(int, id);
+        Page p;
+        p.view.loadChannel(A::mainChannel);
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        const Output_Param before = mainRecord();
+        p.view.allButtonSlot_SW(id);
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(std::memcmp(&before, &mainRecord(), sizeof before) == 0);
+        // The page's own switches still act.
+        p.view.allButtonSlot_SW(102);
+        QCOMPARE(zptest::sentPayloads(sent),
+                 QList<QByteArray>{zptest::hexBytes("18 33") + char(mainRecord().phaseInvert)});
+        QVERIFY(mainRecord().phaseInvert != before.phaseInvert);
+    }
+
     void nothingBeforeALoad()
     {
         Page p;

@@ -6,10 +6,31 @@
 #include "pagehelpers.h"
 #include "testutil.h"
 
+// A page's send signal alone.
+class Sender : public QObject
+{
+    Q_OBJECT
+signals:
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
+};
+
 class TestPageRules : public QObject
 {
     Q_OBJECT
 private slots:
+    // A command the store could not build leaves the page as nothing.
+    void emptyFramesAreNotEmitted()
+    {
+        Sender page;
+        QSignalSpy sent(&page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        QVERIFY(!PageRules::emitFrame(&page, FramePair{}));
+        QVERIFY(!PageRules::emitFrame(&page, FramePair{QByteArray("ack"), QByteArray()}));
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(PageRules::emitFrame(&page, FramePair{QByteArray("ack"), QByteArray("frame")}));
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(1).toByteArray(), QByteArray("frame"));
+    }
+
     void toggle_data()
     {
         QTest::addColumn<int>("stored");

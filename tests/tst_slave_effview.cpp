@@ -354,6 +354,34 @@ private slots:
         QCOMPARE(sent.count(), 1);
     }
 
+    // The box shows the loaded engine's mode, or no entry for a mode id
+    // outside User-1..User-20, so that choosing the other engine's mode sends.
+    void userModeBoxFollowsTheEngine_data()
+    {
+        QTest::addColumn<int>("otherMode");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("no mode") << 0 << -1;
+        QTest::newRow("past the user modes") << 21 << -1;
+        QTest::newRow("User-12") << 12 << 11;
+    }
+    void userModeBoxFollowsTheEngine()
+    {
+        QFETCH(int, otherMode);
+        QFETCH(int, entry);
+        A::slaveEffParams[0].modeId = 5;
+        A::slaveEffParams[1].modeId = quint8(otherMode);
+        page->loadChannel(A::slaveEffChannel1);
+        QCOMPARE(page->form()->comboBox_UserMode->currentIndex(), 4);
+        QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        page->loadChannel(A::slaveEffChannel2);
+        QCOMPARE(page->form()->comboBox_UserMode->currentIndex(), entry);
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(A::slaveEffParams[1].modeId, quint8(otherMode));
+        page->form()->comboBox_UserMode->setCurrentIndex(4);
+        QCOMPARE(A::slaveEffParams[1].modeId, quint8(5));
+        QCOMPARE(zptest::sentPayloads(sent), QList<QByteArray>{hexBytes("E2 01 1F 76 05")});
+    }
+
     // Without a link the save sends nothing and says so.
     void userModeSaveNeedsALink()
     {

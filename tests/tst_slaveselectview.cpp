@@ -34,6 +34,12 @@ QString look(const char *style)
     return QString::fromLatin1(style);
 }
 
+// The chosen output selector's sheet as the page's description gives it,
+// its transparent background written rgba.
+const QString chosenSelectorLook = QStringLiteral(
+    "QToolButton    {        border: 0px;        border-bottom:1px solid  rgb(80,80,80);        "
+    "color: rgb(220,220, 220);        background-color: rgba(0, 47, 83,0);    }");
+
 // The routed parameter payload of slave position 1.
 QByteArray routed(int code, int channel, std::initializer_list<int> values)
 {
@@ -315,7 +321,7 @@ private slots:
         button("toolButton_SUB1_S")->click();
         QCOMPARE(page->outputPage(), 0);
         QCOMPARE(slider("horizontalSlider_SUB1")->value(), 22);
-        QCOMPARE(button("toolButton_SUB1_S")->styleSheet(), look(OverviewLooks::sendSelectedStyle));
+        QCOMPARE(button("toolButton_SUB1_S")->styleSheet(), chosenSelectorLook);
         A::slaveOutputParams[0].fader = 33;
         button("toolButton_SUB1_S")->click();
         QCOMPARE(slider("horizontalSlider_SUB1")->value(), 22);
@@ -326,7 +332,7 @@ private slots:
         QCOMPARE(slider("horizontalSlider_SUB5")->value(), 55);
         QCOMPARE(label("label_SUB5")->text(), A::faderLabelText(55));
         QVERIFY(button("toolButton_SUB1_S")->styleSheet().isEmpty());
-        QCOMPARE(button("toolButton_SUB5_S")->styleSheet(), look(OverviewLooks::sendSelectedStyle));
+        QCOMPARE(button("toolButton_SUB5_S")->styleSheet(), chosenSelectorLook);
         QCOMPARE(sent.count(), 0);
 
         // A full refresh re-applies the chosen output from the store.
@@ -334,7 +340,7 @@ private slots:
         page->updateAll();
         QCOMPARE(page->outputPage(), 4);
         QCOMPARE(slider("horizontalSlider_SUB5")->value(), 66);
-        QCOMPARE(button("toolButton_SUB5_S")->styleSheet(), look(OverviewLooks::sendSelectedStyle));
+        QCOMPARE(button("toolButton_SUB5_S")->styleSheet(), chosenSelectorLook);
         QCOMPARE(sent.count(), 0);
     }
 

@@ -676,6 +676,24 @@ private slots:
         QCOMPARE(A::inputParams[st2()].phantom48V, 0);
     }
 
+    // Asked to load a channel it does not serve, the page keeps its stereo
+    // channel and 48 V hidden. A Yes to the question sends nothing: the
+    // store builds no 48 V frame for a stereo channel.
+    void phantomHiddenWhateverIsLoaded()
+    {
+        Page p;
+        p.view.loadChannel(st1());
+        p.view.loadChannel(5);
+        QCOMPARE(p.view.currentChannelIndex(), st1());
+        QToolButton *button = p.w<QToolButton>("toolButton_48V");
+        QVERIFY(button->isHidden());
+        QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        zptest::answerNextMessageBox(QMessageBox::Yes);
+        button->click();
+        QCOMPARE(zptest::lastAnsweredBox().text, QString::fromUtf8("正在操作48V？"));
+        QCOMPARE(sent.count(), 0);
+    }
+
     // ---- a page without a channel ----
 
     void nothingBeforeAChannelIsLoaded()

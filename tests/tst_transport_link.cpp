@@ -483,8 +483,9 @@ void TestTransportLink::lostTcpPeer()
     QCOMPARE(r.link.queueState().size(), 0);
 }
 
-// Every frame handed in is logged, even while closed; a poll is queued and
-// acknowledged like any frame but not logged.
+// A frame is logged as sent once it was written to an open device, never
+// while closed; a poll is queued and acknowledged like any frame but not
+// logged.
 void TestTransportLink::sentFramesLoggedButNotPolls()
 {
     Rig r;
@@ -511,9 +512,11 @@ void TestTransportLink::sentFramesLoggedButNotPolls()
     QCOMPARE(r.console.arrivals().last().payload, hexBytes("FA"));
     QVERIFY(r.link.queueState().idle()); // the poll was acknowledged
     const QStringList sent = lines.filter(QStringLiteral("发送的数据："));
-    QCOMPARE(sent.size(), 2);
-    QVERIFY(sent[0].endsWith(QString::fromLatin1(closedFrame.toHex(' '))));
-    QVERIFY(sent[1].endsWith(QString::fromLatin1(fader.toHex(' '))));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent[0].endsWith(QString::fromLatin1(fader.toHex(' '))));
+    const QStringList closed = lines.filter(QString::fromLatin1(closedFrame.toHex(' ')));
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(closed[0].contains(QStringLiteral("not sent")));
 }
 
 // Serial link: a frame longer than 200 bytes goes out as batch pieces of 200
