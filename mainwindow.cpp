@@ -24,6 +24,7 @@
 #include "feedbackdialog.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
+#include "linkup.h"
 #include "load_save.h"
 #include "log.h"
 #include "mainview.h"
@@ -168,9 +169,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     keepAliveTimer = new QTimer(this);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
-    slaveDataTimer = new QTimer(this);
-    slaveDataTimer->setSingleShot(true);
-    connect(slaveDataTimer, &QTimer::timeout, this, &MainWindow::slaveDataTimedOut);
+    linkSteps = std::make_unique<LinkUp>(
+        [this](int kind, int channel, int type, int extra) { sendCommand(kind, channel, type, extra); },
+        [this](LinkUp::Step) { linkStepTimedOut(); }, [this] { slaveDataTimedOut(); });
 
     loadNetworkSettings();
     buildStatusBar();
@@ -720,6 +721,10 @@ void MainWindow::connectTransport()
     connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
     connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+    connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
+        if (linkSteps)
+            linkSteps->acknowledged(frame);
+    });
 }
 
 void MainWindow::sendCommand(int kind, int channel, int type, int extra)
@@ -778,12 +783,11 @@ void MainWindow::showUnlinked()
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
-    linkRequested = false;
     slaveDataPending = true;
     connected = 0;
     skipCloseConfirm = false;
     networkAttempts = 0;
-    slaveDataTimer->stop();
+    linkSteps->reset();
     resetBatch();
     mainView->hideAllExpand();
     slaveLabel->hide();
@@ -806,16 +810,14 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case INIT_SERIAL_OPEN:
-        linkRequested = false;
         transportKind = 0;
         resetBatch();
-        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        linkSteps->deviceOpened();
         break;
     case INIT_NETWORK_OPEN:
-        linkRequested = false;
         transportKind = 1;
         resetBatch();
-        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        linkSteps->deviceOpened();
         break;
     case INIT_SERIAL_FAILED:
         ZP_LOG() << "-1-1-1-1-1-1-1";
@@ -837,7 +839,7 @@ void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case COMM_LINK_FAILED:
-        linkRequested = false;
+        linkSteps->reset();
         hideLabel();
         networkAttempts = 0;
         showBoxOnce(QLabel::tr("联机失败!"), [] {
@@ -847,7 +849,7 @@ void MainWindow::CommunicationCheckout(int code)
         emit commclose();
         break;
     case COMM_WRONG_MODEL:
-        linkRequested = false;
+        linkSteps->reset();
         hideLabel();
         networkAttempts = 0;
         showInformationOnce(this, QLabel::tr("请检查当前机型!"));
@@ -858,6 +860,7 @@ void MainWindow::CommunicationCheckout(int code)
     case COMM_PORT_LOST:
         if (connected == 0 && (code == COMM_PORT_LOST || networkAttempts <= 1)) {
             // Still searching: this candidate failed, try the next one.
+            linkSteps->reset();
             connectNextPort();
             break;
         }
@@ -903,21 +906,8 @@ void MainWindow::CommunicationData(QByteArray payload)
     switch (code) {
     case MSG_IDENTIFY:
         ZP_LOG() << "DEVICES_ID succ : ";
-        if (connected == 1 || linkRequested) // a late reply to a resent request
-            break;
-        if (payload.size() < 3) {
-            ZP_LOG() << "model reply of " << payload.size() << " bytes ignored";
-            break;
-        }
-        if (AllData::mixerModel >= 0 && AllData::mixerModel <= 2) {
-            static const quint8 ids[3] = {0x32, 0x24, 0x20};
-            if (quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel]) {
-                linkRequested = true;
-                sendCommand(CMD_SYSTEM, 0xF0, 0x7F);
-            }
-            else
-                CommunicationCheckout(COMM_WRONG_MODEL);
-        }
+        if (linkSteps->modelReply(payload) == LinkUp::WrongModel)
+            CommunicationCheckout(COMM_WRONG_MODEL);
         break;
     case MSG_LINK_STATE:
         handleLinkState(payload);
@@ -961,8 +951,12 @@ void MainWindow::handleLinkState(const QByteArray &p)
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
+    if (what == 0xF0 && !linkSteps->linkAsked()) {
+        ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+        return;
+    }
     if (what == 0xF0 && state == 0x7F) {
-        if (connected == 1) // the same acceptance again: the link stands
+        if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
         portNames.clear();
         linkInitPending = true;
@@ -976,7 +970,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
         setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
         connectAction->setText(QLabel::tr("断开"));
         setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
+        linkSteps->requestDump();
     } else if (what == 0xF0 && state == 0x7E) {
         connected = 0;
         CommunicationCheckout(COMM_LINK_FAILED);
@@ -997,6 +991,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
                 setEnabled(true);
             }
         } else if (state == 0x00) {
+            linkSteps->consoleBusy();
             setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
         }
         keepAliveTimer->start(3000);
@@ -1122,6 +1117,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
     if (block == DATA_DUMP) {
         QByteArray items = p.mid(2);
         AllData::parseDataItems(items);
+        linkSteps->dumpTaken();
         DataInit();
         updateLinkModeMenu(AllData::linkMode);
         if (isShown(mainView))
@@ -1141,7 +1137,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
     } else if (block == DATA_SLAVE) {
         writeStatusAck();
         slaveDataPending = false;
-        slaveDataTimer->stop();
+        linkSteps->slaveDataTaken();
         AllData::parseSlaveData(p.mid(2));
         if (isShown(slaveMainView)) {
             ZP_LOG() << "经过" << AllData::currentChannel;
@@ -1171,7 +1167,7 @@ void MainWindow::DataInit()
     qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
     if (AllData::slavePresent != 0) {
         slaveLabel->show();
-        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+        linkSteps->requestSlaveData(false);
     }
 }
 
@@ -1228,9 +1224,8 @@ void MainWindow::requestSlaveData()
     setLabel(QLabel::tr("正在连接到从机，请稍等。"));
     const int position = AllData::slavePosition;
     AllData::slavePosition = 0; // the request itself is never routed
-    sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+    linkSteps->requestSlaveData(true);
     AllData::slavePosition = position;
-    slaveDataTimer->start(slaveDataTimeoutMs);
 }
 
 // The slave data did not come while the link stayed up: give the window back
@@ -1239,10 +1234,19 @@ void MainWindow::slaveDataTimedOut()
 {
     if (connected == 0)
         return;
-    ZP_LOG() << "no slave data within " << slaveDataTimeoutMs << " ms, window enabled again";
+    ZP_LOG() << "window enabled again without the slave data";
     hideLabel();
     setEnabled(true);
     keepAliveTimer->start(3000);
+}
+
+// A link-up request acknowledged and never answered: the attempt ends as a
+// refused link does, and the next Connect starts afresh.
+void MainWindow::linkStepTimedOut()
+{
+    connected = 0;
+    CommunicationCheckout(COMM_LINK_FAILED);
+    linkFailureReset();
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()

@@ -29,6 +29,7 @@ class Load_Save;
 class TitelAllLevel;
 class ReceiveSink;
 class ReceiveDispatch;
+class LinkUp;
 
 class MainWindow : public QMainWindow
 {
@@ -52,6 +53,8 @@ public:
     // the same text is still showing: a burst of console messages that each
     // ask for a box opens one, not one inside the other.
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
+    // The link-up steps and their waits.
+    LinkUp &linkUpSteps() const { return *linkSteps; }
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
@@ -131,6 +134,7 @@ private:
     bool handleBatchPiece(const QByteArray &p);
     void resetBatch();
     void slaveDataTimedOut();
+    void linkStepTimedOut();
     bool dispatchParameter(const QByteArray &p, bool slave);
 
     bool handleSlaveRelay(const QByteArray &p);
@@ -155,7 +159,7 @@ private:
     Auto_Mixer *autoMixerDialog = nullptr;
     Load_Save *loadSaveDialog = nullptr;
     QTimer *keepAliveTimer = nullptr;
-    QTimer *slaveDataTimer = nullptr;
+    std::unique_ptr<LinkUp> linkSteps;
     QSet<QString> openBoxes;
     QSize formMinimumSize;
     QLabel *overlayLabel = nullptr;
@@ -198,9 +202,7 @@ public:
     bool skipCloseConfirm = false;
     int networkAttempts = 0;
     bool linkInitPending = false;
-    bool linkRequested = false; // the link request of this attempt went out
     bool slaveDataPending = true;
-    int slaveDataTimeoutMs = 5000; // wait for the slave data before the window is given back
     int mp3State = -1;
     QByteArray batchBuffer;
     int lastBatchIndex = 0;

@@ -117,6 +117,7 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
     readTimer = new QTimer;
     connect(readTimer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
     queue.write = [this](const QByteArray &bytes) { writeDevice(bytes); };
+    queue.acknowledged = [this](const QByteArray &frame) { emit acknowledged(frame); };
 }
 
 CommunicationExecute::~CommunicationExecute()

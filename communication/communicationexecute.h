@@ -95,6 +95,8 @@ signals:
     void response(QByteArray);
     void exception_signals(int);
     void InitStatus(int);
+    // A frame of the program's that the console acknowledged.
+    void acknowledged(QByteArray frame);
 
 public slots:
     void onWrite(QByteArray bytes);
