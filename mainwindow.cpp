@@ -43,7 +43,7 @@ namespace {
 // An information box with an Ok button over the window, one of a kind at a time.
 void showInformationOnce(MainWindow *w, const QString &text)
 {
-    w->showBoxOnce(text, [w, &text] { QMessageBox::information(w, AllData::mixerTitle, text, QMessageBox::Ok); });
+    w->showBoxOnce(text, [w, text] { QMessageBox::information(w, AllData::mixerTitle, text, QMessageBox::Ok); });
 }
 
 const int inputEqFreq[5] = {50, 155, 512, 2000, 7508};
@@ -759,7 +759,7 @@ void MainWindow::Actoin_Connect()
         emit commclose();
         if (slavePageShown()) {
             const QString text = QLabel::tr("从机连接已断开!");
-            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
+            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
             on_toolButton_MAIN_SLAVE_clicked();
         }
         return;
@@ -1063,14 +1063,31 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
 // whenever a link starts or ends, the next piece 1 begins a new one.
 bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &open)
 {
-    if (openBoxes.contains(text)) {
+    if (openBoxes.contains(text) || waitingBoxTexts.contains(text)) {
         ZP_LOG() << "box already showing, not opened again: " << text;
+        return false;
+    }
+    if (!openBoxes.isEmpty()) {
+        // One box at a time: this one follows once the one showing is closed.
+        waitingBoxTexts << text;
+        waitingBoxes << open;
         return false;
     }
     openBoxes.insert(text);
     open();
     openBoxes.remove(text);
+    if (!waitingBoxes.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::showNextBox);
     return true;
+}
+
+void MainWindow::showNextBox()
+{
+    if (waitingBoxes.isEmpty() || !openBoxes.isEmpty())
+        return;
+    const QString text = waitingBoxTexts.takeFirst();
+    const std::function<void()> open = waitingBoxes.takeFirst();
+    showBoxOnce(text, open);
 }
 
 void MainWindow::resetBatch()
@@ -1132,7 +1149,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
             // answer to a resent request) must not open a second box.
             linkInitPending = false;
             const QString text = QLabel::tr("数据更新完成!");
-            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
+            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
         }
     } else if (block == DATA_SLAVE) {
         writeStatusAck();
@@ -1423,7 +1440,7 @@ void MainWindow::parseStatusTail(QByteArray tail)
         slaveDataPending = true;
         slaveLabel->hide();
         const QString text = QLabel::tr("从机连接已断开!");
-        showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
+        showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
     }
 
     const QByteArray mp3 = tail.mid(r.pos());

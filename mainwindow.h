@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <QList>
 #include <memory>
 
 class QAction;
@@ -50,8 +51,9 @@ public:
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
     // Runs open (which shows a message box with this text) unless a box with
-    // the same text is still showing: a burst of console messages that each
-    // ask for a box opens one, not one inside the other.
+    // the same text is showing or waiting: a burst of console messages that
+    // each ask for a box opens one, not one inside the other. While another
+    // box is showing, this one waits until it is closed (false returned).
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
@@ -135,6 +137,7 @@ private:
     void resetBatch();
     void slaveDataTimedOut();
     void linkStepTimedOut();
+    void showNextBox();
     bool dispatchParameter(const QByteArray &p, bool slave);
 
     bool handleSlaveRelay(const QByteArray &p);
@@ -161,6 +164,8 @@ private:
     QTimer *keepAliveTimer = nullptr;
     std::unique_ptr<LinkUp> linkSteps;
     QSet<QString> openBoxes;
+    QStringList waitingBoxTexts;
+    QList<std::function<void()>> waitingBoxes;
     QSize formMinimumSize;
     QLabel *overlayLabel = nullptr;
     QLabel *linkIconLabel = nullptr;

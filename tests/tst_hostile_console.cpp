@@ -1,8 +1,10 @@
 // A console on 127.0.0.1 that links properly and then misbehaves: bursts of
-// messages that each ask for a message box, and bytes out of range.
+// messages that each ask for a message box, boxes of different kinds, and
+// bytes out of range.
 #include <QtTest>
 
 #include "alldata.h"
+#include "communicationexecute.h"
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
@@ -101,6 +103,40 @@ private slots:
         } else {
             QCOMPARE(window->connected, 0);
         }
+    }
+
+    // A refused link and a failed data update back to back: one box at a
+    // time, the second once the first is closed.
+    void boxesOfDifferentKindsShowOneAtATime()
+    {
+        bench.link.play(zptest::ConsoleLink::roleOf(0));
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        auto *transport = communication::CommunicationExecute::getInstance();
+        boxes->hold(true);
+        // Both messages are handled once the link is closed; the first box
+        // is still open then. Looked at from a timer, since the box runs on
+        // top of the test; boxes stacked on each other may keep the link
+        // open, so the look is taken after a while in any case.
+        int showingWhenHandled = -1;
+        int looks = 0;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (showingWhenHandled < 0 && (!transport->isOpen() || ++looks > 250)) {
+                showingWhenHandled = boxes->showing();
+                boxes->hold(false);
+            }
+        });
+        probe.start(20);
+        console->sendFrame(hexBytes("F1 F0 7E"));
+        console->sendFrame(hexBytes("F1 F2 7E"));
+        QTRY_VERIFY_WITH_TIMEOUT(showingWhenHandled >= 0 && boxes->seen().size() >= 2 && boxes->showing() == 0,
+                                 20000);
+        QCOMPARE(showingWhenHandled, 1);
+        QCOMPARE(boxes->mostAtOnce(), 1);
+        QCOMPARE(boxes->seen(), QStringList({QString::fromUtf8("联机失败!"), QString::fromUtf8("数据更新异常!")}));
+        QCOMPARE(window->connected, 0);
+        QVERIFY(window->isEnabled());
     }
 
     void outOfRangeBytesAreNotStored()
