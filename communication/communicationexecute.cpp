@@ -508,6 +508,7 @@ void CommunicationExecute::holdFrame(const QByteArray &payload)
                 heldByteCount -= heldFrames[i].size();
                 heldFrames.removeAt(i);
                 --heldCount;
+                --heldPages;
                 break; // at most one of a kind is held
             }
         }
@@ -515,8 +516,10 @@ void CommunicationExecute::holdFrame(const QByteArray &payload)
     heldFrames.append(payload);
     heldByteCount += payload.size();
     ++heldCount;
+    if (redrawsPages(payload))
+        ++heldPages;
     // Light payloads are never dropped: each is a change nothing else repeats.
-    for (int i = 0; i < heldFrames.size() && heldByteCount.load() > HeldBytesLimit;) {
+    for (int i = 0; heldPages > 0 && heldByteCount.load() > HeldBytesLimit;) {
         if (!redrawsPages(heldFrames[i])) {
             ++i;
             continue;
@@ -526,6 +529,7 @@ void CommunicationExecute::holdFrame(const QByteArray &payload)
         heldByteCount -= heldFrames[i].size();
         heldFrames.removeAt(i);
         --heldCount;
+        --heldPages;
     }
 }
 
@@ -534,6 +538,8 @@ QByteArray CommunicationExecute::takeHeldFrame()
     const QByteArray p = heldFrames.takeFirst();
     heldByteCount -= p.size();
     --heldCount;
+    if (redrawsPages(p))
+        --heldPages;
     return p;
 }
 
@@ -567,6 +573,7 @@ void CommunicationExecute::releaseHeld()
 void CommunicationExecute::dropHeld()
 {
     heldFrames.clear();
+    heldPages = 0;
     heldStatus.clear();
     heldCount.store(0);
     heldByteCount.store(0);

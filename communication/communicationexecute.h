@@ -141,6 +141,7 @@ private:
 
     // Paced delivery of received payloads.
     QList<QByteArray> heldFrames;
+    int heldPages = 0; // of heldFrames, those that redraw whole pages
     QByteArray heldStatus;
     std::atomic<int> heldCount{0};
     std::atomic<qint64> heldByteCount{0};
