@@ -24,6 +24,7 @@
 #include "feedbackdialog.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
+#include "linkup.h"
 #include "load_save.h"
 #include "log.h"
 #include "mainview.h"
@@ -42,7 +43,7 @@ namespace {
 // An information box with an Ok button over the window, one of a kind at a time.
 void showInformationOnce(MainWindow *w, const QString &text)
 {
-    w->showBoxOnce(text, [w, &text] { QMessageBox::information(w, AllData::mixerTitle, text, QMessageBox::Ok); });
+    w->showBoxOnce(text, [w, text] { QMessageBox::information(w, AllData::mixerTitle, text, QMessageBox::Ok); });
 }
 
 const int inputEqFreq[5] = {50, 155, 512, 2000, 7508};
@@ -169,9 +170,9 @@ MainWindow::MainWindow(QWidget *parent)
     keepAliveTimer = new QTimer(this);
     keepAliveTimer->setInterval(keepAliveMs);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
-    slaveDataTimer = new QTimer(this);
-    slaveDataTimer->setSingleShot(true);
-    connect(slaveDataTimer, &QTimer::timeout, this, &MainWindow::slaveDataTimedOut);
+    linkSteps = std::make_unique<LinkUp>(
+        [this](int kind, int channel, int type, int extra) { sendCommand(kind, channel, type, extra); },
+        [this](LinkUp::Step) { linkStepTimedOut(); }, [this] { slaveDataTimedOut(); });
 
     loadNetworkSettings();
     buildStatusBar();
@@ -721,6 +722,10 @@ void MainWindow::connectTransport()
     connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
     connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+    connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
+        if (linkSteps)
+            linkSteps->acknowledged(frame);
+    });
 }
 
 void MainWindow::sendCommand(int kind, int channel, int type, int extra)
@@ -755,7 +760,7 @@ void MainWindow::Actoin_Connect()
         emit commclose();
         if (slavePageShown()) {
             const QString text = QLabel::tr("从机连接已断开!");
-            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
+            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
             on_toolButton_MAIN_SLAVE_clicked();
         }
         return;
@@ -779,12 +784,11 @@ void MainWindow::showUnlinked()
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
-    linkRequested = false;
     slaveDataPending = true;
     connected = 0;
     skipCloseConfirm = false;
     networkAttempts = 0;
-    slaveDataTimer->stop();
+    linkSteps->reset();
     resetBatch();
     mainView->hideAllExpand();
     slaveLabel->hide();
@@ -807,16 +811,14 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case INIT_SERIAL_OPEN:
-        linkRequested = false;
         transportKind = 0;
         resetBatch();
-        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        linkSteps->deviceOpened();
         break;
     case INIT_NETWORK_OPEN:
-        linkRequested = false;
         transportKind = 1;
         resetBatch();
-        sendCommand(CMD_SYSTEM, 0xF7, 0xFF);
+        linkSteps->deviceOpened();
         break;
     case INIT_SERIAL_FAILED:
         ZP_LOG() << "-1-1-1-1-1-1-1";
@@ -838,7 +840,7 @@ void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case COMM_LINK_FAILED:
-        linkRequested = false;
+        linkSteps->reset();
         hideLabel();
         networkAttempts = 0;
         showBoxOnce(QLabel::tr("联机失败!"), [] {
@@ -848,7 +850,7 @@ void MainWindow::CommunicationCheckout(int code)
         emit commclose();
         break;
     case COMM_WRONG_MODEL:
-        linkRequested = false;
+        linkSteps->reset();
         hideLabel();
         networkAttempts = 0;
         showInformationOnce(this, QLabel::tr("请检查当前机型!"));
@@ -859,6 +861,7 @@ void MainWindow::CommunicationCheckout(int code)
     case COMM_PORT_LOST:
         if (connected == 0 && (code == COMM_PORT_LOST || networkAttempts <= 1)) {
             // Still searching: this candidate failed, try the next one.
+            linkSteps->reset();
             connectNextPort();
             break;
         }
@@ -914,21 +917,8 @@ void MainWindow::CommunicationData(QByteArray payload)
     switch (code) {
     case MSG_IDENTIFY:
         ZP_LOG() << "DEVICES_ID succ : ";
-        if (connected == 1 || linkRequested) // a late reply to a resent request
-            break;
-        if (payload.size() < 3) {
-            ZP_LOG() << "model reply of " << payload.size() << " bytes ignored";
-            break;
-        }
-        if (AllData::mixerModel >= 0 && AllData::mixerModel <= 2) {
-            static const quint8 ids[3] = {0x32, 0x24, 0x20};
-            if (quint8(payload[1]) == 0x14 && quint8(payload[2]) == ids[AllData::mixerModel]) {
-                linkRequested = true;
-                sendCommand(CMD_SYSTEM, 0xF0, 0x7F);
-            }
-            else
-                CommunicationCheckout(COMM_WRONG_MODEL);
-        }
+        if (linkSteps->modelReply(payload) == LinkUp::WrongModel)
+            CommunicationCheckout(COMM_WRONG_MODEL);
         break;
     case MSG_LINK_STATE:
         handleLinkState(payload);
@@ -972,8 +962,12 @@ void MainWindow::handleLinkState(const QByteArray &p)
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
+    if (what == 0xF0 && !linkSteps->linkAsked()) {
+        ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+        return;
+    }
     if (what == 0xF0 && state == 0x7F) {
-        if (connected == 1) // the same acceptance again: the link stands
+        if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
         portNames.clear();
         linkInitPending = true;
@@ -987,7 +981,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
         setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
         connectAction->setText(QLabel::tr("断开"));
         setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
+        linkSteps->requestDump();
     } else if (what == 0xF0 && state == 0x7E) {
         connected = 0;
         CommunicationCheckout(COMM_LINK_FAILED);
@@ -1008,6 +1002,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
                 setEnabled(true);
             }
         } else if (state == 0x00) {
+            linkSteps->consoleBusy();
             setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
         }
         keepAliveTimer->start();
@@ -1079,14 +1074,31 @@ bool MainWindow::handleBatchPiece(const QByteArray &p)
 // whenever a link starts or ends, the next piece 1 begins a new one.
 bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &open)
 {
-    if (openBoxes.contains(text)) {
+    if (openBoxes.contains(text) || waitingBoxTexts.contains(text)) {
         ZP_LOG() << "box already showing, not opened again: " << text;
+        return false;
+    }
+    if (!openBoxes.isEmpty()) {
+        // One box at a time: this one follows once the one showing is closed.
+        waitingBoxTexts << text;
+        waitingBoxes << open;
         return false;
     }
     openBoxes.insert(text);
     open();
     openBoxes.remove(text);
+    if (!waitingBoxes.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::showNextBox);
     return true;
+}
+
+void MainWindow::showNextBox()
+{
+    if (waitingBoxes.isEmpty() || !openBoxes.isEmpty())
+        return;
+    const QString text = waitingBoxTexts.takeFirst();
+    const std::function<void()> open = waitingBoxes.takeFirst();
+    showBoxOnce(text, open);
 }
 
 void MainWindow::resetBatch()
@@ -1133,6 +1145,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
     if (block == DATA_DUMP) {
         QByteArray items = p.mid(2);
         AllData::parseDataItems(items);
+        linkSteps->dumpTaken();
         DataInit();
         updateLinkModeMenu(AllData::linkMode);
         if (isShown(mainView))
@@ -1147,12 +1160,12 @@ bool MainWindow::handleBulkData(const QByteArray &p)
             // answer to a resent request) must not open a second box.
             linkInitPending = false;
             const QString text = QLabel::tr("数据更新完成!");
-            showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
+            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
         }
     } else if (block == DATA_SLAVE) {
         writeStatusAck();
         slaveDataPending = false;
-        slaveDataTimer->stop();
+        linkSteps->slaveDataTaken();
         AllData::parseSlaveData(p.mid(2));
         if (isShown(slaveMainView)) {
             ZP_LOG() << "经过" << AllData::currentChannel;
@@ -1182,7 +1195,7 @@ void MainWindow::DataInit()
     qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
     if (AllData::slavePresent != 0) {
         slaveLabel->show();
-        sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+        linkSteps->requestSlaveData(false);
     }
 }
 
@@ -1239,9 +1252,8 @@ void MainWindow::requestSlaveData()
     setLabel(QLabel::tr("正在连接到从机，请稍等。"));
     const int position = AllData::slavePosition;
     AllData::slavePosition = 0; // the request itself is never routed
-    sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+    linkSteps->requestSlaveData(true);
     AllData::slavePosition = position;
-    slaveDataTimer->start(slaveDataTimeoutMs);
 }
 
 // The slave data did not come while the link stayed up: give the window back
@@ -1250,10 +1262,19 @@ void MainWindow::slaveDataTimedOut()
 {
     if (connected == 0)
         return;
-    ZP_LOG() << "no slave data within " << slaveDataTimeoutMs << " ms, window enabled again";
+    ZP_LOG() << "window enabled again without the slave data";
     hideLabel();
     setEnabled(true);
     keepAliveTimer->start();
+}
+
+// A link-up request acknowledged and never answered: the attempt ends as a
+// refused link does, and the next Connect starts afresh.
+void MainWindow::linkStepTimedOut()
+{
+    connected = 0;
+    CommunicationCheckout(COMM_LINK_FAILED);
+    linkFailureReset();
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
@@ -1430,7 +1451,7 @@ void MainWindow::parseStatusTail(QByteArray tail)
         slaveDataPending = true;
         slaveLabel->hide();
         const QString text = QLabel::tr("从机连接已断开!");
-        showBoxOnce(text, [&] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
+        showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
     }
 
     const QByteArray mp3 = tail.mid(r.pos());

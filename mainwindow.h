@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <QList>
 #include <memory>
 
 class QAction;
@@ -29,6 +30,7 @@ class Load_Save;
 class TitelAllLevel;
 class ReceiveSink;
 class ReceiveDispatch;
+class LinkUp;
 
 class MainWindow : public QMainWindow
 {
@@ -49,9 +51,12 @@ public:
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
     // Runs open (which shows a message box with this text) unless a box with
-    // the same text is still showing: a burst of console messages that each
-    // ask for a box opens one, not one inside the other.
+    // the same text is showing or waiting: a burst of console messages that
+    // each ask for a box opens one, not one inside the other. While another
+    // box is showing, this one waits until it is closed (false returned).
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
+    // The link-up steps and their waits.
+    LinkUp &linkUpSteps() const { return *linkSteps; }
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
@@ -131,6 +136,8 @@ private:
     bool handleBatchPiece(const QByteArray &p);
     void resetBatch();
     void slaveDataTimedOut();
+    void linkStepTimedOut();
+    void showNextBox();
     bool dispatchParameter(const QByteArray &p, bool slave);
 
     bool handleSlaveRelay(const QByteArray &p);
@@ -155,8 +162,10 @@ private:
     Auto_Mixer *autoMixerDialog = nullptr;
     Load_Save *loadSaveDialog = nullptr;
     QTimer *keepAliveTimer = nullptr;
-    QTimer *slaveDataTimer = nullptr;
+    std::unique_ptr<LinkUp> linkSteps;
     QSet<QString> openBoxes;
+    QStringList waitingBoxTexts;
+    QList<std::function<void()>> waitingBoxes;
     QSize formMinimumSize;
     QLabel *overlayLabel = nullptr;
     QLabel *linkIconLabel = nullptr;
@@ -198,14 +207,12 @@ public:
     bool skipCloseConfirm = false;
     int networkAttempts = 0;
     bool linkInitPending = false;
-    bool linkRequested = false; // the link request of this attempt went out
     bool slaveDataPending = true;
     // Silence from the console after which a poll goes out; a setting
     // takes effect at once.
     static constexpr int keepAliveMs = 3000;
     void setKeepAliveInterval(int ms);
     int keepAliveInterval() const;
-    int slaveDataTimeoutMs = 5000; // wait for the slave data before the window is given back
     int mp3State = -1;
     QByteArray batchBuffer;
     int lastBatchIndex = 0;

@@ -99,5 +99,5 @@ void WindowReceiveSink::updateOverviewLinkStyle()
 void WindowReceiveSink::copyDone()
 {
     const QString text = QLabel::tr("复制完成! ");
-    m_window->showBoxOnce(text, [&text] { QMessageBox::about(nullptr, AllData::mixerTitle, text); });
+    m_window->showBoxOnce(text, [text] { QMessageBox::about(nullptr, AllData::mixerTitle, text); });
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1155,6 +1156,8 @@ void SelectView::onCHNameLineEdit(int slot)
     }
     A::chNames[slot] = old;
     showChannelName(slot, old);
+    if (text != old) // a rename, not the field left as it was
+        QMessageBox::warning(this, A::mixerTitle, QLabel::tr("通道名未保存!"), QMessageBox::Ok);
 }
 
 // ---- texts ----

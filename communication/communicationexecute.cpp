@@ -44,6 +44,20 @@ bool lineOnlyFull(QSerialPort *port)
 #endif
 }
 
+// What a payload that sets the whole state of one unit is told apart by: a
+// dump (F2 00), the slave unit's block (F2 C0), a relayed slave dump (E2
+// position F2 00). Empty for every other payload.
+QByteArray wholeStateKind(const QByteArray &payload)
+{
+    if (payload.size() >= 2 && quint8(payload[0]) == MSG_DATA
+        && (quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE))
+        return payload.left(2);
+    if (payload.size() >= 4 && quint8(payload[0]) == MSG_SLAVE_ROUTE && quint8(payload[2]) == MSG_DATA
+        && quint8(payload[3]) == DATA_DUMP)
+        return payload.left(4);
+    return QByteArray();
+}
+
 } // namespace
 
 // ---- CommDevice ----
@@ -103,6 +117,7 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
         if (writeDevice(bytes) && queue.retryCount <= 1 && quint8(bytes.at(CommandFrame::PAYLOAD_POS)) != MSG_POLL)
             ZP_LOG() << "发送的数据：" << hex(bytes);
     };
+    queue.acknowledged = [this](const QByteArray &frame) { emit acknowledged(frame); };
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -456,6 +471,7 @@ void CommunicationExecute::deliver(const QByteArray &payload)
         if (full || statusWaiting.load() || !heldStatus.isEmpty() || !heldFrames.isEmpty()) {
             if (heldStatus.isEmpty())
                 ++heldCount;
+            heldByteCount += payload.size() - heldStatus.size();
             heldStatus = payload; // the newest replaces one held before
             return;
         }
@@ -465,11 +481,54 @@ void CommunicationExecute::deliver(const QByteArray &payload)
     // Of the payloads that redraw whole pages, one waits at a time: two in
     // one turn of the receiver's event loop would block it twice as long.
     if (full || !heldFrames.isEmpty() || (refreshWaiting.load() && redrawsPages(payload))) {
-        heldFrames.append(payload);
-        ++heldCount;
+        holdFrame(payload);
         return;
     }
     emitCounted(payload, false);
+}
+
+void CommunicationExecute::holdFrame(const QByteArray &payload)
+{
+    const QByteArray kind = wholeStateKind(payload);
+    if (!kind.isEmpty()) {
+        for (int i = heldFrames.size() - 1; i >= 0; --i) {
+            if (wholeStateKind(heldFrames[i]) == kind) {
+                heldByteCount -= heldFrames[i].size();
+                heldFrames.removeAt(i);
+                --heldCount;
+                --heldPages;
+                break; // at most one of a kind is held
+            }
+        }
+    }
+    heldFrames.append(payload);
+    heldByteCount += payload.size();
+    ++heldCount;
+    if (redrawsPages(payload))
+        ++heldPages;
+    // Light payloads are never dropped: each is a change nothing else repeats.
+    for (int i = 0; heldPages > 0 && heldByteCount.load() > HeldBytesLimit;) {
+        if (!redrawsPages(heldFrames[i])) {
+            ++i;
+            continue;
+        }
+        ZP_LOG() << "held payloads over " << int(HeldBytesLimit) << " bytes, page refresh dropped: "
+                 << hex(heldFrames[i].left(4));
+        heldByteCount -= heldFrames[i].size();
+        heldFrames.removeAt(i);
+        --heldCount;
+        --heldPages;
+    }
+}
+
+QByteArray CommunicationExecute::takeHeldFrame()
+{
+    const QByteArray p = heldFrames.takeFirst();
+    heldByteCount -= p.size();
+    --heldCount;
+    if (redrawsPages(p))
+        --heldPages;
+    return p;
 }
 
 void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
@@ -488,12 +547,12 @@ void CommunicationExecute::releaseHeld()
     while (!heldFrames.isEmpty() && undelivered.load() < MaxUndelivered) {
         if (refreshWaiting.load() && redrawsPages(heldFrames.first()))
             break;
-        --heldCount;
-        emitCounted(heldFrames.takeFirst(), false);
+        emitCounted(takeHeldFrame(), false);
     }
     if (!heldStatus.isEmpty() && heldFrames.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
         const QByteArray report = heldStatus;
         heldStatus.clear();
+        heldByteCount -= report.size();
         --heldCount;
         emitCounted(report, true);
     }
@@ -502,8 +561,10 @@ void CommunicationExecute::releaseHeld()
 void CommunicationExecute::dropHeld()
 {
     heldFrames.clear();
+    heldPages = 0;
     heldStatus.clear();
     heldCount.store(0);
+    heldByteCount.store(0);
     undelivered.store(0);
     statusWaiting.store(false);
     refreshWaiting.store(false);

@@ -44,6 +44,9 @@ public:
     enum { BatchPieceSize = 200, TickMs = 100, ConnectTimeoutMs = 2000 };
     // Held payloads wait at most StallMs for a receiver that takes nothing.
     enum { MaxUndelivered = 32, StallMs = 5000 };
+    // Bytes of received payloads held at most before the oldest whole-page
+    // payloads are dropped: some fifty dumps of the largest console.
+    enum { HeldBytesLimit = 256 * 1024 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -78,9 +81,14 @@ public:
     // newest of those that arrive meanwhile is held, behind the frames held
     // before it; of the payloads that redraw whole pages (dumps, slave
     // blocks, scenes, copies, link changes), one waits at a time and the next
-    // is held, in order with the rest, until it is taken. Safe from any thread.
+    // is held, in order with the rest, until it is taken. A newer dump or
+    // slave block replaces a held older one of its kind (it sets every value
+    // the older one would) and goes behind everything held before it; past
+    // HeldBytesLimit the oldest held whole-page payloads are dropped. Safe
+    // from any thread.
     void responseTaken(const QByteArray &payload);
     int heldResponses() const { return heldCount.load(); }
+    qint64 heldBytes() const { return heldByteCount.load(); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
     QByteArray ackFrame(int sequence) const;
 
@@ -96,6 +104,8 @@ signals:
     void response(QByteArray);
     void exception_signals(int);
     void InitStatus(int);
+    // A frame of the program's that the console acknowledged.
+    void acknowledged(QByteArray frame);
 
 public slots:
     void onWrite(QByteArray bytes);
@@ -112,6 +122,8 @@ public slots:
 private:
     void deliver(const QByteArray &payload);
     void emitCounted(const QByteArray &payload, bool status);
+    void holdFrame(const QByteArray &payload);
+    QByteArray takeHeldFrame();
     void dropHeld();
     // False when nothing or not everything was written.
     bool writeDevice(const QByteArray &bytes);
@@ -131,8 +143,10 @@ private:
 
     // Paced delivery of received payloads.
     QList<QByteArray> heldFrames;
+    int heldPages = 0; // of heldFrames, those that redraw whole pages
     QByteArray heldStatus;
     std::atomic<int> heldCount{0};
+    std::atomic<qint64> heldByteCount{0};
     std::atomic<int> undelivered{0};
     std::atomic<bool> statusWaiting{false};
     std::atomic<bool> refreshWaiting{false}; // a payload that redraws whole pages is in the receiver's queue

@@ -116,14 +116,31 @@ void AllData::readNetAddress()
     }
 }
 
+// Digits with an optional sign, whether or not they fit an int.
+static bool isWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (i >= t.size())
+        return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 int AllData::readLanguage()
 {
     language = 0;
     QString value;
-    if (readIniConfig(userIniPath, QStringLiteral("language"), value))
-        language = value.toInt(); // not a number gives 0
-    else
+    if (readIniConfig(userIniPath, QStringLiteral("language"), value)) {
+        bool ok = false;
+        language = value.toInt(&ok); // not a number gives 0
+        if (!ok && isWholeNumber(value))
+            language = 2; // a number too big for an int: no language the program has
+    } else {
         language = -1;
+    }
     if (language != 0 && language != 1) {
         // Missing, or a language the program does not have (which would leave
         // the window without menu texts): the default, written back.

@@ -10,6 +10,7 @@
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "linkstatus.h"
+#include "linkup.h"
 #include "mainwindow.h"
 #include "testutil.h"
 
@@ -205,6 +206,88 @@ private slots:
         QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
         QCOMPARE(window->networkAttempts, 0);
         QCOMPARE(sawPayload(*console, hexBytes("FF F2 00")), false);
+    }
+
+    // A console that acknowledges a link-up request and then falls silent
+    // (the keep-alive polls still acknowledged): the wait for the answer ends
+    // the attempt as a refused link does, and the next Connect starts afresh.
+    void silentAfterAcknowledging_data()
+    {
+        QTest::addColumn<QString>("silentAt");
+        QTest::newRow("identify query") << "identify";
+        QTest::newRow("link request") << "link";
+        QTest::newRow("dump request") << "dump";
+    }
+    void silentAfterAcknowledging()
+    {
+        QFETCH(QString, silentAt);
+        zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
+        role.answerIdentify = silentAt != "identify";
+        role.answerLink = silentAt != "link";
+        role.answerDump = silentAt != "dump";
+        link.play(role);
+        openWindow(0);
+        LinkUp &steps = window->linkUpSteps();
+        steps.setModelReplyTimeout(300);
+        steps.setLinkStateTimeout(300);
+        steps.setDumpTimeout(300);
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(10000), QString::fromUtf8("联机失败!"));
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(window->connected, 0);
+        QCOMPARE(steps.step(), LinkUp::Idle);
+        QVERIFY(window->overlay()->isHidden());
+        QVERIFY(!window->windowTitle().endsWith(" (Connect)"));
+        QCOMPARE(window->connectActionItem()->text(), QString::fromUtf8("连接"));
+        QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
+        const QByteArray request = silentAt == "identify" ? hexBytes("FF F7")
+                                   : silentAt == "link"   ? hexBytes("F0 7F")
+                                                          : hexBytes("FF F2 00");
+        QVERIFY(sawPayload(*console, request));
+        QCOMPARE(answerBox(300), QString()); // no other box
+
+        // The next attempt goes through every step again.
+        link.play(zptest::ConsoleLink::roleOf(0));
+        console->clearRecord();
+        linkUp();
+        QVERIFY(sawPayload(*console, hexBytes("FF F7")));
+        QVERIFY(sawPayload(*console, hexBytes("F0 7F")));
+        QCOMPARE(window->connected, 1);
+        QCOMPARE(steps.step(), LinkUp::Linked);
+    }
+
+    // A link state the console sends before a link was asked for (right
+    // after the connection is accepted) is ignored: the model check decides.
+    void unaskedLinkStateIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("unasked");
+        QTest::addColumn<int>("consoleModel");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("acceptance, then another model") << hexBytes("F1 F0 7F") << 1
+                                                         << QString::fromUtf8("请检查当前机型!");
+        QTest::newRow("acceptance, then the model") << hexBytes("F1 F0 7F") << 0
+                                                     << QString::fromUtf8("数据更新完成!");
+        QTest::newRow("refusal, then the model") << hexBytes("F1 F0 7E") << 0 << QString::fromUtf8("数据更新完成!");
+    }
+    void unaskedLinkStateIsIgnored()
+    {
+        QFETCH(QByteArray, unasked);
+        QFETCH(int, consoleModel);
+        QFETCH(QString, box);
+        zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
+        role.model = consoleModel;
+        role.greeting = {unasked};
+        link.play(role);
+        openWindow(0);
+        window->Actoin_Connect();
+        QCOMPARE(answerBox(), box);
+        const bool linked = consoleModel == 0;
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(window->connected, linked ? 1 : 0);
+        // The link was asked for only after the model matched, and the dump only once linked.
+        QCOMPARE(sawPayload(*console, hexBytes("F0 7F")), linked);
+        QCOMPARE(sawPayload(*console, hexBytes("FF F2 00")), linked);
+        QCOMPARE(answerBox(300), QString());
     }
 
     void silentConsoleTimesOutAfterTwoAttempts()

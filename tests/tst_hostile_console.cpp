@@ -1,13 +1,17 @@
 // A console on 127.0.0.1 that links properly and then misbehaves: bursts of
-// messages that each ask for a message box, and bytes out of range.
+// messages that each ask for a message box, boxes of different kinds, a flood
+// of whole dumps, and bytes out of range.
+#include <QToolButton>
 #include <QtTest>
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "dslider.h"
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "mainwindow.h"
+#include "selectview.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -129,6 +133,90 @@ private slots:
         } else {
             QCOMPARE(window->connected, 0);
         }
+    }
+
+    // A refused link and a failed data update back to back: one box at a
+    // time, the second once the first is closed.
+    void boxesOfDifferentKindsShowOneAtATime()
+    {
+        bench.link.play(zptest::ConsoleLink::roleOf(0));
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        auto *transport = communication::CommunicationExecute::getInstance();
+        boxes->hold(true);
+        // Both messages are handled once the link is closed; the first box
+        // is still open then. Looked at from a timer, since the box runs on
+        // top of the test; boxes stacked on each other may keep the link
+        // open, so the look is taken after a while in any case.
+        int showingWhenHandled = -1;
+        int looks = 0;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (showingWhenHandled < 0 && (!transport->isOpen() || ++looks > 250)) {
+                showingWhenHandled = boxes->showing();
+                boxes->hold(false);
+            }
+        });
+        probe.start(20);
+        console->sendFrame(hexBytes("F1 F0 7E"));
+        console->sendFrame(hexBytes("F1 F2 7E"));
+        QTRY_VERIFY_WITH_TIMEOUT(showingWhenHandled >= 0 && boxes->seen().size() >= 2 && boxes->showing() == 0,
+                                 20000);
+        QCOMPARE(showingWhenHandled, 1);
+        QCOMPARE(boxes->mostAtOnce(), 1);
+        QCOMPARE(boxes->seen(), QStringList({QString::fromUtf8("联机失败!"), QString::fromUtf8("数据更新异常!")}));
+        QCOMPARE(window->connected, 0);
+        QVERIFY(window->isEnabled());
+    }
+
+    // 3,000 whole dumps in one burst, then a fader change: a newer dump
+    // replaces the one held, so the window takes far fewer than were sent and
+    // what is held stays under the bound; the fader change shows once the
+    // flood is taken, and mute clicks made then stand.
+    void dumpFloodIsHeldBounded()
+    {
+        zptest::resetStore(0);
+        const zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
+        bench.link.play(role);
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        auto *transport = communication::CommunicationExecute::getInstance();
+        int dumpsTaken = 0;
+        qint64 mostHeld = 0;
+        const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
+        QObject counting; // the count ends with the test
+        connect(transport, &communication::CommunicationExecute::response, &counting, [&](const QByteArray &p) {
+            if (p.startsWith(hexBytes("F2 00")))
+                ++dumpsTaken;
+            mostHeld = qMax(mostHeld, transport->heldBytes());
+        });
+        const int flood = 3000;
+        console->flood(dump, flood);
+        console->sendFrame(hexBytes("01 00 96")); // input 1's fader to 150
+        QVERIFY(zptest::pumpWhileMoving([] { return A::inputParams[0].fader == 150; },
+                                        [&] { return qint64(dumpsTaken); }));
+        qInfo("%d of %d dumps taken, at most %lld bytes held", dumpsTaken, flood, mostHeld);
+        QVERIFY2(dumpsTaken < flood / 2, qPrintable(QString::number(dumpsTaken)));
+        QVERIFY2(mostHeld <= communication::CommunicationExecute::HeldBytesLimit, qPrintable(QString::number(mostHeld)));
+        SelectView *overview = window->overviewPage();
+        QTRY_COMPARE(overview->findChild<DSlider *>("horizontalSlider_CH1")->value(), 150);
+
+        auto *mute = overview->findChild<QToolButton *>("toolButton_mute_CH1");
+        QVERIFY(mute);
+        int standing = A::inputParams[0].mute;
+        for (int i = 0; i < 4; ++i) {
+            mute->click();
+            QVERIFY(A::inputParams[0].mute != standing);
+            standing = A::inputParams[0].mute;
+            // Reached the console before the next click.
+            QTRY_COMPARE(console->value(hexBytes("02 00")), QByteArray(1, char(standing)));
+        }
+        // Everything the console sent before is taken once a later change shows.
+        console->sendFrame(hexBytes("01 01 77"));
+        QTRY_COMPARE(A::inputParams[1].fader, 0x77);
+        QCOMPARE(transport->heldResponses(), 0);
+        QCOMPARE(A::inputParams[0].mute, standing);
+        QCOMPARE(window->connected, 1);
     }
 
     void outOfRangeBytesAreNotStored()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -704,9 +705,26 @@ private slots:
         auto *edit = w<QLineEdit>("lineEdit_Name_ST1");
         edit->clear();
         QTest::keyClicks(edit, "Pads");
+        // The page says the name was not saved, once.
+        zptest::answerNextMessageBox(QMessageBox::Ok);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(A::chNames[33], QString("Keys"));
         QCOMPARE(edit->text(), QString("Keys"));
+        const zptest::AnsweredBox box = zptest::lastAnsweredBox();
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QString::fromUtf8("通道名未保存!"));
+        // Leaving the field with the old name is no rename: nothing to say.
+        bool anotherBox = false;
+        QTimer boxWatch;
+        connect(&boxWatch, &QTimer::timeout, this, [&anotherBox] {
+            if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                anotherBox = true;
+                b->done(0);
+            }
+        });
+        boxWatch.start(20);
+        QMetaObject::invokeMethod(edit, "editingFinished"); // a box would show before this returns
+        QVERIFY(!anotherBox);
         QDir(A::chNameIniPath).removeRecursively();
     }
 

@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("2") << "2";
         QTest::newRow("-1") << "-1";
         QTest::newRow("255") << "255";
+        QTest::newRow("too big for an int") << "99999999999";
+        QTest::newRow("too small for an int") << "-99999999999";
+        QTest::newRow("2^32") << "4294967296";
     }
     void unknownLanguageTakesTheDefault()
     {

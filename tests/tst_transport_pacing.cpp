@@ -4,7 +4,8 @@
 // only the newest waiting one, and of the payloads after which the window
 // redraws whole pages (dumps, slave blocks, scenes, copies, link changes)
 // never two in its queue at once, so that one turn of its loop holds at most
-// one such redraw.
+// one such redraw. A newer dump or slave block replaces the held older one,
+// and what is held stays under a bound.
 #include <QtTest>
 
 #include "communicationexecute.h"
@@ -77,17 +78,19 @@ private slots:
     void onePageRefreshWaitsAtATime_data()
     {
         QTest::addColumn<QByteArray>("refresh");
-        QTest::newRow("dump") << hexBytes("F2 00 01 02 03");
-        QTest::newRow("slave block") << hexBytes("F2 C0 00 00 00");
-        QTest::newRow("relayed slave dump") << hexBytes("E2 01 F2 00 05");
-        QTest::newRow("scene") << hexBytes("F3 01 02");
-        QTest::newRow("copy") << hexBytes("F6 03 04");
-        QTest::newRow("link pair") << hexBytes("FB 02 03");
-        QTest::newRow("link mode") << hexBytes("FC 01");
+        QTest::addColumn<bool>("replaced"); // a newer one replaces the one held
+        QTest::newRow("dump") << hexBytes("F2 00 01 02 03") << true;
+        QTest::newRow("slave block") << hexBytes("F2 C0 00 00 00") << true;
+        QTest::newRow("relayed slave dump") << hexBytes("E2 01 F2 00 05") << true;
+        QTest::newRow("scene") << hexBytes("F3 01 02") << false;
+        QTest::newRow("copy") << hexBytes("F6 03 04") << false;
+        QTest::newRow("link pair") << hexBytes("FB 02 03") << false;
+        QTest::newRow("link mode") << hexBytes("FC 01") << false;
     }
     void onePageRefreshWaitsAtATime()
     {
         QFETCH(QByteArray, refresh);
+        QFETCH(bool, replaced);
         PacedLink paced;
         QVERIFY(paced.started());
         CommunicationExecute &link = paced.link;
@@ -100,13 +103,99 @@ private slots:
             sent << p;
         }
         link.parseReceived(frames(sent));
-        // In the receiver's queue: the first refresh and the light payloads
-        // after it; the next refresh and all after it wait, in order.
-        QCOMPARE(link.heldResponses(), sent.size() - 4);
-        QTRY_COMPARE(receiver.taken.size(), 1 + sent.size());
-        QCOMPARE(receiver.taken.mid(1), sent);
+        QList<QByteArray> expected = sent;
+        if (replaced) {
+            // Each refresh held is replaced by the next: the light payloads
+            // behind it go on, and of the held refreshes only the last is left,
+            // with the light payloads after it.
+            for (int i = 4; i < 36; i += 4)
+                expected.removeOne(sent[i]);
+            QCOMPARE(link.heldResponses(), 4);
+        } else {
+            // In the receiver's queue: the first refresh and the light payloads
+            // after it; the next refresh and all after it wait, in order.
+            QCOMPARE(link.heldResponses(), sent.size() - 4);
+        }
+        QTRY_COMPARE(receiver.taken.size(), 1 + expected.size());
+        QCOMPARE(receiver.taken.mid(1), expected);
         QCOMPARE(receiver.mostWaiting, 1);
         QCOMPARE(link.heldResponses(), 0);
+        QCOMPARE(link.heldBytes(), 0);
+    }
+
+    // A flood of whole dumps and slave blocks mixed, with the user's own
+    // kind of light payload between: one of each kind is held at a time, the
+    // newest, behind every light payload that came before it.
+    void newestWholeStateOfEachKindIsHeld()
+    {
+        PacedLink paced;
+        QVERIFY(paced.started());
+        CommunicationExecute &link = paced.link;
+        Receiver &receiver = paced.receiver;
+        const QList<QByteArray> kinds{hexBytes("F2 00"), hexBytes("F2 C0"), hexBytes("E2 01 F2 00"),
+                                      hexBytes("E2 02 F2 00")};
+        QList<QByteArray> sent;
+        for (int i = 0; i < 400; ++i) {
+            sent << kinds[i % 4] + QByteArray(1000, char(i));
+            sent << hexBytes("02 05") + char(i % 2 ? 0x7F : 0); // light, never dropped
+        }
+        link.parseReceived(frames(sent));
+        QVERIFY(link.heldBytes() <= CommunicationExecute::HeldBytesLimit);
+        QTRY_COMPARE(link.heldResponses(), 0);
+        QTRY_VERIFY(!receiver.taken.isEmpty() && receiver.taken.last() == sent.last());
+        QList<QByteArray> lights, taken = receiver.taken.mid(1);
+        for (const QByteArray &p : sent)
+            if (p.startsWith(hexBytes("02 05")))
+                lights << p;
+        QList<QByteArray> takenLights;
+        for (const QByteArray &p : taken)
+            if (p.startsWith(hexBytes("02 05")))
+                takenLights << p;
+        QCOMPARE(takenLights, lights);
+        // Of the whole states, each kind's last one arrived, and far fewer than sent.
+        const int wholeTaken = taken.size() - takenLights.size();
+        QVERIFY2(wholeTaken < 20, qPrintable(QString::number(wholeTaken)));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(taken.contains(sent[2 * (396 + k)]));
+        // The order of what was taken is the order it arrived in.
+        int at = -1;
+        for (const QByteArray &p : taken) {
+            at = sent.indexOf(p, at + 1);
+            QVERIFY(at >= 0);
+        }
+        QCOMPARE(receiver.mostWaiting, 1);
+    }
+
+    // Refreshes that nothing replaces (scenes) beyond the bound: the oldest
+    // held are dropped, with a debug line; the light payloads between stay.
+    void heldBytesStayUnderTheBound()
+    {
+        PacedLink paced;
+        QVERIFY(paced.started());
+        CommunicationExecute &link = paced.link;
+        Receiver &receiver = paced.receiver;
+        QList<QByteArray> sent;
+        const int scenes = 200;
+        for (int i = 0; i < scenes; ++i) {
+            sent << hexBytes("F3 01 02") + QByteArray(5000, char(i)); // 1 MB in all
+            sent << hexBytes("01 03") + char(i % 200);
+        }
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("page refresh dropped"));
+        link.parseReceived(frames(sent));
+        QVERIFY(link.heldBytes() <= CommunicationExecute::HeldBytesLimit);
+        QVERIFY(link.heldBytes() > CommunicationExecute::HeldBytesLimit / 2);
+        QTRY_VERIFY(!receiver.taken.isEmpty() && receiver.taken.last() == sent.last());
+        QCOMPARE(link.heldBytes(), 0);
+        const QList<QByteArray> taken = receiver.taken.mid(1);
+        int lights = 0, scenesTaken = 0, at = -1;
+        for (const QByteArray &p : taken) {
+            at = sent.indexOf(p, at + 1);
+            QVERIFY(at >= 0); // in the order sent
+            p.startsWith(hexBytes("F3")) ? ++scenesTaken : ++lights;
+        }
+        QCOMPARE(lights, scenes);
+        QVERIFY(scenesTaken < scenes);
+        QVERIFY(taken.contains(sent[2 * (scenes - 1)])); // the newest scene is never the one dropped
     }
 
     // The light payloads between two refreshes go on in one turn, up to

@@ -11,6 +11,7 @@
 #include "consolestandin.h"
 #include "boxwatch.h"
 #include "linkstatus.h"
+#include "linkup.h"
 #include "mainwindow.h"
 #include "selectview.h"
 #include "slaveselectview.h"
@@ -191,7 +192,7 @@ private slots:
         role.dumpItems = A::buildAllDataItems();
         bench.link.play(role); // never answers the slave data request
         QVERIFY(bench.openWindow(0));
-        window->slaveDataTimeoutMs = 400;
+        window->linkUpSteps().setSlaveDataTimeout(400);
         linkUp();
         // The slave unit is reported present.
         console->sendFrame(statusReport(hexBytes("01") + QByteArray(30, '\0')));

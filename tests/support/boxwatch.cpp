@@ -21,6 +21,7 @@ void BoxWatch::clear()
     m_seen.clear();
     m_taken = 0;
     m_most = 0;
+    m_mostAtOnce = 0;
 }
 
 int BoxWatch::showing() const
@@ -35,10 +36,12 @@ int BoxWatch::showing() const
 void BoxWatch::look()
 {
     QMap<QString, int> perText;
+    int atOnce = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
         if (!box || !box->isVisible())
             continue;
+        m_mostAtOnce = qMax(m_mostAtOnce, ++atOnce);
         const int n = ++perText[box->text()];
         m_most = qMax(m_most, n);
         if (!m_known.contains(box)) {

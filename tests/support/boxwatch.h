@@ -26,6 +26,7 @@ public:
     QString next(int timeoutMs = 30000);
     QStringList seen() const { return m_seen; }
     int mostOfOneText() const { return m_most; }
+    int mostAtOnce() const { return m_mostAtOnce; } // boxes of any text showing together
     int showing() const; // boxes visible now
 
 private:
@@ -36,6 +37,7 @@ private:
     QList<QPointer<QMessageBox>> m_known;
     int m_taken = 0;
     int m_most = 0;
+    int m_mostAtOnce = 0;
 };
 
 // What a test of the linked window keeps between its slots, on the shared

@@ -15,6 +15,7 @@ int modelByte(int model)
 void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
 {
     console.clearScript();
+    console.greetWith(role.greeting);
     ConsoleStandIn *c = &console;
     if (role.answerIdentify) {
         const QByteArray reply = QByteArray("\xF7\x14", 2) + char(modelByte(role.model));
@@ -35,7 +36,7 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
         });
         status->setInterval(role.statusEveryMs);
     }
-    const int linkCopies = role.handshakeCopies;
+    const int linkCopies = role.answerLink ? role.handshakeCopies : 0;
     console.onPayload(hexBytes("F0 7F"), [c, link, status, linkCopies](const QByteArray &) {
         for (int i = 0; i < linkCopies; ++i)
             c->sendFrame(link);

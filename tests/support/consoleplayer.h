@@ -2,6 +2,7 @@
 // Scripts a console stand-in to play a console of one model: the model reply,
 // link acceptance or refusal, the full dump of a fixture store, or silence.
 #include <QByteArray>
+#include <QList>
 
 namespace zptest {
 class ConsoleStandIn;
@@ -10,6 +11,8 @@ struct ConsoleRole {
     int model = 0;            // 0 ZP32, 1 ZP24, 2 ZP20: the model byte of the reply
     bool answerIdentify = true;
     bool acceptLink = true;   // F1 F0 7F, otherwise F1 F0 7E
+    bool answerLink = true;   // false: the link request is acknowledged, never answered
+    QList<QByteArray> greeting; // sent unasked as soon as a client connects
     QByteArray dumpItems;     // data items sent as F2 00 on a dump request
     bool answerDump = true;
     int dumpCopies = 1;       // how many times each dump request is answered

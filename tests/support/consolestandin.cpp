@@ -229,6 +229,8 @@ void ConsoleStandIn::takeClient()
             }
         });
         emit clientConnected();
+        for (const QByteArray &p : m_greeting)
+            sendFrame(p);
         if (socket->bytesAvailable() > 0)
             readInput();
     }

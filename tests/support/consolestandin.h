@@ -87,6 +87,8 @@ public:
     void onPayload(const QByteArray &prefix, Handler handler);
     void replyTo(const QByteArray &prefix, const QList<QByteArray> &payloads);
     void clearScript();
+    // Console frames sent unasked to every client as soon as it connects.
+    void greetWith(const QList<QByteArray> &payloads) { m_greeting = payloads; }
 
     // ---- console output ----
     // Sends a console frame; sequence -1 takes the stand-in's next (1..250),
@@ -150,6 +152,7 @@ private:
     int m_sequence = 0;
 
     QList<QPair<QByteArray, Handler>> m_script;
+    QList<QByteArray> m_greeting;
     QList<Arrival> m_arrivals;
     QList<int> m_acksReceived;
     int m_acksSent = 0;

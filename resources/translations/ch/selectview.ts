@@ -4,6 +4,10 @@
 <context>
     <name>QLabel</name>
     <message>
+        <source>通道名未保存!</source>
+        <translation>通道名未保存!</translation>
+    </message>
+    <message>
         <source>通道</source>
         <translation>通道</translation>
     </message>

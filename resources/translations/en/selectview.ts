@@ -4,6 +4,10 @@
 <context>
     <name>QLabel</name>
     <message>
+        <source>通道名未保存!</source>
+        <translation>The channel name was not saved!</translation>
+    </message>
+    <message>
         <source>通道</source>
         <translation>CH</translation>
     </message>

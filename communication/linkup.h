@@ -1,0 +1,92 @@
+#pragma once
+// The steps of linking to a console, in order: the identify query, the model
+// check of its reply, the link request, the dump; and the slave unit's data.
+// Each request waits a limited time for its answer once the console has
+// acknowledged it, so a console that acknowledges and then falls silent does
+// not hold the window for ever. Requests leave through `send`; what the
+// window does at each step stays with the window.
+#include <QByteArray>
+#include <QTimer>
+
+#include <functional>
+
+class LinkUp
+{
+public:
+    enum Step {
+        Idle,        // no link asked for
+        Identifying, // identify query sent
+        Linking,     // the model matched, link request sent
+        Loading,     // link accepted, dump requested
+        Linked       // dump taken
+    };
+    enum Reply { Ignored, ModelMatches, WrongModel };
+
+    // Waits counted from the console's acknowledgement of the request. A
+    // console answers the identify query and the link request with a few
+    // bytes at once; the ZP32 dump takes about 2.4 s on a 115,200 baud line
+    // (less on the network), so the dump gets four times that.
+    static constexpr int ModelReplyTimeoutMs = 3000;
+    static constexpr int LinkStateTimeoutMs = 3000;
+    static constexpr int DumpTimeoutMs = 10000;
+    // Counted from the request: the slave unit's block follows the request
+    // within a second on either wire.
+    static constexpr int SlaveDataTimeoutMs = 5000;
+
+    using Send = std::function<void(int kind, int channel, int type, int extra)>;
+
+    // timedOut runs when the answer of the identify, link or dump step does
+    // not come; slaveDataTimedOut when the slave data does not.
+    LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void()> slaveDataTimedOut);
+
+    Step step() const { return m_step; }
+
+    // A device opened: the identify query goes out.
+    void deviceOpened();
+    // The console's model reply (F7 14 model): on a match with the chosen
+    // model the link request goes out. Only a reply to this attempt's query
+    // counts.
+    Reply modelReply(const QByteArray &payload);
+    // A link state (F1 F0 ..) is taken only once a link was asked for after
+    // a matching model reply.
+    bool linkAsked() const { return m_step >= Linking; }
+    // The acceptance this attempt waits for (not one repeated later).
+    bool acceptanceAwaited() const { return m_step == Linking; }
+    // The link accepted: the dump request goes out.
+    void requestDump();
+    // The console is initialising its DSP: it asks for the dump again when
+    // it is ready, so the dump is not waited for until then.
+    void consoleBusy();
+    void dumpTaken();
+
+    // The slave unit's data: asked for with or without a wait.
+    void requestSlaveData(bool wait);
+    void slaveDataTaken();
+
+    // One of the program's frames acknowledged by the console: the wait for
+    // its answer starts.
+    void acknowledged(const QByteArray &frame);
+
+    // The link ended or the attempt is given up: back to Idle, nothing waited for.
+    void reset();
+
+    void setModelReplyTimeout(int ms) { m_modelReplyMs = ms; }
+    void setLinkStateTimeout(int ms) { m_linkStateMs = ms; }
+    void setDumpTimeout(int ms) { m_dumpMs = ms; }
+    void setSlaveDataTimeout(int ms) { m_slaveDataMs = ms; }
+    int slaveDataTimeout() const { return m_slaveDataMs; }
+    bool waiting() const { return m_answerTimer.isActive(); }
+
+private:
+    void enter(Step s);
+
+    Send m_send;
+    std::function<void(Step)> m_timedOut;
+    Step m_step = Idle;
+    QTimer m_answerTimer;
+    QTimer m_slaveTimer;
+    int m_modelReplyMs = ModelReplyTimeoutMs;
+    int m_linkStateMs = LinkStateTimeoutMs;
+    int m_dumpMs = DumpTimeoutMs;
+    int m_slaveDataMs = SlaveDataTimeoutMs;
+};
