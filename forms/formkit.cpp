@@ -1,5 +1,6 @@
 #include "formkit.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,29 @@ QLabel *label(QWidget *parent, const char *name, bool clear)
     return l;
 }
 
+namespace {
+
+// Widens a caption to its text when it is about to be drawn cut: texts
+// change with the language, and a row whose form width is full of spacers
+// would otherwise share its lack of room with them.
+class CaptionWidth : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *l = static_cast<QLabel *>(watched);
+            const int need = l->sizeHint().width();
+            if (need > l->width() && need > l->minimumWidth())
+                l->setMinimumWidth(qMin(need, l->maximumWidth()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void letCaptionsFit(std::initializer_list<QLabel *> captions)
 {
     for (QLabel *c : captions) {
@@ -77,7 +101,55 @@ void letCaptionsFit(std::initializer_list<QLabel *> captions)
         QSizePolicy p = c->sizePolicy();
         p.setHorizontalPolicy(QSizePolicy::Maximum); // never wider than the text
         c->setSizePolicy(p);
+        c->installEventFilter(new CaptionWidth(c));
     }
+}
+
+namespace {
+
+class GapKeeper : public QObject
+{
+public:
+    GapKeeper(QWidget *bar, QBoxLayout *layout) : QObject(bar), bar(bar), layout(layout), gap(layout->spacing()) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QMargins m = layout->contentsMargins();
+        int need = m.left() + m.right();
+        int items = 0;
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->isEmpty())
+                continue; // a hidden widget or a spacer: no gap of its own
+            QWidget *w = item->widget();
+            need += w ? qMax(w->minimumWidth(), w->minimumSizeHint().width()) : item->minimumSize().width();
+            ++items;
+        }
+        if (items < 2)
+            return;
+        const int spacing = qBound(2, (bar->width() - need) / (items - 1), gap);
+        if (layout->spacing() != spacing)
+            layout->setSpacing(spacing);
+    }
+
+    QWidget *bar;
+    QBoxLayout *layout;
+    const int gap;
+};
+
+} // namespace
+
+void shrinkGapsWhenShort(QWidget *bar, QBoxLayout *layout)
+{
+    bar->installEventFilter(new GapKeeper(bar, layout));
 }
 
 QFont boldFont(int points, const char *family)
@@ -668,6 +740,7 @@ OutputEqPanel buildOutputEqPanel(QWidget *area, const OutputEqOptions &o)
     for (int i = 0; i < 3; ++i) {
         *captions[i] = make<QLabel>(f, captionNames[i]);
         fixSize(*captions[i], 55, 20);
+        letCaptionsFit({*captions[i]});
         p.captions->addWidget(*captions[i]);
     }
     p.row->addLayout(p.captions);
@@ -759,6 +832,8 @@ QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], co
     bar->setMaximumSize(350, 35);
     bar->setStyleSheet(S::sheet(S::styleAssignBar));
     buildRouteButtons(bar, out, layoutName);
+    // The six buttons and their margins need a little more than 300.
+    bar->setMinimumWidth(qMax(300, bar->layout()->minimumSize().width()));
     return bar;
 }
 

@@ -55,6 +55,9 @@ void Ui_InputView::setupUi(QWidget *InputView)
     top->addWidget(frame_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
+    // With Expand shown the bar needs more than the page has at the
+    // window's smallest size.
+    shrinkGapsWhenShort(frame, top);
     root->addWidget(frame);
 
     // ---- body ----
@@ -123,6 +126,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     for (const ChannelRow &r : channelRows) {
         *r.caption = label(frame_CH, r.captionName, true);
         (*r.caption)->setMaximumSize(r.captionWidth, 20);
+        letCaptionsFit({*r.caption});
         *r.value = label(frame_CH, r.valueName, true);
         fixHeight(*r.value, 20);
         *r.slider = slider(frame_CH, r.sliderName, Qt::Horizontal, 0, r.max, r.initial);
