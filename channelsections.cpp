@@ -177,11 +177,17 @@ void showSendLevel(const SendRow &row, int level, bool sliderFirst)
 
 void hideRow(const SendRow &row)
 {
-    row.title->hide();
-    row.value->hide();
-    row.slider->hide();
-    if (row.prePost)
-        row.prePost->hide();
+    // The row keeps its room: the rows a smaller model shows stay where
+    // the full model has them, lined up from the top of their columns.
+    for (QWidget *w : {static_cast<QWidget *>(row.title), static_cast<QWidget *>(row.value),
+                       static_cast<QWidget *>(row.slider), static_cast<QWidget *>(row.prePost)}) {
+        if (!w)
+            continue;
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        w->hide();
+    }
 }
 
 int effectRowsShown(int model)

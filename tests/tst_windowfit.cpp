@@ -349,6 +349,72 @@ private slots:
         }
     }
 
+    // Rows a smaller model hides keep their room: every caption the page
+    // still shows sits at the height ZP32 puts it (no row slides down under a
+    // column's leading spacer), and no dialog keeps an empty cell.
+    void smallerModelsKeepRowsInPlace_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void smallerModelsKeepRowsInPlace()
+    {
+        QFETCH(int, model);
+        enum Page { Input, Stereo, Digital, Effect };
+        const auto channelOf = [](int page) {
+            const int channels[] = {0, A::stereo1Channel, A::digitalChannel, A::effChannel1};
+            return channels[page];
+        };
+        // Where each page's captions sit, by name.
+        const auto places = [&](int forModel) {
+            QMap<QString, QPoint> at;
+            MainWindow *w = zptest::openLinkWindow(forModel, 1);
+            if (!w)
+                return at;
+            // The pages lay out their rows for the model as the translation goes in.
+            zptest::LanguageGuard chinese(":/translations/ch.qm");
+            for (int page : {Input, Stereo, Digital, Effect}) {
+                w->enterInterface(channelOf(page));
+                QWidget *pw = w->homePage()->pageFor(channelOf(page))->pageWidget();
+                zptest::pumpUntil([pw] { return pw->isVisible(); }, 2000);
+                if (pw->layout())
+                    pw->layout()->activate();
+                QCoreApplication::processEvents();
+                for (QLabel *l : pw->findChildren<QLabel *>())
+                    if (l->isVisible() && !l->objectName().isEmpty())
+                        at.insert(QStringLiteral("%1/%2").arg(page).arg(l->objectName()), l->mapTo(pw, QPoint(0, 0)));
+            }
+            zptest::closeLinkWindow(w);
+            return at;
+        };
+        const QMap<QString, QPoint> full = places(0);
+        QVERIFY(!full.isEmpty());
+        const QMap<QString, QPoint> small = places(model);
+        QVERIFY(!small.isEmpty());
+        // Heights only: a smaller model's captions ("辅助1/2") may be wider.
+        QStringList moved;
+        for (auto it = small.cbegin(); it != small.cend(); ++it)
+            if (full.contains(it.key()) && full.value(it.key()).y() != it.value().y())
+                moved << QStringLiteral("%1 at height %2 (ZP32: %3)")
+                             .arg(it.key())
+                             .arg(it.value().y())
+                             .arg(full.value(it.key()).y());
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join('\n')));
+
+        // The DCA dialog: a cell of the returns' row shows something.
+        zptest::resetStore(model);
+        DCA dca;
+        dca.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dca));
+        for (const char *name : {"toolButton_FX1", "toolButton_FX2", "toolButton_FX3", "toolButton_FX4"}) {
+            auto *b = dca.findChild<QToolButton *>(QString::fromLatin1(name));
+            QVERIFY(b);
+            QVERIFY2(b->isVisible() || !b->parentWidget()->isVisible(),
+                     qPrintable(QStringLiteral("%1 hidden in a shown cell").arg(QLatin1String(name))));
+        }
+    }
+
     // Every caption of every page and dialog fits its rectangle, and every
     // control of every detail page can be reached, at the smallest window,
     // with the platform's fonts, in both languages, on every model.
