@@ -1,6 +1,7 @@
 #include "formkit.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,21 +126,46 @@ private:
         const QMargins m = layout->contentsMargins();
         int need = m.left() + m.right();
         int items = 0;
+        int room = 0; // what the spacers ask for
+        QList<QSpacerItem *> spacers;
         for (int i = 0; i < layout->count(); ++i) {
             QLayoutItem *item = layout->itemAt(i);
+            if (QSpacerItem *s = item->spacerItem()) {
+                if (!hints.contains(s))
+                    hints.insert(s, s->sizeHint());
+                room += hints.value(s).width();
+                spacers << s;
+                continue;
+            }
             if (item->isEmpty())
-                continue; // a hidden widget or a spacer: no gap of its own
+                continue; // a hidden widget: no gap of its own
             QWidget *w = item->widget();
-            need += w ? qMax(w->minimumWidth(), w->minimumSizeHint().width()) : item->minimumSize().width();
+            need += w ? qBound(w->minimumWidth(), w->sizeHint().width(), w->maximumWidth())
+                      : item->sizeHint().width();
             ++items;
         }
         if (items < 2)
             return;
-        const int spacing = qBound(2, (bar->width() - need) / (items - 1), gap);
+        // Short of room, the spacers give theirs up first, then the gaps
+        // narrow, so every item keeps the width it asks for.
+        const bool shortOfRoom = bar->width() < need + room + gap * (items - 1);
+        bool changed = false;
+        for (QSpacerItem *s : spacers) {
+            const QSize want = shortOfRoom ? QSize(0, hints.value(s).height()) : hints.value(s);
+            if (s->sizeHint() != want) {
+                s->changeSize(want.width(), want.height(), s->sizePolicy().horizontalPolicy(),
+                              s->sizePolicy().verticalPolicy());
+                changed = true;
+            }
+        }
+        const int spacing = shortOfRoom ? qBound(2, (bar->width() - need) / (items - 1), gap) : gap;
         if (layout->spacing() != spacing)
             layout->setSpacing(spacing);
+        else if (changed)
+            layout->invalidate();
     }
 
+    QHash<QSpacerItem *, QSize> hints;
     QWidget *bar;
     QBoxLayout *layout;
     const int gap;
@@ -832,8 +858,6 @@ QFrame *routeBar(QWidget *parent, const char *frameName, QToolButton *out[6], co
     bar->setMaximumSize(350, 35);
     bar->setStyleSheet(S::sheet(S::styleAssignBar));
     buildRouteButtons(bar, out, layoutName);
-    // The six buttons and their margins need a little more than 300.
-    bar->setMinimumWidth(qMax(300, bar->layout()->minimumSize().width()));
     return bar;
 }
 

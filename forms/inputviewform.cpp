@@ -126,7 +126,6 @@ void Ui_InputView::setupUi(QWidget *InputView)
     for (const ChannelRow &r : channelRows) {
         *r.caption = label(frame_CH, r.captionName, true);
         (*r.caption)->setMaximumSize(r.captionWidth, 20);
-        letCaptionsFit({*r.caption});
         *r.value = label(frame_CH, r.valueName, true);
         fixHeight(*r.value, 20);
         *r.slider = slider(frame_CH, r.sliderName, Qt::Horizontal, 0, r.max, r.initial);
