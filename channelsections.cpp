@@ -175,13 +175,19 @@ void showSendLevel(const SendRow &row, int level, bool sliderFirst)
         row.slider->setValue(level);
 }
 
-void hideRow(const SendRow &row)
+void hideRow(const SendRow &row, bool keepRoom)
 {
-    row.title->hide();
-    row.value->hide();
-    row.slider->hide();
-    if (row.prePost)
-        row.prePost->hide();
+    // Kept room: the rows a smaller model shows stay where the full model
+    // has them, lined up from the top of their columns.
+    for (QWidget *w : {static_cast<QWidget *>(row.title), static_cast<QWidget *>(row.value),
+                       static_cast<QWidget *>(row.slider), static_cast<QWidget *>(row.prePost)}) {
+        if (!w)
+            continue;
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(keepRoom);
+        w->setSizePolicy(p);
+        w->hide();
+    }
 }
 
 int effectRowsShown(int model)

@@ -172,7 +172,7 @@ struct SendRow {
 // Value label (fader law) and slider; effect rows set the label first,
 // aux rows the slider first.
 void showSendLevel(const SendRow &row, int level, bool sliderFirst);
-void hideRow(const SendRow &row);
+void hideRow(const SendRow &row, bool keepRoom = true);
 
 // Effect rows a model shows (1..4), and the aux row titles it shows (source
 // texts of the "QLabel" context), one per shown row.

@@ -107,6 +107,9 @@ void DCA::applyModelLayout()
         for (QToolButton *b : {ui->toolButton_FX3, ui->toolButton_FX4, ui->toolButton_AUX5, ui->toolButton_AUX6,
                                ui->toolButton_AUX7, ui->toolButton_AUX8})
             b->hide();
+        // The effect returns sit in cells of their own: no empty cell stays.
+        for (QToolButton *b : {ui->toolButton_FX3, ui->toolButton_FX4})
+            b->parentWidget()->hide();
     }
 }
 

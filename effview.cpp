@@ -573,7 +573,7 @@ void EFF_View::retranslate()
     const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);
     if (!auxTitles.isEmpty()) {
         for (int n = auxTitles.size(); n < 8; ++n)
-            CS::hideRow(DC::auxRowOf(ui, n));
+            CS::hideRow(DC::auxRowOf(ui, n), false); // its narrower columns cannot hold the room
         ui->frame_send->setMinimumWidth(A::mixerModel == 0 ? 896 : 672);
     }
     ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));

@@ -8,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    preparePlatform();
     QSingleApplication app(argc, argv);
     initZpResources();
     installPlatformLayer();

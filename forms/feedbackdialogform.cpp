@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dslider.h"
+#include "formkit.h"
 
 namespace {
 
@@ -229,6 +230,10 @@ void Ui_FeedBackDialog::setupUi(QDialog *FeedBackDialog)
         c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         captions->addWidget(c);
     }
+    // The captions' frame is as wide as their texts where the form's width
+    // is too narrow for them.
+    frame_EQ1_2->setMaximumWidth(FormKit::Unbounded);
+    FormKit::letCaptionsFit({label_T_GAIN, label_T_FREQ, label_T_Q});
     row->addWidget(frame_EQ1_2);
 
     const QString sliderStyle = QString::fromLatin1(bandSliderStyle);

@@ -1,5 +1,7 @@
 #include "formkit.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,29 @@ QLabel *label(QWidget *parent, const char *name, bool clear)
     return l;
 }
 
+namespace {
+
+// Widens a caption to its text when it is about to be drawn cut: texts
+// change with the language, and a row whose form width is full of spacers
+// would otherwise share its lack of room with them.
+class CaptionWidth : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *l = static_cast<QLabel *>(watched);
+            const int need = l->sizeHint().width();
+            if (need > l->width() && need > l->minimumWidth())
+                l->setMinimumWidth(qMin(need, l->maximumWidth()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void letCaptionsFit(std::initializer_list<QLabel *> captions)
 {
     for (QLabel *c : captions) {
@@ -77,7 +102,80 @@ void letCaptionsFit(std::initializer_list<QLabel *> captions)
         QSizePolicy p = c->sizePolicy();
         p.setHorizontalPolicy(QSizePolicy::Maximum); // never wider than the text
         c->setSizePolicy(p);
+        c->installEventFilter(new CaptionWidth(c));
     }
+}
+
+namespace {
+
+class GapKeeper : public QObject
+{
+public:
+    GapKeeper(QWidget *bar, QBoxLayout *layout) : QObject(bar), bar(bar), layout(layout), gap(layout->spacing()) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QMargins m = layout->contentsMargins();
+        int need = m.left() + m.right();
+        int items = 0;
+        int room = 0; // what the spacers ask for
+        QList<QSpacerItem *> spacers;
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (QSpacerItem *s = item->spacerItem()) {
+                if (!hints.contains(s))
+                    hints.insert(s, s->sizeHint());
+                room += hints.value(s).width();
+                spacers << s;
+                continue;
+            }
+            if (item->isEmpty())
+                continue; // a hidden widget: no gap of its own
+            QWidget *w = item->widget();
+            need += w ? qBound(w->minimumWidth(), w->sizeHint().width(), w->maximumWidth())
+                      : item->sizeHint().width();
+            ++items;
+        }
+        if (items < 2)
+            return;
+        // Short of room, the spacers give theirs up first, then the gaps
+        // narrow, so every item keeps the width it asks for.
+        const bool shortOfRoom = bar->width() < need + room + gap * (items - 1);
+        bool changed = false;
+        for (QSpacerItem *s : spacers) {
+            const QSize want = shortOfRoom ? QSize(0, hints.value(s).height()) : hints.value(s);
+            if (s->sizeHint() != want) {
+                s->changeSize(want.width(), want.height(), s->sizePolicy().horizontalPolicy(),
+                              s->sizePolicy().verticalPolicy());
+                changed = true;
+            }
+        }
+        const int spacing = shortOfRoom ? qBound(2, (bar->width() - need) / (items - 1), gap) : gap;
+        if (layout->spacing() != spacing)
+            layout->setSpacing(spacing);
+        else if (changed)
+            layout->invalidate();
+    }
+
+    QHash<QSpacerItem *, QSize> hints;
+    QWidget *bar;
+    QBoxLayout *layout;
+    const int gap;
+};
+
+} // namespace
+
+void shrinkGapsWhenShort(QWidget *bar, QBoxLayout *layout)
+{
+    bar->installEventFilter(new GapKeeper(bar, layout));
 }
 
 QFont boldFont(int points, const char *family)
@@ -668,6 +766,7 @@ OutputEqPanel buildOutputEqPanel(QWidget *area, const OutputEqOptions &o)
     for (int i = 0; i < 3; ++i) {
         *captions[i] = make<QLabel>(f, captionNames[i]);
         fixSize(*captions[i], 55, 20);
+        letCaptionsFit({*captions[i]});
         p.captions->addWidget(*captions[i]);
     }
     p.row->addLayout(p.captions);

@@ -47,6 +47,10 @@ QLabel *label(QWidget *parent, const char *name, bool clear = false);
 // text where the row has room: the forms' widths fit the narrower system
 // fonts they were drawn with, and a caption cut mid-word helps nobody.
 void letCaptionsFit(std::initializer_list<QLabel *> captions);
+// A bar of fixed-size buttons that must all stay reachable: where the bar is
+// narrower than its items and the form's gaps need, the gaps between the
+// items shrink (down to 2 px) before any two overlap.
+void shrinkGapsWhenShort(QWidget *bar, QBoxLayout *layout);
 // points 0 keeps the default size.
 QFont boldFont(int points, const char *family = nullptr);
 // The panel title font of the send, gate and compressor panels.

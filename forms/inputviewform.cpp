@@ -55,6 +55,9 @@ void Ui_InputView::setupUi(QWidget *InputView)
     top->addWidget(frame_2);
     toolButton_Expand = button(frame, "toolButton_Expand", 60, 30, S::sheet(S::styleExpandButton));
     top->addWidget(toolButton_Expand);
+    // With Expand shown the bar needs more than the page has at the
+    // window's smallest size.
+    shrinkGapsWhenShort(frame, top);
     root->addWidget(frame);
 
     // ---- body ----

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "platform.h"
+
 namespace zptest {
 // Registers the program's resources.
 void initResources();
@@ -87,6 +89,7 @@ private:
 #define ZP_TEST_MAIN(TestObject)                                              \
     int main(int argc, char *argv[])                                          \
     {                                                                         \
+        preparePlatform();                                                    \
         QApplication app(argc, argv);                                         \
         app.setAttribute(Qt::AA_Use96Dpi, true);                              \
         zptest::initResources();                                              \
