@@ -190,7 +190,8 @@ private slots:
         QTRY_COMPARE(boxes->showing(), 0);
         // A kind of message costs the window what it costs every time: the
         // median of its samples shows it, whatever one of them met on a busy
-        // machine. None comes near what a whole-page refresh costs.
+        // machine. None costs a tenth of what a whole-page refresh costs
+        // (the costliest, a status report, some fiftieth).
         const double refreshCost = median(refreshCosts);
         QByteArray costliest;
         double costliestCost = 0;
@@ -203,7 +204,7 @@ private slots:
         qInfo("direct part: %d messages in %lld ms; a whole-page refresh costs %.2f ms (median of %d); the costliest "
               "other kind, %s, %.2f ms",
               fed, clock.elapsed(), refreshCost, int(refreshCosts.size()), costliest.constData(), costliestCost);
-        QVERIFY2(costliestCost < refreshCost / 4,
+        QVERIFY2(costliestCost < refreshCost / 10,
                  qPrintable(QString("messages %1 cost %2 ms each, a whole-page refresh %3 ms")
                                 .arg(QString::fromLatin1(costliest))
                                 .arg(costliestCost)
