@@ -9,6 +9,7 @@
 #include "dslider.h"
 #include "consolelink.h"
 #include "consolestandin.h"
+#include "deliveryprobe.h"
 #include "boxwatch.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -63,6 +64,9 @@ private slots:
             role.handshakeCopies = burst;
         bench.link.play(role);
         QVERIFY(bench.openWindow(0));
+        // The burst's copies, counted as the window takes them.
+        zptest::DeliveryProbe taken(communication::CommunicationExecute::getInstance());
+        taken.watch(kind == "refused" ? hexBytes("F1 F0 7E") : hexBytes("F7 14 24"));
         if (kind == "refused" || kind == "model") {
             boxes->hold(true);
             window->Actoin_Connect();
@@ -84,17 +88,21 @@ private slots:
         // is let go from the event loop, since it runs on top of the test,
         // once nothing of the burst is left. Still linked (copies, the slave
         // unit lost), a later message is handled after every message of the
-        // burst (the link hands them on in order). The others close the link
-        // on a message after the one with the box: once it is closed and
-        // holds nothing back, what it handed on runs ahead of a marker
-        // queued behind it.
+        // burst (the link hands them on in order). Of a refused link or a
+        // wrong model, every copy of the reply has been taken. Data errors
+        // close the link on a message after the one with the box: once it is
+        // closed and holds nothing back, what it handed on runs ahead of a
+        // marker queued behind it.
         const bool staysLinked = kind == "copy" || kind == "slave";
         if (staysLinked)
             console->sendFrame(hexBytes("01 00 5A")); // input 1's fader
         auto *link = communication::CommunicationExecute::getInstance();
         auto burstHandled = [&] {
-            return staysLinked ? A::inputParams[0].fader == 0x5A
-                               : !boxes->seen().isEmpty() && !link->isOpen() && link->heldResponses() == 0;
+            if (staysLinked)
+                return A::inputParams[0].fader == 0x5A;
+            if (boxes->seen().isEmpty())
+                return false;
+            return kind == "dataError" ? !link->isOpen() && link->heldResponses() == 0 : taken.markerTaken() >= burst;
         };
         int most = -1;
         int sameText = -1;
