@@ -186,7 +186,7 @@ private slots:
         };
         QTimer::singleShot(0, this, step);
         QTRY_VERIFY_WITH_TIMEOUT(fed >= directCount && boxes->showing() == 0, 120000);
-        QTest::qWait(100);
+        QVERIFY(zptest::runQueuedEvents()); // a box posted by the last messages has opened by now
         QTRY_COMPARE(boxes->showing(), 0);
         // A kind of message costs the window what it costs every time: the
         // median of its samples shows it, whatever one of them met on a busy
