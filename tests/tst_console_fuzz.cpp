@@ -83,7 +83,10 @@ class TestConsoleFuzz : public QObject
 private slots:
     void initTestCase()
     {
-        communication::CommunicationExecute::getInstance()->setTickInterval(10);
+        // The program's own ticks: the stand-in answers from the busy GUI
+        // thread, and shorter ones give a frame up sooner.
+        communication::CommunicationExecute::getInstance()->setTickInterval(
+            communication::CommunicationExecute::TickMs);
         boxes = new zptest::BoxWatch(this);
         zptest::WarningCount::install();
     }

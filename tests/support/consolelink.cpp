@@ -94,12 +94,11 @@ ConsoleLink::~ConsoleLink()
 
 void ConsoleLink::prepare(QObject *owner)
 {
-    // Short ticks keep resend schedules short. The stand-in answers from
-    // the GUI thread, so a page that keeps that thread busy delays its
-    // acknowledgements: 25 ms ticks give it some 0.7 s before the link gives
-    // a frame up (2.8 s with the program's own ticks), which a loaded
-    // machine's slowest refresh stays well under.
-    communication::CommunicationExecute::getInstance()->setTickInterval(25);
+    // The program's own ticks. The stand-in answers from the GUI thread, so
+    // a page that keeps that thread busy, or a machine that gives it little
+    // time, delays its acknowledgements: the program's ticks give it some
+    // 2.8 s before the link gives a frame up, shorter ones far less.
+    communication::CommunicationExecute::getInstance()->setTickInterval(communication::CommunicationExecute::TickMs);
     watchBoxes(owner);
 }
 

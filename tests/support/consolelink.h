@@ -29,7 +29,7 @@ public:
     ConsoleLink(const ConsoleLink &) = delete;
     ConsoleLink &operator=(const ConsoleLink &) = delete;
 
-    // Once per test program: transport ticks of 10 ms and the box watch,
+    // Once per test program: the program's own transport ticks and the box watch,
     // which lives as long as owner.
     static void prepare(QObject *owner);
     // The box watch alone (made once, living as long as owner).
