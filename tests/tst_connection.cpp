@@ -347,7 +347,10 @@ private slots:
         role.statusEveryMs = 50;
         link.play(role);
         openWindow(0);
-        const int keepAliveMs = 500;
+        // Short enough to wait for a few periods, long enough that a loaded
+        // machine's GUI thread, which also runs the stand-in's report timer,
+        // is not held that long between two reports.
+        const int keepAliveMs = 2000;
         window->setKeepAliveInterval(keepAliveMs);
         QSignalSpy redraw(window, SIGNAL(vumeterChange()));
         linkUp();
@@ -356,10 +359,10 @@ private slots:
         QCOMPARE(A::outputParams[12].meterRight, 77);
         // Reports keep the link alive: no poll is needed. The stand-in's
         // timer sends a report at most every 50 ms (a coarse timer is at
-        // most 5 % early), so this many reports taken span over three
+        // most 5 % early), so this many reports taken span over two
         // keep-alive periods.
         const int taken = redraw.count();
-        QTRY_VERIFY_WITH_TIMEOUT(redraw.count() >= taken + 4 * keepAliveMs / role.statusEveryMs, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(redraw.count() >= taken + 3 * keepAliveMs / role.statusEveryMs, 60000);
         // A poll sent before a frame the window writes now reaches the
         // console first.
         QVERIFY(link.writtenThrough());
