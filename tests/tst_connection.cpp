@@ -379,7 +379,7 @@ private slots:
         zptest::resetStore(0);
         A::inputParams[7].fader = 211;
         A::outputParams[5].eqFreq[14] = 9999;
-        link.play(zptest::ConsoleLink::roleOf(0));
+        link.play(zptest::ConsoleLink::roleOf(0, zptest::Dump::Store));
         openWindow(0);
         linkUp();
         QCOMPARE(window->transportKind, 0);

@@ -136,11 +136,11 @@ bool ConsoleLink::plugTerminal()
     return m_pty->start() && m_console->openSerial(m_pty->consoleEnd());
 }
 
-ConsoleRole ConsoleLink::roleOf(int model)
+ConsoleRole ConsoleLink::roleOf(int model, Dump dump)
 {
     ConsoleRole role;
     role.model = model;
-    role.dumpItems = AllData::buildAllDataItems();
+    role.dumpItems = dump == Dump::Factory ? factoryDumpItems(model) : AllData::buildAllDataItems();
     return role;
 }
 
@@ -272,7 +272,7 @@ bool ConsoleLink::open(int model, Wire wire, bool slave)
 {
     if (!start(wire))
         return false;
-    ConsoleRole role = roleOf(model);
+    ConsoleRole role = roleOf(model, m_dump);
     if (slave)
         role.slaveData = QByteArray(1, '\0');
     play(role);

@@ -21,6 +21,11 @@ class PtyPair;
 
 enum class Wire { Tcp, Serial };
 
+// What the console's dump holds: a console after a factory reset with a few
+// channels set (factoryDumpItems), or the store as it is when the role is made
+// (a test's own fixture, zeros after resetStore).
+enum class Dump { Factory, Store };
+
 class ConsoleLink
 {
 public:
@@ -50,8 +55,10 @@ public:
     // The console's part (what playConsole does). On the serial wire the
     // dump goes out as E1 pieces of 200 bytes, as a console sends it there.
     void play(const ConsoleRole &role);
-    // A role of the model with the store as it is now as its dump.
-    static ConsoleRole roleOf(int model);
+    // A role of the model; its dump as dump says.
+    static ConsoleRole roleOf(int model, Dump dump = Dump::Factory);
+    // The dump open() plays (the factory one unless set).
+    void setDump(Dump dump) { m_dump = dump; }
 
     // The store reset to the model, user.ini pointed at the stand-in, a new
     // main window shown, exposed and laid out (nothing linked yet).
@@ -65,8 +72,8 @@ public:
     // The role played must answer the slave data request.
     bool enterSlaveMode();
 
-    // The whole set-up: a console of the model whose dump is the store as
-    // it is now, a window, the link, and slave mode if asked.
+    // The whole set-up: a console of the model with the dump setDump chose,
+    // a window, the link, and slave mode if asked.
     bool open(int model, Wire wire = Wire::Tcp, bool slave = false);
 
     // Markers that order a check of what did not happen behind what came
@@ -100,6 +107,7 @@ private:
     PtyPair *m_pty = nullptr;
     MainWindow *m_window = nullptr;
     Wire m_wire = Wire::Tcp;
+    Dump m_dump = Dump::Factory;
     QList<QByteArray> m_writeMarkers;
 };
 

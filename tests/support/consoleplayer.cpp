@@ -2,6 +2,10 @@
 
 #include <QTimer>
 
+#include <cstring>
+
+#include "alldata.h"
+#include "chartmath.h"
 #include "consolestandin.h"
 
 namespace zptest {
@@ -55,6 +59,135 @@ void playConsole(ConsoleStandIn &console, const ConsoleRole &role)
         const QByteArray slave = hexBytes("F2 C0") + role.slaveData;
         console.onPayload(hexBytes("FF F2 C0"), [c, slave](const QByteArray &) { c->sendFrame(slave); });
     }
+}
+
+namespace {
+
+// The fader value the fader law shows as 0 dB.
+int unityFader()
+{
+    for (int v = 0; v <= 255; ++v)
+        if (AllData::faderText(v) == QLatin1String("0dB"))
+            return v;
+    return 0;
+}
+
+const int panCentre = 100; // "L = R"
+const int on = 127;
+
+template <typename R>
+void setStrip(R &r, int bands)
+{
+    r.mute = 0;
+    r.pfl = 0;
+    r.fader = unityFader();
+    r.lowCutFreq = chartmath::MinFreq;
+    r.highCutFreq = chartmath::MaxFreq;
+    r.lowCutType = 0; // bypass
+    r.highCutType = 0;
+    r.eqOn = 0;
+    AllData::defaultEqData(r.eqGain, r.eqFreq, r.eqQ, bands);
+}
+
+// The records the dump is built from.
+struct StoreCopy {
+    Input_Param inputs[AllData::INPUT_COUNT];
+    EFF_Param effs[AllData::EFF_COUNT];
+    Output_Param outputs[AllData::OUTPUT_COUNT];
+    DCA_Param dcas[AllData::DCA_COUNT];
+    int model = AllData::mixerModel;
+    StoreCopy()
+    {
+        std::memcpy(inputs, AllData::inputParams, sizeof inputs);
+        std::memcpy(effs, AllData::effParams, sizeof effs);
+        std::memcpy(outputs, AllData::outputParams, sizeof outputs);
+        std::memcpy(dcas, AllData::dcaParams, sizeof dcas);
+    }
+    ~StoreCopy()
+    {
+        std::memcpy(AllData::inputParams, inputs, sizeof inputs);
+        std::memcpy(AllData::effParams, effs, sizeof effs);
+        std::memcpy(AllData::outputParams, outputs, sizeof outputs);
+        std::memcpy(AllData::dcaParams, dcas, sizeof dcas);
+        AllData::assignModelLayout(0); // every layout global, then the model's
+        AllData::assignModelLayout(model);
+    }
+};
+
+} // namespace
+
+void setFactoryValues()
+{
+    using A = AllData;
+    for (int ch = 0; ch <= A::stereo2Channel; ++ch) {
+        Input_Param &r = A::inputParams[ch];
+        setStrip(r, 5);
+        r.pan = panCentre;
+    }
+    for (int e = 0; e <= A::lastEffChannel - A::effChannel1; ++e) {
+        EFF_Param &r = A::effParams[e];
+        setStrip(r, 5);
+        r.modeId = 1;
+    }
+    for (int ch = A::subChannel1; ch <= A::mainChannel; ++ch) {
+        Output_Param &r = *A::outputRecord(ch);
+        setStrip(r, ch == A::mainChannel ? 31 : 15);
+        r.pan = panCentre;
+    }
+    for (DCA_Param &d : A::dcaParams) {
+        d.mute = 0;
+        d.fader = quint8(unityFader());
+    }
+}
+
+void setShowcaseChannels()
+{
+    using A = AllData;
+    Input_Param &in1 = A::inputParams[0];
+    in1.fader = unityFader() - 30; // -5 dB
+    in1.assignLeft = in1.assignRight = on;
+    in1.subAssign[0] = on;
+    in1.eqGain[1] = A::gainToValue(6.0f);
+    in1.eqGain[3] = A::gainToValue(-4.5f);
+    in1.lowCutType = 1;
+    in1.lowCutFreq = 80;
+    Input_Param &in2 = A::inputParams[1];
+    in2.assignLeft = in2.assignRight = on;
+    Input_Param &in3 = A::inputParams[2];
+    in3.fader = unityFader() + 25; // +5 dB
+    in3.pan = panCentre - 40;
+    EFF_Param &fx1 = A::effParams[0];
+    fx1.fader = unityFader() - 15; // -2.5 dB
+    fx1.mainAssign = on;
+    Output_Param &sub1 = *A::outputRecord(A::subChannel1);
+    sub1.assignLeft = sub1.assignRight = on;
+    sub1.eqGain[7] = A::gainToValue(-5.0f);
+    Output_Param &main = *A::outputRecord(A::mainChannel);
+    main.eqGain[4] = A::gainToValue(3.0f);
+    main.eqGain[23] = A::gainToValue(-6.0f);
+    main.highCutType = 1;
+    main.highCutFreq = 16000;
+}
+
+void nameShowcaseChannels()
+{
+    AllData::chNames[0] = QStringLiteral("Vocal");
+    AllData::chNames[1] = QStringLiteral("Guitar");
+    AllData::chNames[2] = QStringLiteral("Keys");
+}
+
+QByteArray factoryDumpItems(int model)
+{
+    const StoreCopy kept;
+    AllData::assignModelLayout(0);
+    AllData::assignModelLayout(model);
+    std::memset(AllData::inputParams, 0, sizeof AllData::inputParams);
+    std::memset(AllData::effParams, 0, sizeof AllData::effParams);
+    std::memset(AllData::outputParams, 0, sizeof AllData::outputParams);
+    std::memset(AllData::dcaParams, 0, sizeof AllData::dcaParams);
+    setFactoryValues();
+    setShowcaseChannels();
+    return AllData::buildAllDataItems();
 }
 
 } // namespace zptest

@@ -23,6 +23,23 @@ struct ConsoleRole {
 };
 
 void playConsole(ConsoleStandIn &console, const ConsoleRole &role);
+
+// The data items a console of the model sends after a factory reset: faders
+// at 0 dB, nothing muted or on PFL, pans centred, cut filters off at 20 Hz
+// and 20 kHz, every EQ band at the store's defaults. A few channels differ, so
+// pages show levels, assigns and curves (showcaseChannels). Builds on the
+// store and leaves it as it was.
+QByteArray factoryDumpItems(int model);
+// The store's records of the current model set to that factory state.
+void setFactoryValues();
+// What differs from the factory state in the dump: input 1 at -5 dB on main
+// L/R and SUB 1 with a boost, a cut and its low cut on; input 2 on main L/R;
+// input 3 at +5 dB panned left; effect return 1 at -2.5 dB on main; SUB 1 on
+// main L/R with a cut; MAIN with a boost, a cut and its high cut on. None of
+// them is muted or has its EQ on.
+void setShowcaseChannels();
+// Names of the first channels, as a PC's channel-name file holds them.
+void nameShowcaseChannels();
 // The model byte a console of the model sends in its identify reply.
 int modelByte(int model);
 } // namespace zptest
