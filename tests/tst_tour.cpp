@@ -8,13 +8,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTabBar>
 #include <QtTest>
 
 #include <functional>
@@ -22,6 +27,7 @@
 #include "alldata.h"
 #include "boxwatch.h"
 #include "consolelink.h"
+#include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dialogfixture.h"
 #include "detailpage.h"
@@ -317,14 +323,157 @@ QList<Stop> tourOf()
     return t;
 }
 
-QAction *menuAction(QWidget *window, const QString &text)
+// A source text as the window shows it in the language installed (the
+// menus and the window's boxes translate in the QLabel context).
+QString shown(const QString &source)
 {
+    return QCoreApplication::translate("QLabel", source.toUtf8().constData());
+}
+
+// The menu action that shows a source text.
+QAction *menuAction(QWidget *window, const QString &source)
+{
+    const QString text = shown(source);
     for (QAction *a : window->findChildren<QAction *>())
         if (a->text() == text)
             return a;
     return nullptr;
 }
 
+
+// Whether the window shows what a console holds after a factory reset: the
+// showcase channels' names and levels on the overview, and the store's
+// default EQ and open cut filters on a channel left as it was.
+QStringList factoryProblems(QWidget *overview)
+{
+    QStringList problems;
+    auto shows = [overview](const QString &text) {
+        for (QWidget *w : overview->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *l = qobject_cast<QLabel *>(w); l && l->text() == text)
+                return true;
+            if (auto *e = qobject_cast<QLineEdit *>(w); e && e->text() == text)
+                return true;
+        }
+        return false;
+    };
+    for (const char *text : {"Vocal", "-5.0 dB", "+5.0dB", "0dB"})
+        if (!shows(QLatin1String(text)))
+            problems << QStringLiteral("the overview shows no %1").arg(QLatin1String(text));
+    const Input_Param &r = A::inputParams[3];
+    int gain[5], freq[5], q[5];
+    A::defaultEqData(gain, freq, q, 5);
+    for (int b = 0; b < 5; ++b)
+        if (r.eqGain[b] != gain[b] || r.eqFreq[b] != freq[b] || r.eqQ[b] != q[b])
+            problems << QStringLiteral("input 4 band %1 holds %2 dB, %3 Hz, Q %4")
+                            .arg(b + 1)
+                            .arg(A::valueToGain(r.eqGain[b]))
+                            .arg(r.eqFreq[b])
+                            .arg(r.eqQ[b] / 10.0);
+    if (r.lowCutFreq != 20 || r.highCutFreq != 20000 || r.lowCutType != 0 || r.highCutType != 0)
+        problems << QStringLiteral("input 4 cuts at %1 Hz and %2 Hz, types %3 and %4")
+                        .arg(r.lowCutFreq)
+                        .arg(r.highCutFreq)
+                        .arg(r.lowCutType)
+                        .arg(r.highCutType);
+    return problems;
+}
+
+// Whether a text holds Chinese characters or CJK punctuation and full-width forms.
+bool hasCjk(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// Whether a text shows CJK characters in English as the program has it: the
+// full-width colon and exclamation mark end captions and notices in their
+// English forms ("HPF：", "OUT" + "1：", "Save Mode complete！"); the tool
+// tips of the title strip's home button and of the MP3 player's previous and
+// next buttons have no translation; and the aux page's compressor title is
+// set once by its form, before the translation goes in, and not again on a
+// language change.
+bool keptChinese(const QString &text, const QObject *o = nullptr)
+{
+    struct Kept {
+        const char *within; // class of the object or one of its parents
+        const char *object; // object name, or any
+        const char *text;
+    };
+    static const Kept kept[] = {
+        {"TitelAllLevel", "pushButton", "点击返回主界面"},
+        {"TitelAllLevel", "pushButton", "点击可返回主界面"},
+        {"QStatusBar", nullptr, "上一曲"},
+        {"QStatusBar", nullptr, "下一曲"},
+        {"AuxOutputView", "label_T_COMP", "压限器"},
+    };
+    for (const Kept &k : kept) {
+        if (!o || text != QString::fromUtf8(k.text) || (k.object && o->objectName() != QLatin1String(k.object)))
+            continue;
+        for (const QObject *a = o; a; a = a->parent())
+            if (a->inherits(k.within))
+                return true;
+    }
+    QString rest = text;
+    rest.remove(QChar(0xFF1A)).remove(QChar(0xFF01));
+    return !hasCjk(rest);
+}
+
+// Texts a user sees on a window that hold CJK characters (but for those
+// keptChinese allows), each as "object (class): text": window titles,
+// labels, buttons, group titles, combo items, tabs, table headers, tool tips
+// of what is visible, and the menu bar's menus and actions.
+QStringList cjkTexts(QWidget *window)
+{
+    QStringList found;
+    auto note = [&](const QObject *o, const QString &text) {
+        if (!hasCjk(text) || keptChinese(text, o))
+            return;
+        const QString name = o->objectName().isEmpty() ? QStringLiteral("-") : o->objectName();
+        found << QStringLiteral("%1 (%2): %3").arg(name, QLatin1String(o->metaObject()->className()), text);
+    };
+    std::function<void(const QList<QAction *> &)> menuTexts = [&](const QList<QAction *> &actions) {
+        for (QAction *a : actions) {
+            if (!a->isVisible())
+                continue;
+            note(a, a->text());
+            if (a->menu())
+                menuTexts(a->menu()->actions());
+        }
+    };
+    QList<QWidget *> all = window->findChildren<QWidget *>();
+    all.prepend(window);
+    for (QWidget *w : all) {
+        if (!w->isVisible())
+            continue;
+        if (w->isWindow())
+            note(w, w->windowTitle());
+        note(w, w->toolTip());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            note(w, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            note(w, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            note(w, g->title());
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                note(w, c->itemText(i));
+        else if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                note(w, t->tabText(i));
+        else if (auto *h = qobject_cast<QHeaderView *>(w))
+            for (int i = 0; h->model() && i < h->count(); ++i)
+                note(w, h->model()->headerData(i, h->orientation()).toString());
+        else if (auto *m = qobject_cast<QMenuBar *>(w))
+            menuTexts(m->actions());
+    }
+    return found;
+}
 
 // Why a user cannot use the widget: it or an ancestor up to its window is
 // hidden or disabled. Empty when it can be used.
@@ -645,8 +794,8 @@ class TestTour : public QObject
         console.sendFrame(change);
         keep(change);
         if (!s.changeBox.isEmpty()) {
-            if (!zptest::pumpUntil([&] { return boxesBefore.newOne(s.changeBox); }, 3000))
-                problems << QStringLiteral("the console's change showed no box ") + s.changeBox;
+            if (!zptest::pumpUntil([&] { return boxesBefore.newOne(shown(s.changeBox)); }, 3000))
+                problems << QStringLiteral("the console's change showed no box ") + shown(s.changeBox);
         } else if (s.afterChange && s.route != Route::Menu) {
             const QString why = s.afterChange(root);
             if (!why.isEmpty())
@@ -699,14 +848,14 @@ class TestTour : public QObject
     }
 
     // The window a stop shows, for a look (ZP_SHOTS names a folder).
-    static void shoot(int model, const QString &stop, QWidget *root)
+    static void shoot(int model, bool english, const QString &stop, QWidget *root)
     {
         const QString dir = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
         if (dir.isEmpty() || !root)
             return;
         QCoreApplication::processEvents();
         static const char *const models[] = {"ZP32", "ZP24", "ZP20"};
-        QString name = QLatin1String(models[model]) + ' ' + stop;
+        QString name = QLatin1String(models[model]) + (english ? " en " : " zh ") + stop;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
         root->window()->grab().save(dir + '/' + name + ".png");
         // A detail page's panels side by side, also those scrolled out of view.
@@ -742,14 +891,19 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("wire");
-        QTest::newRow("ZP32 over TCP") << 0 << int(zptest::Wire::Tcp);
-        QTest::newRow("ZP24 over TCP") << 1 << int(zptest::Wire::Tcp);
-        QTest::newRow("ZP20 over the serial line") << 2 << int(zptest::Wire::Serial);
+        QTest::addColumn<bool>("english");
+        for (bool english : {false, true}) {
+            const char *language = english ? "in English" : "in Chinese";
+            QTest::addRow("ZP32 over TCP %s", language) << 0 << int(zptest::Wire::Tcp) << english;
+            QTest::addRow("ZP24 over TCP %s", language) << 1 << int(zptest::Wire::Tcp) << english;
+            QTest::addRow("ZP20 over the serial line %s", language) << 2 << int(zptest::Wire::Serial) << english;
+        }
     }
     void everyPageAndDialog()
     {
         QFETCH(int, model);
         QFETCH(int, wire);
+        QFETCH(bool, english);
         zptest::resetStore(model);
         QVERIFY(link.start(zptest::Wire(wire)));
         zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(model);
@@ -761,17 +915,36 @@ private slots:
         const QStringList size = QString::fromLocal8Bit(qgetenv("ZP_SHOTS_SIZE")).split('x');
         if (size.size() == 2 && size.at(0).toInt() > 0 && size.at(1).toInt() > 0)
             window->resize(size.at(0).toInt(), size.at(1).toInt());
-        // The menus get their texts when the translation goes in, as at start-up.
+        // Names the PC keeps for the first channels.
+        zptest::nameShowcaseChannels();
+        // The program starts in Chinese: the menus get their texts when the
+        // translation goes in, as at start-up.
         zptest::Language chinese(":/translations/ch.qm");
+        window->setTranslator(&chinese.translator, 0);
         QVERIFY(link.link());
+        const int boxesBeforeEnglish = zptest::ConsoleLink::boxes()->seen().size();
+        if (english) {
+            // The user picks English in the language menu.
+            QAction *action = menuAction(window, QString::fromUtf8("英文"));
+            QVERIFY(action);
+            action->trigger();
+            QCOMPARE(A::language, 1);
+            QVERIFY(zptest::runQueuedEvents());
+            QVERIFY(menuAction(window, QString::fromUtf8("英文")));
+            QCOMPARE(menuAction(window, QString::fromUtf8("英文"))->text(), QStringLiteral("English"));
+        }
         consoleSide.clear();
         // A slave unit is there: the pages show their Expand buttons.
         link.console().sendFrame(zptest::ConsoleLink::statusReport(0, true));
         QTRY_COMPARE(A::slavePresent, 1);
         QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
+        const QStringList notFactory = factoryProblems(window->overviewPage());
+        QVERIFY2(notFactory.isEmpty(), qPrintable(notFactory.join('\n')));
 
         QStringList report;
         QStringList pending;
+        QStringList leftChinese; // CJK texts on the pages in English, with the first stop showing each
+        QSet<QString> chineseSeen;
         bool inSlaveMode = false;
         for (const Stop &s : tourOf()) {
             if (!s.pending.isEmpty()) {
@@ -786,7 +959,13 @@ private slots:
             }
             QStringList problems;
             const QString failed = open(s, [&](QWidget *root) {
-                shoot(model, s.name, root);
+                shoot(model, english, s.name, root);
+                if (english && root)
+                    for (const QString &t : cjkTexts(root->window()))
+                        if (!chineseSeen.contains(t)) {
+                            chineseSeen << t;
+                            leftChinese << s.name + ": " + t;
+                        }
                 problems << editAndChange(s, root);
             });
             if (!failed.isEmpty())
@@ -798,6 +977,13 @@ private slots:
         for (const QString &p : pending)
             qInfo("left for later: %s", qPrintable(p));
         QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+        if (english)
+            for (const QString &box : zptest::ConsoleLink::boxes()->seen().mid(boxesBeforeEnglish))
+                if (hasCjk(box) && !keptChinese(box))
+                    leftChinese << QStringLiteral("message box: ") + box;
+        for (const QString &t : leftChinese)
+            qInfo("Chinese left in English: %s", qPrintable(t));
+        QVERIFY2(leftChinese.isEmpty(), qPrintable("Chinese left in English:\n" + leftChinese.join('\n')));
 
         // The store and the console agree: the console's values, sent once
         // more, change nothing (the last message in is a marker).
