@@ -1,5 +1,7 @@
 #include "detailpage.h"
 
+#include "controlkit.h"
+
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLayout>
@@ -86,7 +88,7 @@ QSignalMapper *buildSectionMapper(QWidget *page, QScrollArea *area, const QVecto
     QObject::connect(area->horizontalScrollBar(), SIGNAL(valueChanged(int)), page, SLOT(ScrollBarValueChanged(int)));
     auto *mapper = new QSignalMapper(page);
     for (int i = 0; i < buttons.size(); ++i)
-        AllData::mapButton(buttons[i], mapper, i);
+        ControlKit::mapButton(buttons[i], mapper, i);
     QObject::connect(mapper, SIGNAL(mapped(int)), page, SLOT(allPushButtonSLot(int)));
     area->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
     return mapper;

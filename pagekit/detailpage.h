@@ -43,6 +43,7 @@
 #include "channelsections.h"
 #include "chartmath.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "ddoublespinbox.h"
 #include "detailstyles.h"
 #include "log.h"
@@ -828,9 +829,9 @@ private:
 // How a button shows its field.
 enum class Look {
     Route,      // route on / off
-    Switch,     // AllData::setSwitchStyle ("开" / "关")
-    SwitchByte, // AllData::setSwitchStyleByte
-    PrePost,    // AllData::setSwitchStyleFlat ("推子前" / "推子后")
+    Switch,     // ControlKit::setSwitchStyle ("开" / "关")
+    SwitchByte, // ControlKit::setSwitchStyleByte
+    PrePost,    // ControlKit::setSwitchStyleFlat ("推子前" / "推子后")
     OnOff,      // switch on / off look, text left alone
     Own         // the page styles it itself
 };
@@ -873,13 +874,13 @@ bool styleSwitch(const SwitchEntry<R> &e, R &r, QToolButton *button)
         ChannelSections::styleAssign(button, v);
         return true;
     case Look::Switch:
-        AllData::setSwitchStyle(v, button);
+        ControlKit::setSwitchStyle(v, button);
         return true;
     case Look::SwitchByte:
-        AllData::setSwitchStyleByte(quint8(v), button);
+        ControlKit::setSwitchStyleByte(quint8(v), button);
         return true;
     case Look::PrePost:
-        AllData::setSwitchStyleFlat(v, button);
+        ControlKit::setSwitchStyleFlat(v, button);
         return true;
     case Look::OnOff:
         ChannelSections::styleOnOff(button, v != 0);
@@ -1279,7 +1280,7 @@ public:
         if (!r)
             return true;
         if (id >= 6 && id <= 13) {
-            AllData::setFaderLabel(auxRows[id - 6].value, r->auxSendLevel[id - 6]);
+            ControlKit::setFaderLabel(auxRows[id - 6].value, r->auxSendLevel[id - 6]);
             return true;
         }
         if (id >= 120 && id <= 123) {
@@ -1291,7 +1292,7 @@ public:
             return false;
         auto *button = static_cast<QToolButton *>(group->button(id));
         if (e->command == CMD_EQ_SWITCH)
-            chart->setBypass(AllData::setSwitchStyle(r->eqOn, eqOnOff));
+            chart->setBypass(ControlKit::setSwitchStyle(r->eqOn, eqOnOff));
         else if (e->command == CMD_PHASE)
             showPhase(button, r->phaseInvert);
         else
