@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 using TextFn = QString (*)(int);
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestConverters)
+ZP_CORE_TEST_MAIN(TestConverters)
 #include "tst_converters.moc"
