@@ -29,6 +29,7 @@
 #include "digitalview.h"
 #include "digitalviewform.h"
 #include "pagetest.h"
+#include "sectionbar.h"
 #include "testutil.h"
 
 using A = AllData;
