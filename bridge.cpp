@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "routingcells.h"
 #include "ui_bridge.h"
 
@@ -20,11 +21,11 @@ Bridge::Bridge(QWidget *parent)
 
     outMapper = new QSignalMapper(this);
     for (int i = 0; i < 8; ++i)
-        A::mapButton(outButton(i), outMapper, i);
+        ControlKit::mapButton(outButton(i), outMapper, i);
     connect(outMapper, SIGNAL(mapped(int)), this, SLOT(Out_ButtonClick_slot(int)));
     fxMapper = new QSignalMapper(this);
     for (int i = 0; i < 2; ++i)
-        A::mapButton(fxButton(i), fxMapper, i);
+        ControlKit::mapButton(fxButton(i), fxMapper, i);
     connect(fxMapper, SIGNAL(mapped(int)), this, SLOT(FX_ButtonClick_slot(int)));
 }
 

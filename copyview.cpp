@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "copyviewform.h"
 #include "pagehelpers.h"
 
@@ -53,9 +54,9 @@ Copyview::Copyview(QWidget *parent)
     chInMapper = new QSignalMapper(this);
     chOutMapper = new QSignalMapper(this);
     for (int i = 0; i < Ui_Copyview::ChannelCount; ++i)
-        A::mapButton(chButton(i), chInMapper, i);
+        ControlKit::mapButton(chButton(i), chInMapper, i);
     for (int i = 0; i < Ui_Copyview::SubCount; ++i)
-        A::mapButton(ui->subButtons[i], chOutMapper, i);
+        ControlKit::mapButton(ui->subButtons[i], chOutMapper, i);
     connect(chInMapper, SIGNAL(mapped(int)), this, SLOT(CopyChINSlot(int)));
     connect(chOutMapper, SIGNAL(mapped(int)), this, SLOT(CopyChOutSlot(int)));
 

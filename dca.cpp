@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "log.h"
 #include "overviewlooks.h"
 #include "pagehelpers.h"
@@ -25,7 +26,7 @@ const char *const selectedGroupStyle =
 
 void setMemberLook(QToolButton *button, int member)
 {
-    A::applySheet(button, member != 0 ? A::switchOnStyle : OverviewLooks::switchOffStyle);
+    ControlKit::applySheet(button, member != 0 ? ControlKit::switchOnStyle : OverviewLooks::switchOffStyle);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ DCA::DCA(QWidget *parent)
         mapper = new QSignalMapper(this);
         for (int i = first; i <= last && i - first < count && i < members.size(); ++i) {
             members[i] = buttons[i - first];
-            A::mapButton(buttons[i - first], mapper, i);
+            ControlKit::mapButton(buttons[i - first], mapper, i);
         }
         connect(mapper, SIGNAL(mapped(int)), this, slot);
     };
@@ -83,7 +84,7 @@ DCA::DCA(QWidget *parent)
     connect(ui->toolButton_Clean, SIGNAL(clicked()), this, SLOT(CleanButtonClick_slot()));
 
     ui->toolButton_DCA1->setChecked(true);
-    A::applySheet(ui->toolButton_DCA1, selectedGroupStyle);
+    ControlKit::applySheet(ui->toolButton_DCA1, selectedGroupStyle);
     applyModelLayout();
     currentGroup = 0;
     ready = false;
@@ -141,11 +142,11 @@ void DCA::loadCurrentDCA()
     currentGroup = ch >= A::dcaChannel1 && ch <= A::dcaChannel8 ? ch - A::dcaChannel1 : 0;
     for (QAbstractButton *b : groupButtons->buttons())
         b->setStyleSheet(QString());
-    A::applySheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
+    ControlKit::applySheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
     const DCA_Param &group = A::dcaParams[currentGroup];
     OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
     ui->horizontalSlider_DCA->setValue(group.fader);
-    A::setFaderLabel(ui->label_DCA_Vol, group.fader);
+    ControlKit::setFaderLabel(ui->label_DCA_Vol, group.fader);
     refreshMembers();
     ready = true;
 }
@@ -253,7 +254,7 @@ void DCA::on_horizontalSlider_DCA_valueChanged(int value)
     if (!ready)
         return;
     A::dcaParams[currentGroup].fader = quint8(value);
-    A::setFaderLabel(ui->label_DCA_Vol, value);
+    ControlKit::setFaderLabel(ui->label_DCA_Vol, value);
     const int channel = A::dcaChannel1 + currentGroup;
     emit Synchronized_sign(1, channel, 0, 0, 0, 0, 0);
     send(CMD_FADER, channel);
@@ -276,7 +277,7 @@ void DCA::setSynchronized(int code, int, int value, int, int, int, int)
     switch (code) {
     case MSG_FADER:
         ui->horizontalSlider_DCA->setValue(group.fader);
-        A::setFaderLabel(ui->label_DCA_Vol, group.fader);
+        ControlKit::setFaderLabel(ui->label_DCA_Vol, group.fader);
         break;
     case MSG_MUTE:
         OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);

@@ -11,6 +11,7 @@
 
 #include "bridge.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "digitalviewform.h"
@@ -249,10 +250,10 @@ void DigitalView::retranslate()
 {
     if (loaded()) {
         const Input_Param &r = record();
-        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
         for (int n = 0; n < 8; ++n)
-            A::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
+            ControlKit::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
     }
     ui->pushButton_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));
     ui->label_EQ_T->setText(QCoreApplication::translate("QLabel", "均衡器"));

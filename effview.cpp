@@ -19,6 +19,7 @@
 #include "bridge.h"
 #include "channelsections.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -182,7 +183,7 @@ void EFF_View::showSend(int id)
 {
     const int level = *sendField(id);
     sendSlider(id)->setValue(level);
-    A::setFaderLabel(sendLabel(id), level);
+    ControlKit::setFaderLabel(sendLabel(id), level);
 }
 
 void EFF_View::showFootSwitch()
@@ -430,9 +431,9 @@ void EFF_View::updateControl(int id)
         return;
     const EFF_Param &r = record();
     if (id == EqSwitchId)
-        chart->setBypass(A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
+        chart->setBypass(ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
     else if (id >= PreFaderFirstId && id <= PreFaderLastId)
-        A::setSwitchStyleFlat(r.auxPreFader[id - PreFaderFirstId], DC::auxRowOf(ui, id - PreFaderFirstId).prePost);
+        ControlKit::setSwitchStyleFlat(r.auxPreFader[id - PreFaderFirstId], DC::auxRowOf(ui, id - PreFaderFirstId).prePost);
     else if (id == LowShelfId || id == LowPeakId)
         eq.styleShelf(0, true);
     else if (id == HighShelfId || id == HighPeakId)
@@ -445,7 +446,7 @@ void EFF_View::allSliderSlot_Vol(int id)
         return;
     const int level = sendSlider(id)->value();
     *sendField(id) = level;
-    A::setFaderLabel(sendLabel(id), level);
+    ControlKit::setFaderLabel(sendLabel(id), level);
     if (id == 0)
         send(CMD_ASSIGN_L, 0);
     else if (id <= 8)
@@ -554,12 +555,12 @@ void EFF_View::retranslate()
 {
     if (loaded()) {
         const EFF_Param &r = record();
-        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
         for (int b = 0; b < FX_BLOCK_COUNT; ++b)
             engines->showSwitch(b);
         SetFxIDText();
         for (int n = 0; n < 8; ++n)
-            A::setSwitchStyleFlat(r.auxPreFader[n], DC::auxRowOf(ui, n).prePost);
+            ControlKit::setSwitchStyleFlat(r.auxPreFader[n], DC::auxRowOf(ui, n).prePost);
     }
     buildSaveMenu();
     loadFxModeDialog->retranslate();

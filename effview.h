@@ -13,6 +13,7 @@
 
 #include "detailpage.h"
 #include "effectengines.h"
+#include "stripcontrols.h"
 
 class Bridge;
 class Chartview;

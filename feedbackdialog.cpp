@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "channelsections.h"
+#include "controlkit.h"
 #include "dslider.h"
 #include "feedbackdialogform.h"
 #include "pagehelpers.h"
@@ -30,7 +31,7 @@ enum { GAIN_MAX = 120, Q_MAX = 120, FREQ_MIN = 20, FREQ_MAX = 20000 };
 // The band switches' on look: the common on look with a 4 px radius.
 QString bandSwitchOnStyle()
 {
-    return QString::fromLatin1(A::switchOnStyle).replace(QLatin1String("border-radius: 3px"),
+    return QString::fromLatin1(ControlKit::switchOnStyle).replace(QLatin1String("border-radius: 3px"),
                                                          QLatin1String("border-radius: 4px"));
 }
 
@@ -195,7 +196,7 @@ void FeedBackDialog::showBand(int b)
 void FeedBackDialog::styleBandSwitch(int k)
 {
     const bool on = record()->peqSwitch[k] != 0;
-    ui->toolButton_SW[k]->setStyleSheet(on ? bandSwitchOnStyle() : QString::fromLatin1(A::switchOffStyle));
+    ui->toolButton_SW[k]->setStyleSheet(on ? bandSwitchOnStyle() : QString::fromLatin1(ControlKit::switchOffStyle));
 }
 
 void FeedBackDialog::styleSelection(int b)

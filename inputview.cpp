@@ -16,6 +16,7 @@
 
 #include "bridge.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "copyview.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -343,7 +344,7 @@ void InputView::fxSend(int engine, int v)
     if (!editsEnabled || !loaded())
         return;
     record().fxSendLevel[engine] = v;
-    A::setFaderLabel(fxRow(engine).value, v);
+    ControlKit::setFaderLabel(fxRow(engine).value, v);
     send(CMD_FX_SEND_LEVEL, engine);
     hooks.mirror([engine](Input_Param &p, const Input_Param &r) { p.fxSendLevel[engine] = r.fxSendLevel[engine]; });
 }
@@ -507,7 +508,7 @@ void InputView::handleSynchronized(int code, int ch, int d1)
         break;
     case MSG_AUX_PRE_FADER:
         if (linked && A::checkIndex(d1, 0, 7, "aux bus"))
-            A::setSwitchStyleFlat(r.auxPreFader[d1], auxRow(d1).prePost);
+            ControlKit::setSwitchStyleFlat(r.auxPreFader[d1], auxRow(d1).prePost);
         break;
     case MSG_PHANTOM_48V:
         if (linked)
@@ -564,11 +565,11 @@ void InputView::retranslate()
 {
     if (loaded()) {
         const Input_Param &r = record();
-        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
-        A::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
+        ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
         for (int i = 0; i < 8; ++i)
-            A::setSwitchStyleFlat(r.auxPreFader[i], auxRow(i).prePost);
+            ControlKit::setSwitchStyleFlat(r.auxPreFader[i], auxRow(i).prePost);
     }
 
     const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);

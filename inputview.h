@@ -8,6 +8,7 @@
 #include "channelsections.h"
 #include "chartmath.h"
 #include "detailpage.h"
+#include "stripcontrols.h"
 
 class Bridge;
 class Chartview;

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "mainwindow.h"
 
 void Ui_Loginwindow::setupUi(QDialog *dialog)
@@ -92,5 +93,5 @@ void Loginwindow::enterIDSelect()
 
 void Loginwindow::activateWindow()
 {
-    AllData::bringToFront(this);
+    ControlKit::bringToFront(this);
 }

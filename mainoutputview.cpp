@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -34,8 +35,8 @@ MainOutputView::MainOutputView(Chartview *chart, QWidget *parent)
     connect(ui->scrollArea->horizontalScrollBar(), SIGNAL(valueChanged(int)), this,
             SLOT(ScrollBarValueChanged(int)));
     sectionMapper = new QSignalMapper(this);
-    A::mapButton(ui->pushButton_EQ, sectionMapper, 0);
-    A::mapButton(ui->pushButton_comp, sectionMapper, 1);
+    ControlKit::mapButton(ui->pushButton_EQ, sectionMapper, 0);
+    ControlKit::mapButton(ui->pushButton_comp, sectionMapper, 1);
     connect(sectionMapper, SIGNAL(mapped(int)), this, SLOT(allPushButtonSLot(int)));
     sections.init(ui->scrollArea, {ui->pushButton_EQ, ui->pushButton_comp},
                   {ui->frame_EQ, ui->frame_limiter}, &editEnabled);

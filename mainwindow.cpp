@@ -20,6 +20,7 @@
 #include "auto_mixer.h"
 #include "bytecursor.h"
 #include "communicationexecute.h"
+#include "controlkit.h"
 #include "dca.h"
 #include "feedbackdialog.h"
 #include "fxmodeblock.h"
@@ -640,7 +641,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::activateWindow()
 {
-    AllData::bringToFront(this);
+    ControlKit::bringToFront(this);
 }
 
 
@@ -1518,9 +1519,9 @@ void MainWindow::Mp3CurrentStatus(int state)
     if (state < 1 || state > 4)
         return;
     play->setToolTip(state == 1 ? tr("暂停") : tr("播放"));
-    AllData::applySheet(play, mp3Style(state == 1 ? "pause" : "play", 20));
+    ControlKit::applySheet(play, mp3Style(state == 1 ? "pause" : "play", 20));
     record->setToolTip(state == 3 ? tr("暂停") : tr("录音"));
-    AllData::applySheet(record, mp3Style(state == 3 ? "record_stop" : "record", 20));
+    ControlKit::applySheet(record, mp3Style(state == 3 ? "record_stop" : "record", 20));
 }
 
 void MainWindow::Mp3PlayMode(int mode)
@@ -1530,7 +1531,7 @@ void MainWindow::Mp3PlayMode(int mode)
     if (mode < 1 || mode > 3)
         return;
     mp3Buttons[3]->setToolTip(tr(tips[mode - 1]));
-    AllData::applySheet(mp3Buttons[3], mp3Style(icons[mode - 1], 26));
+    ControlKit::applySheet(mp3Buttons[3], mp3Style(icons[mode - 1], 26));
 }
 
 void MainWindow::MP3_ButtonSlot(int id)

@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "controlkit.h"
 #include "copyview.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -36,9 +37,9 @@ OutputView::OutputView(Chartview *chart, QWidget *parent)
     connect(ui->scrollArea->horizontalScrollBar(), SIGNAL(valueChanged(int)), this,
             SLOT(ScrollBarValueChanged(int)));
     sectionMapper = new QSignalMapper(this);
-    A::mapButton(ui->pushButton_setting, sectionMapper, 0);
-    A::mapButton(ui->pushButton_EQ, sectionMapper, 1);
-    A::mapButton(ui->pushButton_comp, sectionMapper, 2);
+    ControlKit::mapButton(ui->pushButton_setting, sectionMapper, 0);
+    ControlKit::mapButton(ui->pushButton_EQ, sectionMapper, 1);
+    ControlKit::mapButton(ui->pushButton_comp, sectionMapper, 2);
     connect(sectionMapper, SIGNAL(mapped(int)), this, SLOT(allPushButtonSLot(int)));
     sections.init(ui->scrollArea, {ui->pushButton_setting, ui->pushButton_EQ, ui->pushButton_comp},
                   {nullptr, ui->frame_EQ, ui->frame_limiter}, &editEnabled);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "dslider.h"
 #include "log.h"
 #include "pagehelpers.h"
@@ -591,7 +592,7 @@ void SelectView::updateLinkStyle()
         const bool linked = A::linkMode == 0 && A::inputParams[2 * k].linkPartner != 100;
         const char *body = A::linkMode == 1 ? pairFreeStyle : linked ? pairLinkedStyle : pairUnlinkedStyle;
         const QString sheet = QLatin1Char('#') + frame->objectName() + QLatin1String(body);
-        A::applySheet(frame, sheet); // a new sheet re-polishes both strips
+        ControlKit::applySheet(frame, sheet); // a new sheet re-polishes both strips
         showWidget(m_pairLabel[k], linked);
     }
 }

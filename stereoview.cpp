@@ -10,6 +10,7 @@
 
 #include "bridge.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -261,11 +262,11 @@ void StereoView::retranslate()
 {
     if (loaded()) {
         const Input_Param &r = record();
-        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
-        A::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
+        ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
         for (int n = 0; n < 8; ++n)
-            A::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
+            ControlKit::setSwitchStyleFlat(r.auxPreFader[n], auxRow(n).prePost);
     }
     const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);
     if (!auxTitles.isEmpty())

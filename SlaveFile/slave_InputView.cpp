@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -187,21 +188,21 @@ void SlaveInputView::showSends(bool paired)
 {
     const Input_Param &r = record();
     if (paired) {
-        A::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
-        A::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
+        ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
+        ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
         ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
         ui->horizontalSlider_EFF2_VOL_SEND->setValue(r.fxSendLevel[1]);
         return;
     }
-    A::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
+    ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
     ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
-    A::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
+    ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
     ui->horizontalSlider_EFF2_VOL_SEND->setValue(r.fxSendLevel[1]);
 }
 
 void SlaveInputView::showPfl()
 {
-    A::applySheet(ui->toolButton_ToPFLS_SW, record().pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
+    ControlKit::applySheet(ui->toolButton_ToPFLS_SW, record().pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
 }
 
 // ---- operations of the container ----
@@ -255,7 +256,7 @@ void SlaveInputView::updateControl(int id)
     Input_Param &r = record();
     switch (id) {
     case 100:
-        chart->setBypass(A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
+        chart->setBypass(ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw));
         return;
     case 109:
     case 111:
@@ -356,7 +357,7 @@ void SlaveInputView::fxSend(int engine, int v)
     if (!slotsEnabled || !loaded())
         return;
     record().fxSendLevel[engine] = v;
-    A::setFaderLabel(engine == 0 ? ui->label_EFF1_VOL_SEND : ui->label_EFF2_VOL_SEND, v);
+    ControlKit::setFaderLabel(engine == 0 ? ui->label_EFF1_VOL_SEND : ui->label_EFF2_VOL_SEND, v);
     send(CMD_FX_SEND_LEVEL, engine);
 }
 
@@ -500,9 +501,9 @@ void SlaveInputView::retranslate()
     if (loaded()) {
         const Input_Param &r = record();
         copyActions[channelIndex]->setEnabled(false);
-        A::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
-        A::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
+        ControlKit::setSwitchStyle(r.eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyleByte(quint8(r.gateOn), ui->toolButton_gate_sw);
     }
     ui->label_T_Fx1->setText(QCoreApplication::translate("QLabel", "效果") + "1：");
     ui->label_T_Fx2->setText(QCoreApplication::translate("QLabel", "效果") + "2：");

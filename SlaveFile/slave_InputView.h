@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "detailpage.h"
+#include "stripcontrols.h"
 
 class Chartview;
 class QAction;

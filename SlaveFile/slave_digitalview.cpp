@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -174,7 +175,7 @@ void SlaveDigitalView::updateControl(int id)
         return;
     auto *button = static_cast<QToolButton *>(switchGroup->button(id));
     if (id == 100)
-        chart->setBypass(A::setSwitchStyle(r->eqOn, button));
+        chart->setBypass(ControlKit::setSwitchStyle(r->eqOn, button));
     else
         DC::styleSwitch(*e, *r, button);
 }
@@ -215,8 +216,8 @@ void SlaveDigitalView::changeEvent(QEvent *event)
 void SlaveDigitalView::retranslate()
 {
     if (const Input_Param *r = record()) {
-        A::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
     }
     ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）数字通道"));
     ui->label_EQ_T->setText(QCoreApplication::translate("QLabel", "均衡器"));

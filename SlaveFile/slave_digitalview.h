@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "detailpage.h"
+#include "stripcontrols.h"
 
 class Chartview;
 class QButtonGroup;

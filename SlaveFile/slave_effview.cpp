@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
 #include <QTabWidget>
@@ -14,6 +16,7 @@
 #include "channelsections.h"
 #include "chartview.h"
 #include "communicationexecute.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "dslider.h"
 #include "log.h"
@@ -136,7 +139,7 @@ void SlaveEFF_View::showSendLevels()
     const EFF_Param &r = record();
     for (int n = 0; n < Ui_SlaveEFF_View::SendCount; ++n) {
         sendLevelSlider(n)->setValue(r.subAssign[n]);
-        A::setFaderLabel(sendLevelLabel(n), r.subAssign[n]);
+        ControlKit::setFaderLabel(sendLevelLabel(n), r.subAssign[n]);
     }
 }
 
@@ -192,7 +195,7 @@ void SlaveEFF_View::updateControl(int id)
         return;
     switch (id) {
     case EqSwitchId:
-        chart->setBypass(A::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw));
+        chart->setBypass(ControlKit::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw));
         break;
     case LowShelfId:
     case LowPeakId:
@@ -242,7 +245,7 @@ void SlaveEFF_View::allSliderSlot_Vol(int n)
     if (!slotsEnabled || !loaded() || !slider)
         return;
     record().subAssign[n] = slider->value();
-    A::setFaderLabel(sendLevelLabel(n), record().subAssign[n]);
+    ControlKit::setFaderLabel(sendLevelLabel(n), record().subAssign[n]);
     send(CMD_SUB_ASSIGN, n);
 }
 
@@ -326,7 +329,7 @@ void SlaveEFF_View::setSynchronized(int code, int channel, int a, int b, int, in
         break;
     case MSG_FX_BLOCK_SWITCH:
         if (own && A::checkIndex(a, 0, FX_BLOCK_COUNT - 1, "effect block"))
-            A::setSwitchStyleByte(quint8(b), static_cast<QToolButton *>(blockSwitchGroup->button(a)));
+            ControlKit::setSwitchStyleByte(quint8(b), static_cast<QToolButton *>(blockSwitchGroup->button(a)));
         break;
     case MSG_FX_PARAM:
         if (own)
@@ -355,7 +358,7 @@ void SlaveEFF_View::changeEvent(QEvent *event)
 void SlaveEFF_View::retranslate()
 {
     if (loaded())
-        A::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyle(record().eqOn, ui->toolButton_eq_sw);
     QLabel *outNames[Ui_SlaveEFF_View::SendCount] = {ui->label_OUT_1, ui->label_OUT_2, ui->label_OUT_3,
                                                      ui->label_OUT_4, ui->label_OUT_5, ui->label_OUT_6,
                                                      ui->label_OUT_7, ui->label_OUT_8};

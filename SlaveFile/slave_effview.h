@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "detaileq.h"
 #include "detailpage.h"
 #include "effectengines.h"
 

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "chartview.h"
+#include "controlkit.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
@@ -153,7 +154,7 @@ void SlaveOutputView::send(int command, int type)
 
 void SlaveOutputView::setPflStyle(QWidget *button, int pfl)
 {
-    A::applySheet(button, pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
+    ControlKit::applySheet(button, pfl != 0 ? DetailStyles::stylePflOn : DetailStyles::styleSwitchOff);
 }
 
 void SlaveOutputView::updateTitle()
@@ -297,8 +298,8 @@ void SlaveOutputView::retranslate()
     updateTitle();
     buildCopyMenu();
     if (const Output_Param *r = record()) {
-        A::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
-        A::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
+        ControlKit::setSwitchStyle(r->eqOn, ui->toolButton_eq_sw);
+        ControlKit::setSwitchStyleByte(quint8(r->compOn), ui->toolButton_comp_sw);
     }
     ui->toolButton_Expand->setText(QCoreApplication::translate("QLabel", "扩展"));
     sendDialog->retranslate();

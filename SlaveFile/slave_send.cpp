@@ -10,6 +10,7 @@
 
 #include "alldata.h"
 #include "channelsections.h"
+#include "controlkit.h"
 #include "log.h"
 #include "pagehelpers.h"
 #include "routingcells.h"
@@ -32,12 +33,12 @@ Slave_Send::Slave_Send(QWidget *parent)
 
     subMapper = new QSignalMapper(this);
     for (int i = 0; i < subs; ++i)
-        A::mapButton(ui->toolButton_SUB[i], subMapper, i);
+        ControlKit::mapButton(ui->toolButton_SUB[i], subMapper, i);
     connect(subMapper, SIGNAL(mapped(int)), this, SLOT(Out_ButtonClick_slot(int)));
 
     mainMapper = new QSignalMapper(this);
-    A::mapButton(ui->toolButton_L, mainMapper, 0);
-    A::mapButton(ui->toolButton_R, mainMapper, 1);
+    ControlKit::mapButton(ui->toolButton_L, mainMapper, 0);
+    ControlKit::mapButton(ui->toolButton_R, mainMapper, 1);
     connect(mainMapper, SIGNAL(mapped(int)), this, SLOT(LR_ButtonClick_slot(int)));
 
     effectMapper = new QSignalMapper(this);
@@ -52,7 +53,7 @@ Slave_Send::Slave_Send(QWidget *parent)
     for (int i = 0; i < auxes; ++i) {
         auxLevelMapper->setMapping(ui->auxRow[i].slider, i);
         connect(ui->auxRow[i].slider, SIGNAL(valueChanged(int)), auxLevelMapper, SLOT(map()));
-        A::mapButton(ui->auxRow[i].prePost, auxPointMapper, i);
+        ControlKit::mapButton(ui->auxRow[i].prePost, auxPointMapper, i);
     }
     connect(auxLevelMapper, SIGNAL(mapped(int)), this, SLOT(AUX_SliderChange_slot(int)));
     connect(auxPointMapper, SIGNAL(mapped(int)), this, SLOT(AUX_ButtonClick_slot(int)));
@@ -123,7 +124,7 @@ void Slave_Send::toggle(RC::Table t, QToolButton *button, int row, RC::Look look
         return;
     const int v = RC::value(t, slaveChannel(), row);
     if (t == RC::SendAux)
-        A::setSwitchStyleFlat(v, button);
+        ControlKit::setSwitchStyleFlat(v, button);
     else
         RC::showSwitch(button, v, look);
     PageRules::emitFrame(this, pair);
@@ -141,7 +142,7 @@ void Slave_Send::level(RC::Table t, int row, bool aux)
         ready = true;
         return;
     }
-    A::setFaderLabel(r.value, RC::value(t, slaveChannel(), row));
+    ControlKit::setFaderLabel(r.value, RC::value(t, slaveChannel(), row));
     PageRules::emitFrame(this, pair);
 }
 
@@ -202,7 +203,7 @@ void Slave_Send::showEvent(QShowEvent *)
     const int auxes = qBound(0, A::lastAuxChannel - A::auxChannel1 + 1, 8);
     for (int r = 0; r < auxes; ++r) {
         showAuxRow(r);
-        A::setSwitchStyleFlat(RC::value(RC::SendAux, own, r), ui->auxRow[r].prePost);
+        ControlKit::setSwitchStyleFlat(RC::value(RC::SendAux, own, r), ui->auxRow[r].prePost);
     }
     for (int r = 0; r < 4; ++r) {
         showEffectRow(r);
@@ -226,7 +227,7 @@ void Slave_Send::setSynchronized(int code, int, int index, int)
         switch (code) {
         case MSG_SLAVE_SEND_AUX:
             if (RC::cell(RC::SendAux, ch, index, true))
-                A::setSwitchStyleFlat(RC::value(RC::SendAux, ch, index), ui->auxRow[index].prePost);
+                ControlKit::setSwitchStyleFlat(RC::value(RC::SendAux, ch, index), ui->auxRow[index].prePost);
             break;
         case MSG_SLAVE_SEND_PFL:
             RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::SendPfl, ch), RC::LookPfl);

@@ -305,6 +305,9 @@ void Slaveselectview::toggleSubAssign(int type, int strip)
     updateSubButton(group, strip);
 }
 
+// Defines all_Button_send_SUB1_slot, all_Button_send_SUB2_slot, all_Button_send_SUB3_slot,
+// all_Button_send_SUB4_slot, all_Button_send_SUB5_slot, all_Button_send_SUB6_slot,
+// all_Button_send_SUB7_slot and all_Button_send_SUB8_slot.
 #define SLAVE_SUB_SLOT(m)                                                                                             \
     void Slaveselectview::all_Button_send_SUB##m##_slot(int strip)                                                    \
     {                                                                                                                 \

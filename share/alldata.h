@@ -9,10 +9,6 @@
 #include "records.h"
 
 class QFile;
-class QLabel;
-class QSignalMapper;
-class QToolButton;
-class QWidget;
 
 // Which record array a unified channel index selects.
 enum RecordKind {
@@ -194,22 +190,6 @@ public:
     static QString percent200Text(int v);
     static QString rateTableText(int v);
     static QString levelTableText(int v);
-
-    // ---- control helpers ----
-    static void setFaderLabel(QLabel *label, int v);
-    // Sets the sheet only when the widget holds another: setting a sheet,
-    // even an equal one, re-polishes the widget and all it holds.
-    static void applySheet(QWidget *widget, const QString &sheet);
-    static void applySheet(QWidget *widget, const char *sheet);
-    static bool setSwitchStyle(int on, QToolButton *button);
-    static bool setSwitchStyleByte(quint8 on, QToolButton *button);
-    static void setSwitchStyleFlat(int pre, QToolButton *button);
-    static void mapButton(QObject *button, QSignalMapper *mapper, int id);
-    static void bringToFront(QWidget *window);
-    static const char *const switchOnStyle;
-    static const char *const switchOffStyle;
-    static const char *const flatPreStyle;
-    static const char *const flatPostStyle;
 
     // ---- channel-name file ----
     static bool loadChannelNames();

@@ -1,30 +1,10 @@
-// Value converters and control helpers.
-#include <QApplication>
+// Value converters.
 #include <QCoreApplication>
-#include <QFont>
-#include <QLabel>
-#include <QSignalMapper>
-#include <QToolButton>
-#include <QWidget>
 #include <cmath>
 
 #include "alldata.h"
 
-const char *const AllData::switchOnStyle =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char *const AllData::switchOffStyle =
-    "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char *const AllData::flatPreStyle =
-    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char *const AllData::flatPostStyle =
-    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-
 namespace {
-QString trLabel(const char *text)
-{
-    return QCoreApplication::translate("QLabel", text);
-}
-
 // Rounds to the given decimals, halves away from zero, stored in single precision.
 float roundAway(double x, int decimals)
 {
@@ -219,73 +199,4 @@ QString AllData::levelTableText(int v)
 {
     return effectArg(v) ? QString::number(double(effectTables().level[v]), 'f', 2) + " dB"
                         : QStringLiteral("-12 dB");
-}
-
-void AllData::setFaderLabel(QLabel *label, int v)
-{
-    QFont font;
-    if (v == 0) {
-        font.setPointSize(12);
-        label->setFont(font);
-        label->setText(QString::fromUtf8("- \u221E"));
-    } else {
-        font.setPointSize(9);
-        label->setFont(font);
-        label->setText(faderLabelText(v));
-    }
-}
-
-void AllData::applySheet(QWidget *widget, const QString &sheet)
-{
-    if (widget && widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
-}
-
-void AllData::applySheet(QWidget *widget, const char *sheet)
-{
-    applySheet(widget, QString::fromLatin1(sheet));
-}
-
-bool AllData::setSwitchStyle(int on, QToolButton *button)
-{
-    if (on != 0) {
-        applySheet(button, switchOnStyle);
-        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "开")));
-        return false;
-    }
-    applySheet(button, switchOffStyle);
-    button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "关")));
-    return true;
-}
-
-bool AllData::setSwitchStyleByte(quint8 on, QToolButton *button)
-{
-    return setSwitchStyle(on, button);
-}
-
-void AllData::setSwitchStyleFlat(int pre, QToolButton *button)
-{
-    if (pre != 0) {
-        applySheet(button, flatPreStyle);
-        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子前")));
-    } else {
-        applySheet(button, flatPostStyle);
-        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子后")));
-    }
-}
-
-void AllData::mapButton(QObject *button, QSignalMapper *mapper, int id)
-{
-    mapper->setMapping(button, id);
-    QObject::connect(button, SIGNAL(clicked()), mapper, SLOT(map()));
-}
-
-void AllData::bringToFront(QWidget *window)
-{
-    if (!window)
-        return;
-    if (window->windowState() & Qt::WindowMinimized)
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
 }

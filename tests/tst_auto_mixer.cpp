@@ -16,6 +16,7 @@
 #include "auto_mixerform.h"
 #include "channelsections.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "framespy.h"
 #include "testutil.h"
 
@@ -161,7 +162,7 @@ void TestAutoMixer::constructionEmptiesSlots()
     QCOMPARE(A::autoMixSlotUsed[3], 0);
     QCOMPARE(A::inputParams[3].autoMixSlot, 0);
     QCOMPARE(d.form()->toolButton_Switch->text(), QStringLiteral("开启"));
-    QCOMPARE(d.form()->toolButton_Switch->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(d.form()->toolButton_Switch->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
 }
 
 void TestAutoMixer::openingSendsNothing()
@@ -314,11 +315,11 @@ void TestAutoMixer::switchOnAndOff()
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     QToolButton *sw = d.form()->toolButton_Switch;
     QCOMPARE(sw->text(), QStringLiteral("关闭"));
-    QCOMPARE(sw->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(sw->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     sw->click();
     QCOMPARE(A::autoMixOn, 127);
     QCOMPARE(sw->text(), QStringLiteral("开启"));
-    QCOMPARE(sw->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(sw->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
     sw->click();
     QCOMPARE(A::autoMixOn, 0);
     QCOMPARE(sw->text(), QStringLiteral("关闭"));

@@ -9,6 +9,7 @@
 #include "alldata.h"
 #include "bridge.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "dialogfixture.h"
 #include "overviewlooks.h"
 #include "testutil.h"
@@ -22,7 +23,7 @@ QByteArray hex(const char *text)
     return zptest::hexBytes(text);
 }
 
-const QString onLook = QString::fromLatin1(A::switchOnStyle);
+const QString onLook = QString::fromLatin1(ControlKit::switchOnStyle);
 const QString offLook = QString::fromLatin1(OverviewLooks::switchOffStyle);
 const QString pflLook = QString::fromLatin1(OverviewLooks::pflOnStyle);
 

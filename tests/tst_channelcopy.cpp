@@ -8,7 +8,7 @@
 
 #include "alldata.h"
 #include "recordfill.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 
@@ -215,5 +215,5 @@ private:
     }
 };
 
-ZP_TEST_MAIN(TestChannelCopy)
+ZP_CORE_TEST_MAIN(TestChannelCopy)
 #include "tst_channelcopy.moc"

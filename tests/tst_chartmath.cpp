@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chartmath.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using namespace chartmath;
 
@@ -437,5 +437,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestChartMath)
+ZP_CONTROLS_TEST_MAIN(TestChartMath)
 #include "tst_chartmath.moc"

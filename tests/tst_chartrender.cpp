@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "chartview.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using namespace chartmath;
 
@@ -280,5 +280,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestChartRender)
+ZP_CONTROLS_TEST_MAIN(TestChartRender)
 #include "tst_chartrender.moc"

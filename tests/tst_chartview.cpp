@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chartview.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using namespace chartmath;
 
@@ -731,5 +731,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestChartView)
+ZP_CONTROLS_TEST_MAIN(TestChartView)
 #include "tst_chartview.moc"

@@ -4,7 +4,7 @@
 #include "alldata.h"
 #include "protocol.h"
 #include "consolestandin.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -532,5 +532,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestCommands)
+ZP_CORE_TEST_MAIN(TestCommands)
 #include "tst_commands.moc"

@@ -1,10 +1,7 @@
-#include <QLabel>
-#include <QSignalMapper>
-#include <QToolButton>
 #include <QtTest>
 
 #include "alldata.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 using TextFn = QString (*)(int);
@@ -161,75 +158,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(A::faderBoostDb(in[i]), out[i]);
     }
-
-    void faderLabel()
-    {
-        QLabel label;
-        A::setFaderLabel(&label, 0);
-        QCOMPARE(label.text(), QString::fromUtf8("- \u221E"));
-        QCOMPARE(label.font().pointSize(), 12);
-        A::setFaderLabel(&label, 150);
-        QCOMPARE(label.text(), QString("-7.0 dB"));
-        QCOMPARE(label.font().pointSize(), 9);
-    }
-
-    void switchStyles()
-    {
-        QToolButton b;
-        QCOMPARE(A::setSwitchStyle(127, &b), false);
-        QCOMPARE(b.text(), QString::fromUtf8("开"));
-        QCOMPARE(b.styleSheet(), QString::fromLatin1(A::switchOnStyle));
-        QCOMPARE(A::setSwitchStyle(0, &b), true);
-        QCOMPARE(b.text(), QString::fromUtf8("关"));
-        QCOMPARE(b.styleSheet(), QString::fromLatin1(A::switchOffStyle));
-        QCOMPARE(A::setSwitchStyleByte(quint8(127), &b), false);
-        A::setSwitchStyleFlat(127, &b);
-        QCOMPARE(b.text(), QString::fromUtf8("推子前"));
-        QCOMPARE(b.styleSheet(), QString::fromLatin1(A::flatPreStyle));
-        A::setSwitchStyleFlat(0, &b);
-        QCOMPARE(b.text(), QString::fromUtf8("推子后"));
-        QCOMPARE(b.styleSheet(), QString::fromLatin1(A::flatPostStyle));
-    }
-
-    void englishSwitchTexts()
-    {
-        QTranslator tr;
-        QVERIFY(tr.load(":/translations/en.qm"));
-        qApp->installTranslator(&tr);
-        QToolButton b;
-        A::setSwitchStyle(1, &b);
-        QCOMPARE(b.text(), QString("ON"));
-        A::setSwitchStyle(0, &b);
-        QCOMPARE(b.text(), QString("OFF"));
-        A::setSwitchStyleFlat(1, &b);
-        QCOMPARE(b.text(), QString("Pre"));
-        qApp->removeTranslator(&tr);
-    }
-
-    void mapButtonRoutesClicks()
-    {
-        QSignalMapper mapper;
-        QToolButton b1, b2;
-        A::mapButton(&b1, &mapper, 7);
-        A::mapButton(&b2, &mapper, 9);
-        QSignalSpy spy(&mapper, SIGNAL(mapped(int)));
-        b2.click();
-        b1.click();
-        QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(0).at(0).toInt(), 9);
-        QCOMPARE(spy.at(1).at(0).toInt(), 7);
-    }
-
-    void bringToFrontRestoresMinimised()
-    {
-        QWidget w;
-        w.show();
-        w.showMinimized();
-        A::bringToFront(&w);
-        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
-        A::bringToFront(nullptr);
-    }
 };
 
-ZP_TEST_MAIN(TestConverters)
+ZP_CORE_TEST_MAIN(TestConverters)
 #include "tst_converters.moc"

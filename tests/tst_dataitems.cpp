@@ -5,7 +5,7 @@
 
 #include "alldata.h"
 #include "protocol.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 QByteArray hex(const char *text)
@@ -924,5 +924,5 @@ private slots:
 
 };
 
-ZP_TEST_MAIN(TestDataItems)
+ZP_CORE_TEST_MAIN(TestDataItems)
 #include "tst_dataitems.moc"

@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "dca.h"
 #include "dslider.h"
 #include "linkfixture.h"
@@ -36,7 +37,7 @@ QString payloadOf(const QByteArray &frame)
     return QString::fromLatin1(frame.mid(9, frame.size() - 10).toHex(' '));
 }
 
-const QString memberOn = QString::fromLatin1(A::switchOnStyle);
+const QString memberOn = QString::fromLatin1(ControlKit::switchOnStyle);
 const QString memberOff = QString::fromLatin1(OverviewLooks::switchOffStyle);
 
 // Signals of the dialog in the order they came, as text.

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "dca.h"
 #include "dslider.h"
 #include "mainwindow.h"
@@ -130,7 +131,7 @@ private slots:
         // The overview's clear redraws the dialog's members.
         A::dcaParams[0].member[2] = 127;
         dca->loadCurrentDCA();
-        QCOMPARE(dca->findChild<QToolButton *>("toolButton_CH3")->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+        QCOMPARE(dca->findChild<QToolButton *>("toolButton_CH3")->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
         overviewButton("toolButton_Clear_DCA1")->click();
         QCOMPARE(dca->findChild<QToolButton *>("toolButton_CH3")->styleSheet(),
                  QString::fromLatin1(OverviewLooks::switchOffStyle));

@@ -7,7 +7,7 @@
 
 #include "alldata.h"
 #include "protocol.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -191,5 +191,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestDecodeFuzz)
+ZP_CORE_TEST_MAIN(TestDecodeFuzz)
 #include "tst_decode_fuzz.moc"

@@ -14,6 +14,7 @@
 #include "chartview.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
+#include "detaileq.h"
 #include "detailpage.h"
 #include "dslider.h"
 #include "testutil.h"

@@ -24,10 +24,12 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "detailpage.h"
 #include "digitalview.h"
 #include "digitalviewform.h"
 #include "pagetest.h"
+#include "sectionbar.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -332,7 +334,7 @@ private slots:
         QCOMPARE(p.w<QToolButton>("toolButton_to_R")->styleSheet(), QString(S::styleRouteOff));
         QCOMPARE(p.w<QToolButton>("toolButton_ls5")->styleSheet(), QString(S::styleShelfOn));
         QCOMPARE(p.w<QToolButton>("toolButton_pass1")->styleSheet(), QString(S::styleShelfOn));
-        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(ControlKit::switchOnStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader1")->text(), QString::fromUtf8("推子前"));
         QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader2")->text(), QString::fromUtf8("推子后"));
         QCOMPARE(p.w<QToolButton>("toolButton_compType2")->styleSheet(), QString(S::styleCompTypeSelected));
@@ -453,10 +455,10 @@ private slots:
         auto row = [](const char *action, const char *widget, const char *text, const QString &sheet) {
             QTest::newRow(action) << QString(action) << QString(widget) << QString::fromUtf8(text) << sheet;
         };
-        row("click:toolButton_Phase", "toolButton_Phase", "反相", A::switchOffStyle);
-        row("click:toolButton_eq_sw", "toolButton_eq_sw", "关", A::switchOffStyle);
-        row("click:toolButton_comp_sw", "toolButton_comp_sw", "关", A::switchOffStyle);
-        row("click:toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader2", "推子前", A::flatPreStyle);
+        row("click:toolButton_Phase", "toolButton_Phase", "反相", ControlKit::switchOffStyle);
+        row("click:toolButton_eq_sw", "toolButton_eq_sw", "关", ControlKit::switchOffStyle);
+        row("click:toolButton_comp_sw", "toolButton_comp_sw", "关", ControlKit::switchOffStyle);
+        row("click:toolButton_auxiliary_Fader2", "toolButton_auxiliary_Fader2", "推子前", ControlKit::flatPreStyle);
         row("click:toolButton_to_R", "toolButton_to_R", "R", S::styleRouteOn);
         row("click:toolButton_pass5", "toolButton_pass5", "P", S::styleShelfOn);
         row("click:toolButton_compType1", "toolButton_compType1", "硬压", S::styleCompTypeSelected);

@@ -11,7 +11,7 @@
 
 #include "alldata.h"
 #include "receivedispatch.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 using Page = ReceiveSink::Page;
@@ -1089,5 +1089,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestDispatch)
+ZP_CORE_TEST_MAIN(TestDispatch)
 #include "tst_dispatch.moc"

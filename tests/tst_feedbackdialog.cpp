@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "framespy.h"
 #include "dslider.h"
 #include "feedbackdialog.h"
@@ -191,16 +192,16 @@ void TestFeedBackDialog::refreshOnShow()
     Ui_FeedBackDialog *ui = d.form();
     d.show();
     QVERIFY(d.isShown());
-    QCOMPARE(ui->toolButton_CH[3]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
-    QCOMPARE(ui->toolButton_CH[4]->styleSheet(), QString::fromLatin1(A::switchOffStyle));
-    QCOMPARE(ui->toolButton_SUB[2]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
-    QCOMPARE(ui->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(A::switchOffStyle));
-    QCOMPARE(ui->toolButton_AUX[7]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
-    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(ui->toolButton_CH[3]->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
+    QCOMPARE(ui->toolButton_CH[4]->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
+    QCOMPARE(ui->toolButton_SUB[2]->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
+    QCOMPARE(ui->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
+    QCOMPARE(ui->toolButton_AUX[7]->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
+    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
     QVERIFY(ui->toolButton_SW[1]->styleSheet().contains("border-radius: 4px"));
     QVERIFY(ui->toolButton_SW[1]->styleSheet().contains("rgb(41, 83, 41)"));
     QVERIFY(ui->toolButton_SW[6]->styleSheet().contains("border-radius: 4px"));
-    QCOMPARE(ui->toolButton_SW[0]->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(ui->toolButton_SW[0]->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
 
     // Gain 0 shows 0.0, never -0.0.
     QCOMPARE(ui->lineEdit_EQ_DB[0]->text(), QStringLiteral("0.0"));
@@ -269,7 +270,7 @@ void TestFeedBackDialog::toggles()
     b->click();
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     b->click();
-    QCOMPARE(b->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(b->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{first, second}));
     // No band's selection moved.
     QCOMPARE(d.selection(1), 1);
@@ -354,10 +355,10 @@ void TestFeedBackDialog::receivedWhileHiddenWaitsForShow()
     A::feedBackParams[0].notchGain[0] = 10;
     d.setSynchronized(MSG_MAIN_ASSIGN, A::feedBackChannel1, 0, 127);
     d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel1, 0);
-    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     QCOMPARE(ui->lineEdit_EQ_DB[0]->text(), QStringLiteral("-60.0"));
     d.show();
-    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
     QCOMPARE(ui->lineEdit_EQ_DB[0]->text(), QStringLiteral("-5.0"));
 }
 
@@ -408,7 +409,7 @@ void TestFeedBackDialog::receivedChangesRefreshButtons()
     A::inputParams[31].feedBackAssign[0] = 127;
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     auto *b = d.findChild<QToolButton *>(button);
-    QCOMPARE(b->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(b->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     d.setSynchronized(code, A::feedBackChannel1, value, 127);
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     // A channel outside the two suppressors and an unknown code change nothing.
@@ -429,7 +430,7 @@ void TestFeedBackDialog::secondSuppressorShowsOwnRecord()
     A::feedBackParams[1].notchGain[0] = 0;
     d.setSynchronized(MSG_MAIN_ASSIGN, A::feedBackChannel2, 0, 127);
     d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel2, 0);
-    QCOMPARE(d.form()->toolButton_MAIN->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(d.form()->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     QCOMPARE(d.form()->lineEdit_EQ_DB[0]->text(), QStringLiteral("-60.0"));
 }
 
@@ -504,10 +505,10 @@ void TestFeedBackDialog::hideClearsShown()
     QVERIFY(!d.isShown());
     A::feedBackParams[0].subAssign[0] = 127;
     d.setSynchronized(MSG_SUB_ASSIGN, A::feedBackChannel1, 0, 127);
-    QCOMPARE(d.form()->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+    QCOMPARE(d.form()->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     d.show();
     QVERIFY(d.isShown());
-    QCOMPARE(d.form()->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(d.form()->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
 }
 
 void TestFeedBackDialog::textsChinese()
@@ -565,7 +566,7 @@ void TestFeedBackDialog::consoleChangesThroughWindow()
     QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("28 35 02 7f")), ReceiveDispatch::Handled);
     QVERIFY(d->form()->toolButton_SW[2]->styleSheet().contains("border-radius: 4px"));
     QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("27 09 00 7f")), ReceiveDispatch::Handled);
-    QCOMPARE(d->form()->toolButton_CH[9]->styleSheet(), QString::fromLatin1(A::switchOnStyle));
+    QCOMPARE(d->form()->toolButton_CH[9]->styleSheet(), QString::fromLatin1(ControlKit::switchOnStyle));
     QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("09 35 05 00 0a 01 f4")), ReceiveDispatch::Handled);
     QCOMPARE(d->form()->lineEdit_EQ_DB[5]->text(), QStringLiteral("0.0"));
     QCOMPARE(d->form()->lineEdit_EQ_Q[5]->text(), QStringLiteral("5.0"));

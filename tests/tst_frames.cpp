@@ -6,7 +6,7 @@
 
 #include "alldata.h"
 #include "protocol.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 QByteArray hex(const char *text)
@@ -225,5 +225,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestFrames)
+ZP_CORE_TEST_MAIN(TestFrames)
 #include "tst_frames.moc"

@@ -13,7 +13,7 @@
 
 #include "alldata.h"
 #include "filetestutil.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -585,5 +585,5 @@ void TestFxModeFile::randomFilesNeverCrash()
     QVERIFY(accepted > 500);
 }
 
-ZP_TEST_MAIN(TestFxModeFile)
+ZP_CORE_TEST_MAIN(TestFxModeFile)
 #include "tst_fxmodefile.moc"

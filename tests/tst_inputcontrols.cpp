@@ -14,7 +14,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "itemdelegate.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -418,5 +418,5 @@ void TestInputControls::delegateInStyledPopupList()
     QCOMPARE(img.pixelColor(other.left() + 1, other.top() + 1), QColor(Qt::white));
 }
 
-ZP_TEST_MAIN(TestInputControls)
+ZP_CONTROLS_TEST_MAIN(TestInputControls)
 #include "tst_inputcontrols.moc"

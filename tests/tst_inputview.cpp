@@ -21,6 +21,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "inputview.h"
 #include "consolestandin.h"
 #include "pagetest.h"
@@ -386,8 +387,8 @@ private slots:
         QCOMPARE(p.w<QToolButton>("toolButton_ls1")->styleSheet(), QString(ChannelSections::shelfOffStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_pass1")->styleSheet(), QString(ChannelSections::shelfOnStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_ls5")->styleSheet(), QString(ChannelSections::shelfOnStyle));
-        QCOMPARE(p.w<QToolButton>("toolButton_48V")->styleSheet(), QString(A::switchOffStyle));
-        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_48V")->styleSheet(), QString(ControlKit::switchOffStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(ControlKit::switchOnStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_Link")->text(), QString("CH5 < - > CH6 Linked"));
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QString::fromUtf8("开"));
         QCOMPARE(p.w<QToolButton>("toolButton_gate_sw")->text(), QString::fromUtf8("关"));
@@ -453,7 +454,7 @@ private slots:
         A::inputParams[Own].eqOn = 0;
         p.view.loadChannel(Own);
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QString::fromUtf8("关"));
-        QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->styleSheet(), QString(ControlKit::switchOffStyle));
     }
 
     void linkText_data()
@@ -481,7 +482,7 @@ private slots:
         Page p;
         p.view.loadChannel(channel);
         QCOMPARE(p.w<QToolButton>("toolButton_Link")->text(), text);
-        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(ControlKit::switchOffStyle));
     }
 
     // ---- edits ----
@@ -592,7 +593,7 @@ private slots:
         QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader2")->text(), QString::fromUtf8("推子前"));
         perform(p, "click:toolButton_Phase");
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8("反相"));
-        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(ControlKit::switchOffStyle));
         perform(p, "slider:horizontalSlider_AUX3_VOL_SEND:0");
         QCOMPARE(p.w<QLabel>("label_AUX3_VOL")->text(), QString::fromUtf8("- \u221E"));
         perform(p, "click:toolButton_compType1");
@@ -737,7 +738,7 @@ private slots:
             QCOMPARE(sent.at(0).at(1).toByteArray(), frameAt(QByteArray::fromHex("16 04 7f"), 42));
             QCOMPARE(A::inputParams[Own].phantom48V, 127);
             QCOMPARE(A::inputParams[Partner].phantom48V, 127);
-            QCOMPARE(button->styleSheet(), QString(A::switchOnStyle));
+            QCOMPARE(button->styleSheet(), QString(ControlKit::switchOnStyle));
         } else {
             QCOMPARE(sent.count(), 0);
             QCOMPARE(A::inputParams[Own].phantom48V, 0);
@@ -794,7 +795,7 @@ private slots:
         QCOMPARE(q.delay, pairBefore.delay);
         QCOMPARE(q.assignLeft, pairBefore.assignLeft);
         QCOMPARE(q.assignRight, pairBefore.assignRight);
-        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(ControlKit::switchOnStyle));
 
         // Unlinking copies the settings to the pair once more and frees both.
         A::inputParams[channel].inputGain = 33;
@@ -806,7 +807,7 @@ private slots:
         QCOMPARE(own.linkPartner, 100);
         QCOMPARE(q.linkPartner, 100);
         QCOMPARE(q.inputGain, 33);
-        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(A::switchOffStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Link")->styleSheet(), QString(ControlKit::switchOffStyle));
     }
 
     void unlinkUsesTheStoredPartner()

@@ -13,6 +13,7 @@
 #include "alldata.h"
 #include "bridge.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "inputview.h"
 #include "languageguard.h"
 #include "mainview.h"
@@ -79,7 +80,7 @@ bool shown(const QString &m, const Page &p)
     if (m == "aux1") return p.text("label_AUX1_VOL") == minusInf;
     if (m == "aux7") return p.slider("horizontalSlider_AUX7_VOL_SEND") == 0 && p.text("label_AUX7_VOL") == minusInf;
     if (m == "auxPre3") return p.text("toolButton_auxiliary_Fader3") == QString::fromUtf8("推子前");
-    if (m == "phantom") return p.style("toolButton_48V") == A::switchOnStyle;
+    if (m == "phantom") return p.style("toolButton_48V") == ControlKit::switchOnStyle;
     if (m == "feedback") return p.slider("horizontalSlider_MFX") == 4 && p.text("label_MFX") == "FB4";
     if (m == "phase") return p.text("toolButton_Phase") == QString::fromUtf8("反相");
     if (m == "inputGain") return p.slider("horizontalSlider_Gain") == 50;
@@ -88,7 +89,7 @@ bool shown(const QString &m, const Page &p)
     if (m == "auxRow")
         return p.slider("horizontalSlider_AUX1_VOL_SEND") == 0 && p.slider("horizontalSlider_AUX8_VOL_SEND") == 0;
     if (m == "eqBlock") return p.slider("horizontalSlider_DB1") == 240 && p.slider("horizontalSlider_DB5") == 240;
-    if (m == "link") return p.style("toolButton_Link") == A::switchOffStyle;
+    if (m == "link") return p.style("toolButton_Link") == ControlKit::switchOffStyle;
     return false;
 }
 
@@ -276,7 +277,7 @@ private slots:
         p.view.setSynchronized(MSG_PAN, Own, 0, 0, 0, 0, 0);
         QCOMPARE(out3->styleSheet(), off);
         p.view.setSynchronized(MSG_BRIDGE_OUT, Own, 2, 127, 0, 0, 0);
-        QCOMPARE(out3->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(out3->styleSheet(), QString(ControlKit::switchOnStyle));
         QCOMPARE(pfl->styleSheet(), off);
         p.view.setSynchronized(MSG_BRIDGE_PFL, Own, 127, 0, 0, 0, 0);
         QCOMPARE(pfl->styleSheet(), QString(OverviewLooks::pflOnStyle));

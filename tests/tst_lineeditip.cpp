@@ -4,7 +4,7 @@
 #include <QClipboard>
 
 #include "qlineeditip.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -278,5 +278,5 @@ void TestLineEditIP::editsOfForeignText()
     QCOMPARE(field.cursorPosition(), 21);
 }
 
-ZP_TEST_MAIN(TestLineEditIP)
+ZP_CONTROLS_TEST_MAIN(TestLineEditIP)
 #include "tst_lineeditip.moc"

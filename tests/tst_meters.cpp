@@ -12,7 +12,7 @@
 
 #include "backbuffer.h"
 #include "newvumeter.h"
-#include "testutil.h"
+#include "testcore.h"
 #include "vumeter2.h"
 
 namespace {
@@ -927,5 +927,5 @@ void TestMeters::windowShowsWhatItDraws()
 #undef check
 }
 
-ZP_TEST_MAIN(TestMeters)
+ZP_CONTROLS_TEST_MAIN(TestMeters)
 #include "tst_meters.moc"

@@ -8,7 +8,7 @@
 #include "communicationexecute.h"
 #include "consolestandin.h"
 #include "frameparser.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using communication::CommunicationExecute;
 using communication::FrameParser;
@@ -483,5 +483,5 @@ void TestParser::randomisedStress()
     QVERIFY(withMarker > 1000);
 }
 
-ZP_TEST_MAIN(TestParser)
+ZP_CORE_TEST_MAIN(TestParser)
 #include "tst_parser.moc"

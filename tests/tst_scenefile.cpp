@@ -12,7 +12,7 @@
 
 #include "alldata.h"
 #include "filetestutil.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace {
 
@@ -733,5 +733,5 @@ void TestSceneFile::randomFilesNeverCrash()
     QVERIFY(accepted > 5000);
 }
 
-ZP_TEST_MAIN(TestSceneFile)
+ZP_CORE_TEST_MAIN(TestSceneFile)
 #include "tst_scenefile.moc"

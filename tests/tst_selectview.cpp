@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "dslider.h"
 #include "overviewlooks.h"
 #include "selectview.h"
@@ -47,7 +48,7 @@ QString look(const char *style)
 QString faderText(int v)
 {
     QLabel label;
-    A::setFaderLabel(&label, v);
+    ControlKit::setFaderLabel(&label, v);
     return label.text();
 }
 

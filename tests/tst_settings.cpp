@@ -6,7 +6,7 @@
 
 #include "alldata.h"
 #include "filetestutil.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 
@@ -235,5 +235,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestSettings)
+ZP_CORE_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -21,6 +21,7 @@
 #include "chartview.h"
 #include "communicationexecute.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "detailstyles.h"
 #include "dcombobox.h"
 #include "dslider.h"
@@ -437,7 +438,7 @@ private slots:
         page->form()->toolButton_Reverb_SW->click();
         QCOMPARE(A::slaveEffParams[0].reverbDelayParam[0], quint8(0));
         QCOMPARE(page->form()->toolButton_Reverb_SW->text(), QStringLiteral("关"));
-        QCOMPARE(page->form()->toolButton_Reverb_SW->styleSheet(), QString::fromLatin1(A::switchOffStyle));
+        QCOMPARE(page->form()->toolButton_Reverb_SW->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
         QCOMPARE(zptest::sentPayloads(sent), QList<QByteArray>{hexBytes("E2 01 1D 75 03 00")});
     }
 

@@ -10,6 +10,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "dialogfixture.h"
 #include "dslider.h"
 #include "overviewlooks.h"
@@ -29,8 +30,8 @@ QByteArray hex(const char *text)
 const QString onLook = QString::fromLatin1(RoutingCells::plainOnStyle);
 const QString offLook = QString::fromLatin1(OverviewLooks::switchOffStyle);
 const QString pflLook = QString::fromLatin1(OverviewLooks::pflOnStyle);
-const QString preLook = QString::fromLatin1(A::flatPreStyle);
-const QString postLook = QString::fromLatin1(A::flatPostStyle);
+const QString preLook = QString::fromLatin1(ControlKit::flatPreStyle);
+const QString postLook = QString::fromLatin1(ControlKit::flatPostStyle);
 const QString minusInfinity = QString::fromUtf8("- \u221E");
 
 } // namespace

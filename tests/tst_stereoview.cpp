@@ -25,6 +25,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "consolestandin.h"
+#include "controlkit.h"
 #include "stereoview.h"
 #include "stereoviewform.h"
 #include "pagetest.h"
@@ -386,7 +387,7 @@ private slots:
         QCOMPARE(p.w<QLabel>("label_AUX8_VOL")->text(), A::faderLabelText(120));
         QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader1")->text(), QString::fromUtf8("推子前"));
         QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader2")->text(), QString::fromUtf8("推子后"));
-        QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader2")->styleSheet(), QString(A::flatPostStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader2")->styleSheet(), QString(ControlKit::flatPostStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_to_L")->styleSheet(), QString(DetailStyles::styleRouteOn));
         QCOMPARE(p.w<QToolButton>("toolButton_to_R")->styleSheet(), QString(DetailStyles::styleRouteOff));
         QCOMPARE(p.w<QToolButton>("toolButton_to_SUB2")->styleSheet(), QString(DetailStyles::styleRouteOn));
@@ -396,7 +397,7 @@ private slots:
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QString::fromUtf8("开"));
         QCOMPARE(p.w<QToolButton>("toolButton_gate_sw")->text(), QString::fromUtf8("关"));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8("正相"));
-        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(A::switchOnStyle));
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(ControlKit::switchOnStyle));
         QCOMPARE(p.w<QToolButton>("toolButton_compType2")->styleSheet(),
                  QString(DetailStyles::styleCompTypeSelected));
         QCOMPARE(p.w<QToolButton>("toolButton_compType1")->styleSheet(), QString(DetailStyles::styleCompType));

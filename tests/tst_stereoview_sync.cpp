@@ -13,6 +13,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "inputview.h"
 #include "languageguard.h"
 #include "mainview.h"
@@ -266,7 +267,7 @@ private slots:
             A::inputParams[st2()].phaseInvert = 127;
             p.view.updateControl(126);
             QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8(" 180 °"));
-            QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(A::switchOffStyle));
+            QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QString(ControlKit::switchOffStyle));
         }
         Language ch(":/translations/ch.qm");
         QCOMPARE(p.w<QToolButton>("toolButton_gate_sw")->text(), QString::fromUtf8("开"));

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "alldata.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using A = AllData;
 
@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestStore)
+ZP_CORE_TEST_MAIN(TestStore)
 #include "tst_store.moc"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "dabout.h"
 #include "dlistview.h"
 #include "selectview.h"
@@ -86,11 +87,11 @@ private slots:
         QVector<QToolButton *> buttons;
         for (int i = 0; i < 6; ++i)
             buttons << new QToolButton(&host);
-        AllData::setSwitchStyle(1, buttons[0]);
-        AllData::setSwitchStyle(0, buttons[1]);
-        AllData::setSwitchStyleByte(0, buttons[2]);
-        AllData::setSwitchStyleFlat(1, buttons[3]);
-        AllData::setSwitchStyleFlat(0, buttons[4]);
+        ControlKit::setSwitchStyle(1, buttons[0]);
+        ControlKit::setSwitchStyle(0, buttons[1]);
+        ControlKit::setSwitchStyleByte(0, buttons[2]);
+        ControlKit::setSwitchStyleFlat(1, buttons[3]);
+        ControlKit::setSwitchStyleFlat(0, buttons[4]);
         polish(&host);
         auto *list = new DListView(&host);
         list->resize(100, 100);

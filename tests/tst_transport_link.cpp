@@ -9,7 +9,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "consolestandin.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using communication::CommunicationExecute;
 using zptest::ConsoleStandIn;
@@ -754,5 +754,5 @@ void TestTransportLink::ownThread()
     QVERIFY(!link->tickRunning());
 }
 
-ZP_TEST_MAIN(TestTransportLink)
+ZP_CORE_TEST_MAIN(TestTransportLink)
 #include "tst_transport_link.moc"

@@ -10,7 +10,7 @@
 
 #include "communicationexecute.h"
 #include "consolestandin.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using zptest::hexBytes;
 using communication::CommunicationExecute;
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-ZP_TEST_MAIN(TestTransportPacing)
+ZP_CORE_TEST_MAIN(TestTransportPacing)
 #include "tst_transport_pacing.moc"

@@ -4,7 +4,7 @@
 
 #include "consolestandin.h"
 #include "sendqueue.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using communication::commandKey;
 using communication::SendQueue;
@@ -426,5 +426,5 @@ void TestTransportQueue::batchSets()
     }
 }
 
-ZP_TEST_MAIN(TestTransportQueue)
+ZP_CORE_TEST_MAIN(TestTransportQueue)
 #include "tst_transport_queue.moc"

@@ -10,7 +10,7 @@
 
 #include "communicationexecute.h"
 #include "consolestandin.h"
-#include "testutil.h"
+#include "testcore.h"
 
 using communication::CommunicationExecute;
 using zptest::ConsoleStandIn;
@@ -408,5 +408,5 @@ void TestTransportSoak::soak()
     QCOMPARE(s.lastAcked.size(), s.intended.size());
 }
 
-ZP_TEST_MAIN(TestTransportSoak)
+ZP_CORE_TEST_MAIN(TestTransportSoak)
 #include "tst_transport_soak.moc"

@@ -3,7 +3,7 @@
 // dispatcher handles (in range, at the edges of their ranges, anything, then
 // now and then cut short, lengthened or damaged) and a count of every Qt
 // warning a run gives; the processor time of the GUI thread (threadCpuMs)
-// comes with testutil.h.
+// comes with testcore.h.
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,7 +12,7 @@
 
 #include "alldata.h"
 #include "consolestandin.h"
-#include "testutil.h"
+#include "testcore.h"
 
 namespace zptest {
 

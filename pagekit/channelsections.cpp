@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "chartview.h"
+#include "controlkit.h"
 #include "dlistview.h"
 #include "itemdelegate.h"
 #include "overviewlooks.h"
@@ -33,12 +34,12 @@ Input_Param *linkPartner(int channel)
 
 void styleOnOff(QToolButton *button, bool on)
 {
-    AllData::applySheet(button, on ? AllData::switchOnStyle : AllData::switchOffStyle);
+    ControlKit::applySheet(button, on ? ControlKit::switchOnStyle : ControlKit::switchOffStyle);
 }
 
 void styleAssign(QToolButton *button, int value)
 {
-    AllData::applySheet(button, value != 0 ? assignOnStyle : assignOffStyle);
+    ControlKit::applySheet(button, value != 0 ? assignOnStyle : assignOffStyle);
 }
 
 void setupFilterPopup(QComboBox *box, QWidget *owner)
@@ -85,8 +86,8 @@ void showBandQ(const EqSection &eq, int band, float q)
 
 void styleShelf(QToolButton *shelf, QToolButton *pass, int value)
 {
-    AllData::applySheet(shelf, value != 0 ? shelfOnStyle : shelfOffStyle);
-    AllData::applySheet(pass, value != 0 ? shelfOffStyle : shelfOnStyle);
+    ControlKit::applySheet(shelf, value != 0 ? shelfOnStyle : shelfOffStyle);
+    ControlKit::applySheet(pass, value != 0 ? shelfOffStyle : shelfOnStyle);
 }
 
 void showCuts(const EqSection &eq, int lowHz, int highHz, int lowType, int highType)
@@ -154,7 +155,7 @@ QString compReleaseText(int v)
 void styleCompType(const CompSection &c, int type)
 {
     for (int i = 0; i < 3; ++i)
-        AllData::applySheet(c.type[i], i == type ? typeSelectedStyle : typeNormalStyle);
+        ControlKit::applySheet(c.type[i], i == type ? typeSelectedStyle : typeNormalStyle);
 }
 
 void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text)
@@ -170,7 +171,7 @@ void showSendLevel(const SendRow &row, int level, bool sliderFirst)
 {
     if (sliderFirst)
         row.slider->setValue(level);
-    AllData::setFaderLabel(row.value, level);
+    ControlKit::setFaderLabel(row.value, level);
     if (!sliderFirst)
         row.slider->setValue(level);
 }

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "controlkit.h"
 #include "log.h"
 #include "pagehelpers.h"
 
@@ -265,7 +266,7 @@ bool Controls::toggleBlock(int block)
         return false;
     quint8 &on = fxBlockBytes(*engine, block).bytes[0];
     on = quint8(PageRules::toggled(on));
-    AllData::setSwitchStyleByte(on, w.switches[block]);
+    ControlKit::setSwitchStyleByte(on, w.switches[block]);
     sendCommand(CMD_FX_BLOCK_SWITCH, block, -1);
     return true;
 }
@@ -348,7 +349,7 @@ void Controls::showSwitch(int block)
 {
     if (!engine || !AllData::checkIndex(block, 0, FX_BLOCK_COUNT - 1, "effect block"))
         return;
-    AllData::setSwitchStyleByte(fxBlockBytes(*engine, block).bytes[0], w.switches[block]);
+    ControlKit::setSwitchStyleByte(fxBlockBytes(*engine, block).bytes[0], w.switches[block]);
 }
 
 void Controls::showRow(int row)

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "detailpage.h"
+#include "stripcontrols.h"
 
 class Bridge;
 class QButtonGroup;

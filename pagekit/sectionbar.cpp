@@ -1,10 +1,13 @@
-#include "detailpage.h"
+#include "sectionbar.h"
 
-#include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalMapper>
+
+#include "controlkit.h"
+#include "detailpage.h"
+#include "detailstyles.h"
 
 namespace DetailCore {
 
@@ -86,31 +89,10 @@ QSignalMapper *buildSectionMapper(QWidget *page, QScrollArea *area, const QVecto
     QObject::connect(area->horizontalScrollBar(), SIGNAL(valueChanged(int)), page, SLOT(ScrollBarValueChanged(int)));
     auto *mapper = new QSignalMapper(page);
     for (int i = 0; i < buttons.size(); ++i)
-        AllData::mapButton(buttons[i], mapper, i);
+        ControlKit::mapButton(buttons[i], mapper, i);
     QObject::connect(mapper, SIGNAL(mapped(int)), page, SLOT(allPushButtonSLot(int)));
     area->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
     return mapper;
-}
-
-} // namespace DetailCore
-
-namespace DetailCore {
-
-void setupEqEditors(QWidget *page, const EqWidgets &w)
-{
-    for (const ChannelSections::EqBand &b : w.bands)
-        b.slider->installEventFilter(page);
-    w.cut[0].slider->installEventFilter(page);
-    w.cut[1].slider->installEventFilter(page);
-    auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, page);
-    gainValidator->setNotation(QDoubleValidator::StandardNotation);
-    auto *freqValidator = new QIntValidator(0, 99999, page);
-    for (const ChannelSections::EqBand &b : w.bands) {
-        b.gain->setValidator(gainValidator);
-        b.freq->setValidator(freqValidator);
-    }
-    ChannelSections::setupFilterPopup(w.cut[0].type, page);
-    ChannelSections::setupFilterPopup(w.cut[1].type, page);
 }
 
 } // namespace DetailCore

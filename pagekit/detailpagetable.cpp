@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStackedLayout>
+#include <QWidget>
 
 #include "detailpage.h"
 

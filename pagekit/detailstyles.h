@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "overviewlooks.h"
 
 namespace DetailStyles {
@@ -39,10 +40,10 @@ QString styleBandFrame(const QString &frameName);
 
 // ---- run-time sheets ----
 // The on/off and pre/post looks are those the store's switch helpers set.
-inline const char *const &styleSwitchOn = AllData::switchOnStyle;
-inline const char *const &styleSwitchOff = AllData::switchOffStyle;
-inline const char *const &stylePreFader = AllData::flatPreStyle;
-inline const char *const &stylePostFader = AllData::flatPostStyle;
+inline const char *const &styleSwitchOn = ControlKit::switchOnStyle;
+inline const char *const &styleSwitchOff = ControlKit::switchOffStyle;
+inline const char *const &stylePreFader = ControlKit::flatPreStyle;
+inline const char *const &stylePostFader = ControlKit::flatPostStyle;
 extern const char styleRouteOn[];
 extern const char styleRouteOff[];
 extern const char styleShelfOn[];

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "dslider.h"
 #include "pagehelpers.h"
 #include "vumeter2.h"
@@ -126,14 +127,14 @@ int sliderValue(const DSlider *slider, int fallback)
 void setFaderLabel(QLabel *label, int value)
 {
     if (label)
-        AllData::setFaderLabel(label, value);
+        ControlKit::setFaderLabel(label, value);
 }
 
 namespace {
 // A refresh sets hundreds of buttons: a sheet a button has already is not set again.
 void setLook(QToolButton *button, int value, const char *on, const char *off)
 {
-    AllData::applySheet(button, value != 0 ? on : off);
+    ControlKit::applySheet(button, value != 0 ? on : off);
 }
 } // namespace
 
@@ -159,7 +160,7 @@ void setAssignStyle(QToolButton *button, int value)
 
 void setSendButtonStyle(QToolButton *button, bool selected, const char *selectedStyle)
 {
-    AllData::applySheet(button, selected ? QString::fromLatin1(selectedStyle) : QString());
+    ControlKit::applySheet(button, selected ? QString::fromLatin1(selectedStyle) : QString());
 }
 
 int toggleSwitch(int &field)

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "controlkit.h"
 #include "log.h"
 #include "overviewlooks.h"
 #include "pagehelpers.h"
@@ -141,8 +142,8 @@ void showSwitch(QToolButton *button, int value, Look look)
     const char *sheet = OverviewLooks::switchOffStyle;
     if (value != 0)
         sheet = look == LookPfl ? OverviewLooks::pflOnStyle
-                                : look == LookSwitch ? A::switchOnStyle : plainOnStyle;
-    A::applySheet(button, sheet);
+                                : look == LookSwitch ? ControlKit::switchOnStyle : plainOnStyle;
+    ControlKit::applySheet(button, sheet);
 }
 
 } // namespace RoutingCells

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "bridge.h"
+#include "controlkit.h"
 
 namespace DetailCore {
 
@@ -120,7 +121,7 @@ void OutputBus::refreshSwitch(int id)
     if (!button)
         return;
     if (id == SwitchEq)
-        chart->setBypass(AllData::setSwitchStyle(r->eqOn, button));
+        chart->setBypass(ControlKit::setSwitchStyle(r->eqOn, button));
     else if (id == SwitchPhase)
         showPhase(button, r->phaseInvert);
     else
@@ -294,8 +295,8 @@ void MasterOutputPage::openRouting()
 void MasterOutputPage::retranslateBus()
 {
     if (const Output_Param *r = record()) {
-        AllData::setSwitchStyle(r->eqOn, bus.eqSwitch());
-        AllData::setSwitchStyleByte(quint8(r->compOn), bus.compSwitch());
+        ControlKit::setSwitchStyle(r->eqOn, bus.eqSwitch());
+        ControlKit::setSwitchStyleByte(quint8(r->compOn), bus.compSwitch());
     }
     bridge->retranslate();
 }

@@ -1,0 +1,99 @@
+#include "controlkit.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QSignalMapper>
+#include <QToolButton>
+#include <QWidget>
+
+#include "alldata.h"
+
+namespace ControlKit {
+
+const char *const switchOnStyle =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char *const switchOffStyle =
+    "QToolButton{    border: 1px solid rgb(40,40,40);    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char *const flatPreStyle =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char *const flatPostStyle =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+
+namespace {
+QString trLabel(const char *text)
+{
+    return QCoreApplication::translate("QLabel", text);
+}
+} // namespace
+
+void setFaderLabel(QLabel *label, int v)
+{
+    QFont font;
+    if (v == 0) {
+        font.setPointSize(12);
+        label->setFont(font);
+        label->setText(QString::fromUtf8("- \u221E"));
+    } else {
+        font.setPointSize(9);
+        label->setFont(font);
+        label->setText(AllData::faderLabelText(v));
+    }
+}
+
+void applySheet(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void applySheet(QWidget *widget, const char *sheet)
+{
+    applySheet(widget, QString::fromLatin1(sheet));
+}
+
+bool setSwitchStyle(int on, QToolButton *button)
+{
+    if (on != 0) {
+        applySheet(button, switchOnStyle);
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "开")));
+        return false;
+    }
+    applySheet(button, switchOffStyle);
+    button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "关")));
+    return true;
+}
+
+bool setSwitchStyleByte(quint8 on, QToolButton *button)
+{
+    return setSwitchStyle(on, button);
+}
+
+void setSwitchStyleFlat(int pre, QToolButton *button)
+{
+    if (pre != 0) {
+        applySheet(button, flatPreStyle);
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子前")));
+    } else {
+        applySheet(button, flatPostStyle);
+        button->setText(trLabel(QT_TRANSLATE_NOOP("QLabel", "推子后")));
+    }
+}
+
+void mapButton(QObject *button, QSignalMapper *mapper, int id)
+{
+    mapper->setMapping(button, id);
+    QObject::connect(button, SIGNAL(clicked()), mapper, SLOT(map()));
+}
+
+void bringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->windowState() & Qt::WindowMinimized)
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace ControlKit
