@@ -79,7 +79,7 @@ void BM_LinkLoss(benchmark::State &state)
             {
                 zptest::StallMeter stalls(1);
                 link.pty()->stop();
-                zptest::pumpUntil([&] { return boxes->showing() > 0 && w->connected == 0 && w->isEnabled(); }, 30000);
+                zptest::pumpUntil([&] { return boxes->showing() > 0 && w->connectedState() == 0 && w->isEnabled(); }, 30000);
                 losses << stalls.longestCpuMs();
             }
             boxes->next(10000);

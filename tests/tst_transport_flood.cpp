@@ -35,7 +35,7 @@ class TestTransportFlood : public QObject
         QVERIFY(rig.openWindow(0));
         window = rig.window;
         window->Actoin_Connect();
-        QTRY_COMPARE_WITH_TIMEOUT(window->connected, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectedState(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 10000);
         QTRY_COMPARE(LinkedWindow::boxesShown(), 1); // "数据更新完成!"
         console->clearRecord();
@@ -63,7 +63,7 @@ class TestTransportFlood : public QObject
         console->sendFrame(marker);
         if (zptest::pumpWhileMoving([&]() { return probe.markerTaken() > 0; }, [&]() { return qint64(probe.taken()); }))
             return true;
-        qWarning("marker not taken: linked %d, %d boxes shown", window->connected, LinkedWindow::boxesShown());
+        qWarning("marker not taken: linked %d, %d boxes shown", window->connectedState(), LinkedWindow::boxesShown());
         return false;
     }
 
@@ -124,7 +124,7 @@ private slots:
               countPayload(*console, reply), repliesAhead);
         QVERIFY2(repliesAhead <= 2, qPrintable(QString::number(repliesAhead)));
         QVERIFY(countPayload(*console, reply) < 100);
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 
     // Status reports faster than the window takes them: only the newest of
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(announced.count(), count);
         QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
         QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 };
 
