@@ -20,13 +20,9 @@
 #include "mainwindow.h"
 #include "testutil.h"
 
-namespace {
+using zptest::median;
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+namespace {
 
 QList<int> firstPieces(int n)
 {

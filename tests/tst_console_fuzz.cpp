@@ -33,6 +33,7 @@ namespace {
 
 using zptest::Fuzzer;
 using zptest::refreshesEveryStrip;
+using zptest::median;
 using zptest::threadCpuMs;
 
 // A message's kind: its code, with the second byte of data and routed frames.
@@ -40,14 +41,6 @@ QByteArray kindOf(const QByteArray &m)
 {
     const int code = m.isEmpty() ? -1 : quint8(m[0]);
     return m.left(code == 0xF2 || code == 0xE2 || code == 0xF1 ? 2 : 1).toHex(' ');
-}
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
 }
 
 // The dispatcher's view of a window that takes everything and shows any page.

@@ -41,6 +41,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::median;
 
 #ifdef ZP_HEAP_BYTES
 // Freed blocks wait in the sanitizer's quarantine and count as in use until
@@ -72,14 +73,6 @@ qint64 memoryInUse()
 #else
     return residentBytes();
 #endif
-}
-
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
 }
 
 } // namespace

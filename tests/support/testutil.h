@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform.h"
@@ -54,6 +55,17 @@ void stopAnswering();
 // until it is delivered: what was queued before it, and what that queued in
 // turn, has run. False when it does not come within timeoutMs.
 bool runQueuedEvents(int timeoutMs = 10000);
+
+// The middle one of some samples (the upper middle of an even count), 0 of
+// none: what a measurement costs whatever one sample met on a busy machine.
+template <typename Samples>
+double median(Samples v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
 
 // Processor time of the calling thread in milliseconds: what a stall costs
 // the window itself, whatever else the machine runs at the time.
