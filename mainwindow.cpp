@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSerialPortInfo>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,6 +17,7 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
+#include "batchassembly.h"
 #include "bytecursor.h"
 #include "communicationexecute.h"
 #include "controlkit.h"
@@ -38,6 +38,7 @@
 #include "slave_mainview.h"
 #include "slaveselectview.h"
 #include "slavetitelalllevel.h"
+#include "statusreport.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -98,15 +99,6 @@ void setEffDefaults(EFF_Param &r)
         r.auxPreFader[i] = 0;
     }
     r.mainAssign = 0;
-}
-
-// USB serial adapters the console ships with; Linux often lists only the vendor id.
-bool isConsoleAdapter(const QSerialPortInfo &info)
-{
-    const QString d = info.description();
-    if (d.contains(QLatin1String("CH340")) || d.contains(QLatin1String("Prolific")))
-        return true;
-    return info.hasVendorIdentifier() && (info.vendorIdentifier() == 0x1A86 || info.vendorIdentifier() == 0x067B);
 }
 
 void setOutputDefaults(Output_Param &r)
@@ -366,7 +358,7 @@ void MainWindow::setupModel()
     ui->toolButton_MAIN_SLAVE->setFont(font);
     connected = 0;
     skipCloseConfirm = false;
-    networkAttempts = 0;
+    candidates.reset();
     slaveDataPending = true;
     AllData::slavePosition = 0;
 
@@ -639,6 +631,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::closeWithoutQuestion()
+{
+    skipCloseConfirm = true;
+    close();
+}
+
 void MainWindow::activateWindow()
 {
     ControlKit::bringToFront(this);
@@ -768,13 +766,7 @@ void MainWindow::Actoin_Connect()
     }
     setEnabled(false);
     transportKind = -1;
-    networkAttempts = 0;
-    portNames.clear();
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        ZP_LOG() << "info.description()" << info.description();
-        if (isConsoleAdapter(info))
-            portNames << info.portName();
-    }
+    candidates.start();
     setLabel(QLabel::tr("正在连接，请稍等。"));
     connectNextPort();
 }
@@ -788,9 +780,9 @@ void MainWindow::showUnlinked()
     slaveDataPending = true;
     connected = 0;
     skipCloseConfirm = false;
-    networkAttempts = 0;
+    candidates.reset();
     linkSteps->reset();
-    resetBatch();
+    batch.reset();
     mainView->hideAllExpand();
     slaveLabel->hide();
     linkIconLabel->hide();
@@ -800,12 +792,11 @@ void MainWindow::showUnlinked()
 
 void MainWindow::connectNextPort()
 {
-    if (!portNames.isEmpty()) {
-        emit Init(portNames.takeFirst());
-        return;
-    }
-    ++networkAttempts;
-    emit Init(AllData::netAddress[0], AllData::netAddress[1].toInt(nullptr, 10));
+    const LinkCandidates::Candidate next = candidates.next();
+    if (next.serial)
+        emit Init(next.port);
+    else
+        emit Init(AllData::netAddress[0], AllData::netAddress[1].toInt(nullptr, 10));
 }
 
 void MainWindow::CommInitStatus(int status)
@@ -813,12 +804,12 @@ void MainWindow::CommInitStatus(int status)
     switch (status) {
     case INIT_SERIAL_OPEN:
         transportKind = 0;
-        resetBatch();
+        batch.reset();
         linkSteps->deviceOpened();
         break;
     case INIT_NETWORK_OPEN:
         transportKind = 1;
-        resetBatch();
+        batch.reset();
         linkSteps->deviceOpened();
         break;
     case INIT_SERIAL_FAILED:
@@ -827,7 +818,7 @@ void MainWindow::CommInitStatus(int status)
         break;
     case INIT_NETWORK_FAILED:
         ZP_LOG() << "-2-2-2-2-2-2-2";
-        networkAttempts = 0; // the next attempt starts afresh
+        candidates.reset(); // the next attempt starts afresh
         hideLabel();
         showInformationOnce(this, QLabel::tr("conn err!"));
         setEnabled(true);
@@ -843,7 +834,7 @@ void MainWindow::CommunicationCheckout(int code)
     case COMM_LINK_FAILED:
         linkSteps->reset();
         hideLabel();
-        networkAttempts = 0;
+        candidates.reset();
         showBoxOnce(QLabel::tr("联机失败!"), [] {
             QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
         });
@@ -853,14 +844,14 @@ void MainWindow::CommunicationCheckout(int code)
     case COMM_WRONG_MODEL:
         linkSteps->reset();
         hideLabel();
-        networkAttempts = 0;
+        candidates.reset();
         showInformationOnce(this, QLabel::tr("请检查当前机型!"));
         setEnabled(true);
         emit commclose();
         break;
     case COMM_TIMEOUT:
     case COMM_PORT_LOST:
-        if (connected == 0 && (code == COMM_PORT_LOST || networkAttempts <= 1)) {
+        if (connected == 0 && candidates.searching(code == COMM_PORT_LOST)) {
             // Still searching: this candidate failed, try the next one.
             linkSteps->reset();
             connectNextPort();
@@ -970,7 +961,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
     if (what == 0xF0 && state == 0x7F) {
         if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
-        portNames.clear();
+        candidates.linked();
         linkInitPending = true;
         connected = 1;
         const QPixmap icon(transportKind == 0 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
@@ -1029,50 +1020,22 @@ void MainWindow::linkFailureReset()
 bool MainWindow::handleBatchPiece(const QByteArray &p)
 {
     qDebug().noquote() << "到分批处的数据：" << p.toHex(' ');
-    if (transportKind != 0 || p.size() < 3)
+    if (transportKind != 0)
         return true;
-    const int total = quint8(p[1]);
-    const int index = quint8(p[2]);
-    if (index == lastBatchIndex) {
-        lastBatchIndex = 0; // a piece repeated at once is dropped once
+    QByteArray whole;
+    switch (batch.take(p, whole)) {
+    case BatchAssembly::Repeated:
         return false;
-    }
-    lastBatchIndex = index;
-    if (index == 0 || index > total) {
-        ZP_LOG() << "batch piece " << index << " of " << total << ", batch dropped";
-        resetBatch();
-        return true;
-    }
-    if (index == batchPiecesTaken && index != 1) {
-        ZP_LOG() << "batch piece " << index << " repeated, ignored";
-        return true;
-    }
-    if (index != 1 && index != batchPiecesTaken + 1) {
-        ZP_LOG() << "batch piece " << index << " out of order after " << batchPiecesTaken << ", batch dropped";
-        resetBatch();
-        return true;
-    }
-    if (index == 1)
-        batchBuffer.clear();
-    if (batchBuffer.size() + p.size() - 3 > total * 200) {
-        ZP_LOG() << "batch larger than " << total << " pieces, dropped";
-        resetBatch();
-        return true;
-    }
-    batchPiecesTaken = index;
-    batchBuffer.append(p.mid(3));
-    if (index == total) {
+    case BatchAssembly::Complete:
         qDebug().noquote() << "粘合后进入分批处理处";
-        const QByteArray whole = batchBuffer;
-        resetBatch(); // the next piece 1 starts a new batch, even after a batch of one
         emit dataBatches(whole);
         writeStatusAck();
+        return true;
+    default:
+        return true;
     }
-    return true;
 }
 
-// Forgets the batch being reassembled: after a complete or dropped batch and
-// whenever a link starts or ends, the next piece 1 begins a new one.
 bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &open)
 {
     if (openBoxes.contains(text) || waitingBoxTexts.contains(text)) {
@@ -1100,13 +1063,6 @@ void MainWindow::showNextBox()
     const QString text = waitingBoxTexts.takeFirst();
     const std::function<void()> open = waitingBoxes.takeFirst();
     showBoxOnce(text, open);
-}
-
-void MainWindow::resetBatch()
-{
-    batchBuffer.clear();
-    lastBatchIndex = 0;
-    batchPiecesTaken = 0;
 }
 
 bool MainWindow::handleSlaveRelay(const QByteArray &p)
@@ -1324,9 +1280,8 @@ void MainWindow::interfaceMenu(QAction *a)
             QMessageBox::about(nullptr, AllData::mixerTitle, QLabel::tr("请先断开当前连接!"));
             return;
         }
-        skipCloseConfirm = true;
         emit enterIDSelect();
-        close();
+        closeWithoutQuestion();
     } else if (a == feedBackAction) {
         feedBackDialog->show();
     } else if (a == dcaAction) {
@@ -1379,17 +1334,13 @@ QString mp3Style(const char *icon, int width)
 void MainWindow::parseStatusReport(QByteArray report)
 {
     ZP_LOG() << report.toHex(' ');
-    const int effs = AllData::lastEffChannel - AllData::effChannel1 + 1;
-    const int outs = AllData::mainChannel - AllData::subChannel1 + 1;
-    const int pairs = AllData::lastAuxChannel - AllData::firstAuxPairChannel + 1;
-    const int head = AllData::effChannel1 + effs + outs + 1 + 3 + effs + pairs + 1 + 1;
-    if (report.size() < head || effs > AllData::EFF_COUNT || outs > AllData::OUTPUT_COUNT
-        || AllData::effChannel1 > AllData::INPUT_COUNT) {
-        ZP_LOG() << "status report of " << report.size() << " bytes, " << head << " expected";
+    int mainLeft = 0, mainRight = 0;
+    QByteArray tail;
+    if (!StatusReport::readLevels(report, mainLeft, mainRight, tail)) {
+        ZP_LOG() << "status report of " << report.size() << " bytes, " << StatusReport::levelCount() << " expected";
         emit vumeterChange();
         return;
     }
-    ByteReader r(report);
     QWidget *page = pageLayout->currentWidget();
     auto setMain = [&](int level, bool left) {
         if (page == slaveSelectView)
@@ -1401,45 +1352,23 @@ void MainWindow::parseStatusReport(QByteArray report)
         else if (page == mainView)
             left ? mainView->setMeterL(level) : mainView->setMeterR(level);
     };
-    for (int i = 0; i < AllData::effChannel1; ++i)
-        r.u8(AllData::inputParams[i].meterLeft);
-    for (int k = 0; k < effs; ++k)
-        r.u8(AllData::effParams[k].meterLeft);
-    for (int k = 0; k < outs; ++k)
-        r.u8(AllData::outputParams[k].meterLeft);
-    setMain(r.next(), true);
-    for (int ch : {AllData::digitalChannel, AllData::stereo1Channel, AllData::stereo2Channel})
-        r.u8(AllData::inputParams[ch].meterRight);
-    for (int k = 0; k < effs; ++k)
-        r.u8(AllData::effParams[k].meterRight);
-    for (int j = 0; j < pairs; ++j)
-        r.u8(AllData::outputParams[AllData::firstAuxPairChannel - AllData::subChannel1 + j].meterRight);
-    r.u8(AllData::outputParams[outs - 1].meterRight);
-    setMain(r.next(), false);
-    parseStatusTail(report.mid(r.pos()));
+    setMain(mainLeft, true);
+    setMain(mainRight, false);
+    parseStatusTail(tail);
     emit vumeterChange();
 }
 
 void MainWindow::parseStatusTail(QByteArray tail)
 {
-    if (tail.isEmpty())
+    const StatusReport::Tail t = StatusReport::readTail(tail);
+    if (t.empty)
         return;
-    ByteReader r(tail);
-    AllData::slavePresent = r.next();
+    AllData::slavePresent = t.slavePresent;
     if (AllData::slavePresent != 0) {
         mainView->showAllExpand();
         slaveLabel->show();
-        if (r.remaining() < 30)
+        if (t.slaveLevelsCut)
             return;
-        for (int i = 0; i < 17; ++i)
-            r.u8(AllData::slaveInputParams[i].meterLeft);
-        for (int i = 0; i < 2; ++i)
-            r.u8(AllData::slaveEffParams[i].meterLeft);
-        for (int i = 0; i < 8; ++i)
-            r.u8(AllData::slaveOutputParams[i].meterLeft);
-        r.u8(AllData::slaveInputParams[16].meterRight);
-        for (int i = 0; i < 2; ++i)
-            r.u8(AllData::slaveEffParams[i].meterRight);
     } else if (!slaveDataPending) {
         // The slave unit was there and is gone: say so once.
         if (slavePageShown()) {
@@ -1455,29 +1384,25 @@ void MainWindow::parseStatusTail(QByteArray tail)
         showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
     }
 
-    const QByteArray mp3 = tail.mid(r.pos());
-    if (mp3.isEmpty())
+    const StatusReport::Mp3 m = StatusReport::readMp3(t.mp3);
+    if (m.show < 0)
         return;
-    const int show = quint8(mp3[0]);
-    if (show != AllData::mp3ShowMode) {
-        AllData::mp3ShowMode = show;
-        Mp3ShowMode(show != 0);
+    if (m.show != AllData::mp3ShowMode) {
+        AllData::mp3ShowMode = m.show;
+        Mp3ShowMode(m.show != 0);
     }
-    if (AllData::mp3ShowMode == 0 || mp3.size() < 2)
+    if (AllData::mp3ShowMode == 0 || m.state < 0)
         return;
-    const int state = quint8(mp3[1]);
-    if (state != mp3State) {
-        mp3State = state;
-        Mp3CurrentStatus(state);
+    if (m.state != mp3State) {
+        mp3State = m.state;
+        Mp3CurrentStatus(m.state);
     }
-    ByteReader m(mp3, 2);
-    int files = 0, current = 0, elapsed = 0, length = 0;
-    if (!m.u16(files) || !m.u16(current) || !m.u16(elapsed))
+    if (!m.counts)
         return;
-    fileCountLabel->setText(files == 0 ? QLabel::tr("文件数:--")
-                                       : QLabel::tr("文件数:") + QString::number(current) + "/"
-                                             + QString::number(files) + " ");
-    if (state == 4) {
+    fileCountLabel->setText(m.files == 0 ? QLabel::tr("文件数:--")
+                                         : QLabel::tr("文件数:") + QString::number(m.current) + "/"
+                                               + QString::number(m.files) + " ");
+    if (m.state == 4) {
         playTimeLabel->hide();
         separatorLabel->hide();
         songLabel->hide();
@@ -1485,31 +1410,24 @@ void MainWindow::parseStatusTail(QByteArray tail)
     }
     playTimeLabel->show();
     QString time;
-    if (state == 3) {
+    if (m.state == 3) {
         separatorLabel->hide();
         songLabel->hide();
-        time = QLabel::tr("录音时间:") + AllData::playTimeText(elapsed) + " ";
+        time = QLabel::tr("录音时间:") + AllData::playTimeText(m.elapsed) + " ";
     } else {
         separatorLabel->show();
         songLabel->show();
-        if (!m.u16(length))
+        if (!m.hasLength)
             return;
-        time = length == 0 ? QLabel::tr("播放时间:--")
-                           : QLabel::tr("播放时间:") + AllData::playTimeText(elapsed) + "/"
-                                 + AllData::playTimeText(length) + " ";
+        time = m.length == 0 ? QLabel::tr("播放时间:--")
+                             : QLabel::tr("播放时间:") + AllData::playTimeText(m.elapsed) + "/"
+                                   + AllData::playTimeText(m.length) + " ";
     }
     playTimeLabel->setText(time);
-    const int lengthAt = m.pos();
-    if (lengthAt >= mp3.size())
-        return;
-    const int n = qint8(mp3[lengthAt]);
-    if (n >= mp3.size() - lengthAt)
-        return;
-    if (n < 0) {
-        ZP_LOG() << "song name length " << n << " ignored";
-        return;
-    }
-    songLabel->setText(QLabel::tr("歌曲:") + QString::fromUtf8(mp3.mid(lengthAt + 1, n)) + " ");
+    if (m.name == StatusReport::Mp3::NameLengthNegative)
+        ZP_LOG() << "song name length " << m.nameLength << " ignored";
+    if (m.name == StatusReport::Mp3::NameRead)
+        songLabel->setText(QLabel::tr("歌曲:") + QString::fromUtf8(m.song) + " ");
 }
 
 void MainWindow::Mp3CurrentStatus(int state)

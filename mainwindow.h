@@ -8,6 +8,9 @@
 #include <QList>
 #include <memory>
 
+#include "batchassembly.h"
+#include "linkcandidates.h"
+
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -50,6 +53,8 @@ public:
     void connectNextPort();
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
+    // Tells the console a report or block was taken (F5 7F).
+    void writeStatusAck();
     // Runs open (which shows a message box with this text) unless a box with
     // the same text is showing or waiting: a burst of console messages that
     // each ask for a box opens one, not one inside the other. While another
@@ -57,6 +62,23 @@ public:
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
+    // The long frame being reassembled from its pieces.
+    const BatchAssembly &batchPieces() const { return batch; }
+    // Where a connect looks for the console.
+    LinkCandidates &linkCandidates() { return candidates; }
+    // 1 while the console link is up.
+    int connectedState() const { return connected; }
+    // The device last opened: -1 none, 0 serial, 1 network.
+    int transportInUse() const { return transportKind; }
+    // The slave unit's data is asked for on the next entry into a slave page.
+    bool isSlaveDataPending() const { return slaveDataPending; }
+    // Silence from the console after which a poll goes out; a setting
+    // takes effect at once.
+    static constexpr int keepAliveMs = 3000;
+    void setKeepAliveInterval(int ms);
+    int keepAliveInterval() const;
+    // Closes the window without the quit question, as the model choice does.
+    void closeWithoutQuestion();
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
@@ -129,12 +151,10 @@ private:
     void connectPages();
     void connectTransport();
     void sendCommand(int kind, int channel, int type = -1, int extra = -1);
-    void writeStatusAck();
     void showUnlinked();
     void linkFailureReset();
     void handleLinkState(const QByteArray &p);
     bool handleBatchPiece(const QByteArray &p);
-    void resetBatch();
     void slaveDataTimedOut();
     void linkStepTimedOut();
     void showNextBox();
@@ -163,6 +183,7 @@ private:
     Load_Save *loadSaveDialog = nullptr;
     QTimer *keepAliveTimer = nullptr;
     std::unique_ptr<LinkUp> linkSteps;
+    BatchAssembly batch;
     QSet<QString> openBoxes;
     QStringList waitingBoxTexts;
     QList<std::function<void()>> waitingBoxes;
@@ -199,22 +220,12 @@ private:
     std::unique_ptr<ReceiveSink> receiveSink; // destroyed after the dispatcher
     std::unique_ptr<ReceiveDispatch> receiveDispatch;
 
-public:
     // Link state (connection management and receive side).
-    QStringList portNames;
+    LinkCandidates candidates;
     int connected = 0;
     int transportKind = -1;
     bool skipCloseConfirm = false;
-    int networkAttempts = 0;
     bool linkInitPending = false;
     bool slaveDataPending = true;
-    // Silence from the console after which a poll goes out; a setting
-    // takes effect at once.
-    static constexpr int keepAliveMs = 3000;
-    void setKeepAliveInterval(int ms);
-    int keepAliveInterval() const;
     int mp3State = -1;
-    QByteArray batchBuffer;
-    int lastBatchIndex = 0;
-    int batchPiecesTaken = 0; // pieces of the current batch taken in order
 };

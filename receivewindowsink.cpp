@@ -12,7 +12,7 @@
 
 bool WindowReceiveSink::linked() const
 {
-    return m_window->connected != 0;
+    return m_window->connectedState() != 0;
 }
 
 ReceiveSink::Page WindowReceiveSink::pageOnScreen() const
@@ -43,7 +43,7 @@ void WindowReceiveSink::fxModeChanged()
 
 void WindowReceiveSink::writeStatusAck()
 {
-    emit m_window->IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, 0xF5, 0x7F, -1));
+    m_window->writeStatusAck();
 }
 
 void WindowReceiveSink::enableWindow()

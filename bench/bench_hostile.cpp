@@ -167,7 +167,7 @@ void BM_HostileBlock(benchmark::State &state)
     for (int i = 0; i < qMin(12, int(costly.size())); ++i)
         fprintf(stderr, "%.1f ms up to %s\n", costly[i].first, costly[i].second.constData());
     state.counters["delivered"] = delivered;
-    state.counters["linked"] = w->connected;
+    state.counters["linked"] = w->connectedState();
     state.counters["page_shown"] = page == 0   ? w->currentPage() == static_cast<QWidget *>(w->overviewPage())
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
                                    : page == 2 ? w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage())

@@ -69,7 +69,7 @@ void BM_LinkedWithStatusReports(benchmark::State &state)
         state.counters["cpu_percent_of_core"] = 100.0 * (cpuSeconds() - cpu0) / (wall.elapsed() / 1000.0);
     }
     state.counters["reports"] = tick;
-    state.counters["linked"] = w->connected;
+    state.counters["linked"] = w->connectedState();
     state.counters["page_shown"] = page == 0   ? w->currentPage() == static_cast<QWidget *>(w->overviewPage())
                                    : page == 1 ? w->currentPage() == static_cast<QWidget *>(w->homePage())
                                                : w->currentPage() == static_cast<QWidget *>(w->slaveOverviewPage());

@@ -20,13 +20,9 @@
 #include "mainwindow.h"
 #include "testutil.h"
 
-namespace {
+using zptest::median;
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
+namespace {
 
 QList<int> firstPieces(int n)
 {
@@ -79,7 +75,7 @@ void BM_LinkLoss(benchmark::State &state)
             {
                 zptest::StallMeter stalls(1);
                 link.pty()->stop();
-                zptest::pumpUntil([&] { return boxes->showing() > 0 && w->connected == 0 && w->isEnabled(); }, 30000);
+                zptest::pumpUntil([&] { return boxes->showing() > 0 && w->connectedState() == 0 && w->isEnabled(); }, 30000);
                 losses << stalls.longestCpuMs();
             }
             boxes->next(10000);

@@ -152,7 +152,7 @@ void BM_LinkedMemory(benchmark::State &state)
     state.counters["rss_largest_mb"] = largest;
     state.counters["reports"] = tick;
     state.counters["changes"] = changes;
-    state.counters["linked"] = w->connected;
+    state.counters["linked"] = w->connectedState();
     linkedbench::closeWindow(w);
 }
 BENCHMARK(BM_LinkedMemory)->ArgName("seconds")->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);

@@ -35,8 +35,7 @@ namespace {
 
 void closeWindow(MainWindow *w)
 {
-    w->skipCloseConfirm = true;
-    w->close();
+    w->closeWithoutQuestion();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

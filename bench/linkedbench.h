@@ -82,7 +82,7 @@ inline MainWindow *linkedWindow(zptest::ConsoleStandIn &console, QObject *owner)
     w->resize(1400, 800);
     w->show();
     w->Actoin_Connect();
-    processUntil([w] { return w->connected != 0 && w->isEnabled(); });
+    processUntil([w] { return w->connectedState() != 0 && w->isEnabled(); });
     return w;
 }
 
@@ -92,7 +92,7 @@ inline void enterSlaveMode(MainWindow *w)
     processUntil([] { return AllData::slavePresent != 0; });
     if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("toolButton_MAIN_SLAVE")))
         b->click();
-    processUntil([w] { return !w->slaveDataPending && w->isEnabled(); });
+    processUntil([w] { return !w->isSlaveDataPending() && w->isEnabled(); });
 }
 
 // Closes the window and deletes it at once. The window deletes itself on
@@ -103,8 +103,7 @@ inline void enterSlaveMode(MainWindow *w)
 inline void closeWindow(MainWindow *w)
 {
     QPointer<MainWindow> window(w);
-    w->skipCloseConfirm = true;
-    w->close();
+    w->closeWithoutQuestion();
     delete window.data();
     // The link closes with it before the next benchmark starts: else its
     // end falls into the next one's measurement.

@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+#include "batchassembly.h"
 #include "frameparser.h"
 #include "linkstatus.h"
 #include "sendqueue.h"
@@ -41,7 +42,7 @@ class CommunicationExecute : public QObject
 {
     Q_OBJECT
 public:
-    enum { BatchPieceSize = 200, TickMs = 100, ConnectTimeoutMs = 2000 };
+    enum { BatchPieceSize = BatchAssembly::PieceSize, TickMs = 100, ConnectTimeoutMs = 2000 };
     // Held payloads wait at most StallMs for a receiver that takes nothing.
     enum { MaxUndelivered = 32, StallMs = 5000 };
     // Bytes of received payloads held at most before the oldest whole-page

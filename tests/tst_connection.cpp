@@ -136,7 +136,7 @@ private slots:
         // Disconnecting releases the link.
         window->Actoin_Connect();
         QTRY_VERIFY(sawPayload(*console, hexBytes("F0 00")));
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QCOMPARE(window->windowTitle(), A::mixerTitle + " Control V1.7.10");
         QCOMPARE(window->connectActionItem()->text(), QString::fromUtf8("连接"));
     }
@@ -201,10 +201,10 @@ private slots:
         QVERIFY(!window->isEnabled());
         QCOMPARE(answerBox(), message);
         QTRY_VERIFY(window->isEnabled());
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QVERIFY(window->overlay()->isHidden());
         QTRY_VERIFY(!communication::CommunicationExecute::getInstance()->isOpen());
-        QCOMPARE(window->networkAttempts, 0);
+        QCOMPARE(window->linkCandidates().networkAttempts(), 0);
         QCOMPARE(sawPayload(*console, hexBytes("FF F2 00")), false);
     }
 
@@ -234,7 +234,7 @@ private slots:
         window->Actoin_Connect();
         QCOMPARE(answerBox(10000), QString::fromUtf8("联机失败!"));
         QTRY_VERIFY(window->isEnabled());
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QCOMPARE(steps.step(), LinkUp::Idle);
         QVERIFY(window->overlay()->isHidden());
         QVERIFY(!window->windowTitle().endsWith(" (Connect)"));
@@ -252,7 +252,7 @@ private slots:
         linkUp();
         QVERIFY(sawPayload(*console, hexBytes("FF F7")));
         QVERIFY(sawPayload(*console, hexBytes("F0 7F")));
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
         QCOMPARE(steps.step(), LinkUp::Linked);
     }
 
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(answerBox(), box);
         const bool linked = consoleModel == 0;
         QTRY_VERIFY(window->isEnabled());
-        QCOMPARE(window->connected, linked ? 1 : 0);
+        QCOMPARE(window->connectedState(), linked ? 1 : 0);
         // The link was asked for only after the model matched, and the dump only once linked.
         QCOMPARE(sawPayload(*console, hexBytes("F0 7F")), linked);
         QCOMPARE(sawPayload(*console, hexBytes("FF F2 00")), linked);
@@ -300,10 +300,10 @@ private slots:
         window->Actoin_Connect();
         QCOMPARE(answerBox(), QString::fromUtf8("通信超时，请检查相应的接口 !"));
         QVERIFY(window->isEnabled());
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         // Two network attempts, each with its resends of the identify query.
         QVERIFY(countPayload(*console, hexBytes("FF F7")) >= 2);
-        QCOMPARE(window->networkAttempts, 0);
+        QCOMPARE(window->linkCandidates().networkAttempts(), 0);
     }
 
     void refusedPortFailsAtOnceAndRetriesFresh()
@@ -313,10 +313,10 @@ private slots:
         window->Actoin_Connect();
         QCOMPARE(answerBox(), QString("conn err!"));
         QVERIFY(window->isEnabled());
-        QCOMPARE(window->networkAttempts, 0);
+        QCOMPARE(window->linkCandidates().networkAttempts(), 0);
         window->Actoin_Connect();
         QCOMPARE(answerBox(), QString("conn err!"));
-        QCOMPARE(window->networkAttempts, 0);
+        QCOMPARE(window->linkCandidates().networkAttempts(), 0);
     }
 
     void keepAlivePollAndLinkLoss()
@@ -332,7 +332,7 @@ private slots:
         // The console vanishes: the poll is never acknowledged.
         console->setAutoAck(false);
         QCOMPARE(answerBox(), QString::fromUtf8("通信超时，请检查相应的接口 !"));
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QVERIFY(window->isEnabled());
         QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
     }
@@ -367,7 +367,7 @@ private slots:
         // console first.
         QVERIFY(link.writtenThrough());
         QCOMPARE(countPayload(*console, hexBytes("FA")), 0);
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 
     void serialLinkWithBatchedDump()
@@ -382,14 +382,14 @@ private slots:
         link.play(zptest::ConsoleLink::roleOf(0, zptest::Dump::Store));
         openWindow(0);
         linkUp();
-        QCOMPARE(window->transportKind, 0);
+        QCOMPARE(window->transportInUse(), 0);
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
 
         // Unplugging the adapter ends the link.
         link.pty()->stop();
         QCOMPARE(answerBox(), QString::fromUtf8("USB断开 !"));
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QVERIFY(window->isEnabled());
         QVERIFY(window->windowTitle().endsWith("Control V1.7.10"));
     }
@@ -422,7 +422,7 @@ private slots:
         QFETCH(int, total);
         QFETCH(QByteArray, expected);
         openWindow(0);
-        window->transportKind = 0;
+        window->CommInitStatus(INIT_SERIAL_OPEN);
         QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
         for (int index : indices) {
             QByteArray piece = hexBytes("E1");
@@ -440,27 +440,28 @@ private slots:
     void batchOnNetworkIgnoredAndBounded()
     {
         openWindow(0);
-        window->transportKind = 1;
+        window->CommInitStatus(INIT_NETWORK_OPEN);
         QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
         window->CommunicationData(hexBytes("E1 01 01 41"));
         QCOMPARE(handed.count(), 0);
-        window->transportKind = 0;
+        window->CommInitStatus(INIT_SERIAL_OPEN);
         // A piece larger than 200 bytes per piece cannot grow the buffer.
         window->CommunicationData(hexBytes("E1 02 01") + QByteArray(201, 'x') + QByteArray(200, 'y'));
         window->CommunicationData(hexBytes("E1 02 02 41"));
         QCOMPARE(handed.count(), 0);
-        QVERIFY(window->batchBuffer.size() <= 400);
+        QVERIFY(window->batchPieces().bufferedBytes() <= 400);
     }
 
     void portLostWhileSearchingTriesTheNextCandidate()
     {
         openWindow(0);
-        window->portNames = QStringList{"ttyFAKE1"};
+        window->linkCandidates().setPortSource([] { return QStringList{"ttyFAKE0", "ttyFAKE1"}; });
+        window->Actoin_Connect(); // tries ttyFAKE0
         QSignalSpy serial(window, SIGNAL(Init(QString)));
         window->CommunicationCheckout(COMM_PORT_LOST);
         QCOMPARE(serial.count(), 1);
         QCOMPARE(serial.at(0).at(0).toString(), QString("ttyFAKE1"));
-        window->portNames.clear();
+        QVERIFY(window->linkCandidates().portsLeft().isEmpty());
         QSignalSpy network(window, SIGNAL(Init(QString,int)));
         window->CommunicationCheckout(COMM_PORT_LOST);
         QCOMPARE(network.count(), 1);

@@ -17,6 +17,7 @@
 #include "communicationexecute.h"
 #include "consoleplayer.h"
 #include "consolefuzzer.h"
+#include "consolelink.h"
 #include "consolestandin.h"
 #include "deliveryprobe.h"
 #include "payloadkinds.h"
@@ -32,6 +33,7 @@ namespace {
 
 using zptest::Fuzzer;
 using zptest::refreshesEveryStrip;
+using zptest::median;
 using zptest::threadCpuMs;
 
 // A message's kind: its code, with the second byte of data and routed frames.
@@ -39,14 +41,6 @@ QByteArray kindOf(const QByteArray &m)
 {
     const int code = m.isEmpty() ? -1 : quint8(m[0]);
     return m.left(code == 0xF2 || code == 0xE2 || code == 0xF1 ? 2 : 1).toHex(' ');
-}
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
 }
 
 // The dispatcher's view of a window that takes everything and shows any page.
@@ -145,8 +139,10 @@ private slots:
         // other one with what every strip shows changed.
         const QByteArray changed = zptest::changedDump();
         QVector<double> refreshCosts;
+        QVERIFY(zptest::linkThroughSlots(window, true));
+        window->CommunicationData(hexBytes("F2 00") + dumpItems); // the link's own dump, with its box
+        QTRY_COMPARE(boxes->showing(), 0);
         for (int i = 0; i < 7; ++i) {
-            window->connected = 1;
             const double started = threadCpuMs();
             window->CommunicationData(hexBytes("F2 00") + (i % 2 ? changed : dumpItems));
             refreshCosts << threadCpuMs() - started;
@@ -154,12 +150,13 @@ private slots:
         }
         QTRY_COMPARE(boxes->showing(), 0);
 
-        // Every kind into the window's receive slot, the window taken as
-        // linked on a serial link (so batch pieces count). The boxes stay
-        // open while it runs; a step that opens one has scheduled the next
-        // step first, so feeding goes on inside the box. The time of each
-        // message is its handling alone, in the GUI thread's processor time
-        // (what the window costs, however busy the machine is).
+        // Every kind into the window's receive slot, the window linked on a
+        // serial link (so batch pieces count), again whenever a message ends
+        // the link. The boxes stay open while it runs; a step that opens one
+        // has scheduled the next step first, so feeding goes on inside the
+        // box. The time of each message is its handling alone, in the GUI
+        // thread's processor time (what the window costs, however busy the
+        // machine is).
         Fuzzer direct(20261215, dumpItems);
         direct.thinStatusReports(8);
         int fed = 0;
@@ -175,8 +172,8 @@ private slots:
             while (fed < until) {
                 const QByteArray m = direct.next(false);
                 ++fed;
-                window->connected = 1;
-                window->transportKind = 0;
+                if (window->connectedState() != 1 || window->transportInUse() != 0)
+                    QVERIFY(zptest::linkThroughSlots(window, true));
                 const double started = threadCpuMs();
                 const int fedBefore = fed;
                 window->CommunicationData(m);
@@ -215,13 +212,12 @@ private slots:
         QVERIFY2(boxes->mostOfOneText() <= 1, "a box was opened inside another of its kind");
 
         // The same window links for real afterwards.
-        window->connected = 0;
-        window->transportKind = -1;
         window->CommunicationData(hexBytes("F1 01 7E")); // back to the unlinked state
+        QCOMPARE(window->connectedState(), 0);
         boxes->clear();
         window->Actoin_Connect();
         QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
-        QTRY_COMPARE(window->connected, 1);
+        QTRY_COMPARE(window->connectedState(), 1);
         QTRY_VERIFY(window->isEnabled());
         QCOMPARE(A::inputParams[3].fader, 150);
 
@@ -250,7 +246,7 @@ private slots:
         // whole-page payload among them.
         QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
         QVERIFY2(probe.mostStatusWaiting() <= 1 && probe.mostPageWaiting() <= 1, qPrintable(probe.text()));
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
 
         // The link still answers ...
         console->clearRecord();
@@ -268,7 +264,7 @@ private slots:
         QCOMPARE(A::buildAllDataItems(), held);
         QCOMPARE(A::outputParams[2].eqFreq[7], 4321);
         QTRY_VERIFY(window->isEnabled());
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
 
         QCOMPARE(zptest::WarningCount::take(), QStringList());
 

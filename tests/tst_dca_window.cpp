@@ -48,9 +48,7 @@ private slots:
     }
     void cleanup()
     {
-        window->connected = 0;
-        window->skipCloseConfirm = true;
-        window->close();
+        window->closeWithoutQuestion();
         delete window;
         window = nullptr;
     }

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "consolelink.h"
 #include "mainwindow.h"
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
@@ -40,9 +41,8 @@ private slots:
     void gateAndPageFollowTheWindow()
     {
         WindowReceiveSink sink(window);
-        window->connected = 0;
         QVERIFY(!sink.linked());
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         QVERIFY(sink.linked());
         QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
         QCOMPARE(sink.pageOnScreen(), ReceiveSink::OverviewPage);
@@ -53,7 +53,7 @@ private slots:
         WindowReceiveSink sink(window);
         ReceiveDispatch dispatch(sink);
         QSignalSpy sync(window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)));
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         A::inputParams[5].linkPartner = 6;
         A::inputParams[6].linkPartner = 5;
         QCOMPARE(dispatch.dispatch(QByteArray::fromHex("01 05 c8")), ReceiveDispatch::Handled);
@@ -73,7 +73,7 @@ private slots:
         ReceiveDispatch dispatch(sink);
         QSignalSpy io(window, SIGNAL(IoWrite(QByteArray)));
         QSignalSpy fx(window, SIGNAL(FxModeChange()));
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         window->setEnabled(false);
         QByteArray block;
         for (int i = 0; i < 47; ++i)
@@ -108,7 +108,7 @@ private slots:
         }
         WindowReceiveSink sink(window);
         ReceiveDispatch dispatch(sink);
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         A::mixerTitle = QStringLiteral("ZP32-Mixer");
         QString title, text;
         QTimer::singleShot(0, [&]() {

@@ -134,12 +134,12 @@ private slots:
             // Every copy was carried out, not only the one with the box.
             for (int t = 1; t <= 30; ++t)
                 QCOMPARE(A::inputParams[t].inputGain, 99);
-            QCOMPARE(window->connected, 1);
+            QCOMPARE(window->connectedState(), 1);
         } else if (kind == "slave") {
-            QVERIFY(window->slaveDataPending);
-            QCOMPARE(window->connected, 1);
+            QVERIFY(window->isSlaveDataPending());
+            QCOMPARE(window->connectedState(), 1);
         } else {
-            QCOMPARE(window->connected, 0);
+            QCOMPARE(window->connectedState(), 0);
         }
     }
 
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(showingWhenHandled, 1);
         QCOMPARE(boxes->mostAtOnce(), 1);
         QCOMPARE(boxes->seen(), QStringList({QString::fromUtf8("联机失败!"), QString::fromUtf8("数据更新异常!")}));
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
         QVERIFY(window->isEnabled());
     }
 
@@ -224,7 +224,7 @@ private slots:
         QTRY_COMPARE(A::inputParams[1].fader, 0x77);
         QCOMPARE(transport->heldResponses(), 0);
         QCOMPARE(A::inputParams[0].mute, standing);
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 
     void outOfRangeBytesAreNotStored()
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(A::effParams[0].subAssign[4], 0);
         QCOMPARE(A::effParams[0].mainAssign, fxAssign);
         QCOMPARE(A::feedBackParams[0].mainAssign, fbAssign);
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 };
 

@@ -41,6 +41,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 using A = AllData;
 using zptest::hexBytes;
+using zptest::median;
 
 #ifdef ZP_HEAP_BYTES
 // Freed blocks wait in the sanitizer's quarantine and count as in use until
@@ -72,14 +73,6 @@ qint64 memoryInUse()
 #else
     return residentBytes();
 #endif
-}
-
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
 }
 
 } // namespace
@@ -272,7 +265,7 @@ class TestHostilePages : public QObject
             before << box;
         if (box != lost)
             return QStringLiteral("no box for the lost link (before it: %1)").arg(before.join(QLatin1String(", ")));
-        if (!zptest::pumpUntil([this] { return window->connected == 0 && window->isEnabled(); }, 5000))
+        if (!zptest::pumpUntil([this] { return window->connectedState() == 0 && window->isEnabled(); }, 5000))
             return QStringLiteral("window not unlinked and enabled");
         if (stalls)
             lossCosts << stalls->longestCpuMs();
@@ -284,7 +277,7 @@ class TestHostilePages : public QObject
         if (!link.link())
             return QStringLiteral("no link-up: boxes %1, linked %2, enabled %3")
                 .arg(boxes->seen().join(QLatin1String(", ")))
-                .arg(window->connected)
+                .arg(window->connectedState())
                 .arg(window->isEnabled());
         return QString();
     }
@@ -390,7 +383,7 @@ private slots:
                     run(m, 5000);
                 }
             });
-            QVERIFY2(window->connected == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
+            QVERIFY2(window->connectedState() == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
         }
         const double refreshStall = phase("wrong-size dumps and slave blocks", [&] {
             QList<QByteArray> m;
@@ -399,16 +392,16 @@ private slots:
                                   : wrongSize(hexBytes("F2 C0"), QByteArray(700, char(below(128)))));
             run(m, 50);
         });
-        QVERIFY(window->connected == 1);
+        QVERIFY(window->connectedState() == 1);
 
         // Over the serial line: batch pieces, then links lost in the middle of a dump.
         window->Actoin_Connect(); // unlinks
-        QTRY_COMPARE(window->connected, 0);
+        QTRY_COMPARE(window->connectedState(), 0);
         QVERIFY(link.plugTerminal());
         link.play(role());
         QVERIFY(link.link());
         plain << phase("batch pieces", [&] { batches(3000); });
-        QVERIFY2(window->connected == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
+        QVERIFY2(window->connectedState() == 1, qPrintable(zptest::ConsoleLink::boxes()->seen().join(", ")));
         // What one whole-page refresh costs the window here: clean dumps over
         // the same line, each changing what every strip shows, each taken in
         // turn.

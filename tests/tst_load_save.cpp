@@ -505,8 +505,7 @@ private slots:
         QVERIFY(d->isVisible());
         QCOMPARE(filer(*d)->text(), QStringLiteral("导出到电脑"));
         d->close();
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
         zptest::flushDeferredDeletes();
     }
 

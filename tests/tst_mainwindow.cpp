@@ -76,8 +76,7 @@ private slots:
         QCOMPARE(A::slaveOutputParams[9].eqQ[10], 10);
         QCOMPARE(A::slaveOutputParams[9].eqFreq[10], 7805);
         QCOMPARE(A::feedBackParams[1].notchFreq[5], 8429);
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void firstStartWritesNetworkDefaults()
@@ -88,8 +87,7 @@ private slots:
         QCOMPARE(s.value("config/IP").toString(), QString("192.168.1.1"));
         QCOMPARE(s.value("config/PORT").toString(), QString("8080"));
         QCOMPARE(A::netAddress[0], QString("192.168.1.1"));
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void modelChoiceInstallsLanguageAndMenus()
@@ -125,8 +123,7 @@ private slots:
         QFile::remove(userIniPath);
         chinese->trigger();
         QVERIFY(!QFile::exists(userIniPath));
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void unknownLanguageStillGivesMenus()
@@ -144,8 +141,7 @@ private slots:
         QVERIFY(menuTexts(w->menuBar()).contains("System Settings"));
         QSettings s(userIniPath, QSettings::IniFormat);
         QCOMPARE(s.value("config/language").toString(), QString("1"));
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void resetMetersClearsEverything()
@@ -165,8 +161,7 @@ private slots:
         QCOMPARE(A::inputParams[3].meterLeft, 0);
         QCOMPARE(A::outputParams[12].meterRight, 0);
         QCOMPARE(A::slaveOutputParams[7].meterLeft, 0);
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void closeAsksFirst()
@@ -196,8 +191,7 @@ private slots:
         QVERIFY(w->overlay()->isVisible());
         w->hideLabel();
         QVERIFY(w->overlay()->isHidden());
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     // At its smallest the window still holds every page and title strip whole
@@ -229,8 +223,7 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(page->objectName())
                                     .arg(page->parentWidget()->height()).arg(page->minimumSizeHint().height())));
         QVERIFY(w->titleStripWidget()->height() >= w->titleStripWidget()->minimumSizeHint().height());
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 
     void fxModeBlockGoesToTheRightRecord()
@@ -257,8 +250,7 @@ private slots:
         w->parseFxModeBlock(0, block.left(3));
         QCOMPARE(A::effParams[0].modeSelect[1], quint8(3));
         QCOMPARE(A::effParams[0].wahWahParam[0], quint8(0));
-        w->skipCloseConfirm = true;
-        w->close();
+        w->closeWithoutQuestion();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "consolelink.h"
 #include "dca.h"
 #include "mainview.h"
 #include "mainwindow.h"
@@ -49,9 +50,7 @@ private slots:
     }
     void cleanup()
     {
-        window->connected = 0;
-        window->skipCloseConfirm = true;
-        window->close();
+        window->closeWithoutQuestion();
     }
 
     void enterInterfaceByRange()
@@ -79,7 +78,7 @@ private slots:
 
     void slaveModeNeedsTheSlaveUnit()
     {
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         window->show();
         zptest::answerNextMessageBox(QMessageBox::Ok);
         mainSlaveButton(window)->click();
@@ -104,7 +103,7 @@ private slots:
         // Slave data arrives: no further requests on this link.
         window->CommunicationData(QByteArray("\xF2\xC0", 2) + QByteArray(2864, '\0'));
         QVERIFY(window->isEnabled());
-        QVERIFY(!window->slaveDataPending);
+        QVERIFY(!window->isSlaveDataPending());
         mainSlaveButton(window)->click(); // back to the home page
         QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->homePage()));
         QCOMPARE(A::slavePosition, 0);
@@ -153,7 +152,7 @@ private slots:
     {
         window->interfaceEnabled(false);
         QVERIFY(window->isEnabled());
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
         window->interfaceEnabled(false);
         QVERIFY(!window->isEnabled());
         window->interfaceEnabled(true);

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(rig.openWindow(0));
         MainWindow *w = rig.window;
         w->Actoin_Connect();
-        QTRY_COMPARE_WITH_TIMEOUT(w->connected, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->connectedState(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 10000);
         QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->overviewPage()));
         QToolButton *mute = overviewButton("toolButton_mute_CH6");
@@ -79,7 +79,7 @@ private slots:
             rig.console->sendFrame(hexBytes("F2 F5") + QByteArray(64, '\0') + hexBytes("01") + QByteArray(30, '\0'));
             QTRY_COMPARE(A::slavePresent, 1);
             mainSlave->click();
-            QTRY_VERIFY(!w->slaveDataPending && w->isEnabled());
+            QTRY_VERIFY(!w->isSlaveDataPending() && w->isEnabled());
             QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
         } else {
             w->enterInterface(0);

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "consolelink.h"
+#include "consolestandin.h"
 #include "mainwindow.h"
 #include "mainview.h"
 #include "selectview.h"
@@ -41,16 +43,14 @@ class TestStatus : public QObject
     {
         zptest::resetStore(model);
         window = new MainWindow;
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window));
     }
 
 private slots:
     void cleanup()
     {
         if (window) {
-            window->connected = 0;
-            window->skipCloseConfirm = true;
-            window->close();
+            window->closeWithoutQuestion();
             window = nullptr;
         }
     }
@@ -126,12 +126,13 @@ private slots:
         window->parseStatusReport(head + bytes({0}));
         QCOMPARE(A::slavePresent, 0);
         // Absent after its data arrived: one message, then silence.
-        window->slaveDataPending = false;
+        window->CommunicationData(zptest::hexBytes("F2 C0"));
+        QVERIFY(!window->isSlaveDataPending());
         zptest::answerNextMessageBox(QMessageBox::Ok);
         QSignalSpy redraw(window, SIGNAL(vumeterChange()));
         window->parseStatusReport(head + bytes({0}));
         QCOMPARE(redraw.count(), 1);
-        QVERIFY(window->slaveDataPending);
+        QVERIFY(window->isSlaveDataPending());
         QVERIFY(window->slaveIndicator()->isHidden());
         window->parseStatusReport(head + bytes({0}));
         QCOMPARE(redraw.count(), 2);
@@ -181,8 +182,7 @@ private slots:
 
     void playerStateIcons()
     {
-        open(0);
-        window->mp3State = -1;
+        open(0); // a link accepted: no player state shown yet
         window->parseStatusReport(reportHead(64) + bytes({0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
         QVERIFY(window->mp3Button(1)->styleSheet().contains("pause.png"));
         QCOMPARE(window->mp3Button(1)->toolTip(), QString::fromUtf8("暂停"));

@@ -35,7 +35,7 @@ class TestTransportFlood : public QObject
         QVERIFY(rig.openWindow(0));
         window = rig.window;
         window->Actoin_Connect();
-        QTRY_COMPARE_WITH_TIMEOUT(window->connected, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectedState(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 10000);
         QTRY_COMPARE(LinkedWindow::boxesShown(), 1); // "数据更新完成!"
         console->clearRecord();
@@ -53,17 +53,13 @@ class TestTransportFlood : public QObject
                                        [&]() { return qint64(console->frameCount()); });
     }
 
-    // Sends a message from the console and waits until the window has taken
-    // it: the window takes payloads in order, so it has taken all before.
+    // The console's marker (a status report) taken by the window: it takes
+    // payloads in order, so it has taken all before.
     bool consoleMarker()
     {
-        const QByteArray marker = hexBytes("01 09 AB");
-        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
-        probe.watch(marker);
-        console->sendFrame(marker);
-        if (zptest::pumpWhileMoving([&]() { return probe.markerTaken() > 0; }, [&]() { return qint64(probe.taken()); }))
+        if (rig.link().consoleThrough(60000))
             return true;
-        qWarning("marker not taken: linked %d, %d boxes shown", window->connected, LinkedWindow::boxesShown());
+        qWarning("marker not taken: linked %d, %d boxes shown", window->connectedState(), LinkedWindow::boxesShown());
         return false;
     }
 
@@ -124,7 +120,7 @@ private slots:
               countPayload(*console, reply), repliesAhead);
         QVERIFY2(repliesAhead <= 2, qPrintable(QString::number(repliesAhead)));
         QVERIFY(countPayload(*console, reply) < 100);
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 
     // Status reports faster than the window takes them: only the newest of
@@ -133,6 +129,9 @@ private slots:
     {
         linkWindow();
         QSignalSpy redraw(window, SIGNAL(vumeterChange()));
+        QList<int> shown; // the first level at each redraw
+        QObject scope;
+        connect(window, &MainWindow::vumeterChange, &scope, [&shown] { shown << A::inputParams[0].meterLeft; });
         QList<QByteArray> reports;
         for (int i = 0; i < 3000; ++i) {
             QByteArray r = hexBytes("F2 F5") + QByteArray(64, char(1 + i % 90));
@@ -146,7 +145,8 @@ private slots:
         QVERIFY(consoleMarker()); // nothing of the flood left to take
         qInfo("%d of 3000 reports handled; %s", redraw.count(), qPrintable(probe.text()));
         QVERIFY(redraw.count() < 300);
-        QCOMPARE(A::inputParams[0].meterLeft, 99);
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown.at(shown.size() - 2), 99); // the last report of the flood handled before the marker
         // One report waits in the window's queue at a time: taking them all
         // would cost it seconds.
         QVERIFY2(probe.mostStatusWaiting() <= 1, qPrintable(probe.text()));
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(announced.count(), count);
         QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
         QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
     }
 };
 

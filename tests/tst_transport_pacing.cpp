@@ -11,6 +11,7 @@
 #include "communicationexecute.h"
 #include "consolestandin.h"
 #include "testcore.h"
+#include "payloadkinds.h"
 
 using zptest::hexBytes;
 using communication::CommunicationExecute;
@@ -18,27 +19,20 @@ using communication::CommunicationExecute;
 namespace {
 
 // Takes each payload queued, as the main window does, and counts the
-// page-wide refreshes waiting in its queue.
+// page-wide refreshes in its queue, the one being taken among them.
 struct Receiver : QObject {
     CommunicationExecute &link;
     QList<QByteArray> taken;
     int waitingRefreshes = 0;
     int mostWaiting = 0;
-    static bool redrawsPages(const QByteArray &p)
-    {
-        const int code = quint8(p[0]);
-        return code == 0xF3 || code == 0xF6 || code == 0xFB || code == 0xFC
-               || (code == 0xF2 && (quint8(p[1]) == 0x00 || quint8(p[1]) == 0xC0))
-               || p.startsWith(hexBytes("E2 01 F2 00"));
-    }
     explicit Receiver(CommunicationExecute &l) : link(l)
     {
         connect(&link, &CommunicationExecute::response, this, [this](const QByteArray &p) {
-            if (redrawsPages(p))
+            if (communication::redrawsPages(p))
                 mostWaiting = qMax(mostWaiting, ++waitingRefreshes);
         }, Qt::DirectConnection);
         connect(&link, &CommunicationExecute::response, this, [this](const QByteArray &p) {
-            if (redrawsPages(p))
+            if (communication::redrawsPages(p))
                 --waitingRefreshes;
             taken << p;
             link.responseTaken(p);

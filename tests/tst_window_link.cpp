@@ -49,7 +49,7 @@ class TestWindowLink : public QObject
         role.dumpItems = dumpItems;
         bench.link.play(role);
         linkUp();
-        QCOMPARE(window->transportKind, 0);
+        QCOMPARE(window->transportInUse(), 0);
     }
 
 private slots:
@@ -82,15 +82,13 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QList<QByteArray>, handed);
         QVERIFY(bench.openWindow(0));
-        window->transportKind = 0;
-        window->connected = 1;
+        QVERIFY(zptest::linkThroughSlots(window, true));
         QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
         for (const QString &step : steps) {
             if (step == "L") {
                 window->CommunicationCheckout(COMM_PORT_LOST);
                 QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
-                window->transportKind = 0;
-                window->connected = 1;
+                // Pieces the console sent before the loss still come in.
             } else if (step == "N") {
                 window->CommInitStatus(INIT_SERIAL_OPEN);
             } else {
@@ -129,10 +127,10 @@ private slots:
 
         // The link is lost right after the first piece of a batch.
         zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
-        QTRY_COMPARE(window->batchPiecesTaken, 1); // the window holds the first piece
+        QTRY_COMPARE(window->batchPieces().piecesTaken(), 1); // the window holds the first piece
         link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
-        QCOMPARE(window->connected, 0);
+        QCOMPARE(window->connectedState(), 0);
 
         // The next link's dump arrives whole and intact.
         A::inputParams[7].fader = 0;
@@ -206,9 +204,9 @@ private slots:
         // back on the page it shows.
         QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 3000);
         QVERIFY(window->overlay()->isHidden());
-        QCOMPARE(window->connected, 1);
+        QCOMPARE(window->connectedState(), 1);
         QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
-        QVERIFY(window->slaveDataPending);
+        QVERIFY(window->isSlaveDataPending());
 
         // The next entry asks again, and an answer in time is taken.
         QTest::mouseClick(window->findChild<QToolButton *>("toolButton_MAIN_SLAVE"), Qt::LeftButton);
@@ -218,7 +216,7 @@ private slots:
         console->onPayload(hexBytes("FF F2 C0"), [c](const QByteArray &) { c->sendFrame(hexBytes("F2 C0")); });
         QTest::mouseClick(window->findChild<QToolButton *>("toolButton_MAIN_SLAVE"), Qt::LeftButton);
         QTRY_VERIFY(sawPayload(*console, hexBytes("FF F2 C0")));
-        QTRY_VERIFY(!window->slaveDataPending);
+        QTRY_VERIFY(!window->isSlaveDataPending());
         QVERIFY(window->isEnabled());
     }
 };

@@ -476,13 +476,13 @@ private slots:
             const QString where = QStringLiteral("channel %1").arg(ch);
             look(w, page->pageWidget(), where);
         }
-        // The slave unit's pages.
-        w->connected = 1;
+        // The slave unit's pages, with the slave unit's data a console sends
+        // in the store (unlinked, nothing asks for it).
         auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
         QVERIFY(mainSlave);
         mainSlave->click();
         QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveContainerPage()));
-        w->CommunicationData(QByteArray("\xF2\xC0", 2) + QByteArray(2864, '\0'));
+        A::parseSlaveData(QByteArray(2864, '\0'));
         QVERIFY(w->isEnabled());
         w->enterSlaveWindow();
         QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
@@ -518,7 +518,6 @@ private slots:
             delete d.second;
         }
         A::slavePresent = 0;
-        w->connected = 0;
         zptest::closeLinkWindow(w);
         for (const QString &p : problems)
             qInfo("%s", qPrintable(p));

@@ -14,7 +14,9 @@
 #include "communicationexecute.h"
 #include "consolebatch.h"
 #include "consolestandin.h"
+#include "linkstatus.h"
 #include "mainwindow.h"
+#include "statusreport.h"
 #include "testutil.h"
 
 namespace zptest {
@@ -34,6 +36,15 @@ int countPayload(const ConsoleStandIn &console, const QByteArray &prefix)
 bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix)
 {
     return countPayload(console, prefix) > 0;
+}
+
+bool linkThroughSlots(MainWindow *window, bool serial)
+{
+    static const char modelIds[3] = {0x32, 0x24, 0x20};
+    window->CommInitStatus(serial ? INIT_SERIAL_OPEN : INIT_NETWORK_OPEN);
+    window->CommunicationData(hexBytes("F7 14") + QByteArray(1, modelIds[qBound(0, AllData::mixerModel, 2)]));
+    window->CommunicationData(hexBytes("F1 F0 7F"));
+    return window->connectedState() == 1 && window->transportInUse() == (serial ? 0 : 1);
 }
 
 void answerActiveBox()
@@ -69,8 +80,7 @@ MainWindow *openLinkWindow(int model, quint16 port)
 void closeLinkWindow(MainWindow *&window)
 {
     if (window) {
-        window->skipCloseConfirm = true;
-        window->close();
+        window->closeWithoutQuestion();
         // Deleted before any event runs. Left to its deleteLater (posted
         // outside any event loop), a late signal that opens a box on the
         // closing window would have the window deleted inside the box's own
@@ -175,13 +185,12 @@ bool ConsoleLink::link()
     MainWindow *w = m_window;
     if (!w || !watch)
         return false;
-    if (m_wire == Wire::Tcp) {
-        w->Actoin_Connect();
-    } else {
-        w->setEnabled(false);
-        w->portNames = QStringList{m_pty->programEnd()};
-        w->connectNextPort();
+    if (m_wire == Wire::Serial) {
+        // The pseudo-terminal is the one console adapter plugged in.
+        const QString port = m_pty->programEnd();
+        w->linkCandidates().setPortSource([port] { return QStringList{port}; });
     }
+    w->Actoin_Connect();
     // Boxes left over from before are passed by.
     const QString done = QString::fromUtf8("数据更新完成!");
     QString box;
@@ -190,7 +199,7 @@ bool ConsoleLink::link()
     while (!box.isEmpty() && box != done);
     if (box != done)
         return false;
-    return pumpUntil([w] { return w->connected == 1 && w->isEnabled(); }, 5000);
+    return pumpUntil([w] { return w->connectedState() == 1 && w->isEnabled(); }, 5000);
 }
 
 bool ConsoleLink::enterSlaveMode()
@@ -205,7 +214,7 @@ bool ConsoleLink::enterSlaveMode()
             last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
         qWarning("slave mode not entered: %s (linked %d, slave data pending %d, enabled %d, boxes up %d; "
                  "last frames in: %s; boxes seen: %s)",
-                 step, w->connected, int(w->slaveDataPending), int(w->isEnabled()), watch ? watch->showing() : -1,
+                 step, w->connectedState(), int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
                  qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
         return false;
     };
@@ -226,7 +235,7 @@ bool ConsoleLink::enterSlaveMode()
     const QByteArray request = hexBytes("FF F2 C0");
     if (!pumpWhileMoving([c, request] { return c->goodPayloads().contains(request); }, moving, 5000))
         return failed("no slave data request");
-    if (!pumpWhileMoving([w] { return !w->slaveDataPending && w->isEnabled(); }, moving, 5000))
+    if (!pumpWhileMoving([w] { return !w->isSlaveDataPending() && w->isEnabled(); }, moving, 5000))
         return failed("the slave data was not taken");
     return true;
 }
@@ -305,19 +314,12 @@ bool ConsoleLink::finish()
 
 int ConsoleLink::statusLevelCount()
 {
-    const int effs = AllData::lastEffChannel - AllData::effChannel1 + 1;
-    const int outs = AllData::mainChannel - AllData::subChannel1 + 1;
-    const int pairs = AllData::lastAuxChannel - AllData::firstAuxPairChannel + 1;
-    return AllData::effChannel1 + effs + outs + 1 + 3 + effs + pairs + 1 + 1;
+    return StatusReport::levelCount();
 }
 
 QByteArray ConsoleLink::statusReport(int level, bool slave, int slaveLevel, const QByteArray &tail)
 {
-    QByteArray r = hexBytes("F2 F5") + QByteArray(statusLevelCount(), char(level));
-    r.append(char(slave ? 1 : 0));
-    if (slave)
-        r.append(QByteArray(30, char(slaveLevel)));
-    return r + tail;
+    return StatusReport::build(level, slave, slaveLevel, tail);
 }
 
 } // namespace zptest

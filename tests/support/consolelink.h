@@ -119,6 +119,11 @@ bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix);
 MainWindow *openLinkWindow(int model, quint16 port);
 // Closes it without the quit question and lets the transport close.
 void closeLinkWindow(MainWindow *&window);
+// The transport's reports of a link-up played into the window's slots, no
+// device behind them: a serial or network device open, the model's reply,
+// the link accepted. The window stands linked, waiting for the dump; false
+// when it does not.
+bool linkThroughSlots(MainWindow *window, bool serial = false);
 // Answers the active message box: Ok, else Yes, else closes it.
 void answerActiveBox();
 

@@ -31,7 +31,6 @@ static bool noSettings()
 LinkedWindow::LinkedWindow()
     : window((noSettings(), nullptr)), sink(&window), dispatch(sink)
 {
-    window.connected = 1;
 }
 
 } // namespace zptest

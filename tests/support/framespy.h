@@ -16,12 +16,18 @@ namespace zptest {
 // the one the console answers it with.
 QList<QByteArray> sentPayloads(const QSignalSpy &spy);
 
-// A main window (started without settings files) that counts as linked, and
-// a dispatcher that stores console messages into it.
+// The window as the dispatcher sees it while a link stands.
+struct LinkedSink : WindowReceiveSink {
+    using WindowReceiveSink::WindowReceiveSink;
+    bool linked() const override { return true; }
+};
+
+// A main window (started without settings files, no link) and a dispatcher
+// that stores console messages into it as it does while linked.
 struct LinkedWindow {
     LinkedWindow();
     MainWindow window;
-    WindowReceiveSink sink;
+    LinkedSink sink;
     ReceiveDispatch dispatch;
 };
 

@@ -30,6 +30,9 @@ public:
     // Closes the window, waits for the link to close and drops the stand-in.
     bool tearDown();
 
+    // The shared fixture behind it (its markers: writtenThrough, consoleThrough).
+    ConsoleLink &link() { return m_link; }
+
     ConsoleStandIn *console = nullptr;
     MainWindow *window = nullptr;
 

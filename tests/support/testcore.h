@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace zptest {
 // Installs a message handler that records Qt warnings naming a fault.
 void installWarningGuard();
@@ -22,6 +24,17 @@ bool runQueuedEvents(int timeoutMs = 10000);
 // Processor time of the calling thread in milliseconds: what a stall costs
 // the window itself, whatever else the machine runs at the time.
 double threadCpuMs();
+
+// The middle one of some samples (the upper middle of an even count), 0 of
+// none: what a measurement costs whatever one sample met on a busy machine.
+template <typename Samples>
+double median(Samples v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
 
 // The longest the calling thread's event loop went between two runs of a
 // short timer, from construction or restart() on: in the thread's own
