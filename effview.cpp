@@ -573,8 +573,11 @@ void EFF_View::retranslate()
     // The model's aux layout: rows it lacks are hidden for good.
     const QVector<const char *> auxTitles = CS::auxRowTitles(A::mixerModel);
     if (!auxTitles.isEmpty()) {
+        // The rows left line up from the top of their columns; aux 8 has a
+        // column of its own, which gives its room back (the narrower frame
+        // cannot hold four full columns).
         for (int n = auxTitles.size(); n < 8; ++n)
-            CS::hideRow(DC::auxRowOf(ui, n), false); // its narrower columns cannot hold the room
+            CS::hideRow(DC::auxRowOf(ui, n), n < 7);
         ui->frame_send->setMinimumWidth(A::mixerModel == 0 ? 896 : 672);
     }
     ui->label_T_EQ->setText(QCoreApplication::translate("QLabel", "均衡器"));

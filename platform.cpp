@@ -1,10 +1,15 @@
 #include "platform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QtEndian>
@@ -87,7 +92,62 @@ QString heavyFamily()
     return family;
 }
 
+// The room a message box keeps for its title.
+class TitleSpacer : public QSpacerItem
+{
+public:
+    using QSpacerItem::QSpacerItem;
+};
+
+// A message box is as wide as its text; a short one ("conn err!") left the
+// window manager room for "Z…" of its title. The box's grid gets a spacer
+// as wide as the title bar needs, in the row of its buttons.
+class TitleRoom : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                makeRoom(box);
+        return false;
+    }
+
+private:
+    static void makeRoom(QMessageBox *box)
+    {
+        auto *grid = qobject_cast<QGridLayout *>(box->layout());
+        auto *buttons = box->findChild<QDialogButtonBox *>();
+        const int at = grid && buttons ? grid->indexOf(buttons) : -1;
+        if (at < 0)
+            return;
+        const QMargins m = grid->contentsMargins();
+        const int width = qMax(0, titleBarWidth(box->windowTitle()) - m.left() - m.right());
+        for (int i = 0; i < grid->count(); ++i)
+            if (auto *room = dynamic_cast<TitleSpacer *>(grid->itemAt(i))) {
+                room->changeSize(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+                grid->invalidate();
+                return;
+            }
+        int row, column, rows, columns;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        grid->addItem(new TitleSpacer(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), row, 0, 1,
+                      grid->columnCount());
+    }
+};
+
 } // namespace
+
+int titleBarWidth(const QString &title)
+{
+    // Title bars here draw a bold face a little larger than the program's
+    // text; an icon and three buttons take about 32 px each.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSize(11);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 32;
+}
 
 void preparePlatform()
 {
@@ -102,6 +162,11 @@ void installPlatformLayer()
 {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
+    static QPointer<TitleRoom> titleRoom;
+    if (!titleRoom) {
+        titleRoom = new TitleRoom(qApp);
+        qApp->installEventFilter(titleRoom);
+    }
 
     // Families named by the forms and painting code, mapped to installed ones.
     const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC"),

@@ -610,6 +610,9 @@ OverviewFrame buildOverviewFrame(QWidget *page, const QString &pageName, const Q
         page->setObjectName(pageName);
     page->resize(pageSize);
     page->setStyleSheet(QString::fromLatin1(Looks::page).arg(pageName));
+    // The page is a QWidget subclass: its sheet's background is drawn only
+    // when asked for (else the window's black shows right of the strips).
+    page->setAttribute(Qt::WA_StyledBackground, true);
 
     OverviewFrame f;
     f.top = new QHBoxLayout(page);

@@ -193,6 +193,11 @@ void Ui_SlaveDigitalView::setupUi(QWidget *SlaveDigitalView)
     addHSpacer(horizontalLayout_24, 40, 20);
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_3->addWidget(scrollArea);
+    // The two panels have fixed widths: the black strip behind them is no
+    // wider than they are, and what a wide page shows beyond them is the
+    // page's own background.
+    scrollAreaWidgetContents->setMaximumWidth(horizontalLayout_24->minimumSize().width());
+    scrollArea->viewport()->setAutoFillBackground(false);
 
     letCaptionsFit({label_Attack_T, label_Release_T, label_Limit_T, label_Ratio_T});
     retranslateUi(SlaveDigitalView);

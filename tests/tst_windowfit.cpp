@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +39,7 @@
 #include "detailpage.h"
 #include "loadfxmode.h"
 #include "languageguard.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "platform.h"
@@ -215,6 +217,43 @@ QStringList unreachableControls(QWidget *page, const QString &where)
     return out;
 }
 
+// A picture of what a look saw, for the eye, where ZP_SHOTS names a folder;
+// a detail page's panels also side by side, those scrolled out of view too.
+void shoot(QWidget *root, const QString &where)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+    if (dir.isEmpty())
+        return;
+    QString name = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + where;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
+    root->window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    for (QScrollArea *area : root->window()->findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
+        if (area->isVisible() && area->widget() && area->widget()->width() > area->viewport()->width())
+            area->widget()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral("_panels.png"));
+}
+
+// The window size of the pictures: ZP_SHOTS_SIZE (for example 1920x1050),
+// else the smallest.
+QSize shotSize(const QSize &smallest)
+{
+    const QStringList size = QString::fromLocal8Bit(qgetenv("ZP_SHOTS_SIZE")).split(QLatin1Char('x'));
+    if (qEnvironmentVariableIsEmpty("ZP_SHOTS") || size.size() != 2 || size.at(0).toInt() <= 0 || size.at(1).toInt() <= 0)
+        return smallest;
+    return QSize(size.at(0).toInt(), size.at(1).toInt()).expandedTo(smallest);
+}
+
+// A window too narrow for a title bar that shows its title whole.
+QString titleCut(QWidget *window, const QString &where)
+{
+    const int need = titleBarWidth(window->windowTitle());
+    if (window->width() >= need)
+        return QString();
+    return QStringLiteral("%1: title \"%2\" needs a window %3 px wide, has %4")
+        .arg(where, window->windowTitle())
+        .arg(need)
+        .arg(window->width());
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -366,9 +405,9 @@ private slots:
     void smallerModelsKeepRowsInPlace()
     {
         QFETCH(int, model);
-        enum Page { Input, Stereo, Digital };
+        enum Page { Input, Stereo, Digital, Effect };
         const auto channelOf = [](int page) {
-            const int channels[] = {0, A::stereo1Channel, A::digitalChannel};
+            const int channels[] = {0, A::stereo1Channel, A::digitalChannel, A::effChannel1};
             return channels[page];
         };
         // Where each page's captions sit, by name.
@@ -379,7 +418,7 @@ private slots:
                 return at;
             // The pages lay out their rows for the model as the translation goes in.
             zptest::LanguageGuard chinese(":/translations/ch.qm");
-            for (int page : {Input, Stereo, Digital}) {
+            for (int page : {Input, Stereo, Digital, Effect}) {
                 w->enterInterface(channelOf(page));
                 QWidget *pw = w->homePage()->pageFor(channelOf(page))->pageWidget();
                 zptest::pumpUntil([pw] { return pw->isVisible(); }, 2000);
@@ -420,6 +459,54 @@ private slots:
         }
     }
 
+    // Where a wide window leaves room beside the slave pages' panels, the
+    // page's background (the forms' rgb(60, 60, 60)) shows, not black: right
+    // of the slave overview's last strip and of the slave digital page's
+    // compressor.
+    void emptyRoomTakesThePageBackground()
+    {
+        MainWindow *w = zptest::openLinkWindow(0, 1);
+        QVERIFY(w);
+        w->resize(1920, 1050);
+        QTRY_COMPARE(w->size(), QSize(1920, 1050));
+        // A slave unit is there.
+        A::slavePresent = 1;
+        auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
+        QVERIFY(mainSlave);
+        mainSlave->click();
+        QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveContainerPage()));
+        A::parseSlaveData(QByteArray(2864, '\0'));
+        w->enterSlaveWindow();
+        QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
+        const QColor background(60, 60, 60);
+        // What shows 30 px right of beside, half-way down, inside within.
+        const auto besides = [w, background](QWidget *beside, QWidget *within, const char *what) {
+            if (!zptest::runQueuedEvents() || !beside->isVisible())
+                return QStringLiteral("%1: not shown").arg(QLatin1String(what));
+            const QPoint at = beside->mapTo(w, QPoint(beside->width() + 30, beside->height() / 2));
+            if (!QRect(within->mapTo(w, QPoint(0, 0)), within->size()).contains(at))
+                return QStringLiteral("%1: no room beside it").arg(QLatin1String(what));
+            const QColor seen = w->grab().toImage().pixelColor(at);
+            return seen == background ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(what), seen.name());
+        };
+
+        auto *lastStrip = w->slaveOverviewPage()->findChild<QFrame *>(QStringLiteral("frame_21"));
+        auto *strips = w->slaveOverviewPage()->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(lastStrip && strips);
+        QCOMPARE(besides(lastStrip, strips->viewport(), "slave overview"), QString());
+
+        w->enterInterface(A::slaveDigitalChannel);
+        QWidget *digital = w->slaveContainerPage()->pageFor(A::slaveDigitalChannel)->pageWidget();
+        QTRY_VERIFY(digital->isVisible());
+        auto *compressor = digital->findChild<QFrame *>(QStringLiteral("frame_limiter"));
+        auto *panels = digital->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(compressor && panels);
+        QCOMPARE(besides(compressor, panels->viewport(), "slave digital page"), QString());
+
+        A::slavePresent = 0;
+        zptest::closeLinkWindow(w);
+    }
+
     // Every caption of every page and dialog fits its rectangle, and every
     // control of every detail page can be reached, at the smallest window,
     // with the platform's fonts, in both languages, on every model.
@@ -441,8 +528,9 @@ private slots:
         QVERIFY(w);
         zptest::LanguageGuard language(qPrintable(qm));
         QVERIFY(language.loaded);
-        w->resize(w->minimumSize());
-        QTRY_COMPARE(w->size(), w->minimumSize());
+        const QSize size = shotSize(w->minimumSize());
+        w->resize(size);
+        QTRY_COMPARE(w->size(), size);
         QStringList problems;
         const auto settle = [w] {
             QCoreApplication::sendPostedEvents();
@@ -464,6 +552,7 @@ private slots:
             };
             zptest::pumpUntil([&] { return faults().isEmpty(); }, 2000);
             problems << faults();
+            shoot(root, where);
         };
         settle();
         look(w, nullptr, QStringLiteral("overview"));
@@ -476,6 +565,33 @@ private slots:
             const QString where = QStringLiteral("channel %1").arg(ch);
             look(w, page->pageWidget(), where);
         }
+        // The message boxes, as the window and the pages open them.
+        const auto lookAtBox = [&](const QString &where, int answer, const std::function<void()> &open) {
+            bool seen = false;
+            zptest::answerNextMessageBox(answer, 5000, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || seen)
+                    return;
+                seen = true;
+                shoot(box, where);
+                problems << cutCaptions(box, where);
+                if (!box->windowTitle().isEmpty())
+                    problems << titleCut(box, where);
+            });
+            open();
+            if (!seen)
+                problems << where + QStringLiteral(": no box");
+        };
+        lookAtBox(QStringLiteral("conn err box"), QMessageBox::Ok, [w] { w->CommInitStatus(INIT_NETWORK_FAILED); });
+        w->enterInterface(A::effChannel1);
+        settle();
+        lookAtBox(QStringLiteral("no link box"), QMessageBox::Ok, [w] {
+            w->homePage()->pageFor(A::effChannel1)->pageWidget()->findChild<QToolButton *>(
+                QStringLiteral("toolButton_LoadMode"))->click();
+        });
+        lookAtBox(QStringLiteral("quit box"), QMessageBox::No, [w] { w->close(); });
+        QVERIFY(w->isVisible());
+
         // The slave unit's pages, with the slave unit's data a console sends
         // in the store (unlinked, nothing asks for it).
         auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
@@ -515,10 +631,12 @@ private slots:
             d.second->show();
             settle();
             look(d.second, nullptr, d.first);
+            problems << titleCut(d.second, d.first);
             delete d.second;
         }
         A::slavePresent = 0;
         zptest::closeLinkWindow(w);
+        problems.removeAll(QString());
         for (const QString &p : problems)
             qInfo("%s", qPrintable(p));
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 captions cut or controls out of reach")
