@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "alldata.h"
-#include "chartmath.h"
 #include "consolestandin.h"
 
 namespace zptest {
@@ -74,6 +73,9 @@ int unityFader()
 
 const int panCentre = 100; // "L = R"
 const int on = 127;
+// The ends of the frequency range, where a bypassed cut filter rests.
+const int lowestFreq = 20;
+const int highestFreq = 20000;
 
 template <typename R>
 void setStrip(R &r, int bands)
@@ -81,8 +83,8 @@ void setStrip(R &r, int bands)
     r.mute = 0;
     r.pfl = 0;
     r.fader = unityFader();
-    r.lowCutFreq = chartmath::MinFreq;
-    r.highCutFreq = chartmath::MaxFreq;
+    r.lowCutFreq = lowestFreq;
+    r.highCutFreq = highestFreq;
     r.lowCutType = 0; // bypass
     r.highCutType = 0;
     r.eqOn = 0;
