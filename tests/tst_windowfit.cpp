@@ -473,11 +473,9 @@ private slots:
         A::slavePresent = 1;
         auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
         QVERIFY(mainSlave);
-        mainSlave->click();
-        QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveContainerPage()));
         A::parseSlaveData(QByteArray(2864, '\0'));
-        w->enterSlaveWindow();
-        QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
+        mainSlave->click(); // from the overview to the slave overview
+        QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
         const QColor background(60, 60, 60);
         // What shows 30 px right of beside, half-way down, inside within.
         const auto besides = [w, background](QWidget *beside, QWidget *within, const char *what) {
