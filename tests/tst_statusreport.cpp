@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(m.state, state);
         QCOMPARE(m.counts, counts);
         if (counts) {
-            QCOMPARE(m.files, section[3] == 0x0C ? 12 : 1);
-            QCOMPARE(m.current, section[3] == 0x0C ? 3 : 1);
+            QCOMPARE(m.files, section.at(3) == char(0x0C) ? 12 : 1);
+            QCOMPARE(m.current, section.at(3) == char(0x0C) ? 3 : 1);
         }
         QCOMPARE(m.hasLength ? m.length : -1, length);
         QCOMPARE(int(m.name), name);
