@@ -454,7 +454,7 @@ void TestAutoMixer::texts()
 // The main window's dialog follows the console through the dispatcher.
 void TestAutoMixer::consoleChangesThroughWindow()
 {
-    zptest::LinkedWindow linked;
+    zptest::DispatchWindow linked;
     auto *d = linked.window.findChild<Auto_Mixer *>();
     QVERIFY(d);
     QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));

@@ -494,7 +494,7 @@ private slots:
     // page refreshes and sends nothing back.
     void consoleChangesRefreshAndSendNothing()
     {
-        zptest::LinkedWindow linked;
+        zptest::DispatchWindow linked;
         connect(&linked.window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)), page.get(),
                 SLOT(setSynchronized(int, int, int, int, int, int, int)));
         fx->reverbDelayParam[0] = 127;

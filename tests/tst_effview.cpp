@@ -636,7 +636,7 @@ private slots:
     // The dispatcher stores the other return's cut type; the page shows its own.
     void consoleCutTypeOfTheOtherReturn()
     {
-        zptest::LinkedWindow linked;
+        zptest::DispatchWindow linked;
         for (int e = 0; e < A::EFF_COUNT; ++e)
             fillRecord(A::effParams[e], e);
         A::currentChannel = fx(0);

@@ -557,7 +557,7 @@ void TestFeedBackDialog::textsEnglish()
 // The main window's dialog follows the console through the dispatcher.
 void TestFeedBackDialog::consoleChangesThroughWindow()
 {
-    zptest::LinkedWindow linked;
+    zptest::DispatchWindow linked;
     auto *d = linked.window.findChild<FeedBackDialog *>();
     QVERIFY(d);
     QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));

@@ -28,7 +28,7 @@ static bool noSettings()
     return true;
 }
 
-LinkedWindow::LinkedWindow()
+DispatchWindow::DispatchWindow()
     : window((noSettings(), nullptr)), sink(&window), dispatch(sink)
 {
 }

@@ -24,8 +24,8 @@ struct LinkedSink : WindowReceiveSink {
 
 // A main window (started without settings files, no link) and a dispatcher
 // that stores console messages into it as it does while linked.
-struct LinkedWindow {
-    LinkedWindow();
+struct DispatchWindow {
+    DispatchWindow();
     MainWindow window;
     LinkedSink sink;
     ReceiveDispatch dispatch;
