@@ -7,6 +7,7 @@
 #include <random>
 
 #include "alldata.h"
+#include "batchassembly.h"
 #include "communicationexecute.h"
 #include "frameparser.h"
 #include "protocol.h"
@@ -46,13 +47,14 @@ const QByteArray &recordedStream()
     int seq = 1;
     auto next = [&seq]() { return seq = seq % 250 + 1; };
     while (stream.size() < 1024 * 1024) {
-        const int count = (dump.size() + 199) / 200;
+        const int size = BatchAssembly::PieceSize;
+        const int count = (dump.size() + size - 1) / size;
         for (int i = 1; i <= count; ++i) {
             QByteArray piece;
             piece.append(char(MSG_BATCH));
             piece.append(char(count));
             piece.append(char(i));
-            piece.append(dump.mid((i - 1) * 200, 200));
+            piece.append(dump.mid((i - 1) * size, size));
             stream += frame(next(), piece);
             stream += communication::FrameParser::ackMarker + char(next());
             if (i % 4 == 0)

@@ -892,7 +892,13 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("wire");
         QTest::addColumn<bool>("english");
-        for (bool english : {false, true}) {
+        // Built once for each language (ZP_TOUR_ENGLISH), so both run side by side.
+#ifdef ZP_TOUR_ENGLISH
+        const bool languages[] = {bool(ZP_TOUR_ENGLISH)};
+#else
+        const bool languages[] = {false, true};
+#endif
+        for (bool english : languages) {
             const char *language = english ? "in English" : "in Chinese";
             QTest::addRow("ZP32 over TCP %s", language) << 0 << int(zptest::Wire::Tcp) << english;
             QTest::addRow("ZP24 over TCP %s", language) << 1 << int(zptest::Wire::Tcp) << english;
