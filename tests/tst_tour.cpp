@@ -377,6 +377,10 @@ QStringList factoryProblems(QWidget *overview)
                         .arg(r.highCutFreq)
                         .arg(r.lowCutType)
                         .arg(r.highCutType);
+    // The compressors' output gain at 0 dB (0 lies below the slider's range).
+    for (const int gain : {r.compGain, A::outputRecord(A::mainChannel)->compGain})
+        if (A::faderText(gain) != QLatin1String("0dB"))
+            problems << QStringLiteral("a compressor's output gain reads %1").arg(A::faderText(gain));
     return problems;
 }
 
@@ -858,10 +862,12 @@ class TestTour : public QObject
         QString name = QLatin1String(models[model]) + (english ? " en " : " zh ") + stop;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
         root->window()->grab().save(dir + '/' + name + ".png");
-        // A detail page's panels side by side, also those scrolled out of view.
-        if (auto *area = root->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
-            if (area->widget() && area->window() == root->window())
+        // The shown detail page's panels side by side, also those scrolled out of view.
+        for (QScrollArea *area : root->findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
+            if (area->isVisible() && area->widget() && area->window() == root->window()) {
                 area->widget()->grab().save(dir + '/' + name + "_panels.png");
+                break;
+            }
     }
 
     // Boxes seen since it was made.

@@ -224,7 +224,7 @@ void shoot(QWidget *root, const QString &where)
     const QString dir = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
     if (dir.isEmpty())
         return;
-    QString name = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + where;
+    QString name = QStringLiteral("fit ") + QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + where;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));
     root->window()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     for (QScrollArea *area : root->window()->findChildren<QScrollArea *>(QStringLiteral("scrollArea")))
@@ -610,22 +610,38 @@ private slots:
             const QString where = QStringLiteral("slave channel %1").arg(ch);
             look(w, page->pageWidget(), where);
         }
-        // The dialogs.
+        // The dialogs: those the window and its pages hold, which took the
+        // language and the model's rows as the translation went in, and those
+        // the program builds when they are asked for.
         A::currentChannel = 0;
+        const auto held = [w](DetailPage *page) { return page ? page->pageWidget() : static_cast<QWidget *>(w); };
+        QWidget *inputPage = held(w->homePage()->pageFor(0));
+        QWidget *effectPage = held(w->homePage()->pageFor(A::effChannel1));
+        QWidget *slaveInputPage = held(w->slaveContainerPage()->pageFor(A::slaveInputChannel1));
         const QList<QPair<QString, QDialog *>> dialogs = {
-            {QStringLiteral("DCA"), new DCA(w)},
-            {QStringLiteral("feedback"), new FeedBackDialog(A::feedBackChannel1, w)},
-            {QStringLiteral("automatic mixer"), new Auto_Mixer(w)},
-            {QStringLiteral("scenes"), new Load_Save(w)},
-            {QStringLiteral("bridge"), new Bridge(w)},
-            {QStringLiteral("slave send"), new Slave_Send(w)},
-            {QStringLiteral("copy"), new Copyview(w)},
-            {QStringLiteral("effect modes"), new LoadFxMode(w)},
+            {QStringLiteral("DCA"), w->findChild<DCA *>()},
+            {QStringLiteral("feedback"), w->findChild<FeedBackDialog *>()},
+            {QStringLiteral("automatic mixer"), w->findChild<Auto_Mixer *>()},
+            {QStringLiteral("scenes"), w->findChild<Load_Save *>()},
+            {QStringLiteral("bridge"), inputPage->findChild<Bridge *>()},
+            {QStringLiteral("slave send"), slaveInputPage->findChild<Slave_Send *>()},
+            {QStringLiteral("copy"), inputPage->findChild<Copyview *>()},
+            {QStringLiteral("effect modes"), effectPage->findChild<LoadFxMode *>()},
+        };
+        for (const auto &d : dialogs) {
+            QVERIFY2(d.second, qPrintable(d.first));
+            d.second->show();
+            settle();
+            look(d.second, nullptr, d.first);
+            problems << titleCut(d.second, d.first);
+            d.second->hide();
+        }
+        const QList<QPair<QString, QDialog *>> built = {
             {QStringLiteral("network"), new NetWorkDialog(w)},
             {QStringLiteral("about"), new DAbout(w)},
             {QStringLiteral("model choice"), new Loginwindow},
         };
-        for (const auto &d : dialogs) {
+        for (const auto &d : built) {
             d.second->show();
             settle();
             look(d.second, nullptr, d.first);

@@ -125,6 +125,7 @@ void setFactoryValues()
         Input_Param &r = A::inputParams[ch];
         setStrip(r, 5);
         r.pan = panCentre;
+        r.compGain = unityFader();
     }
     for (int e = 0; e <= A::lastEffChannel - A::effChannel1; ++e) {
         EFF_Param &r = A::effParams[e];
@@ -135,6 +136,7 @@ void setFactoryValues()
         Output_Param &r = *A::outputRecord(ch);
         setStrip(r, ch == A::mainChannel ? 31 : 15);
         r.pan = panCentre;
+        r.compGain = unityFader();
     }
     for (DCA_Param &d : A::dcaParams) {
         d.mute = 0;
