@@ -216,7 +216,16 @@ void readItemDelay(int id, ByteReader &rd, int size)
 }
 
 
-void writeFxMode(ByteWriter &w, const EFF_Param &r)
+// Index values that later select records or widgets: 100 (none) or a
+// mono input of the model.
+bool validInputOrNone(int v, const char *what)
+{
+    return v == 100 || A::checkIndex(v, 0, A::lastInputChannel, what);
+}
+
+} // namespace
+
+void writeFxModeBlock(ByteWriter &w, const EFF_Param &r)
 {
     w.u8(r.modeId);
     for (quint8 b : r.modeSelect)
@@ -232,15 +241,6 @@ void writeFxMode(ByteWriter &w, const EFF_Param &r)
     for (quint8 b : r.modeFxParam)
         w.u8(b);
 }
-
-// Index values that later select records or widgets: 100 (none) or a
-// mono input of the model.
-bool validInputOrNone(int v, const char *what)
-{
-    return v == 100 || A::checkIndex(v, 0, A::lastInputChannel, what);
-}
-
-} // namespace
 
 void readFxModeBlock(ByteReader &rd, EFF_Param &r)
 {
@@ -595,7 +595,7 @@ QByteArray AllData::buildAllDataItems()
     item(ITEM_GATE);
 
     for (int e = 0; e < c.E; ++e)
-        writeFxMode(w, effParams[e]);
+        writeFxModeBlock(w, effParams[e]);
     item(ITEM_FX_MODE);
 
     for (const DCA_Param &d : dcaParams)

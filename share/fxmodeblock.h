@@ -6,3 +6,4 @@
 #include "records.h"
 
 void readFxModeBlock(ByteReader &rd, EFF_Param &r);
+void writeFxModeBlock(ByteWriter &w, const EFF_Param &r);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "alldata.h"
+#include "consoleplayer.h"
 #include "protocol.h"
 #include "testcore.h"
 
@@ -90,129 +91,6 @@ QByteArray masterStore()
     return s;
 }
 
-
-// ---- slave block: the layout of the console's block, written from the store ----
-
-QByteArray encodeSlaveBlock()
-{
-    const int C = AllData::mainChannel + 1, I = AllData::lastInputChannel + 1;
-    const int E = AllData::lastEffChannel - AllData::effChannel1 + 1;
-    const int A = AllData::lastAuxChannel - AllData::auxChannel1 + 1;
-    const SlaveSendTable &t = AllData::slaveSendTable;
-    QByteArray b;
-    auto u8 = [&](int v) { b.append(char(v & 0xFF)); };
-    auto u16 = [&](int v) { u8(v >> 8); u8(v); };
-    auto common = [&](int ch, bool pfl) {
-        if (Input_Param *r = AllData::inputRecord(ch))
-            u8(pfl ? r->pfl : r->mute);
-        else if (EFF_Param *r = AllData::effRecord(ch))
-            u8(pfl ? r->pfl : r->mute);
-        else
-            u8(pfl ? AllData::outputRecord(ch)->pfl : AllData::outputRecord(ch)->mute);
-    };
-    for (int ch = 100; ch <= 126; ++ch)
-        common(ch, false);
-    for (int ch = 100; ch <= 126; ++ch)
-        common(ch, true);
-    for (int i = 0; i < 16; ++i)
-        u8(AllData::slaveInputParams[i].inputGain);
-    for (int i = 0; i < 16; ++i)
-        u8(AllData::slaveInputParams[i].phantom48V);
-    for (int i = 0; i < C; ++i)
-        u8(t.bridgePfl[i]);
-    for (int r = 0; r < 2; ++r)
-        for (int i = 0; i < I; ++i)
-            u8(t.bridgeFx[r][i]);
-    for (int r = 0; r < 8; ++r)
-        for (int i = 0; i < C; ++i)
-            u8(t.bridgeOut[r][i]);
-    for (int i = 0; i < 27; ++i)
-        u8(t.slaveSendPfl[i]);
-    for (int r = 0; r < 2; ++r)
-        for (int i = 0; i < 27; ++i)
-            u8(t.slaveSendLR[r][i]);
-    for (int r = 0; r < E; ++r)
-        for (int i = 0; i < 16; ++i)
-            u8(t.slaveSendFxLevel[r][i]);
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; i < 27; ++i)
-            u8(t.slaveSendOut[r][i]);
-    for (int r = 0; r < A; ++r)
-        for (int i = 0; i < 27; ++i)
-            u8(t.slaveSendAuxLevel[r][i]);
-    for (int r = 0; r < A; ++r)
-        for (int i = 0; i < 27; ++i)
-            u8(t.slaveSendAux[r][i]);
-    for (int e = 0; e < 2; ++e)
-        for (int i = 0; i < 16; ++i)
-            u8(AllData::slaveInputParams[i].fxSendLevel[e]);
-    for (int i = 0; i < 16; ++i)
-        u8(AllData::slaveInputParams[i].pan);
-    for (int out = 0; out < 8; ++out) {
-        for (int i = 0; i < 17; ++i)
-            u8(AllData::slaveInputParams[i].subAssign[out]);
-        for (int e = 0; e < 2; ++e)
-            u8(AllData::slaveEffParams[e].subAssign[out]);
-        u8(0xEE);
-        u8(0xEF);
-    }
-    auto head = [&](const auto &r) {
-        u8(r.fader);
-        u16(r.lowCutFreq);
-        u8(r.lowCutType);
-        u16(r.highCutFreq);
-        u8(r.highCutType);
-        u8(r.eqOn);
-    };
-    auto bands = [&](const auto &r, int n) {
-        for (int k = 0; k < n; ++k)
-            u8(r.eqGain[k]);
-        for (int k = 0; k < n; ++k)
-            u8(r.eqQ[k]);
-        for (int k = 0; k < n; ++k)
-            u16(r.eqFreq[k]);
-    };
-    for (const Input_Param &r : AllData::slaveInputParams) {
-        head(r);
-        u8(r.lowShelf);
-        u8(r.highShelf);
-        bands(r, 5);
-        for (int v : {r.gateThreshold, r.gateAttack, r.gateHold, r.gateRelease, r.gateOn, r.compThreshold,
-                      r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delay})
-            u8(v);
-    }
-    for (int e = 0; e < 2; ++e) {
-        const EFF_Param &r = AllData::slaveEffParams[e];
-        head(r);
-        u8(r.lowShelf);
-        u8(r.highShelf);
-        bands(r, 5);
-        b.append(11, char(0xDD));
-    }
-    for (int o = 0; o < 8; ++o) {
-        const Output_Param &r = AllData::slaveOutputParams[o];
-        head(r);
-        bands(r, 11);
-        for (int v : {r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delayLeft, r.phaseInvert})
-            u8(v);
-    }
-    for (int e = 0; e < 2; ++e) {
-        const EFF_Param &r = AllData::slaveEffParams[e];
-        u8(r.modeId);
-        for (const quint8 *blk : {r.modeSelect, r.wahWahParam})
-            for (int k = 0; k < 5; ++k)
-                u8(blk[k]);
-        for (quint8 v : r.distortionParam)
-            u8(v);
-        for (quint8 v : r.pitchShiftParam)
-            u8(v);
-        for (quint8 v : r.reverbDelayParam)
-            u8(v);
-        for (quint8 v : r.modeFxParam)
-            u8(v);
-    }
-    return b;
-}
 
 struct SlaveStore {
     QByteArray bytes;
@@ -765,14 +643,14 @@ private slots:
         QFETCH(int, coveredBytes);
         zptest::resetStore(model);
         SlaveStore::random(11).put();
-        const QByteArray block = encodeSlaveBlock();
+        const QByteArray block = zptest::slaveDataOfStore();
         QCOMPARE(block.size(), size);
 
         const SlaveStore first = SlaveStore::random(12);
         const SlaveStore second = first.plusOne();
         first.put();
         AllData::parseSlaveData(block);
-        QCOMPARE(encodeSlaveBlock().toHex(), block.toHex());
+        QCOMPARE(zptest::slaveDataOfStore().toHex(), block.toHex());
         const SlaveStore afterFirst = SlaveStore::take();
         second.put();
         AllData::parseSlaveData(block);
@@ -833,7 +711,7 @@ private slots:
     {
         const QByteArray full = [] {
             SlaveStore::random(5).put();
-            return encodeSlaveBlock();
+            return zptest::slaveDataOfStore();
         }();
         const SlaveStore before = SlaveStore::random(6);
         before.put();
@@ -853,9 +731,79 @@ private slots:
         // longer: the block is stored whole, the rest ignored
         before.put();
         AllData::parseSlaveData(full + QByteArray(50, char(1)));
-        QCOMPARE(encodeSlaveBlock(), full);
+        QCOMPARE(zptest::slaveDataOfStore(), full);
         AllData::parseSlaveData(QByteArray());
-        QCOMPARE(encodeSlaveBlock(), full);
+        QCOMPARE(zptest::slaveDataOfStore(), full);
+    }
+
+    // The console stand-in's slave unit after a factory reset: a block of the
+    // model's size that the parser takes whole, faders at 0 dB, pans centred,
+    // cut filters open, the store's default EQ and nothing routed, but for the
+    // few channels set apart; building it leaves the store as it was.
+    void factorySlaveBlock_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("size");
+        QTest::newRow("ZP32") << 0 << 2864;
+        QTest::newRow("ZP24") << 1 << 2587;
+        QTest::newRow("ZP20") << 2 << 2386;
+    }
+    void factorySlaveBlock()
+    {
+        QFETCH(int, model);
+        QFETCH(int, size);
+        zptest::resetStore(model);
+        SlaveStore::random(9).put();
+        const SlaveStore before = SlaveStore::take();
+        const int mainChannel = AllData::mainChannel;
+        const QByteArray block = zptest::factorySlaveData(model);
+        QCOMPARE(block.size(), size);
+        QVERIFY(SlaveStore::take().bytes == before.bytes);
+        QCOMPARE(AllData::mainChannel, mainChannel);
+
+        std::memset(&AllData::slaveSendTable, 0, sizeof AllData::slaveSendTable);
+        AllData::parseSlaveData(block);
+        QStringList problems;
+        // lowCut: where the low cut filter is on (0: open)
+        auto strip = [&](const QString &name, const auto &r, int bands, const char *fader, int lowCut = 0) {
+            if (AllData::faderText(r.fader) != QLatin1String(fader) || r.mute || r.pfl || r.eqOn)
+                problems << name + ": fader " + AllData::faderText(r.fader) + ", mute, PFL or EQ on";
+            if (r.lowCutFreq != (lowCut ? lowCut : 20) || r.lowCutType != (lowCut ? 1 : 0) || r.highCutFreq != 20000
+                || r.highCutType != 0)
+                problems << name + QStringLiteral(": cuts at %1 Hz and %2 Hz").arg(r.lowCutFreq).arg(r.highCutFreq);
+            int gain[31], freq[31], q[31];
+            AllData::defaultEqData(gain, freq, q, bands);
+            for (int b = 0; b < bands; ++b)
+                if (r.eqFreq[b] != freq[b] || r.eqQ[b] != q[b])
+                    problems << name + QStringLiteral(": band %1 at %2 Hz, Q %3").arg(b + 1).arg(r.eqFreq[b]).arg(r.eqQ[b]);
+        };
+        for (int i = 0; i < AllData::SLAVE_INPUT_COUNT; ++i) {
+            const Input_Param &r = AllData::slaveInputParams[i];
+            strip(QStringLiteral("slave input %1").arg(i + 1), r, 5, i == 0 ? "-5.0dB" : "0dB", i == 0 ? 80 : 0);
+            if (i < 16 && (r.pan != (i == 2 ? 60 : 100) || r.inputGain || r.phantom48V))
+                problems << QStringLiteral("slave input %1: pan %2, gain or 48 V").arg(i + 1).arg(r.pan);
+            for (int out = 0; out < 8; ++out)
+                if (r.subAssign[out] != (i == 0 && out == 0 ? 127 : 0))
+                    problems << QStringLiteral("slave input %1 on slave output %2").arg(i + 1).arg(out + 1);
+        }
+        for (int e = 0; e < 2; ++e)
+            strip(QStringLiteral("slave effect return %1").arg(e + 1), AllData::slaveEffParams[e], 5, "0dB");
+        for (int o = 0; o < 8; ++o)
+            strip(QStringLiteral("slave output %1").arg(o + 1), AllData::slaveOutputParams[o], 11, "0dB");
+        const Input_Param &in1 = AllData::slaveInputParams[0];
+        QCOMPARE(AllData::valueToGain(in1.eqGain[1]), 6.0f);
+        QCOMPARE(AllData::valueToGain(in1.eqGain[3]), -4.5f);
+        QCOMPARE(AllData::valueToGain(AllData::slaveOutputParams[1].eqGain[5]), -5.0f);
+        QCOMPARE(AllData::valueToGain(AllData::slaveOutputParams[0].eqGain[5]), 0.0f);
+        // Routed to the master: slave input 1 on main L/R, nothing else.
+        const SlaveSendTable &t = AllData::slaveSendTable;
+        int routed = 0;
+        for (const quint8 v : QByteArray(reinterpret_cast<const char *>(&t), sizeof t))
+            routed += v != 0;
+        QCOMPARE(routed, 2);
+        QCOMPARE(int(t.slaveSendLR[0][0]), 127);
+        QCOMPARE(int(t.slaveSendLR[1][0]), 127);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // ---- default EQ ----

@@ -299,11 +299,11 @@ QList<Stop> tourOf()
         sceneStop("scene load (menu)", "用户模式调用", 5, hexBytes("F3 01 05"), 7),
         sceneStop("scene save (menu)", "用户模式保存", 9, hexBytes("F3 00 09"), 3),
         // ---- slave ----
-        stop("slave overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("E2 01 02 65 00"),
-             hexBytes("E2 01 02 65 7F"), true),
+        stop("slave overview", Route::Shown, -1, "", B("toolButton_mute_CH2"), hexBytes("E2 01 02 65 7F"),
+             hexBytes("E2 01 02 65 00"), true),
         eqSwitch("slave input page (slave overview strip)", Route::SlaveEnter, A::slaveInputChannel1, true),
         stop("slave send (slave input page)", Route::PageButton, A::slaveInputChannel1, "toolButton_Expand",
-             B("toolButton_L"), hexBytes("E2 01 33 64 00 7F"), hexBytes("E2 01 33 64 00 00"), true),
+             B("toolButton_L"), hexBytes("E2 01 33 64 00 00"), hexBytes("E2 01 33 64 00 7F"), true),
         // The slave digital page has no visible way in: its slave overview
         // strip is hidden, the slave title strip has no meter for it and the
         // slave container's selector no entry. The program shows it through
@@ -344,20 +344,24 @@ QAction *menuAction(QWidget *window, const QString &source)
 // Whether the window shows what a console holds after a factory reset: the
 // showcase channels' names and levels on the overview, and the store's
 // default EQ and open cut filters on a channel left as it was.
+// Whether a label or field shown inside the page has the text.
+bool showsText(QWidget *page, const QString &text)
+{
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->text() == text)
+            return true;
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && e->text() == text)
+            return true;
+    }
+    return false;
+}
+
 QStringList factoryProblems(QWidget *overview)
 {
     QStringList problems;
-    auto shows = [overview](const QString &text) {
-        for (QWidget *w : overview->findChildren<QWidget *>()) {
-            if (!w->isVisible())
-                continue;
-            if (auto *l = qobject_cast<QLabel *>(w); l && l->text() == text)
-                return true;
-            if (auto *e = qobject_cast<QLineEdit *>(w); e && e->text() == text)
-                return true;
-        }
-        return false;
-    };
+    auto shows = [overview](const QString &text) { return showsText(overview, text); };
     for (const char *text : {"Vocal", "-5.0 dB", "+5.0dB", "0dB"})
         if (!shows(QLatin1String(text)))
             problems << QStringLiteral("the overview shows no %1").arg(QLatin1String(text));
@@ -381,6 +385,45 @@ QStringList factoryProblems(QWidget *overview)
     for (const int gain : {r.compGain, A::outputRecord(A::mainChannel)->compGain})
         if (A::faderText(gain) != QLatin1String("0dB"))
             problems << QStringLiteral("a compressor's output gain reads %1").arg(A::faderText(gain));
+    return problems;
+}
+
+// Whether the slave pages show the slave unit's factory state: the slave
+// overview slave input 1's level; a slave input page the store's default band
+// frequencies, its band gains (slave input 1 with a boost and a cut) and its
+// pan.
+QStringList slaveOverviewProblems(QWidget *overview)
+{
+    if (!showsText(overview, QStringLiteral("-5.0 dB")))
+        return {QStringLiteral("the slave overview shows no -5.0 dB")};
+    return {};
+}
+
+QStringList slaveInputProblems(QWidget *page, int channel)
+{
+    QStringList problems;
+    int gain[5], freq[5], q[5];
+    A::defaultEqData(gain, freq, q, 5);
+    const bool first = channel == A::slaveInputChannel1;
+    const QStringList gains = first ? QStringList{"0.0", "6.0", "0.0", "-4.5", "0.0"}
+                                    : QStringList{"0.0", "0.0", "0.0", "0.0", "0.0"};
+    auto text = [page](const QString &name) {
+        auto *field = page->findChild<QLineEdit *>(name);
+        return field ? field->text() : QStringLiteral("no field");
+    };
+    for (int b = 0; b < 5; ++b) {
+        const QString hz = text(QStringLiteral("lineEdit_EQ_Freq%1").arg(b + 1));
+        const QString dB = text(QStringLiteral("lineEdit_EQ_DB%1").arg(b + 1));
+        if (hz != QString::number(freq[b]) || dB != gains.at(b))
+            problems << QStringLiteral("band %1 shows %2 dB at %3 Hz, not %4 dB at %5 Hz")
+                            .arg(b + 1)
+                            .arg(dB, hz, gains.at(b))
+                            .arg(freq[b]);
+    }
+    auto *pan = page->findChild<QLabel *>(QStringLiteral("label_PAN"));
+    const QString centre = A::panText(100);
+    if (!pan || pan->text() != (channel == A::slaveInputChannel3 ? A::panText(60) : centre))
+        problems << QStringLiteral("the pan shows %1").arg(pan ? pan->text() : QStringLiteral("nothing"));
     return problems;
 }
 
@@ -919,7 +962,7 @@ private slots:
         zptest::resetStore(model);
         QVERIFY(link.start(zptest::Wire(wire)));
         zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(model);
-        role.slaveData = QByteArray(1, '\0');
+        role.slaveData = zptest::factorySlaveData(model);
         link.play(role);
         window = link.showWindow(model);
         QVERIFY(window);
@@ -967,11 +1010,16 @@ private slots:
                 window->enterSelectWindow();
                 QVERIFY(link.enterSlaveMode());
                 QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->slaveOverviewPage()));
+                const QStringList notSlaveFactory = slaveOverviewProblems(window->slaveOverviewPage());
+                QVERIFY2(notSlaveFactory.isEmpty(), qPrintable(notSlaveFactory.join('\n')));
                 inSlaveMode = true;
             }
             QStringList problems;
             const QString failed = open(s, [&](QWidget *root) {
                 shoot(model, english, s.name, root);
+                if (s.slave && root && s.channel >= A::slaveInputChannel1 && s.channel <= A::slaveInputChannel16
+                    && s.route != Route::PageButton)
+                    problems << slaveInputProblems(root, s.channel);
                 if (english && root)
                     for (const QString &t : cjkTexts(root->window()))
                         if (!chineseSeen.contains(t)) {

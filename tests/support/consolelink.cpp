@@ -283,7 +283,7 @@ bool ConsoleLink::open(int model, Wire wire, bool slave)
         return false;
     ConsoleRole role = roleOf(model, m_dump);
     if (slave)
-        role.slaveData = QByteArray(1, '\0');
+        role.slaveData = m_dump == Dump::Factory ? factorySlaveData(model) : slaveDataOfStore();
     play(role);
     return showWindow(model) && link() && (!slave || enterSlaveMode());
 }

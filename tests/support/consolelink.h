@@ -21,9 +21,10 @@ class PtyPair;
 
 enum class Wire { Tcp, Serial };
 
-// What the console's dump holds: a console after a factory reset with a few
-// channels set (factoryDumpItems), or the store as it is when the role is made
-// (a test's own fixture, zeros after resetStore).
+// What the console's dump and, in slave mode, its slave data hold: a console
+// and slave unit after a factory reset with a few channels set
+// (factoryDumpItems, factorySlaveData), or the store as it is when the role
+// is made (a test's own fixture, zeros after resetStore).
 enum class Dump { Factory, Store };
 
 class ConsoleLink

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "bytecursor.h"
 #include "consolestandin.h"
+#include "fxmodeblock.h"
+#include "protocol.h"
 
 namespace zptest {
 
@@ -91,12 +94,35 @@ void setStrip(R &r, int bands)
     AllData::defaultEqData(r.eqGain, r.eqFreq, r.eqQ, bands);
 }
 
-// The records the dump is built from.
+// Input 1 of the console and of the slave unit: -5 dB on the first SUB (slave
+// output), with a boost, a cut and its low cut on.
+void setShowcaseInput(Input_Param &r)
+{
+    r.fader = unityFader() - 30; // -5 dB
+    r.subAssign[0] = on;
+    r.eqGain[1] = AllData::gainToValue(6.0f);
+    r.eqGain[3] = AllData::gainToValue(-4.5f);
+    r.lowCutType = 1;
+    r.lowCutFreq = 80;
+}
+
+// The layout of the model in the store: every layout global, then the model's.
+void takeLayout(int model)
+{
+    AllData::assignModelLayout(0);
+    AllData::assignModelLayout(model);
+}
+
+// The records the dump and the slave block are built from.
 struct StoreCopy {
     Input_Param inputs[AllData::INPUT_COUNT];
     EFF_Param effs[AllData::EFF_COUNT];
     Output_Param outputs[AllData::OUTPUT_COUNT];
     DCA_Param dcas[AllData::DCA_COUNT];
+    Input_Param slaveInputs[AllData::SLAVE_INPUT_COUNT];
+    EFF_Param slaveEffs[AllData::SLAVE_EFF_COUNT];
+    Output_Param slaveOutputs[AllData::SLAVE_OUTPUT_COUNT];
+    SlaveSendTable slaveSends;
     int model = AllData::mixerModel;
     StoreCopy()
     {
@@ -104,6 +130,10 @@ struct StoreCopy {
         std::memcpy(effs, AllData::effParams, sizeof effs);
         std::memcpy(outputs, AllData::outputParams, sizeof outputs);
         std::memcpy(dcas, AllData::dcaParams, sizeof dcas);
+        std::memcpy(slaveInputs, AllData::slaveInputParams, sizeof slaveInputs);
+        std::memcpy(slaveEffs, AllData::slaveEffParams, sizeof slaveEffs);
+        std::memcpy(slaveOutputs, AllData::slaveOutputParams, sizeof slaveOutputs);
+        slaveSends = AllData::slaveSendTable;
     }
     ~StoreCopy()
     {
@@ -111,10 +141,43 @@ struct StoreCopy {
         std::memcpy(AllData::effParams, effs, sizeof effs);
         std::memcpy(AllData::outputParams, outputs, sizeof outputs);
         std::memcpy(AllData::dcaParams, dcas, sizeof dcas);
-        AllData::assignModelLayout(0); // every layout global, then the model's
-        AllData::assignModelLayout(model);
+        std::memcpy(AllData::slaveInputParams, slaveInputs, sizeof slaveInputs);
+        std::memcpy(AllData::slaveEffParams, slaveEffs, sizeof slaveEffs);
+        std::memcpy(AllData::slaveOutputParams, slaveOutputs, sizeof slaveOutputs);
+        AllData::slaveSendTable = slaveSends;
+        takeLayout(model);
     }
 };
+
+// A slave channel's fader, cut filters and EQ switch, in the block's order.
+template <typename R>
+void writeFilters(ByteWriter &w, const R &r)
+{
+    w.u8(r.fader);
+    w.u16(r.lowCutFreq);
+    w.u8(r.lowCutType);
+    w.u16(r.highCutFreq);
+    w.u8(r.highCutType);
+    w.u8(r.eqOn);
+}
+
+// Gains of every band, then Qs, then frequencies.
+template <typename R>
+void writeBandRows(ByteWriter &w, const R &r, int bands)
+{
+    for (int b = 0; b < bands; ++b)
+        w.u8(r.eqGain[b]);
+    for (int b = 0; b < bands; ++b)
+        w.u8(r.eqQ[b]);
+    for (int b = 0; b < bands; ++b)
+        w.u16(r.eqFreq[b]);
+}
+
+void writeRow(ByteWriter &w, const quint8 *row, int n)
+{
+    for (int i = 0; i < n; ++i)
+        w.u8(row[i]);
+}
 
 } // namespace
 
@@ -148,13 +211,8 @@ void setShowcaseChannels()
 {
     using A = AllData;
     Input_Param &in1 = A::inputParams[0];
-    in1.fader = unityFader() - 30; // -5 dB
+    setShowcaseInput(in1);
     in1.assignLeft = in1.assignRight = on;
-    in1.subAssign[0] = on;
-    in1.eqGain[1] = A::gainToValue(6.0f);
-    in1.eqGain[3] = A::gainToValue(-4.5f);
-    in1.lowCutType = 1;
-    in1.lowCutFreq = 80;
     Input_Param &in2 = A::inputParams[1];
     in2.assignLeft = in2.assignRight = on;
     Input_Param &in3 = A::inputParams[2];
@@ -183,8 +241,7 @@ void nameShowcaseChannels()
 QByteArray factoryDumpItems(int model)
 {
     const StoreCopy kept;
-    AllData::assignModelLayout(0);
-    AllData::assignModelLayout(model);
+    takeLayout(model);
     std::memset(AllData::inputParams, 0, sizeof AllData::inputParams);
     std::memset(AllData::effParams, 0, sizeof AllData::effParams);
     std::memset(AllData::outputParams, 0, sizeof AllData::outputParams);
@@ -192,6 +249,137 @@ QByteArray factoryDumpItems(int model)
     setFactoryValues();
     setShowcaseChannels();
     return AllData::buildAllDataItems();
+}
+
+QByteArray slaveDataOfStore()
+{
+    using A = AllData;
+    enum { SLAVE_CHANNELS = 27, SLAVE_INPUTS = 16, SLAVE_OUTPUTS = 8, SLAVE_ENGINES = 2 };
+    const LayoutCounts c = LayoutCounts::current();
+    const SlaveSendTable &t = A::slaveSendTable;
+    QByteArray b;
+    ByteWriter w(b);
+    const int first = A::slaveInputChannel1;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int ch = first; ch < first + SLAVE_CHANNELS; ++ch) {
+            if (const Input_Param *r = A::inputRecord(ch))
+                w.u8(pass ? r->pfl : r->mute);
+            else if (const EFF_Param *r = A::effRecord(ch))
+                w.u8(pass ? r->pfl : r->mute);
+            else if (const Output_Param *r = A::outputRecord(ch))
+                w.u8(pass ? r->pfl : r->mute);
+            else
+                w.u8(0);
+        }
+    }
+    for (int i = 0; i < SLAVE_INPUTS; ++i)
+        w.u8(A::slaveInputParams[i].inputGain);
+    for (int i = 0; i < SLAVE_INPUTS; ++i)
+        w.u8(A::slaveInputParams[i].phantom48V);
+
+    writeRow(w, t.bridgePfl, c.C);
+    for (const auto &row : t.bridgeFx)
+        writeRow(w, row, c.I);
+    for (const auto &row : t.bridgeOut)
+        writeRow(w, row, c.C);
+    writeRow(w, t.slaveSendPfl, SLAVE_CHANNELS);
+    for (const auto &row : t.slaveSendLR)
+        writeRow(w, row, SLAVE_CHANNELS);
+    for (int r = 0; r < c.E; ++r)
+        writeRow(w, t.slaveSendFxLevel[r], SLAVE_INPUTS);
+    for (int r = 0; r < c.S; ++r)
+        writeRow(w, t.slaveSendOut[r], SLAVE_CHANNELS);
+    for (int r = 0; r < c.A; ++r)
+        writeRow(w, t.slaveSendAuxLevel[r], SLAVE_CHANNELS);
+    for (int r = 0; r < c.A; ++r)
+        writeRow(w, t.slaveSendAux[r], SLAVE_CHANNELS);
+
+    for (int e = 0; e < 2; ++e)
+        for (int i = 0; i < SLAVE_INPUTS; ++i)
+            w.u8(A::slaveInputParams[i].fxSendLevel[e]);
+    for (int i = 0; i < SLAVE_INPUTS; ++i)
+        w.u8(A::slaveInputParams[i].pan);
+
+    // Slave channels up to the second output to each slave output; the
+    // outputs' own two bytes carry nothing.
+    for (int out = 0; out < SLAVE_OUTPUTS; ++out) {
+        for (int ch = first; ch <= A::slaveOutputChannel2; ++ch) {
+            if (const Input_Param *r = A::inputRecord(ch))
+                w.u8(r->subAssign[out]);
+            else if (const EFF_Param *r = A::effRecord(ch))
+                w.u8(r->subAssign[out]);
+            else
+                w.u8(0);
+        }
+    }
+
+    for (const Input_Param &r : A::slaveInputParams) {
+        writeFilters(w, r);
+        w.u8(r.lowShelf);
+        w.u8(r.highShelf);
+        writeBandRows(w, r, 5);
+        for (int v : {r.gateThreshold, r.gateAttack, r.gateHold, r.gateRelease, r.gateOn, r.compThreshold,
+                      r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delay})
+            w.u8(v);
+    }
+    for (int e = 0; e < SLAVE_ENGINES; ++e) {
+        const EFF_Param &r = A::slaveEffParams[e];
+        writeFilters(w, r);
+        w.u8(r.lowShelf);
+        w.u8(r.highShelf);
+        writeBandRows(w, r, 5);
+        for (int i = 0; i < 11; ++i)
+            w.u8(0);
+    }
+    for (int o = 0; o < SLAVE_OUTPUTS; ++o) {
+        const Output_Param &r = A::slaveOutputParams[o];
+        writeFilters(w, r);
+        writeBandRows(w, r, 11);
+        for (int v : {r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delayLeft, r.phaseInvert})
+            w.u8(v);
+    }
+    for (int e = 0; e < SLAVE_ENGINES; ++e)
+        writeFxModeBlock(w, A::slaveEffParams[e]);
+    return b;
+}
+
+void setSlaveFactoryValues()
+{
+    using A = AllData;
+    for (Input_Param &r : A::slaveInputParams) {
+        setStrip(r, 5);
+        r.pan = panCentre;
+    }
+    for (EFF_Param &r : A::slaveEffParams) {
+        setStrip(r, 5);
+        r.modeId = 1;
+    }
+    for (Output_Param &r : A::slaveOutputParams)
+        setStrip(r, 11);
+}
+
+void setSlaveShowcaseChannels()
+{
+    using A = AllData;
+    setShowcaseInput(A::slaveInputParams[0]);
+    A::slaveSendTable.slaveSendLR[0][0] = A::slaveSendTable.slaveSendLR[1][0] = on;
+    Input_Param &in3 = A::slaveInputParams[2];
+    in3.pan = panCentre - 40;
+    Output_Param &out2 = A::slaveOutputParams[1];
+    out2.eqGain[5] = A::gainToValue(-5.0f);
+}
+
+QByteArray factorySlaveData(int model)
+{
+    const StoreCopy kept;
+    takeLayout(model);
+    std::memset(AllData::slaveInputParams, 0, sizeof AllData::slaveInputParams);
+    std::memset(AllData::slaveEffParams, 0, sizeof AllData::slaveEffParams);
+    std::memset(AllData::slaveOutputParams, 0, sizeof AllData::slaveOutputParams);
+    std::memset(&AllData::slaveSendTable, 0, sizeof AllData::slaveSendTable);
+    setSlaveFactoryValues();
+    setSlaveShowcaseChannels();
+    return slaveDataOfStore();
 }
 
 } // namespace zptest

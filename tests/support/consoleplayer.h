@@ -40,6 +40,23 @@ void setFactoryValues();
 void setShowcaseChannels();
 // Names of the first channels, as a PC's channel-name file holds them.
 void nameShowcaseChannels();
+
+// The slave data block (the bytes after F2 C0) that carries the store's
+// slave records and routing tables, laid out for the store's model; the
+// bytes nothing is stored from are 0.
+QByteArray slaveDataOfStore();
+// The slave data block of a slave unit after a factory reset behind a console
+// of the model, by the rules of factoryDumpItems: nothing routed between
+// master and slave, no gain or 48 V. A few slave channels differ
+// (setSlaveShowcaseChannels). Builds on the store and leaves it as it was.
+QByteArray factorySlaveData(int model);
+// The store's slave records and routing tables set to that factory state.
+void setSlaveFactoryValues();
+// What differs in the slave block: slave input 1 at -5 dB on slave output 1
+// and the master's main L/R, with a boost, a cut and its low cut on; slave
+// input 3 panned left; slave output 2 with a cut. None of them is muted or
+// has its EQ on.
+void setSlaveShowcaseChannels();
 // The model byte a console of the model sends in its identify reply.
 int modelByte(int model);
 } // namespace zptest
