@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "consoleplayer.h"
 #include "auto_mixer.h"
 #include "bridge.h"
 #include "copyview.h"
@@ -473,7 +474,7 @@ private slots:
         A::slavePresent = 1;
         auto *mainSlave = w->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
         QVERIFY(mainSlave);
-        A::parseSlaveData(QByteArray(2864, '\0'));
+        A::parseSlaveData(zptest::factorySlaveData(0));
         mainSlave->click(); // from the overview to the slave overview
         QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
         const QColor background(60, 60, 60);
@@ -596,7 +597,7 @@ private slots:
         QVERIFY(mainSlave);
         mainSlave->click();
         QTRY_COMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveContainerPage()));
-        A::parseSlaveData(QByteArray(2864, '\0'));
+        A::parseSlaveData(zptest::factorySlaveData(model));
         QVERIFY(w->isEnabled());
         w->enterSlaveWindow();
         QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->slaveOverviewPage()));
