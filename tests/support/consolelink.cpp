@@ -12,6 +12,7 @@
 #include "alldata.h"
 #include "boxwatch.h"
 #include "communicationexecute.h"
+#include "linkup.h"
 #include "consolebatch.h"
 #include "consolestandin.h"
 #include "linkstatus.h"
@@ -198,8 +199,27 @@ bool ConsoleLink::link()
         box = watch->next();
     while (!box.isEmpty() && box != done);
     if (box != done)
-        return false;
-    return pumpUntil([w] { return w->connectedState() == 1 && w->isEnabled(); }, 5000);
+        return fail("not linked", "no completion box");
+    if (!pumpUntil([w] { return w->connectedState() == 1 && w->isEnabled(); }, 5000))
+        return fail("not linked", "the window stayed unlinked or disabled");
+    return true;
+}
+
+bool ConsoleLink::fail(const char *what, const char *step) const
+{
+    const MainWindow *w = m_window;
+    QStringList last;
+    const auto &arrivals = m_console->arrivals();
+    for (int i = qMax(0, int(arrivals.size()) - 6); i < arrivals.size(); ++i)
+        last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
+    const auto *transport = communication::CommunicationExecute::getInstance();
+    qWarning("%s: %s (linked %d, link-up step %d, wire %d, batch pieces %d with %d bytes, held %d payloads, "
+             "slave data pending %d, enabled %d, boxes up %d; last frames in: %s; boxes seen: %s)",
+             what, step, w->connectedState(), int(w->linkUpSteps().step()), w->transportInUse(),
+             w->batchPieces().piecesTaken(), w->batchPieces().bufferedBytes(), transport->heldResponses(),
+             int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
+             qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
+    return false;
 }
 
 bool ConsoleLink::enterSlaveMode()
@@ -207,17 +227,7 @@ bool ConsoleLink::enterSlaveMode()
     MainWindow *w = m_window;
     if (!w)
         return false;
-    auto failed = [this, w](const char *step) {
-        QStringList last;
-        const auto &arrivals = m_console->arrivals();
-        for (int i = qMax(0, int(arrivals.size()) - 6); i < arrivals.size(); ++i)
-            last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
-        qWarning("slave mode not entered: %s (linked %d, slave data pending %d, enabled %d, boxes up %d; "
-                 "last frames in: %s; boxes seen: %s)",
-                 step, w->connectedState(), int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
-                 qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
-        return false;
-    };
+    auto failed = [this](const char *step) { return fail("slave mode not entered", step); };
     // Whatever the stand-in sent before goes out ahead of the report and the
     // slave data (megabytes of a flood take seconds over the pseudo-terminal):
     // each step waits while bytes still move either way.

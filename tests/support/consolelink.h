@@ -104,6 +104,8 @@ public:
     static int statusLevelCount(); // level bytes of the model's report
 
 private:
+    // Says on the test log why a step failed, with the link's state; false.
+    bool fail(const char *what, const char *step) const;
     ConsoleStandIn *m_console = nullptr;
     PtyPair *m_pty = nullptr;
     MainWindow *m_window = nullptr;
