@@ -191,6 +191,17 @@ bool ConsoleLink::link()
         const QString port = m_pty->programEnd();
         w->linkCandidates().setPortSource([port] { return QStringList{port}; });
     }
+    // What the transport reports on the way, for the log of a failure.
+    QStringList reported;
+    auto *transport = communication::CommunicationExecute::getInstance();
+    const QMetaObject::Connection opened = QObject::connect(
+        transport, &communication::CommunicationExecute::InitStatus, [&reported](int status) {
+            reported << QStringLiteral("device status %1").arg(status);
+        });
+    const QMetaObject::Connection lost = QObject::connect(
+        transport, &communication::CommunicationExecute::exception_signals, [&reported](int code) {
+            reported << QStringLiteral("link code %1").arg(code);
+        });
     w->Actoin_Connect();
     // Boxes left over from before are passed by.
     const QString done = QString::fromUtf8("数据更新完成!");
@@ -198,11 +209,14 @@ bool ConsoleLink::link()
     do
         box = watch->next();
     while (!box.isEmpty() && box != done);
-    if (box != done)
-        return fail("not linked", "no completion box");
-    if (!pumpUntil([w] { return w->connectedState() == 1 && w->isEnabled(); }, 5000))
-        return fail("not linked", "the window stayed unlinked or disabled");
-    return true;
+    bool ok = box == done;
+    if (!ok)
+        fail("not linked", qPrintable("no completion box; the transport reported: " + reported.join(", ")));
+    else if (!pumpUntil([w] { return w->connectedState() == 1 && w->isEnabled(); }, 5000))
+        ok = fail("not linked", "the window stayed unlinked or disabled");
+    QObject::disconnect(opened);
+    QObject::disconnect(lost);
+    return ok;
 }
 
 bool ConsoleLink::fail(const char *what, const char *step) const
