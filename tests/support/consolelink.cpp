@@ -142,6 +142,9 @@ bool ConsoleLink::start(Wire wire)
 bool ConsoleLink::plugTerminal()
 {
     m_wire = Wire::Serial;
+    // On the serial line only, as a console is: a link the window falls
+    // back to over the network finds nothing.
+    m_console->stopListening();
     delete m_pty;
     m_pty = new PtyPair;
     return m_pty->start() && m_console->openSerial(m_pty->consoleEnd());
