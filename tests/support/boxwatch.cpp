@@ -12,6 +12,10 @@ namespace zptest {
 
 BoxWatch::BoxWatch(QObject *parent) : QObject(parent), m_timer(new QTimer(this))
 {
+    // With every page built the program has tens of thousands of widgets; a
+    // scan over all of them every 20 ms kept the GUI thread, and with it the
+    // stand-in's answers, busy.
+    qApp->installEventFilter(this);
     connect(m_timer, &QTimer::timeout, this, &BoxWatch::look);
     m_timer->start(20);
 }
@@ -24,11 +28,21 @@ void BoxWatch::clear()
     m_mostAtOnce = 0;
 }
 
+bool BoxWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && !m_shown.contains(box))
+            m_shown << box;
+    }
+    return false;
+}
+
 int BoxWatch::showing() const
 {
     int n = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+    for (const QPointer<QMessageBox> &box : m_shown)
+        if (box && box->isVisible())
             ++n;
     return n;
 }
@@ -37,8 +51,9 @@ void BoxWatch::look()
 {
     QMap<QString, int> perText;
     int atOnce = 0;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
+    m_shown.removeAll(QPointer<QMessageBox>());
+    const QList<QPointer<QMessageBox>> shown = m_shown; // answering a box may show another
+    for (const QPointer<QMessageBox> &box : shown) {
         if (!box || !box->isVisible())
             continue;
         m_mostAtOnce = qMax(m_mostAtOnce, ++atOnce);

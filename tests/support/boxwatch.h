@@ -15,7 +15,8 @@ namespace zptest {
 
 // Looks at the visible message boxes every 20 ms: records each new box's
 // text, the most boxes of one text showing at once, and answers the active
-// box (Ok or Yes) unless held.
+// box (Ok or Yes) unless held. Boxes are picked up as they are shown, not
+// looked for among all of the program's widgets.
 class BoxWatch : public QObject
 {
 public:
@@ -29,9 +30,13 @@ public:
     int mostAtOnce() const { return m_mostAtOnce; } // boxes of any text showing together
     int showing() const; // boxes visible now
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void look();
     QTimer *m_timer;
+    QList<QPointer<QMessageBox>> m_shown; // every box shown and not yet deleted
     bool m_hold = false;
     QStringList m_seen;
     QList<QPointer<QMessageBox>> m_known;
