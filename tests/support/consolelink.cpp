@@ -134,6 +134,8 @@ bool ConsoleLink::start(Wire wire)
     }
     m_console = new ConsoleStandIn;
     takeFaultWarnings();
+    m_bytesAtPlug = 0;
+    m_framesAtPlug = 0;
     if (wire == Wire::Tcp)
         return m_console->listen();
     return plugTerminal();
@@ -145,6 +147,8 @@ bool ConsoleLink::plugTerminal()
     // On the serial line only, as a console is: a link the window falls
     // back to over the network finds nothing.
     m_console->stopListening();
+    m_bytesAtPlug = m_console->bytesReceived();
+    m_framesAtPlug = m_console->frameCount();
     delete m_pty;
     m_pty = new PtyPair;
     return m_pty->start() && m_console->openSerial(m_pty->consoleEnd());
@@ -231,11 +235,13 @@ bool ConsoleLink::fail(const char *what, const char *step) const
         last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
     const auto *transport = communication::CommunicationExecute::getInstance();
     qWarning("%s: %s (linked %d, link-up step %d, wire %d, batch pieces %d with %d bytes, held %d payloads, "
-             "slave data pending %d, enabled %d, boxes up %d; last frames in: %s; boxes seen: %s)",
+             "slave data pending %d, enabled %d, boxes up %d; since the wire went in the console read %lld bytes, "
+             "%d frames, %d bytes wait unparsed; last frames in: %s; boxes seen: %s)",
              what, step, w->connectedState(), int(w->linkUpSteps().step()), w->transportInUse(),
              w->batchPieces().piecesTaken(), w->batchPieces().bufferedBytes(), transport->heldResponses(),
              int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
-             qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
+             m_console->bytesReceived() - m_bytesAtPlug, m_console->frameCount() - m_framesAtPlug,
+             int(m_console->pendingInput().size()), qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");
     return false;
 }
 

@@ -112,6 +112,9 @@ private:
     Wire m_wire = Wire::Tcp;
     Dump m_dump = Dump::Factory;
     QList<QByteArray> m_writeMarkers;
+    // What the stand-in had read when the wire went in, for the log of a failure.
+    qint64 m_bytesAtPlug = 0;
+    int m_framesAtPlug = 0;
 };
 
 // How many good payloads from the program start with prefix; whether any does.
