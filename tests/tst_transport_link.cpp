@@ -421,17 +421,22 @@ void TestTransportLink::rawWrite()
 
     // A console that does not read: the device's output backs up. An
     // acknowledgement still waiting there is not queued again behind itself.
+    // What the link handed the device: what waits there plus what the
+    // system has taken since (more, the more the machine lets it drain).
     r.console.clearRecord();
     QIODevice *d = r.link.device();
+    qint64 left = 0;
+    connect(d, &QIODevice::bytesWritten, d, [&left](qint64 n) { left += n; });
+    auto handed = [&]() { return d->bytesToWrite() + left; };
     r.link.onWrite(QByteArray(32 * 1024 * 1024, char(0x11)));
     QVERIFY(d->bytesToWrite() > 0);
-    const qint64 backlog = d->bytesToWrite();
+    const qint64 backlog = handed();
     for (int i = 0; i < 1000; ++i)
         r.link.onWrite(statusAck);
-    QCOMPARE(d->bytesToWrite(), backlog + statusAck.size());
+    QCOMPARE(handed(), backlog + statusAck.size());
     r.link.onWrite(hexBytes("AA BB"));
     r.link.onWrite(statusAck); // another write stands between: a second one
-    QCOMPARE(d->bytesToWrite(), backlog + 2 * statusAck.size() + 2);
+    QCOMPARE(handed(), backlog + 2 * statusAck.size() + 2);
     // However long the backlog takes to drain, it keeps moving until both
     // acknowledgements are through.
     QVERIFY(zptest::pumpWhileMoving([&]() { return r.console.frameCount() >= 2; },
