@@ -711,8 +711,12 @@ void MainWindow::connectTransport()
     const char *const writeSignal = SIGNAL(CommunicationWrite(QByteArray,QByteArray));
     const char *const writeSlot = SLOT(onWrite(QByteArray,QByteArray));
     for (QObject *sender : std::initializer_list<QObject *>{selectView, slaveMainView, slaveSelectView, mainView, this,
-                                                             feedBackDialog, dcaDialog, autoMixerDialog, loadSaveDialog})
+                                                             feedBackDialog, dcaDialog, autoMixerDialog, loadSaveDialog}) {
         connect(sender, writeSignal, t, writeSlot);
+        // At once, in this thread: console values still queued here that
+        // the edit supersedes are not applied after it.
+        connect(sender, writeSignal, t, SLOT(userEdit(QByteArray,QByteArray)), Qt::DirectConnection);
+    }
     connect(this, SIGNAL(commclose()), t, SLOT(Close()));
     connect(this, SIGNAL(Init(QString)), t, SLOT(init(QString)));
     connect(this, SIGNAL(Init(QString,int)), t, SLOT(init(QString,int)));
@@ -896,10 +900,17 @@ void MainWindow::timeDetectionConnStatus()
 
 void MainWindow::CommunicationData(QByteArray payload)
 {
-    communication::CommunicationExecute::getInstance()->responseTaken(payload); // paces what the link hands on
+    // Paces what the link hands on, and tells a console value the user's
+    // own edit has superseded since.
+    const bool current = communication::CommunicationExecute::getInstance()->responseTaken(payload);
     ZP_LOG() << "结束处理数据" << payload.toHex(' ');
     if (keepAliveTimer->isActive())
         keepAliveTimer->stop();
+    if (!current) {
+        ZP_LOG() << "console value older than the user's edit, not applied: " << payload.toHex(' ');
+        keepAliveTimer->start();
+        return;
+    }
     if (payload.size() < 2 || quint8(payload[1]) != 0xF5)
         ZP_LOG() << "上传的数据：" << payload.toHex(' ');
     if (payload.isEmpty())

@@ -1,6 +1,7 @@
 #include "communicationexecute.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -42,20 +43,6 @@ bool lineOnlyFull(QSerialPort *port)
 #else
     return false;
 #endif
-}
-
-// What a payload that sets the whole state of one unit is told apart by: a
-// dump (F2 00), the slave unit's block (F2 C0), a relayed slave dump (E2
-// position F2 00). Empty for every other payload.
-QByteArray wholeStateKind(const QByteArray &payload)
-{
-    if (payload.size() >= 2 && quint8(payload[0]) == MSG_DATA
-        && (quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE))
-        return payload.left(2);
-    if (payload.size() >= 4 && quint8(payload[0]) == MSG_SLAVE_ROUTE && quint8(payload[2]) == MSG_DATA
-        && quint8(payload[3]) == DATA_DUMP)
-        return payload.left(4);
-    return QByteArray();
 }
 
 } // namespace
@@ -117,7 +104,10 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
         if (writeDevice(bytes) && queue.retryCount <= 1 && quint8(bytes.at(CommandFrame::PAYLOAD_POS)) != MSG_POLL)
             ZP_LOG() << "发送的数据：" << hex(bytes);
     };
-    queue.acknowledged = [this](const QByteArray &frame) { emit acknowledged(frame); };
+    queue.acknowledged = [this](const QByteArray &frame) {
+        editSettled(frame);
+        emit acknowledged(frame);
+    };
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -344,15 +334,18 @@ void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
         return;
     }
     if (frame.size() > BatchPieceSize && transport == TRANSPORT_SERIAL) {
+        editSettled(frame); // acknowledged piece by piece
         dataBatchesWrite(frame);
         return;
     }
     if (!commDevice) {
         ZP_LOG() << "no open device, frame not sent: " << hex(frame);
+        editSettled(frame);
         return;
     }
     if (ack.isEmpty()) {
         ZP_LOG() << "frame without acknowledgement, dropped";
+        editSettled(frame);
         return;
     }
     queue.enqueue(ack, frame, SendQueue::WriteRule);
@@ -459,7 +452,45 @@ void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
 
 void CommunicationExecute::deliver(const QByteArray &payload)
 {
+    QList<QByteArray> editsAgain;
+    {
+        QMutexLocker lock(&heldLock);
+        if (!pendingEdits.isEmpty()) {
+            const QByteArray key = HeldPayloads::valueKey(payload);
+            if (!key.isEmpty() && pendingEdits.contains(key)) {
+                // Sent before the console took the user's edit of it.
+                ZP_LOG() << "console value before the edit was taken, not applied: " << hex(payload);
+                return;
+            }
+            if (key.isEmpty() && !wholeStateKind(payload).isEmpty())
+                for (const QByteArray &frame : qAsConst(pendingEdits))
+                    editsAgain << frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
+        }
+    }
+    deliverInOrder(payload);
+    // A dump the console sent before it took the edits: they follow it.
+    for (const QByteArray &edit : qAsConst(editsAgain))
+        holdFrame(edit);
+}
+
+void CommunicationExecute::editSettled(const QByteArray &frame)
+{
+    if (frame.size() <= CommandFrame::OVERHEAD)
+        return;
+    const QByteArray key =
+        HeldPayloads::valueKey(frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD));
+    if (key.isEmpty())
+        return;
+    QMutexLocker lock(&heldLock);
+    const auto pending = pendingEdits.constFind(key);
+    if (pending != pendingEdits.cend() && *pending == frame)
+        pendingEdits.erase(pending);
+}
+
+void CommunicationExecute::deliverInOrder(const QByteArray &payload)
+{
     if (!paced.load()) {
+        noteQueued(payload);
         emit response(payload);
         return;
     }
@@ -467,20 +498,20 @@ void CommunicationExecute::deliver(const QByteArray &payload)
         releaseHeld(); // first what the receiver has room for now
     const bool full = undelivered.load() >= MaxUndelivered;
     if (isStatusReport(payload)) {
+        QMutexLocker lock(&heldLock);
         // Never ahead of frames held before it.
-        if (full || statusWaiting.load() || !heldStatus.isEmpty() || !heldFrames.isEmpty()) {
-            if (heldStatus.isEmpty())
-                ++heldCount;
-            heldByteCount += payload.size() - heldStatus.size();
+        if (full || statusWaiting.load() || !heldStatus.isEmpty() || !held.isEmpty()) {
             heldStatus = payload; // the newest replaces one held before
+            syncHeldCounts();
             return;
         }
+        lock.unlock();
         emitCounted(payload, true);
         return;
     }
     // Of the payloads that redraw whole pages, one waits at a time: two in
     // one turn of the receiver's event loop would block it twice as long.
-    if (full || !heldFrames.isEmpty() || (refreshWaiting.load() && redrawsPages(payload))) {
+    if (full || heldFrameCount.load() > 0 || (refreshWaiting.load() && redrawsPages(payload))) {
         holdFrame(payload);
         return;
     }
@@ -489,50 +520,21 @@ void CommunicationExecute::deliver(const QByteArray &payload)
 
 void CommunicationExecute::holdFrame(const QByteArray &payload)
 {
-    const QByteArray kind = wholeStateKind(payload);
-    if (!kind.isEmpty()) {
-        for (int i = heldFrames.size() - 1; i >= 0; --i) {
-            if (wholeStateKind(heldFrames[i]) == kind) {
-                heldByteCount -= heldFrames[i].size();
-                heldFrames.removeAt(i);
-                --heldCount;
-                --heldPages;
-                break; // at most one of a kind is held
-            }
-        }
-    }
-    heldFrames.append(payload);
-    heldByteCount += payload.size();
-    ++heldCount;
-    if (redrawsPages(payload))
-        ++heldPages;
-    // Light payloads are never dropped: each is a change nothing else repeats.
-    for (int i = 0; heldPages > 0 && heldByteCount.load() > HeldBytesLimit;) {
-        if (!redrawsPages(heldFrames[i])) {
-            ++i;
-            continue;
-        }
-        ZP_LOG() << "held payloads over " << int(HeldBytesLimit) << " bytes, page refresh dropped: "
-                 << hex(heldFrames[i].left(4));
-        heldByteCount -= heldFrames[i].size();
-        heldFrames.removeAt(i);
-        --heldCount;
-        --heldPages;
-    }
+    QMutexLocker lock(&heldLock);
+    held.add(payload);
+    syncHeldCounts();
 }
 
-QByteArray CommunicationExecute::takeHeldFrame()
+void CommunicationExecute::syncHeldCounts()
 {
-    const QByteArray p = heldFrames.takeFirst();
-    heldByteCount -= p.size();
-    --heldCount;
-    if (redrawsPages(p))
-        --heldPages;
-    return p;
+    heldFrameCount.store(held.size());
+    heldCount.store(held.size() + (heldStatus.isEmpty() ? 0 : 1));
+    heldByteCount.store(held.bytes() + heldStatus.size());
 }
 
 void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
 {
+    noteQueued(payload);
     ++undelivered;
     if (status)
         statusWaiting.store(true);
@@ -544,35 +546,109 @@ void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
 void CommunicationExecute::releaseHeld()
 {
     releasePosted.store(false);
-    while (!heldFrames.isEmpty() && undelivered.load() < MaxUndelivered) {
-        if (refreshWaiting.load() && redrawsPages(heldFrames.first()))
-            break;
-        emitCounted(takeHeldFrame(), false);
-    }
-    if (!heldStatus.isEmpty() && heldFrames.isEmpty() && !statusWaiting.load() && undelivered.load() < MaxUndelivered) {
-        const QByteArray report = heldStatus;
-        heldStatus.clear();
-        heldByteCount -= report.size();
-        --heldCount;
-        emitCounted(report, true);
+    for (;;) {
+        QByteArray p;
+        bool status = false;
+        {
+            QMutexLocker lock(&heldLock);
+            if (undelivered.load() >= MaxUndelivered)
+                break;
+            if (!held.isEmpty()) {
+                if (refreshWaiting.load() && redrawsPages(held.first()))
+                    break;
+                p = held.takeFirst();
+            } else if (!heldStatus.isEmpty() && !statusWaiting.load()) {
+                p = heldStatus;
+                heldStatus.clear();
+                status = true;
+            } else {
+                break;
+            }
+            syncHeldCounts();
+        }
+        emitCounted(p, status); // outside the lock: the receiver may be called at once
     }
 }
 
 void CommunicationExecute::dropHeld()
 {
-    heldFrames.clear();
-    heldPages = 0;
+    QMutexLocker lock(&heldLock);
+    held.clear();
     heldStatus.clear();
-    heldCount.store(0);
-    heldByteCount.store(0);
+    queuedValues.clear();
+    staleValues.clear();
+    queuedWholeStates = 0;
+    pendingEdits.clear();
+    syncHeldCounts();
     undelivered.store(0);
     statusWaiting.store(false);
     refreshWaiting.store(false);
     stalledMs = 0;
 }
 
-void CommunicationExecute::responseTaken(const QByteArray &payload)
+void CommunicationExecute::noteQueued(const QByteArray &payload)
 {
+    const QByteArray key = HeldPayloads::valueKey(payload);
+    const bool whole = key.isEmpty() && !wholeStateKind(payload).isEmpty();
+    if (key.isEmpty() && !whole)
+        return;
+    QMutexLocker lock(&heldLock);
+    if (whole)
+        ++queuedWholeStates;
+    else
+        ++queuedValues[key];
+}
+
+void CommunicationExecute::userEdit(QByteArray, QByteArray frame)
+{
+    if (frame.size() <= CommandFrame::OVERHEAD)
+        return;
+    const QByteArray edit = frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
+    const QByteArray key = HeldPayloads::valueKey(edit);
+    if (key.isEmpty())
+        return;
+    QMutexLocker lock(&heldLock);
+    const int dropped = held.dropValues(key);
+    const int queued = queuedValues.value(key);
+    if (queued > 0)
+        staleValues[key] = queued;
+    // A dump that arrived before the edit sets this value too: the edit,
+    // in the console's own words, follows it.
+    const bool channelValue = HeldPayloads::isChannelValue(edit);
+    if (channelValue)
+        pendingEdits[key] = frame; // until the console acknowledges it
+    const bool afterDump = (held.wholeStates() > 0 || queuedWholeStates > 0) && channelValue;
+    if (afterDump)
+        held.add(edit);
+    syncHeldCounts();
+    if (dropped + queued > 0 || afterDump)
+        ZP_LOG() << "edit of " << hex(key) << " supersedes " << dropped + queued << " console values before it"
+                 << (afterDump ? ", and follows a dump" : "");
+    lock.unlock();
+    if (afterDump && !releasePosted.exchange(true))
+        QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
+}
+
+bool CommunicationExecute::responseTaken(const QByteArray &payload)
+{
+    bool current = true;
+    const QByteArray key = HeldPayloads::valueKey(payload);
+    if (key.isEmpty() && !wholeStateKind(payload).isEmpty()) {
+        QMutexLocker lock(&heldLock);
+        if (queuedWholeStates > 0)
+            --queuedWholeStates;
+    } else if (!key.isEmpty()) {
+        QMutexLocker lock(&heldLock);
+        auto queued = queuedValues.find(key);
+        if (queued != queuedValues.end() && --*queued <= 0)
+            queuedValues.erase(queued);
+        auto stale = staleValues.find(key);
+        if (stale != staleValues.end()) {
+            current = false;
+            if (--*stale <= 0)
+                staleValues.erase(stale);
+        }
+    }
     paced.store(true);
     takenSinceTick.store(true);
     int n = undelivered.load();
@@ -584,6 +660,7 @@ void CommunicationExecute::responseTaken(const QByteArray &payload)
         refreshWaiting.store(false);
     if (heldCount.load() > 0 && undelivered.load() < MaxUndelivered && !releasePosted.exchange(true))
         QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
+    return current;
 }
 
 } // namespace communication

@@ -3,6 +3,8 @@
 // worker thread of its own on a 100 ms tick, with the send queue and the
 // receive parser.
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include "batchassembly.h"
 #include "frameparser.h"
+#include "heldpayloads.h"
 #include "linkstatus.h"
 #include "sendqueue.h"
 
@@ -45,9 +48,6 @@ public:
     enum { BatchPieceSize = BatchAssembly::PieceSize, TickMs = 100, ConnectTimeoutMs = 2000 };
     // Held payloads wait at most StallMs for a receiver that takes nothing.
     enum { MaxUndelivered = 32, StallMs = 5000 };
-    // Bytes of received payloads held at most before the oldest whole-page
-    // payloads are dropped: some fifty dumps of the largest console.
-    enum { HeldBytesLimit = 256 * 1024 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -82,12 +82,13 @@ public:
     // newest of those that arrive meanwhile is held, behind the frames held
     // before it; of the payloads that redraw whole pages (dumps, slave
     // blocks, scenes, copies, link changes), one waits at a time and the next
-    // is held, in order with the rest, until it is taken. A newer dump or
-    // slave block replaces a held older one of its kind (it sets every value
-    // the older one would) and goes behind everything held before it; past
-    // HeldBytesLimit the oldest held whole-page payloads are dropped. Safe
-    // from any thread.
-    void responseTaken(const QByteArray &payload);
+    // is held, in order with the rest, until it is taken. What is held is
+    // bounded by the console's parameters (HeldPayloads): a newer value or
+    // dump replaces the held one. Safe from any thread. False when the
+    // payload is a console value older than the user's own edit of that
+    // parameter (userEdit): the receiver does not apply it.
+    bool responseTaken(const QByteArray &payload);
+
     int heldResponses() const { return heldCount.load(); }
     qint64 heldBytes() const { return heldByteCount.load(); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
@@ -119,12 +120,24 @@ public slots:
     void dataBatchesWrite(QByteArray frame);
     void timerReadData();
     void releaseHeld();
+    // An edit of the user's leaves in this frame: every console value of the
+    // same parameter that arrived before it, held or waiting in the
+    // receiver's queue, is superseded, and so is every one that arrives
+    // before the console acknowledges the edit; behind a dump of that time
+    // the edit is handed on again. Connect it directly, so that it runs
+    // in the editing thread before any payload queued there is taken. Safe
+    // from any thread.
+    void userEdit(QByteArray ack, QByteArray frame);
 
 private:
     void deliver(const QByteArray &payload);
+    void deliverInOrder(const QByteArray &payload);
+    // The console took (or will never get) this frame of the user's.
+    void editSettled(const QByteArray &frame);
     void emitCounted(const QByteArray &payload, bool status);
     void holdFrame(const QByteArray &payload);
-    QByteArray takeHeldFrame();
+    void syncHeldCounts();
+    void noteQueued(const QByteArray &payload);
     void dropHeld();
     // False when nothing or not everything was written.
     bool writeDevice(const QByteArray &bytes);
@@ -143,9 +156,16 @@ private:
     QByteArray lastRawWrite; // the last write, while nothing else has been written since
 
     // Paced delivery of received payloads.
-    QList<QByteArray> heldFrames;
-    int heldPages = 0; // of heldFrames, those that redraw whole pages
+    // heldLock guards held, heldStatus and the value counts: the receiver's
+    // thread reaches them through userEdit and responseTaken.
+    QMutex heldLock;
+    HeldPayloads held;
     QByteArray heldStatus;
+    QHash<QByteArray, int> queuedValues; // values in the receiver's queue, by parameter
+    QHash<QByteArray, int> staleValues;  // of those, the ones older than a user's edit
+    int queuedWholeStates = 0;           // dumps and slave blocks in the receiver's queue
+    QHash<QByteArray, QByteArray> pendingEdits; // channel values edited, not yet acknowledged: the frames
+    std::atomic<int> heldFrameCount{0};
     std::atomic<int> heldCount{0};
     std::atomic<qint64> heldByteCount{0};
     std::atomic<int> undelivered{0};

@@ -22,4 +22,15 @@ bool redrawsPages(const QByteArray &payload)
            && quint8(payload[3]) == DATA_DUMP;
 }
 
+QByteArray wholeStateKind(const QByteArray &payload)
+{
+    if (payload.size() >= 2 && quint8(payload[0]) == MSG_DATA
+        && (quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE))
+        return payload.left(2);
+    if (payload.size() >= 4 && quint8(payload[0]) == MSG_SLAVE_ROUTE && quint8(payload[2]) == MSG_DATA
+        && quint8(payload[3]) == DATA_DUMP)
+        return payload.left(4);
+    return QByteArray();
+}
+
 } // namespace communication

@@ -11,4 +11,9 @@ bool isStatusReport(const QByteArray &payload);
 // unit's block (also relayed), a scene, a copy, a link pair or the link mode.
 bool redrawsPages(const QByteArray &payload);
 
+// What a payload that sets the whole state of one unit is told apart by: a
+// dump (F2 00), the slave unit's block (F2 C0), a relayed slave dump (E2
+// route F2 00). Empty for every other payload.
+QByteArray wholeStateKind(const QByteArray &payload);
+
 } // namespace communication

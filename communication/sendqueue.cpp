@@ -11,7 +11,7 @@ namespace {
 enum { PayloadStart = 9 };
 
 // Key bytes of a payload that starts at its message code (n bytes from p).
-QByteArray payloadKey(const unsigned char *p, int n)
+QByteArray keyOf(const unsigned char *p, int n)
 {
     if (n <= 0)
         return QByteArray();
@@ -46,7 +46,7 @@ QByteArray payloadKey(const unsigned char *p, int n)
     case MSG_SLAVE_ROUTE: { // the route, then the inner frame's key
         if (n <= 2)
             return take(2);
-        const QByteArray inner = payloadKey(p + 2, n - 2);
+        const QByteArray inner = keyOf(p + 2, n - 2);
         return inner.isEmpty() ? QByteArray() : take(2) + inner;
     }
     case MSG_DATA:
@@ -101,7 +101,12 @@ QByteArray commandKey(const QByteArray &frame)
     if (frame.size() <= PayloadStart + 1)
         return QByteArray();
     const auto *p = reinterpret_cast<const unsigned char *>(frame.constData()) + PayloadStart;
-    return payloadKey(p, frame.size() - PayloadStart - 1);
+    return keyOf(p, frame.size() - PayloadStart - 1);
+}
+
+QByteArray payloadKey(const QByteArray &payload)
+{
+    return keyOf(reinterpret_cast<const unsigned char *>(payload.constData()), payload.size());
 }
 
 int SendQueue::timeoutFor(const QByteArray &frame, StartRule rule)

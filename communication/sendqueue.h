@@ -18,6 +18,9 @@ namespace communication {
 // (scenes, MP3 buttons, copies, resets, link, clears, mode recalls and saves)
 // have an empty key: they never replace anything.
 QByteArray commandKey(const QByteArray &frame);
+// The same key of a payload on its own (from its message code on), as the
+// console sends one.
+QByteArray payloadKey(const QByteArray &payload);
 
 class SendQueue
 {

@@ -179,7 +179,7 @@ private slots:
 
     // 3,000 whole dumps in one burst, then a fader change: a newer dump
     // replaces the one held, so the window takes far fewer than were sent and
-    // what is held stays under the bound; the fader change shows once the
+    // what is held stays one dump; the fader change shows once the
     // flood is taken, and mute clicks made then stand.
     void dumpFloodIsHeldBounded()
     {
@@ -205,7 +205,7 @@ private slots:
                                         [&] { return qint64(dumpsTaken); }));
         qInfo("%d of %d dumps taken, at most %lld bytes held", dumpsTaken, flood, mostHeld);
         QVERIFY2(dumpsTaken < flood / 2, qPrintable(QString::number(dumpsTaken)));
-        QVERIFY2(mostHeld <= communication::CommunicationExecute::HeldBytesLimit, qPrintable(QString::number(mostHeld)));
+        QVERIFY2(mostHeld < 2 * dump.size(), qPrintable(QString::number(mostHeld))); // one dump at most
         SelectView *overview = window->overviewPage();
         QTRY_COMPARE(overview->findChild<DSlider *>("horizontalSlider_CH1")->value(), 150);
 

@@ -1,8 +1,9 @@
 // The linked main window against a console stand-in on 127.0.0.1 that floods
 // it: requests, status reports and parameter messages far faster than a
 // console sends them. Edits still go out next, the window's queue never
-// holds more than the paced delivery lets in, and every parameter message is
-// handled in order.
+// holds more than the paced delivery lets in, and of a parameter's messages
+// each one handled comes in order and the last one always.
+#include <QSlider>
 #include <QtTest>
 
 #include "alldata.h"
@@ -12,6 +13,7 @@
 #include "deliveryprobe.h"
 #include "linkedwindow.h"
 #include "mainwindow.h"
+#include "selectview.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -154,42 +156,98 @@ private slots:
         QVERIFY(editReachesConsole(4, 77));
     }
 
-    // Parameter messages faster than the window takes them: every one is
-    // handled, in order, and the window keeps running its timers meanwhile.
+    // Parameter messages faster than the window takes them: a newer value of
+    // a fader replaces the one held, so the window takes each fader's values
+    // in the order sent, ends with the last of each, and what waits for it
+    // stays bounded by the faders, not by the flood.
     void parameterFlood()
     {
         linkWindow();
         QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        auto *transport = communication::CommunicationExecute::getInstance();
         const int count = 40000;
         QList<QByteArray> messages;
-        QList<QPair<int, int>> expected; // channel, value
         for (int i = 0; i < count; ++i) {
-            const int ch = i % 16;
-            const int value = (i / 16) % 200;
             QByteArray m = hexBytes("01");
-            m.append(char(ch)).append(char(value));
+            m.append(char(i % 16)).append(char((i / 16) % 200));
             messages << m;
-            expected << qMakePair(ch, value);
         }
-        zptest::DeliveryProbe probe(communication::CommunicationExecute::getInstance());
+        zptest::DeliveryProbe probe(transport);
+        int mostHeld = 0;
+        QObject scope;
+        connect(transport, &communication::CommunicationExecute::response, &scope,
+                [&] { mostHeld = qMax(mostHeld, transport->heldResponses()); }, Qt::DirectConnection);
         console->sendBurst(messages);
-        QVERIFY(zptest::pumpWhileMoving([&] { return announced.count() >= count; },
-                                        [&] { return qint64(announced.count()); }));
-        qInfo("%d messages: %s", count, qPrintable(probe.text()));
-        for (int i = 0; i < count; ++i) {
-            const QList<QVariant> &a = announced.at(i);
-            QCOMPARE(a.at(0).toInt(), int(MSG_FADER));
-            QCOMPARE(a.at(1).toInt(), expected[i].first);
-            QCOMPARE(a.at(2).toInt(), expected[i].second);
+        QVERIFY(consoleMarker()); // every message taken or replaced
+        qInfo("%d messages, %d handled, at most %d held: %s", count, int(announced.count()), mostHeld,
+              qPrintable(probe.text()));
+        QVector<int> lastAt(16, -1); // per fader, where the values handled so far fit in the flood
+        QVector<int> lastValue(16, -1);
+        for (const QList<QVariant> &a : announced) {
+            if (a.at(0).toInt() != MSG_FADER)
+                continue;
+            const int ch = a.at(1).toInt();
+            QVERIFY(ch >= 0 && ch < 16);
+            int at = lastAt[ch] + 1;
+            while (at < count && !(messages[at][1] == char(ch) && quint8(messages[at][2]) == a.at(2).toInt()))
+                ++at;
+            QVERIFY2(at < count, "a value handled out of order, or never sent");
+            lastAt[ch] = at;
+            lastValue[ch] = a.at(2).toInt();
         }
-        for (int ch = 0; ch < 16; ++ch)
-            QCOMPARE(A::inputParams[ch].fader, expected[count - 16 + ch].second);
+        for (int ch = 0; ch < 16; ++ch) {
+            QCOMPARE(lastValue[ch], int(quint8(messages[count - 16 + ch][2]))); // the last value of each handled
+            QCOMPARE(A::inputParams[ch].fader, int(quint8(messages[count - 16 + ch][2])));
+        }
         // Paced, at most MaxUndelivered wait in the window's queue, so that a
         // turn of its event loop takes no more; each read of the link handed
-        // on whole puts thousands there.
-        QCOMPARE(announced.count(), count);
+        // on whole puts thousands there. Held: a value of each fader, and
+        // the status report and marker behind them.
         QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
         QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
+        QVERIFY2(mostHeld <= 16 + 2, qPrintable(QString::number(mostHeld)));
+        QCOMPARE(window->connectedState(), 1);
+    }
+
+    // A burst of light messages with a dump and a channel link amid them,
+    // and the user's edit of a fader made while the burst is on its way:
+    // the dump's values and the link stand where nothing newer follows, and
+    // neither the console's older values of that fader nor the dump sent
+    // before the console took the edit revert it.
+    void burstWithADumpALinkAndAnEdit()
+    {
+        linkWindow();
+        const int standing = A::inputParams[9].fader;
+        A::inputParams[9].fader = 0x77; // input 10's fader in the dump
+        const QByteArray dump = hexBytes("F2 00") + A::buildAllDataItems();
+        A::inputParams[9].fader = standing == 0x77 ? 0x10 : standing;
+        QList<QByteArray> burst{hexBytes("01 00 10")};
+        for (int i = 0; i < 100000; ++i) {
+            const int ch = 16 + i % 16; // mutes and pans of inputs 17..32
+            burst << hexBytes(i % 2 ? "02" : "10") + char(ch) + char(i % 2 ? (i / 32) % 2 : (i / 32) % 200);
+            if (i == 25000)
+                burst << dump << hexBytes("FB 02 03"); // inputs 3 and 4 linked
+            if (i == 50000)
+                burst << hexBytes("01 00 11");
+        }
+        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        console->sendBurst(burst);
+        // The edit as the overview's fader sends it, before the window has
+        // taken anything of the burst.
+        A::inputParams[0].fader = 150;
+        const FramePair pair = A::buildCommandPair(CMD_FADER, 0, -1, -1);
+        emit window->CommunicationWrite(pair.ack, pair.frame);
+        QVERIFY(consoleMarker());
+        QTRY_COMPARE(console->value(hexBytes("01 00")), QByteArray(1, char(150)));
+        QVERIFY(consoleMarker());
+        QCOMPARE(A::inputParams[0].fader, 150);
+        for (const QList<QVariant> &a : announced)
+            if (a.at(0).toInt() == MSG_FADER && a.at(1).toInt() == 0)
+                QCOMPARE(a.at(2).toInt(), 150); // never the console's older values
+        QCOMPARE(A::inputParams[9].fader, 0x77);
+        QCOMPARE(A::inputParams[2].linkPartner, 3);
+        QCOMPARE(A::inputParams[3].linkPartner, 2);
+        QCOMPARE(window->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1")->value(), 150);
         QCOMPARE(window->connectedState(), 1);
     }
 };
