@@ -30,6 +30,7 @@
 #include "linkedbench.h"
 #include "protocol.h"
 #include "receivedispatch.h"
+#include "storeonlysink.h"
 #include "consoleplayer.h"
 #include "testcore.h"
 #include "testutil.h"
@@ -38,38 +39,6 @@ namespace {
 
 int floodSeconds = 600;
 int floodRate = 30000;
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// The console's own store takes what it sends and receives as the window
-// would; nothing is shown.
-struct StoreOnly : ReceiveSink {
-    bool linked() const override { return true; }
-    Page pageOnScreen() const override { return OtherPage; }
-    void synchronized(int, int, int, int, int, int, int) override {}
-    void fxModeChanged() override {}
-    void writeStatusAck() override {}
-    void enableWindow() override {}
-    void parseFxModeBlock(int, const QByteArray &, bool) override {}
-    void updateLinkModeMenu(int) override {}
-    void mp3PlayMode(int) override {}
-    void showHomeChannel(int) override {}
-    void reloadHomeEq(int) override {}
-    void reloadSlaveEq(int) override {}
-    void updateHomeLinkState() override {}
-    void updateOverview() override {}
-    void updateOverviewLinkStyle() override {}
-    void copyDone() override {}
-};
 
 // ---- the console's process ----
 
@@ -92,7 +61,7 @@ int runConsole(int seconds, int rate)
     role.dumpItems = AllData::buildAllDataItems();
     role.slaveData = QByteArray(1, '\0');
     zptest::playConsole(console, role);
-    StoreOnly sink;
+    zptest::StoreOnlySink sink; // its store takes what it sends and receives as the window's would
     ReceiveDispatch store(sink);
     // The user's edits, in the order the console takes them.
     QObject::connect(&console, &zptest::ConsoleStandIn::frameArrived, [&store](int, const QByteArray &p) {
@@ -227,13 +196,7 @@ void BM_ConsoleFlood(benchmark::State &state)
         writeIniConfig(userIniPath, "IP", "127.0.0.1");
         writeIniConfig(userIniPath, "PORT", QString::number(port));
         QObject owner;
-        auto *answer = new QTimer(&owner);
-        QObject::connect(answer, &QTimer::timeout, []() {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                if (!box->buttons().isEmpty())
-                    box->buttons().first()->click();
-        });
-        answer->start(20);
+        linkedbench::answerBoxes(&owner);
         auto *w = new MainWindow;
         w->resize(1400, 800);
         w->show();
@@ -268,7 +231,7 @@ void BM_ConsoleFlood(benchmark::State &state)
         });
         double rss[3] = {0, 0, 0};
         const int marks[3] = {60, 300, 600};
-        const double before = residentMb();
+        const double before = linkedbench::residentMb();
         clock.start();
         consoleProcess.write("go\n");
         user.start(1000);
@@ -276,7 +239,7 @@ void BM_ConsoleFlood(benchmark::State &state)
             const qint64 s = clock.elapsed() / 1000;
             for (int i = 0; i < 3; ++i)
                 if (s >= qMin(marks[i], floodSeconds))
-                    rss[i] = rss[i] > 0 ? rss[i] : residentMb();
+                    rss[i] = rss[i] > 0 ? rss[i] : linkedbench::residentMb();
             return !consoleState.isEmpty() || consoleProcess.state() == QProcess::NotRunning;
         });
         user.stop();

@@ -17,17 +17,6 @@
 
 namespace {
 
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 void BM_DumpFlood(benchmark::State &state)
 {
     const int count = int(state.range(0));
@@ -46,7 +35,7 @@ void BM_DumpFlood(benchmark::State &state)
             mostHeld = qMax(mostHeld, link->heldBytes());
         });
         const QByteArray dump = QByteArray("\xF2\x00", 2) + AllData::buildAllDataItems();
-        const double before = residentMb();
+        const double before = linkedbench::residentMb();
         double peak = before;
         QElapsedTimer clock;
         clock.start();
@@ -56,7 +45,7 @@ void BM_DumpFlood(benchmark::State &state)
         linkedbench::processUntil([&] {
             if (sentMs < 0 && console.bytesToSend() == 0)
                 sentMs = clock.elapsed();
-            peak = qMax(peak, residentMb());
+            peak = qMax(peak, linkedbench::residentMb());
             return AllData::inputParams[0].fader == 150;
         });
         const qint64 shownMs = clock.elapsed();
@@ -68,7 +57,7 @@ void BM_DumpFlood(benchmark::State &state)
         state.counters["most_held_kB"] = double(mostHeld) / 1024.0;
         state.counters["rss_before_MB"] = before;
         state.counters["rss_peak_MB"] = peak;
-        state.counters["rss_after_MB"] = residentMb();
+        state.counters["rss_after_MB"] = linkedbench::residentMb();
         state.counters["flood_sent_ms"] = double(sentMs);
         state.counters["fader_after_flood_ms"] = double(shownMs - sentMs);
         linkedbench::closeWindow(w);

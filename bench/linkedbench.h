@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -49,6 +50,30 @@ inline QByteArray statusReport(int tick, bool slave)
     return r;
 }
 
+// The process's resident memory.
+inline double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Answers every message box with its first button, as long as owner lives.
+inline void answerBoxes(QObject *owner)
+{
+    auto *answer = new QTimer(owner);
+    QObject::connect(answer, &QTimer::timeout, []() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (!box->buttons().isEmpty())
+                box->buttons().first()->click();
+    });
+    answer->start(20);
+}
+
 inline void processUntil(const std::function<bool()> &done)
 {
     while (!done())
@@ -69,13 +94,7 @@ inline MainWindow *linkedWindow(zptest::ConsoleStandIn &console, QObject *owner)
     role.slaveData = QByteArray(1, '\0');
     zptest::playConsole(console, role);
 
-    auto *answer = new QTimer(owner);
-    QObject::connect(answer, &QTimer::timeout, []() {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
-    });
-    answer->start(20);
+    answerBoxes(owner);
 
     auto *w = new MainWindow;
     w->setWindowState(Qt::WindowNoState);

@@ -18,6 +18,7 @@
 #include "inputview.h"
 #include "receivedispatch.h"
 #include "recordfill.h"
+#include "storeonlysink.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -42,26 +43,6 @@ struct Records {
     {
         return std::memcmp(in, o.in, sizeof in) == 0 && std::memcmp(out, o.out, sizeof out) == 0;
     }
-};
-
-// A linked main window, as far as the copy message needs one.
-struct Sink : ReceiveSink {
-    bool linked() const override { return true; }
-    Page pageOnScreen() const override { return OtherPage; }
-    void synchronized(int, int, int, int, int, int, int) override {}
-    void fxModeChanged() override {}
-    void writeStatusAck() override {}
-    void enableWindow() override {}
-    void parseFxModeBlock(int, const QByteArray &, bool) override {}
-    void updateLinkModeMenu(int) override {}
-    void mp3PlayMode(int) override {}
-    void showHomeChannel(int) override {}
-    void reloadHomeEq(int) override {}
-    void reloadSlaveEq(int) override {}
-    void updateHomeLinkState() override {}
-    void updateOverview() override {}
-    void updateOverviewLinkStyle() override {}
-    void copyDone() override {}
 };
 
 bool looksChosen(const QPushButton *b)
@@ -336,7 +317,7 @@ private slots:
         QVERIFY(!(byDialog == start));
 
         start.put();
-        Sink sink;
+        zptest::StoreOnlySink sink; // a linked window, as far as the copy message needs one
         ReceiveDispatch dispatch(sink);
         QCOMPARE(dispatch.dispatch(hexBytes("F6 02 03 05 07")), ReceiveDispatch::Handled);
         Records byConsole;
