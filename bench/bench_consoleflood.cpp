@@ -294,6 +294,7 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--console") == 0 && i + 2 < argc) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QCoreApplication app(argc, argv);
+            QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
             return runConsole(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
         }
         if (std::strncmp(argv[i], "--seconds=", 10) == 0)
