@@ -771,9 +771,13 @@ void MainWindow::Actoin_Connect()
     connectNextPort();
 }
 
-// Back to the unlinked look after a disconnect or a lost link.
+// Back to the unlinked look after a disconnect or a lost link. The boxes
+// still waiting are about the old link and never open; a box the caller
+// opens after this (the loss's own) is kept.
 void MainWindow::showUnlinked()
 {
+    waitingBoxTexts.clear();
+    waitingBoxes.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
@@ -832,9 +836,8 @@ void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case COMM_LINK_FAILED:
-        linkSteps->reset();
+        showUnlinked(); // before the box, which outlives the reset
         hideLabel();
-        candidates.reset();
         showBoxOnce(QLabel::tr("联机失败!"), [] {
             QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
         });
@@ -958,6 +961,24 @@ void MainWindow::handleLinkState(const QByteArray &p)
         ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
         return;
     }
+    if (state == 0x7E) {
+        // A loss: the link is reset before its own box opens, and the device
+        // closed once the box is.
+        if (what == 0xF0) {
+            CommunicationCheckout(COMM_LINK_FAILED);
+        } else if (what == 0xF2) {
+            showUnlinked();
+            setEnabled(true);
+            hideLabel();
+            showBoxOnce(QLabel::tr("数据更新异常!"), [] {
+                QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+            });
+            emit commclose();
+        } else {
+            linkFailureReset();
+        }
+        return;
+    }
     if (what == 0xF0 && state == 0x7F) {
         if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
@@ -974,9 +995,6 @@ void MainWindow::handleLinkState(const QByteArray &p)
         connectAction->setText(QLabel::tr("断开"));
         setLabel(QLabel::tr("正在初始化数据，请稍等。"));
         linkSteps->requestDump();
-    } else if (what == 0xF0 && state == 0x7E) {
-        connected = 0;
-        CommunicationCheckout(COMM_LINK_FAILED);
     } else if (what == 0x00) {
         keepAliveTimer->stop();
         if (state == 0x7F) {
@@ -998,16 +1016,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
             setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
         }
         keepAliveTimer->start();
-    } else if (what == 0xF2 && state == 0x7E) {
-        connected = 1;
-        setEnabled(true);
-        hideLabel();
-        showBoxOnce(QLabel::tr("数据更新异常!"), [] {
-            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
-        });
     }
-    if (state == 0x7E)
-        linkFailureReset();
 }
 
 void MainWindow::linkFailureReset()
@@ -1231,7 +1240,6 @@ void MainWindow::linkStepTimedOut()
 {
     connected = 0;
     CommunicationCheckout(COMM_LINK_FAILED);
-    linkFailureReset();
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()

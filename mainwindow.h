@@ -58,7 +58,8 @@ public:
     // Runs open (which shows a message box with this text) unless a box with
     // the same text is showing or waiting: a burst of console messages that
     // each ask for a box opens one, not one inside the other. While another
-    // box is showing, this one waits until it is closed (false returned).
+    // box is showing, this one waits until it is closed (false returned);
+    // a link reset drops the boxes still waiting.
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
