@@ -22,6 +22,7 @@
 #include "communicationexecute.h"
 #include "controlkit.h"
 #include "dca.h"
+#include "elidedlabel.h"
 #include "feedbackdialog.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
@@ -276,17 +277,19 @@ void MainWindow::buildStatusBar()
 
     const QString bordered = QStringLiteral(
         "QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ");
-    auto makeLabel = [this](const QString &style) {
-        auto *l = new QLabel(this);
+    auto makeLabel = [](auto *l, const QString &style) {
         l->setFixedHeight(20);
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(style);
         return l;
     };
-    separatorLabel = makeLabel(bordered);
-    songLabel = makeLabel(bordered);
-    fileCountLabel = makeLabel(bordered);
-    playTimeLabel = makeLabel(QStringLiteral("QLabel{color:rgb(255,255,255);}"));
+    separatorLabel = makeLabel(new QLabel(this), bordered);
+    // The song name comes from the console at any length: cut to the room
+    // the label has, never more than songRoomPx.
+    songLabel = makeLabel(new ElidedLabel(this), bordered);
+    songLabel->setMaximumWidth(songRoomPx);
+    fileCountLabel = makeLabel(new QLabel(this), bordered);
+    playTimeLabel = makeLabel(new QLabel(this), QStringLiteral("QLabel{color:rgb(255,255,255);}"));
     for (QLabel *&s : spacerLabels) {
         s = new QLabel(this);
         s->setFixedHeight(20);
@@ -686,7 +689,7 @@ void MainWindow::Mp3ShowMode(bool on)
 {
     for (QToolButton *b : mp3Buttons)
         b->setVisible(on);
-    for (QLabel *l : {fileCountLabel, playTimeLabel, songLabel, separatorLabel})
+    for (QLabel *l : {fileCountLabel, playTimeLabel, static_cast<QLabel *>(songLabel), separatorLabel})
         l->setVisible(on);
 }
 
@@ -1434,8 +1437,16 @@ void MainWindow::parseStatusTail(QByteArray tail)
     playTimeLabel->setText(time);
     if (m.name == StatusReport::Mp3::NameLengthNegative)
         ZP_LOG() << "song name length " << m.nameLength << " ignored";
-    if (m.name == StatusReport::Mp3::NameRead)
-        songLabel->setText(QLabel::tr("歌曲:") + QString::fromUtf8(m.song) + " ");
+    if (m.name == StatusReport::Mp3::NameRead) {
+        const QString song = QString::fromUtf8(m.song);
+        songLabel->setWholeText(QLabel::tr("歌曲:") + song + " ");
+        songLabel->setToolTip(song);
+    }
+}
+
+QLabel *MainWindow::mp3SongLabel() const
+{
+    return songLabel;
 }
 
 void MainWindow::Mp3CurrentStatus(int state)

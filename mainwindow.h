@@ -27,6 +27,7 @@ class Slavemainview;
 class Slaveselectview;
 class SlaveTitelalllevel;
 class DCA;
+class ElidedLabel;
 class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
@@ -83,7 +84,9 @@ public:
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
-    QLabel *mp3SongLabel() const { return songLabel; }
+    QLabel *mp3SongLabel() const;
+    // The most the song label takes of the status bar.
+    static constexpr int songRoomPx = 400;
     QToolButton *mp3Button(int id) const { return id >= 0 && id < 5 ? mp3Buttons[id] : nullptr; }
     QLabel *slaveIndicator() const { return slaveLabel; }
 
@@ -196,7 +199,7 @@ private:
     QToolButton *mp3Buttons[5] = {};
     QLabel *fileCountLabel = nullptr;
     QLabel *playTimeLabel = nullptr;
-    QLabel *songLabel = nullptr;
+    ElidedLabel *songLabel = nullptr;
     QLabel *separatorLabel = nullptr;
     QLabel *spacerLabels[2] = {};
 
