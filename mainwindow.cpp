@@ -22,6 +22,7 @@
 #include "communicationexecute.h"
 #include "controlkit.h"
 #include "dca.h"
+#include "elidedlabel.h"
 #include "feedbackdialog.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
@@ -276,17 +277,19 @@ void MainWindow::buildStatusBar()
 
     const QString bordered = QStringLiteral(
         "QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ");
-    auto makeLabel = [this](const QString &style) {
-        auto *l = new QLabel(this);
+    auto makeLabel = [](auto *l, const QString &style) {
         l->setFixedHeight(20);
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(style);
         return l;
     };
-    separatorLabel = makeLabel(bordered);
-    songLabel = makeLabel(bordered);
-    fileCountLabel = makeLabel(bordered);
-    playTimeLabel = makeLabel(QStringLiteral("QLabel{color:rgb(255,255,255);}"));
+    separatorLabel = makeLabel(new QLabel(this), bordered);
+    // The song name comes from the console at any length: cut to the room
+    // the label has, never more than songRoomPx.
+    songLabel = makeLabel(new ElidedLabel(this), bordered);
+    songLabel->setMaximumWidth(songRoomPx);
+    fileCountLabel = makeLabel(new QLabel(this), bordered);
+    playTimeLabel = makeLabel(new QLabel(this), QStringLiteral("QLabel{color:rgb(255,255,255);}"));
     for (QLabel *&s : spacerLabels) {
         s = new QLabel(this);
         s->setFixedHeight(20);
@@ -686,7 +689,7 @@ void MainWindow::Mp3ShowMode(bool on)
 {
     for (QToolButton *b : mp3Buttons)
         b->setVisible(on);
-    for (QLabel *l : {fileCountLabel, playTimeLabel, songLabel, separatorLabel})
+    for (QLabel *l : {fileCountLabel, playTimeLabel, static_cast<QLabel *>(songLabel), separatorLabel})
         l->setVisible(on);
 }
 
@@ -775,9 +778,13 @@ void MainWindow::Actoin_Connect()
     connectNextPort();
 }
 
-// Back to the unlinked look after a disconnect or a lost link.
+// Back to the unlinked look after a disconnect or a lost link. The boxes
+// still waiting are about the old link and never open; a box the caller
+// opens after this (the loss's own) is kept.
 void MainWindow::showUnlinked()
 {
+    waitingBoxTexts.clear();
+    waitingBoxes.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
@@ -836,9 +843,8 @@ void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
     case COMM_LINK_FAILED:
-        linkSteps->reset();
+        showUnlinked(); // before the box, which outlives the reset
         hideLabel();
-        candidates.reset();
         showBoxOnce(QLabel::tr("联机失败!"), [] {
             QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
         });
@@ -969,6 +975,24 @@ void MainWindow::handleLinkState(const QByteArray &p)
         ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
         return;
     }
+    if (state == 0x7E) {
+        // A loss: the link is reset before its own box opens, and the device
+        // closed once the box is.
+        if (what == 0xF0) {
+            CommunicationCheckout(COMM_LINK_FAILED);
+        } else if (what == 0xF2) {
+            showUnlinked();
+            setEnabled(true);
+            hideLabel();
+            showBoxOnce(QLabel::tr("数据更新异常!"), [] {
+                QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+            });
+            emit commclose();
+        } else {
+            linkFailureReset();
+        }
+        return;
+    }
     if (what == 0xF0 && state == 0x7F) {
         if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
@@ -985,9 +1009,6 @@ void MainWindow::handleLinkState(const QByteArray &p)
         connectAction->setText(QLabel::tr("断开"));
         setLabel(QLabel::tr("正在初始化数据，请稍等。"));
         linkSteps->requestDump();
-    } else if (what == 0xF0 && state == 0x7E) {
-        connected = 0;
-        CommunicationCheckout(COMM_LINK_FAILED);
     } else if (what == 0x00) {
         keepAliveTimer->stop();
         if (state == 0x7F) {
@@ -1009,16 +1030,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
             setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
         }
         keepAliveTimer->start();
-    } else if (what == 0xF2 && state == 0x7E) {
-        connected = 1;
-        setEnabled(true);
-        hideLabel();
-        showBoxOnce(QLabel::tr("数据更新异常!"), [] {
-            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
-        });
     }
-    if (state == 0x7E)
-        linkFailureReset();
 }
 
 void MainWindow::linkFailureReset()
@@ -1242,7 +1254,6 @@ void MainWindow::linkStepTimedOut()
 {
     connected = 0;
     CommunicationCheckout(COMM_LINK_FAILED);
-    linkFailureReset();
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
@@ -1437,8 +1448,16 @@ void MainWindow::parseStatusTail(QByteArray tail)
     playTimeLabel->setText(time);
     if (m.name == StatusReport::Mp3::NameLengthNegative)
         ZP_LOG() << "song name length " << m.nameLength << " ignored";
-    if (m.name == StatusReport::Mp3::NameRead)
-        songLabel->setText(QLabel::tr("歌曲:") + QString::fromUtf8(m.song) + " ");
+    if (m.name == StatusReport::Mp3::NameRead) {
+        const QString song = QString::fromUtf8(m.song);
+        songLabel->setWholeText(QLabel::tr("歌曲:") + song + " ");
+        songLabel->setToolTip(song);
+    }
+}
+
+QLabel *MainWindow::mp3SongLabel() const
+{
+    return songLabel;
 }
 
 void MainWindow::Mp3CurrentStatus(int state)

@@ -27,6 +27,7 @@ class Slavemainview;
 class Slaveselectview;
 class SlaveTitelalllevel;
 class DCA;
+class ElidedLabel;
 class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
@@ -58,7 +59,8 @@ public:
     // Runs open (which shows a message box with this text) unless a box with
     // the same text is showing or waiting: a burst of console messages that
     // each ask for a box opens one, not one inside the other. While another
-    // box is showing, this one waits until it is closed (false returned).
+    // box is showing, this one waits until it is closed (false returned);
+    // a link reset drops the boxes still waiting.
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
@@ -82,7 +84,9 @@ public:
     // MP3 bar, for tests.
     QLabel *mp3FileCountLabel() const { return fileCountLabel; }
     QLabel *mp3PlayTimeLabel() const { return playTimeLabel; }
-    QLabel *mp3SongLabel() const { return songLabel; }
+    QLabel *mp3SongLabel() const;
+    // The most the song label takes of the status bar.
+    static constexpr int songRoomPx = 400;
     QToolButton *mp3Button(int id) const { return id >= 0 && id < 5 ? mp3Buttons[id] : nullptr; }
     QLabel *slaveIndicator() const { return slaveLabel; }
 
@@ -195,7 +199,7 @@ private:
     QToolButton *mp3Buttons[5] = {};
     QLabel *fileCountLabel = nullptr;
     QLabel *playTimeLabel = nullptr;
-    QLabel *songLabel = nullptr;
+    ElidedLabel *songLabel = nullptr;
     QLabel *separatorLabel = nullptr;
     QLabel *spacerLabels[2] = {};
 

@@ -269,9 +269,11 @@ public:
 
     // Effect engine currentChannel - effChannel1.
     static QByteArray buildFxModeData();
-    static void parseFxModeData(const QByteArray &data);
-    // A new file object opened read-write (created when missing); the caller
-    // owns and closes it. Not open when opening failed.
+    // The bytes of an effect-mode file, read and stored as an import does
+    // (size, both blocks in place) into the engine of currentChannel.
+    static FileResult parseFxModeData(const QByteArray &data);
+    // A new file object opened as an import opens its file: read-only, a
+    // regular file only. The caller owns it; nullptr when it cannot be opened.
     static QFile *openFile(const QString &path);
     // Reads a 91-byte effect-mode file with both blocks in place into
     // fxFileData and stores it into the engine of currentChannel and

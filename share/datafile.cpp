@@ -8,22 +8,30 @@
 
 namespace datafile {
 
+AllData::FileResult openForReading(QFile &file)
+{
+    // Only a regular file: opening a FIFO or a device would block, and its
+    // size says nothing about what it delivers.
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        ZP_LOG() << "not a regular file: " << file.fileName();
+        return AllData::FILE_WRONG_SIZE;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        ZP_LOG() << "cannot open " << file.fileName() << ": " << file.errorString();
+        return AllData::FILE_OPEN_FAILED;
+    }
+    return AllData::FILE_OK;
+}
+
 AllData::FileResult readExact(const QString &path, int size, QByteArray &out, qint64 *fileSize)
 {
     if (fileSize)
         *fileSize = -1;
-    // Only a regular file: opening a FIFO or a device would block, and its
-    // size says nothing about what it delivers.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        ZP_LOG() << "not a regular file: " << path;
-        return AllData::FILE_WRONG_SIZE;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ZP_LOG() << "cannot open " << path << ": " << file.errorString();
-        return AllData::FILE_OPEN_FAILED;
-    }
+    const AllData::FileResult opened = openForReading(file);
+    if (opened != AllData::FILE_OK)
+        return opened;
     const qint64 actual = file.size();
     if (fileSize)
         *fileSize = actual;

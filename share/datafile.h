@@ -6,7 +6,12 @@
 
 #include "alldata.h"
 
+class QFile;
+
 namespace datafile {
+// Opens file (its name set) read-only, a regular file only: opening a FIFO or
+// a device would block. FILE_WRONG_SIZE for any other kind of file.
+AllData::FileResult openForReading(QFile &file);
 // Opens path read-only and reads it only when it holds exactly `size` bytes.
 // The file's size (-1 when it could not be opened) goes to *fileSize.
 AllData::FileResult readExact(const QString &path, int size, QByteArray &out, qint64 *fileSize = nullptr);

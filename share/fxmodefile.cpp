@@ -3,6 +3,7 @@
 #include "alldata.h"
 
 #include <QFile>
+#include <memory>
 
 #include "bytecursor.h"
 #include "datafile.h"
@@ -70,21 +71,40 @@ void storeModeBody(EFF_Param &e, const QByteArray &body)
     readBytes(r, e.modeFxParam);
 }
 
-// Bytes after the head at `at` up to the next block end, or to the end.
-QByteArray bodyAfter(const QByteArray &data, int at, int headSize)
-{
-    const int start = at + headSize;
-    int end = data.indexOf(fxBlockEnd, start);
-    if (end < 0)
-        end = data.size();
-    return data.mid(start, end - start);
-}
-
 bool blocksInPlace(const QByteArray &d)
 {
     return d.size() == AllData::FX_MODE_FILE_SIZE && d.startsWith(fxModeBlockHead)
         && d.mid(MODE_END_AT, 3) == fxBlockEnd && d.mid(EQ_HEAD_AT, 5) == fxEqBlockHead
         && d.mid(EQ_END_AT, 3) == fxBlockEnd;
+}
+
+// The one reader of an effect-mode file's bytes: the exact size, both blocks'
+// heads and tails at their offsets, then the blocks stored into engine e, the
+// engine of channel (nullptr: none). read is what reading the file gave
+// (FILE_OK when the bytes came from elsewhere). A refusal stores nothing and
+// clears fxFileData.
+AllData::FileResult takeFxModeData(EFF_Param *e, int channel, AllData::FileResult read, const QByteArray &data)
+{
+    AllData::FileResult res = e ? read : AllData::FILE_NO_ENGINE;
+    if (res == AllData::FILE_OK && data.size() != AllData::FX_MODE_FILE_SIZE) {
+        ZP_LOG() << "effect-mode data of " << data.size() << " bytes";
+        res = AllData::FILE_WRONG_SIZE;
+    }
+    if (res == AllData::FILE_OK && !blocksInPlace(data)) {
+        ZP_LOG() << "effect-mode file without its blocks in place: " << data.toHex(' ');
+        res = AllData::FILE_BAD_LAYOUT;
+    }
+    if (res != AllData::FILE_OK) {
+        AllData::fxFileData.clear();
+        return res;
+    }
+    // The blocks are where they belong, so they are read there: parameter
+    // bytes that look like a block end do not cut a body short.
+    AllData::fxFileData = data;
+    AllData::fxImportData = data.mid(MODE_BODY_AT, MODE_BODY_SIZE);
+    storeModeBody(*e, AllData::fxImportData);
+    EqBlock::apply(channel, data.mid(EQ_BODY_AT, EQ_BODY_SIZE));
+    return AllData::FILE_OK;
 }
 
 } // namespace
@@ -111,29 +131,15 @@ QByteArray AllData::buildFxModeData()
     return out;
 }
 
-void AllData::parseFxModeData(const QByteArray &data)
+AllData::FileResult AllData::parseFxModeData(const QByteArray &data)
 {
-    EFF_Param *e = currentEngine();
-    if (!e)
-        return;
-    const int modeHead = data.indexOf(fxModeBlockHead);
-    if (modeHead < 0)
-        return;
-    const QByteArray body = bodyAfter(data, modeHead, fxModeBlockHead.size());
-    fxImportData = body;
-    storeModeBody(*e, body);
-    const int eqHead = data.indexOf(fxEqBlockHead);
-    if (eqHead < 0)
-        return;
-    EqBlock::apply(currentChannel, bodyAfter(data, eqHead, fxEqBlockHead.size()));
+    return takeFxModeData(currentEngine(), currentChannel, FILE_OK, data);
 }
 
 QFile *AllData::openFile(const QString &path)
 {
-    auto *file = new QFile(path);
-    if (!file->open(QIODevice::ReadWrite))
-        ZP_LOG() << "cannot open " << path << ": " << file->errorString();
-    return file;
+    std::unique_ptr<QFile> file(new QFile(path));
+    return datafile::openForReading(*file) == FILE_OK ? file.release() : nullptr;
 }
 
 AllData::FileResult AllData::importFxModeFile(const QString &path)
@@ -145,22 +151,8 @@ AllData::FileResult AllData::importFxModeFile(const QString &path, int channel)
 {
     EFF_Param *e = engineOf(channel);
     QByteArray data;
-    FileResult res = e ? datafile::readExact(path, FX_MODE_FILE_SIZE, data) : FILE_NO_ENGINE;
-    if (res == FILE_OK && !blocksInPlace(data)) {
-        ZP_LOG() << "effect-mode file without its blocks in place: " << data.toHex(' ');
-        res = FILE_BAD_LAYOUT;
-    }
-    if (res != FILE_OK) {
-        fxFileData.clear();
-        return res;
-    }
-    // The blocks are where they belong, so they are read there: parameter
-    // bytes that look like a block end do not cut a body short.
-    fxFileData = data;
-    fxImportData = data.mid(MODE_BODY_AT, MODE_BODY_SIZE);
-    storeModeBody(*e, fxImportData);
-    EqBlock::apply(channel, data.mid(EQ_BODY_AT, EQ_BODY_SIZE));
-    return FILE_OK;
+    const FileResult read = e ? datafile::readExact(path, FX_MODE_FILE_SIZE, data) : FILE_NO_ENGINE;
+    return takeFxModeData(e, channel, read, data);
 }
 
 AllData::FileResult AllData::exportFxModeFile(const QString &path)

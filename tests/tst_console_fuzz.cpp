@@ -211,21 +211,18 @@ private slots:
                                 .arg(refreshCost)));
         QVERIFY2(boxes->mostOfOneText() <= 1, "a box was opened inside another of its kind");
 
-        // The same window links for real afterwards.
+        // The same window links for real afterwards. The reset drops the
+        // boxes the messages above left waiting: the one box of the new link
+        // is its own.
         window->CommunicationData(hexBytes("F1 01 7E")); // back to the unlinked state
         QCOMPARE(window->connectedState(), 0);
-        // A box the messages above left waiting (a slave unit that came and
-        // went, say) opens first; the link's own box follows it.
-        QStringList leftWaiting = boxes->seen();
-        leftWaiting << QString::fromUtf8("从机连接已断开!");
         boxes->clear();
         window->Actoin_Connect();
-        QString box = boxes->next();
-        while (box != QString::fromUtf8("数据更新完成!") && leftWaiting.removeOne(box))
-            box = boxes->next();
-        QCOMPARE(box, QString::fromUtf8("数据更新完成!"));
+        QCOMPARE(boxes->next(), QString::fromUtf8("数据更新完成!"));
         QTRY_COMPARE(window->connectedState(), 1);
         QTRY_VERIFY(window->isEnabled());
+        QVERIFY(zptest::runQueuedEvents());
+        QCOMPARE(boxes->seen(), QStringList{QString::fromUtf8("数据更新完成!")});
         QCOMPARE(A::inputParams[3].fader, 150);
 
         // Through the stand-in on the live link, at a pace the window keeps

@@ -136,14 +136,14 @@ private slots:
     void unreadableFilesAreRefused();
     void readOnlyFileImports();
     void blockEndInsideTheParameters();
-    void parserFindsBlocksAnywhere();
-    void parserStaysInsideShortBodies();
     void fifoIsRefusedLikeAWrongSize();
     void noEngineNoFile();
     void importIntoTheGivenEngine();
     void exportReplacesTheWholeFile();
     void failedExportKeepsTheOldFile();
-    void openFileOpensReadWrite();
+    void openFileOpensForReading();
+    void openFileRefuses_data();
+    void openFileRefuses();
     void randomFilesNeverCrash();
 
 private:
@@ -242,6 +242,16 @@ void TestFxModeFile::exportImportRestoresTheEngine()
         if (e != engine)
             QVERIFY(sameEngine(AllData::effParams[e], before.e[e]));
     QCOMPARE(AllData::buildFxModeData(), file);
+
+    // The file's bytes handed to parseFxModeData are stored the same way.
+    const Engines imported;
+    std::memcpy(AllData::effParams, before.e, sizeof before.e);
+    AllData::fxFileData.clear();
+    AllData::fxImportData.clear();
+    QCOMPARE(AllData::parseFxModeData(file), AllData::FILE_OK);
+    QVERIFY(imported.unchanged());
+    QCOMPARE(AllData::fxFileData, file);
+    QCOMPARE(AllData::fxImportData, file.mid(5, 46));
 }
 
 void TestFxModeFile::badFilesAreRefused_data()
@@ -271,28 +281,44 @@ void TestFxModeFile::badFilesAreRefused_data()
     QTest::newRow("eq head id") << damaged(57, 0x04) << badLayout;
     QTest::newRow("eq head last byte") << damaged(58, 0x01) << badLayout;
     QTest::newRow("eq block end") << damaged(90, 0) << badLayout;
+    QTest::newRow("mode head second byte") << damaged(2, 0) << badLayout;
+    QTest::newRow("eq head second byte") << damaged(55, 0) << badLayout;
     QByteArray shifted = good;
     shifted.remove(0, 1);
     shifted.append(char(0));
     QTest::newRow("blocks one byte early") << shifted << badLayout;
+    QTest::newRow("blocks swapped") << good.mid(54, 37) + good.left(54) << badLayout;
+    QTest::newRow("blocks apart") << QByteArray(7, 0x33) + good.mid(54, 37) + QByteArray(3, 0x44) + good.left(54)
+                                  << wrongSize;
     QTest::newRow("zeros") << QByteArray(91, 0) << badLayout;
+    // Blocks with short bodies, with and without their ends.
+    const QByteArray head1 = fromHex("f0f1f20401"), head2 = fromHex("f0f1f20105"), end = fromHex("f2f1f0");
+    QTest::newRow("short bodies") << head1 + fromHex("aabbcc") + end + head2 + fromHex("7f01") << wrongSize;
+    QTest::newRow("short bodies, no ends") << head1 + fromHex("aabbcc") + head2 + fromHex("01") << wrongSize;
+    QTest::newRow("mode head alone") << head1 << wrongSize;
+    QTest::newRow("eq block alone") << head2 + fromHex("0002") << wrongSize;
 }
 
+// Refused by the import and, given the same bytes, by parseFxModeData, with
+// the same outcome: neither stores anything.
 void TestFxModeFile::badFilesAreRefused()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, result);
     fillEngines(400);
     AllData::currentChannel = AllData::effChannel1 + 1;
-    AllData::fxImportData = "previous body";
-    AllData::fxFileData = "previous file";
     const Engines before;
     const QString path = tmpFile("bad.fx");
     QVERIFY(writeRaw(path, file));
-    QCOMPARE(int(AllData::importFxModeFile(path)), result);
-    QVERIFY(before.unchanged());
-    QCOMPARE(AllData::fxImportData, QByteArray("previous body"));
-    QVERIFY(AllData::fxFileData.isEmpty());
+    for (const bool fromFile : {true, false}) {
+        AllData::fxImportData = "previous body";
+        AllData::fxFileData = "previous file";
+        const int res = int(fromFile ? AllData::importFxModeFile(path) : AllData::parseFxModeData(file));
+        QCOMPARE(res, result);
+        QVERIFY(before.unchanged());
+        QCOMPARE(AllData::fxImportData, QByteArray("previous body"));
+        QVERIFY(AllData::fxFileData.isEmpty());
+    }
 }
 
 void TestFxModeFile::unreadableFilesAreRefused()
@@ -336,14 +362,12 @@ void TestFxModeFile::blockEndInsideTheParameters()
     const QByteArray file = AllData::buildFxModeData();
     QCOMPARE(file, referenceFile(exported));
 
-    // The file reader cuts the body at the first block end it finds...
+    // The blocks are checked to be in place and read there: the bytes and
+    // the import take the engine back whole.
     fillEngines(701);
-    AllData::parseFxModeData(file);
-    QCOMPARE(AllData::fxImportData.size(), 5 + 5 + 9 + 6 + 2);
-    QCOMPARE(AllData::fxImportData, file.mid(5, 27));
-
-    // ...while an import, whose blocks are checked to be in place, reads them
-    // there and takes the engine back whole.
+    QCOMPARE(AllData::parseFxModeData(file), AllData::FILE_OK);
+    QCOMPARE(AllData::fxImportData, file.mid(5, 46));
+    QCOMPARE(AllData::buildFxModeData(), file);
     fillEngines(702);
     const QString path = tmpFile("trap.fx");
     QVERIFY(writeRaw(path, file));
@@ -351,73 +375,6 @@ void TestFxModeFile::blockEndInsideTheParameters()
     QCOMPARE(AllData::fxImportData.size(), 46);
     QCOMPARE(AllData::buildFxModeData(), file);
     QVERIFY(std::memcmp(r.reverbDelayParam, trap, 12) == 0);
-}
-
-void TestFxModeFile::parserFindsBlocksAnywhere()
-{
-    AllData::currentChannel = AllData::effChannel1 + 3;
-    fillEngines(800);
-    const QByteArray good = AllData::buildFxModeData();
-
-    // No block-1 head: nothing changes, fxImportData keeps its value.
-    fillEngines(801);
-    AllData::fxImportData = "kept";
-    Engines before;
-    QByteArray noModeHead = good;
-    noModeHead[2] = 0;
-    AllData::parseFxModeData(noModeHead);
-    QVERIFY(before.unchanged());
-    QCOMPARE(AllData::fxImportData, QByteArray("kept"));
-
-    // No block-2 head: block 1 only.
-    QByteArray noEqHead = good;
-    noEqHead[55] = 0;
-    AllData::parseFxModeData(noEqHead);
-    QCOMPARE(AllData::fxImportData, good.mid(5, 46));
-    const EFF_Param &r = AllData::effParams[3];
-    QCOMPARE(r.eqOn, before.e[3].eqOn);
-    QCOMPARE(r.eqFreq[4], before.e[3].eqFreq[4]);
-    AllData::parseFxModeData(good);
-    QCOMPARE(AllData::buildFxModeData(), good);
-
-    // Blocks in another order and place are still found.
-    fillEngines(802);
-    const QByteArray moved = QByteArray(7, 0x33) + good.mid(54, 37) + QByteArray(3, 0x44) + good.left(54);
-    AllData::parseFxModeData(moved);
-    QCOMPARE(AllData::buildFxModeData(), good);
-}
-
-void TestFxModeFile::parserStaysInsideShortBodies()
-{
-    AllData::currentChannel = AllData::effChannel1;
-    fillEngines(900);
-    const Engines before;
-    const EFF_Param &r = AllData::effParams[0];
-    // A block-1 body of three bytes, a block-2 body of two.
-    const QByteArray head1 = fromHex("f0f1f20401"), head2 = fromHex("f0f1f20105"), end = fromHex("f2f1f0");
-    AllData::parseFxModeData(head1 + fromHex("aabbcc") + end + head2 + fromHex("7f01"));
-    QCOMPARE(AllData::fxImportData, fromHex("aabbcc"));
-    QCOMPARE(int(r.modeSelect[0]), 0xAA);
-    QCOMPARE(int(r.modeSelect[2]), 0xCC);
-    QCOMPARE(r.modeSelect[3], before.e[0].modeSelect[3]);
-    QCOMPARE(r.wahWahParam[0], before.e[0].wahWahParam[0]);
-    QCOMPARE(r.eqOn, 0x7F);
-    QCOMPARE(r.lowCutFreq, before.e[0].lowCutFreq); // one byte of two
-    QCOMPARE(r.lowCutType, before.e[0].lowCutType);
-
-    // Without a block end, block 1 runs on to the end, through block 2's head.
-    AllData::parseFxModeData(head1 + fromHex("aabbcc") + head2 + fromHex("01"));
-    QCOMPARE(AllData::fxImportData.size(), 9);
-    QCOMPARE(int(r.modeSelect[4]), 0xF1);
-    QCOMPARE(int(r.wahWahParam[3]), 0x01);
-    QCOMPARE(r.wahWahParam[4], before.e[0].wahWahParam[4]);
-    QCOMPARE(r.eqOn, 0x01);
-
-    AllData::parseFxModeData(head1);
-    QVERIFY(AllData::fxImportData.isEmpty());
-    AllData::parseFxModeData(head2 + fromHex("0002"));
-    QCOMPARE(r.eqOn, 0x01); // no block-1 head: nothing at all
-    AllData::parseFxModeData(QByteArray());
 }
 
 void TestFxModeFile::fifoIsRefusedLikeAWrongSize()
@@ -446,7 +403,7 @@ void TestFxModeFile::noEngineNoFile()
         QCOMPARE(AllData::exportFxModeFile(path), AllData::FILE_NO_ENGINE);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(AllData::importFxModeFile(other), AllData::FILE_NO_ENGINE);
-        AllData::parseFxModeData(readRaw(other));
+        QCOMPARE(AllData::parseFxModeData(readRaw(other)), AllData::FILE_NO_ENGINE);
     }
     QVERIFY(before.unchanged());
     zptest::resetStore(2);
@@ -509,23 +466,54 @@ void TestFxModeFile::failedExportKeepsTheOldFile()
     QCOMPARE(AllData::exportFxModeFile(tmpFile("no/folder/x.fx")), AllData::FILE_OPEN_FAILED);
 }
 
-void TestFxModeFile::openFileOpensReadWrite()
+// openFile opens as an import does: read-only, so a file without write
+// access opens and nothing can change it.
+void TestFxModeFile::openFileOpensForReading()
 {
     const QString path = tmpFile("open.fx");
+    QVERIFY(writeRaw(path, "abc"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     std::unique_ptr<QFile> f(AllData::openFile(path));
     QVERIFY(f);
     QVERIFY(f->isOpen());
-    QCOMPARE(f->openMode() & QIODevice::ReadWrite, QIODevice::ReadWrite);
-    QVERIFY(QFile::exists(path));
-    QCOMPARE(f->write("abc"), qint64(3));
-    f->close();
-    f.reset(AllData::openFile(path));
+    QCOMPARE(f->openMode(), QIODevice::OpenMode(QIODevice::ReadOnly));
     QCOMPARE(f->readAll(), QByteArray("abc"));
-    f->close();
+    f.reset();
+    QCOMPARE(readRaw(path), QByteArray("abc"));
+}
 
-    std::unique_ptr<QFile> bad(AllData::openFile(tmpFile("no/folder/x.fx")));
-    QVERIFY(bad);
-    QVERIFY(!bad->isOpen());
+void TestFxModeFile::openFileRefuses_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("missing folder") << "no folder";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+// What an import cannot open gives no file object, and nothing is created;
+// a FIFO is not opened at all (that would wait for a writer).
+void TestFxModeFile::openFileRefuses()
+{
+    QFETCH(QString, kind);
+    QString path = tmpFile("x.fx");
+    std::unique_ptr<zptest::FifoTrap> fifo;
+    if (kind == "no folder") {
+        path = tmpFile("no/folder/x.fx");
+    } else if (kind == "folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("x.fx"));
+    } else if (kind == "fifo") {
+        fifo.reset(new zptest::FifoTrap(path));
+        QVERIFY(fifo->ok());
+    }
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::unique_ptr<QFile> f(AllData::openFile(path));
+    QVERIFY(!f);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    if (fifo) {
+        QVERIFY(fifo->waitForLooks());
+        QCOMPARE(fifo->readersFreed(), 0);
+    }
 }
 
 void TestFxModeFile::randomFilesNeverCrash()
@@ -565,12 +553,14 @@ void TestFxModeFile::randomFilesNeverCrash()
             for (int k = int(rng.bounded(4)); k > 0; --k)
                 data.replace(int(rng.bounded(86)), 3, rng.bounded(2) ? fromHex("f2f1f0") : fromHex("f0f1f2"));
         }
+        // Most go to parseFxModeData, every eighth to the import: one reader.
+        AllData::FileResult res;
         if (n % 8 != 0) {
-            AllData::parseFxModeData(data);
-            continue;
+            res = AllData::parseFxModeData(data);
+        } else {
+            QVERIFY(writeRaw(path, data));
+            res = AllData::importFxModeFile(path);
         }
-        QVERIFY(writeRaw(path, data));
-        const AllData::FileResult res = AllData::importFxModeFile(path);
         if (!engine) {
             QCOMPARE(res, AllData::FILE_NO_ENGINE);
         } else if (res == AllData::FILE_OK) {

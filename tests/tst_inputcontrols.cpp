@@ -7,12 +7,14 @@
 #include <QStringListModel>
 #include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dlistview.h"
 #include "dslider.h"
+#include "elidedlabel.h"
 #include "itemdelegate.h"
 #include "testcore.h"
 
@@ -92,6 +94,7 @@ private slots:
     void listViewScrollBar();
     void delegateRows();
     void delegateInStyledPopupList();
+    void elidedLabelFollowsItsRoom();
 };
 
 void TestInputControls::sliderWheel_data()
@@ -416,6 +419,53 @@ void TestInputControls::delegateInStyledPopupList()
     }
     const QRect other = view.visualRect(model.index(1));
     QCOMPARE(img.pixelColor(other.left() + 1, other.top() + 1), QColor(Qt::white));
+}
+
+// A label in a row that is made narrower and wider again: what it shows
+// always fits its width, is the whole text when that fits, and the row's
+// minimum width never follows the text.
+void TestInputControls::elidedLabelFollowsItsRoom()
+{
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new ElidedLabel(&row);
+    label->setStyleSheet("QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ");
+    layout->addWidget(label);
+    layout->addStretch();
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    const int leastWithout = row.minimumSizeHint().width();
+
+    const QString whole = QString::fromUtf8("歌曲:") + QString(60, QLatin1Char('a')) + " ";
+    label->setWholeText(whole);
+    QCOMPARE(label->wholeText(), whole);
+    QCOMPARE(row.minimumSizeHint().width(), leastWithout);
+    const QFontMetrics fm(label->font());
+    const int wholeWidth = fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, whole).width();
+    for (const int width : {wholeWidth + 100, wholeWidth / 3, wholeWidth / 2, wholeWidth + 100}) {
+        row.resize(width, row.height());
+        QVERIFY(zptest::runQueuedEvents());
+        const QString shown = label->text();
+        const int room = label->contentsRect().width();
+        QVERIFY2(fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, shown).width() <= room,
+                 qPrintable(QString("at %1 px: \"%2\" in %3 px").arg(width).arg(shown).arg(room)));
+        if (width > wholeWidth) {
+            QCOMPARE(shown, whole);
+        } else {
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1)), qPrintable(shown));
+            QVERIFY(shown.size() > 2); // more than the ellipsis: it takes the room it has
+        }
+        QCOMPARE(label->wholeText(), whole);
+    }
+    // Hidden, it holds the whole text; a text set as on any label is taken whole.
+    label->hide();
+    QCOMPARE(label->text(), whole);
+    label->show();
+    label->setText("short");
+    QVERIFY(zptest::runQueuedEvents());
+    QCOMPARE(label->wholeText(), QString("short"));
+    QCOMPARE(label->text(), QString("short"));
 }
 
 ZP_CONTROLS_TEST_MAIN(TestInputControls)

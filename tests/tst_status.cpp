@@ -32,6 +32,13 @@ QByteArray reportHead(int length)
         out.append(char(i + 1));
     return out;
 }
+// The width a label's one line of text takes, as the label measures it.
+int lineWidth(const QLabel *label)
+{
+    return label->fontMetrics()
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, label->text())
+        .width();
+}
 } // namespace
 
 class TestStatus : public QObject
@@ -172,12 +179,77 @@ private slots:
         window->show();
         window->mp3SongLabel()->setText("old");
         window->parseStatusReport(reportHead(42) + bytes({0}) + section);
+        QVERIFY(zptest::runQueuedEvents()); // laid out: the song label shows what fits
         QCOMPARE(A::mp3ShowMode, 1);
         QVERIFY(window->mp3Button(1)->isVisible());
         QCOMPARE(window->mp3FileCountLabel()->text(), count);
         QCOMPARE(window->mp3PlayTimeLabel()->text(), time);
         QCOMPARE(window->mp3SongLabel()->text(), song);
         QCOMPARE(window->mp3SongLabel()->isVisible(), songShown);
+    }
+
+    // A song name of any length as the console reports it: the window keeps
+    // the minimum size it has with no name, the label shows what fits in its
+    // room with the whole name as its tooltip, and a short name whole.
+    void songNameKeepsTheWindowSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QString("Intro") << true;
+        QTest::newRow("60 Latin letters") << QString(60, QLatin1Char('a')) << false;
+        QTest::newRow("42 Chinese characters") << QString::fromUtf8("一二三四五六七").repeated(6) << false;
+        QTest::newRow("127 wide letters") << QString(127, QLatin1Char('W')) << false;
+    }
+    void songNameKeepsTheWindowSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        open(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Playing, file 1 of 1, 00:01 of 00:02, then the name.
+        auto report = [this](const QString &song) {
+            const QByteArray utf8 = song.toUtf8();
+            window->parseStatusReport(reportHead(64) + bytes({0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 2})
+                                      + char(utf8.size()) + utf8);
+            return zptest::runQueuedEvents(); // the layout has followed
+        };
+        QVERIFY(report(QString()));
+        QLabel *label = window->mp3SongLabel();
+        QVERIFY(label->isVisible());
+        const QSize leastHint = window->minimumSizeHint();
+        const QSize least = window->minimumSize();
+
+        QVERIFY(report(name));
+        QCOMPARE(window->minimumSizeHint(), leastHint);
+        QCOMPARE(window->minimumSize(), least);
+        QCOMPARE(label->toolTip(), name);
+        const QString text = QString::fromUtf8("歌曲:") + name + " ";
+        if (whole) {
+            // As a plain label of the same sheet would show it.
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->sizeHint(), label->QLabel::sizeHint());
+            QCOMPARE(label->width(), label->sizeHint().width());
+            QCOMPARE(label->styleSheet(), window->mp3FileCountLabel()->styleSheet());
+        } else {
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+            QVERIFY(text.startsWith(label->text().chopped(1)));
+            QVERIFY(label->width() <= MainWindow::songRoomPx);
+        }
+        QVERIFY2(lineWidth(label) <= label->contentsRect().width(),
+                 qPrintable(QString("%1 px of text in %2 px").arg(lineWidth(label)).arg(label->contentsRect().width())));
+
+        // At the smallest size and a wider one the text still fits its room.
+        for (const int width : {least.width(), least.width() + 400}) {
+            window->resize(width, window->height());
+            QVERIFY(zptest::runQueuedEvents());
+            QCOMPARE(window->width(), width);
+            QVERIFY2(lineWidth(label) <= label->contentsRect().width(),
+                     qPrintable(QString("at %1 px: %2 px of text in %3 px").arg(width).arg(lineWidth(label))
+                                    .arg(label->contentsRect().width())));
+            if (whole)
+                QCOMPARE(label->text(), text);
+        }
     }
 
     void playerStateIcons()

@@ -1,7 +1,8 @@
 // The linked main window against the console stand-in: long frames in pieces
 // across batches and links, short model replies, the MP3 show flag on its
-// own, and slave data that never comes.
+// own, slave data that never comes, and boxes left waiting by a link reset.
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -182,6 +183,71 @@ private slots:
         console->sendFrame(statusReport(hexBytes("00 00")));
         QTRY_VERIFY(play->isHidden());
         QCOMPARE(A::mp3ShowMode, 0);
+    }
+
+    // A box waits behind the one showing when the link is reset: it never
+    // opens, not then and not on the next link; the box of the loss itself
+    // opens once the one showing is closed.
+    void resetDropsTheBoxesWaiting_data()
+    {
+        QTest::addColumn<QString>("reset");
+        QTest::addColumn<QString>("ownBox");
+        QTest::newRow("port lost") << "portLost" << QString::fromUtf8("USB断开 !");
+        QTest::newRow("time-out") << "timeout" << QString::fromUtf8("通信超时，请检查相应的接口 !");
+        QTest::newRow("link refused") << "F1 F0 7E" << QString::fromUtf8("联机失败!");
+        QTest::newRow("data update failed") << "F1 F2 7E" << QString::fromUtf8("数据更新异常!");
+        QTest::newRow("loss report") << "F1 01 7E" << QString();
+        QTest::newRow("disconnect") << "disconnect" << QString();
+    }
+    void resetDropsTheBoxesWaiting()
+    {
+        QFETCH(QString, reset);
+        QFETCH(QString, ownBox);
+        bench.link.play(zptest::ConsoleLink::roleOf(0));
+        QVERIFY(bench.openWindow(0));
+        linkUp();
+        boxes->clear();
+        boxes->hold(true);
+        // The copy's box shows; the slave unit's loss, reported while it
+        // shows, waits behind it.
+        console->sendFrame(hexBytes("F2 C0"));
+        console->sendFrame(hexBytes("F6 00 01"));
+        console->sendFrame(zptest::ConsoleLink::statusReport());
+        // The steps run from a timer, inside the box, which sits on top of
+        // the test.
+        int stage = 0;
+        QTimer script;
+        connect(&script, &QTimer::timeout, this, [&] {
+            if (stage == 0 && boxes->showing() == 1 && window->isSlaveDataPending()) {
+                stage = 1;
+                if (reset == "portLost")
+                    window->CommunicationCheckout(COMM_PORT_LOST);
+                else if (reset == "timeout")
+                    window->CommunicationCheckout(COMM_TIMEOUT);
+                else if (reset == "disconnect")
+                    window->Actoin_Connect();
+                else
+                    console->sendFrame(hexBytes(reset.toLatin1()));
+            } else if (stage == 1 && window->connectedState() == 0) {
+                stage = 2;
+                boxes->hold(false);
+            }
+        });
+        script.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(stage == 2 && boxes->showing() == 0, 60000);
+        QVERIFY(zptest::runQueuedEvents()); // a box that still waits has opened by now
+        QTRY_COMPARE(boxes->showing(), 0);
+        QStringList expected{QString::fromUtf8("复制完成! ")};
+        if (!ownBox.isEmpty())
+            expected << ownBox;
+        QCOMPARE(boxes->seen().join(" | "), expected.join(" | "));
+
+        // The next link opens its own box only.
+        linkUp();
+        QVERIFY(zptest::runQueuedEvents());
+        QTRY_COMPARE(boxes->showing(), 0);
+        expected << QString::fromUtf8("数据更新完成!");
+        QCOMPARE(boxes->seen().join(" | "), expected.join(" | "));
     }
 
     void slaveDataThatNeverComesGivesTheWindowBack()
