@@ -765,7 +765,7 @@ void MainWindow::Actoin_Connect()
         return;
     }
     setEnabled(false);
-    transportKind = -1;
+    transportKind = TRANSPORT_NONE;
     candidates.start();
     setLabel(QLabel::tr("正在连接，请稍等。"));
     connectNextPort();
@@ -803,12 +803,12 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case INIT_SERIAL_OPEN:
-        transportKind = 0;
+        transportKind = TRANSPORT_SERIAL;
         batch.reset();
         linkSteps->deviceOpened();
         break;
     case INIT_NETWORK_OPEN:
-        transportKind = 1;
+        transportKind = TRANSPORT_NETWORK;
         batch.reset();
         linkSteps->deviceOpened();
         break;
@@ -964,9 +964,9 @@ void MainWindow::handleLinkState(const QByteArray &p)
         candidates.linked();
         linkInitPending = true;
         connected = 1;
-        const QPixmap icon(transportKind == 0 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
-                                              : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
-        if (transportKind >= 0 && !icon.isNull())
+        const QPixmap icon(transportKind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                                             : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+        if (transportKind != TRANSPORT_NONE && !icon.isNull())
             linkIconLabel->setPixmap(icon);
         mp3State = -1;
         linkIconLabel->show();
@@ -1020,7 +1020,7 @@ void MainWindow::linkFailureReset()
 bool MainWindow::handleBatchPiece(const QByteArray &p)
 {
     qDebug().noquote() << "到分批处的数据：" << p.toHex(' ');
-    if (transportKind != 0)
+    if (transportKind != TRANSPORT_SERIAL)
         return true;
     QByteArray whole;
     switch (batch.take(p, whole)) {

@@ -152,6 +152,13 @@ enum DataBlock {
     DATA_AUTO_MIX_GROUP = 0xF8
 };
 
+// Second byte of MSG_IDENTIFY messages: the console's model reply (F7 14
+// model) and the program's interface reply (F7 0C interface).
+enum IdentifyCode {
+    IDENTIFY_INTERFACE = 0x0C,
+    IDENTIFY_MODEL = 0x14
+};
+
 // Sub-codes of the auto-mixer messages.
 enum AutoMixCode {
     AUTOMIX_ASSIGN = 0xA0,

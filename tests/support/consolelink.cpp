@@ -45,7 +45,7 @@ bool linkThroughSlots(MainWindow *window, bool serial)
     window->CommInitStatus(serial ? INIT_SERIAL_OPEN : INIT_NETWORK_OPEN);
     window->CommunicationData(hexBytes("F7 14") + QByteArray(1, modelIds[qBound(0, AllData::mixerModel, 2)]));
     window->CommunicationData(hexBytes("F1 F0 7F"));
-    return window->connectedState() == 1 && window->transportInUse() == (serial ? 0 : 1);
+    return window->connectedState() == 1 && window->transportInUse() == (serial ? TRANSPORT_SERIAL : TRANSPORT_NETWORK);
 }
 
 void answerActiveBox()
@@ -237,7 +237,7 @@ bool ConsoleLink::fail(const char *what, const char *step) const
     qWarning("%s: %s (linked %d, link-up step %d, wire %d, batch pieces %d with %d bytes, held %d payloads, "
              "slave data pending %d, enabled %d, boxes up %d; since the wire went in the console read %lld bytes, "
              "%d frames, %d bytes wait unparsed; last frames in: %s; boxes seen: %s)",
-             what, step, w->connectedState(), int(w->linkUpSteps().step()), w->transportInUse(),
+             what, step, w->connectedState(), int(w->linkUpSteps().step()), int(w->transportInUse()),
              w->batchPieces().piecesTaken(), w->batchPieces().bufferedBytes(), transport->heldResponses(),
              int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
              m_console->bytesReceived() - m_bytesAtPlug, m_console->frameCount() - m_framesAtPlug,
