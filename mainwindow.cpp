@@ -164,7 +164,7 @@ MainWindow::MainWindow(QWidget *parent)
     keepAliveTimer->setInterval(keepAliveMs);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
     linkSteps = std::make_unique<LinkUp>(
-        [this](int kind, int channel, int type, int extra) { sendCommand(kind, channel, type, extra); },
+        [this](int kind, int channel, int type, int extra) { return sendCommand(kind, channel, type, extra); },
         [this](LinkUp::Step) { linkStepTimedOut(); }, [this] { slaveDataTimedOut(); });
 
     loadNetworkSettings();
@@ -625,7 +625,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     skipCloseConfirm = false;
     if (communication::CommunicationExecute::getInstance()->deviceState() == 0) {
-        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        sendCommand(CMD_SYSTEM, MSG_LINK, LINK_RELEASE);
         emit commclose();
     }
     event->accept();
@@ -727,16 +727,17 @@ void MainWindow::connectTransport()
     });
 }
 
-void MainWindow::sendCommand(int kind, int channel, int type, int extra)
+QByteArray MainWindow::sendCommand(int kind, int channel, int type, int extra)
 {
     const FramePair pair = AllData::buildCommandPair(kind, channel, type, extra);
     if (!pair.frame.isEmpty())
         emit CommunicationWrite(pair.ack, pair.frame);
+    return pair.frame;
 }
 
 void MainWindow::writeStatusAck()
 {
-    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, 0xF5, 0x7F, -1));
+    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
 }
 
 bool MainWindow::isShown(QWidget *page) const
@@ -754,7 +755,7 @@ void MainWindow::Actoin_Connect()
     ZP_LOG() << "连接状态：" << connected;
     if (connected != 0) {
         keepAliveTimer->stop();
-        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        sendCommand(CMD_SYSTEM, MSG_LINK, LINK_RELEASE);
         showUnlinked();
         emit commclose();
         if (slavePageShown()) {
@@ -889,7 +890,7 @@ int MainWindow::keepAliveInterval() const
 void MainWindow::timeDetectionConnStatus()
 {
     if (connected != 0)
-        sendCommand(CMD_POLL, 0xFA);
+        sendCommand(CMD_POLL, MSG_POLL);
 }
 
 // ---- received messages: link and system ----
@@ -900,7 +901,7 @@ void MainWindow::CommunicationData(QByteArray payload)
     ZP_LOG() << "结束处理数据" << payload.toHex(' ');
     if (keepAliveTimer->isActive())
         keepAliveTimer->stop();
-    if (payload.size() < 2 || quint8(payload[1]) != 0xF5)
+    if (payload.size() < 2 || quint8(payload[1]) != DATA_STATUS)
         ZP_LOG() << "上传的数据：" << payload.toHex(' ');
     if (payload.isEmpty())
         return;
@@ -916,7 +917,7 @@ void MainWindow::CommunicationData(QByteArray payload)
         handleLinkState(payload);
         break;
     case MSG_REQUEST:
-        if (payload.size() >= 2 && quint8(payload[1]) == 0xF7)
+        if (payload.size() >= 2 && quint8(payload[1]) == MSG_IDENTIFY)
             sendCommand(CMD_IDENTIFY_REPLY, transportKind);
         break;
     case MSG_BATCH:
@@ -954,51 +955,20 @@ void MainWindow::handleLinkState(const QByteArray &p)
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
-    if (what == 0xF0 && !linkSteps->linkAsked()) {
+    if (what == MSG_LINK && !linkSteps->linkAsked()) {
         ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
         return;
     }
-    if (what == 0xF0 && state == 0x7F) {
+    if (what == MSG_LINK && state == LINK_STATE_OK) {
         if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
             return;
-        candidates.linked();
-        linkInitPending = true;
-        connected = 1;
-        const QPixmap icon(transportKind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
-                                                             : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
-        if (transportKind != TRANSPORT_NONE && !icon.isNull())
-            linkIconLabel->setPixmap(icon);
-        mp3State = -1;
-        linkIconLabel->show();
-        setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
-        connectAction->setText(QLabel::tr("断开"));
-        setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-        linkSteps->requestDump();
-    } else if (what == 0xF0 && state == 0x7E) {
+        acceptLink();
+    } else if (what == MSG_LINK && state == LINK_STATE_LOST) {
         connected = 0;
         CommunicationCheckout(COMM_LINK_FAILED);
-    } else if (what == 0x00) {
-        keepAliveTimer->stop();
-        if (state == 0x7F) {
-            if (AllData::sceneFileData.isEmpty()) {
-                setEnabled(true);
-                hideLabel();
-                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-                sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
-            } else {
-                // The console took over a scene the program sent: no dump needed.
-                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-                AllData::sceneFileData.clear();
-                DataInit();
-                hideLabel();
-                setEnabled(true);
-            }
-        } else if (state == 0x00) {
-            linkSteps->consoleBusy();
-            setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
-        }
-        keepAliveTimer->start();
-    } else if (what == 0xF2 && state == 0x7E) {
+    } else if (what == LINK_TOPIC_DSP) {
+        handleDspState(state);
+    } else if (what == MSG_DATA && state == LINK_STATE_LOST) {
         connected = 1;
         setEnabled(true);
         hideLabel();
@@ -1006,8 +976,50 @@ void MainWindow::handleLinkState(const QByteArray &p)
             QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
         });
     }
-    if (state == 0x7E)
+    if (state == LINK_STATE_LOST)
         linkFailureReset();
+}
+
+void MainWindow::acceptLink()
+{
+    candidates.linked();
+    linkInitPending = true;
+    connected = 1;
+    const QPixmap icon(transportKind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                                         : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+    if (transportKind != TRANSPORT_NONE && !icon.isNull())
+        linkIconLabel->setPixmap(icon);
+    mp3State = -1;
+    linkIconLabel->show();
+    setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
+    connectAction->setText(QLabel::tr("断开"));
+    setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+    linkSteps->requestDump();
+}
+
+// The console's DSP initialising (F1 00 00) or ready (F1 00 7F).
+void MainWindow::handleDspState(quint8 state)
+{
+    keepAliveTimer->stop();
+    if (state == LINK_STATE_OK) {
+        if (AllData::sceneFileData.isEmpty()) {
+            setEnabled(true);
+            hideLabel();
+            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+            sendCommand(CMD_SYSTEM, MSG_DATA, MSG_REQUEST, DATA_DUMP);
+        } else {
+            // The console took over a scene the program sent: no dump needed.
+            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+            AllData::sceneFileData.clear();
+            DataInit();
+            hideLabel();
+            setEnabled(true);
+        }
+    } else if (state == LINK_STATE_BUSY) {
+        linkSteps->consoleBusy();
+        setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
+    }
+    keepAliveTimer->start();
 }
 
 void MainWindow::linkFailureReset()

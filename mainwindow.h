@@ -151,10 +151,13 @@ private:
     void initSlaveDefaults();
     void connectPages();
     void connectTransport();
-    void sendCommand(int kind, int channel, int type = -1, int extra = -1);
+    // Builds and writes a frame; returns it (empty when none was built).
+    QByteArray sendCommand(int kind, int channel, int type = -1, int extra = -1);
     void showUnlinked();
     void linkFailureReset();
     void handleLinkState(const QByteArray &p);
+    void acceptLink();
+    void handleDspState(quint8 state);
     bool handleBatchPiece(const QByteArray &p);
     void slaveDataTimedOut();
     void linkStepTimedOut();

@@ -33,7 +33,8 @@ public:
     // within a second on either wire.
     static constexpr int SlaveDataTimeoutMs = 5000;
 
-    using Send = std::function<void(int kind, int channel, int type, int extra)>;
+    // Builds and writes a frame; returns it (empty when none was built).
+    using Send = std::function<QByteArray(int kind, int channel, int type, int extra)>;
 
     // timedOut runs when the answer of the identify, link or dump step does
     // not come; slaveDataTimedOut when the slave data does not.
@@ -75,14 +76,18 @@ public:
     void setDumpTimeout(int ms) { m_dumpMs = ms; }
     void setSlaveDataTimeout(int ms) { m_slaveDataMs = ms; }
     int slaveDataTimeout() const { return m_slaveDataMs; }
+    // The answer of the step's request is waited for.
     bool waiting() const { return m_answerTimer.isActive(); }
 
 private:
     void enter(Step s);
+    // Enters the step and sends its request, whose acknowledgement starts the wait.
+    void ask(Step s, int channel, int type, int extra);
 
     Send m_send;
     std::function<void(Step)> m_timedOut;
     Step m_step = Idle;
+    QByteArray m_asked; // payload of the step's request
     QTimer m_answerTimer;
     QTimer m_slaveTimer;
     int m_modelReplyMs = ModelReplyTimeoutMs;
