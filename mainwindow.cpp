@@ -787,6 +787,7 @@ void MainWindow::showUnlinked()
     mainView->hideAllExpand();
     slaveLabel->hide();
     linkIconLabel->hide();
+    hideLabel(); // what the window waited for ended with the link
     Mp3ShowMode(false);
     resetMeters();
 }
@@ -997,16 +998,18 @@ void MainWindow::acceptLink()
     linkSteps->requestDump();
 }
 
-// The console's DSP initialising (F1 00 00) or ready (F1 00 7F).
+// The console's DSP initialising (F1 00 00) or ready (F1 00 7F), while the
+// link is up or being loaded: each has its wait in the link-up steps.
 void MainWindow::handleDspState(quint8 state)
 {
     keepAliveTimer->stop();
     if (state == LINK_STATE_OK) {
+        linkSteps->consoleReady();
         if (AllData::sceneFileData.isEmpty()) {
             setEnabled(true);
             hideLabel();
             setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-            sendCommand(CMD_SYSTEM, MSG_DATA, MSG_REQUEST, DATA_DUMP);
+            linkSteps->requestDump();
         } else {
             // The console took over a scene the program sent: no dump needed.
             setLabel(QLabel::tr("正在初始化数据，请稍等。"));
@@ -1237,8 +1240,10 @@ void MainWindow::slaveDataTimedOut()
     keepAliveTimer->start();
 }
 
-// A link-up request acknowledged and never answered: the attempt ends as a
-// refused link does, and the next Connect starts afresh.
+// A request of the link-up steps acknowledged and never answered (also the
+// dump a standing link's "data ready" asks for), or the DSP's initialisation
+// that does not end: the link ends as a refused link does, and the next
+// Connect starts afresh.
 void MainWindow::linkStepTimedOut()
 {
     connected = 0;

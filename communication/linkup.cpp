@@ -26,6 +26,12 @@ LinkUp::LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void
         if (m_timedOut)
             m_timedOut(s);
     });
+    m_dspTimer.setSingleShot(true);
+    QObject::connect(&m_dspTimer, &QTimer::timeout, [this] {
+        ZP_LOG() << "the DSP did not get ready within " << m_dspInitMs << " ms, link given up";
+        if (m_timedOut)
+            m_timedOut(m_step);
+    });
     m_slaveTimer.setSingleShot(true);
     QObject::connect(&m_slaveTimer, &QTimer::timeout, [this, slaveDataTimedOut] {
         ZP_LOG() << "no slave data within " << m_slaveDataMs << " ms";
@@ -49,6 +55,7 @@ void LinkUp::ask(Step s, int channel, int type, int extra)
 
 void LinkUp::deviceOpened()
 {
+    m_dspTimer.stop();
     m_slaveTimer.stop();
     ask(Identifying, MSG_IDENTIFY, MSG_REQUEST, -1);
 }
@@ -74,17 +81,27 @@ LinkUp::Reply LinkUp::modelReply(const QByteArray &payload)
 
 void LinkUp::requestDump()
 {
+    m_dspTimer.stop();
     ask(Loading, MSG_DATA, MSG_REQUEST, DATA_DUMP);
 }
 
 void LinkUp::consoleBusy()
 {
-    if (m_step == Loading)
-        m_answerTimer.stop();
+    if (m_step < Loading)
+        return;
+    m_answerTimer.stop();
+    if (!m_dspTimer.isActive())
+        m_dspTimer.start(m_dspInitMs);
+}
+
+void LinkUp::consoleReady()
+{
+    m_dspTimer.stop();
 }
 
 void LinkUp::dumpTaken()
 {
+    m_dspTimer.stop();
     if (m_step == Loading)
         enter(Linked);
 }
@@ -109,12 +126,13 @@ void LinkUp::acknowledged(const QByteArray &frame)
         m_answerTimer.start(m_modelReplyMs);
     else if (m_step == Linking)
         m_answerTimer.start(m_linkStateMs);
-    else if (m_step == Loading)
+    else if (m_step == Loading && !m_dspTimer.isActive()) // the dump follows the DSP's "ready"
         m_answerTimer.start(m_dumpMs);
 }
 
 void LinkUp::reset()
 {
     enter(Idle);
+    m_dspTimer.stop();
     m_slaveTimer.stop();
 }

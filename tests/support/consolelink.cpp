@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -37,6 +38,15 @@ int countPayload(const ConsoleStandIn &console, const QByteArray &prefix)
 bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix)
 {
     return countPayload(console, prefix) > 0;
+}
+
+int requestCount(const ConsoleStandIn &console, const QByteArray &payload)
+{
+    QSet<int> sequences;
+    for (const ConsoleStandIn::Arrival &a : console.arrivals())
+        if (a.good && a.payload == payload)
+            sequences << a.sequence;
+    return sequences.size();
 }
 
 bool linkThroughSlots(MainWindow *window, bool serial)
