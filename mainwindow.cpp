@@ -950,35 +950,45 @@ void MainWindow::CommunicationData(QByteArray payload)
         keepAliveTimer->start();
 }
 
+// A link state (F1, what it is about, the state). The link's own (F1 F0 ..)
+// counts once a link was asked for; a loss report (F1 .. 7E) ends the link
+// at any step; any other counts once the console accepted the link.
 void MainWindow::handleLinkState(const QByteArray &p)
 {
     if (p.size() < 3)
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
-    if (what == MSG_LINK && !linkSteps->linkAsked()) {
-        ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+    if (what == MSG_LINK) {
+        if (!linkSteps->linkAsked()) {
+            ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+        } else if (state == LINK_STATE_OK) {
+            if (linkSteps->acceptanceAwaited()) // not the same acceptance again: the link stands
+                acceptLink();
+        } else if (state == LINK_STATE_LOST) {
+            connected = 0;
+            CommunicationCheckout(COMM_LINK_FAILED);
+            linkFailureReset();
+        }
         return;
     }
-    if (what == MSG_LINK && state == LINK_STATE_OK) {
-        if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
-            return;
-        acceptLink();
-    } else if (what == MSG_LINK && state == LINK_STATE_LOST) {
-        connected = 0;
-        CommunicationCheckout(COMM_LINK_FAILED);
-    } else if (what == LINK_TOPIC_DSP) {
-        handleDspState(state);
-    } else if (what == MSG_DATA && state == LINK_STATE_LOST) {
-        connected = 1;
-        setEnabled(true);
-        hideLabel();
-        showBoxOnce(QLabel::tr("数据更新异常!"), [] {
-            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
-        });
-    }
-    if (state == LINK_STATE_LOST)
+    if (state == LINK_STATE_LOST) {
+        // Reset before the box opens: while it shows, nothing the console
+        // sends reaches the store.
         linkFailureReset();
+        setEnabled(true);
+        if (what == MSG_DATA)
+            showBoxOnce(QLabel::tr("数据更新异常!"), [] {
+                QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+            });
+        return;
+    }
+    if (!linkSteps->accepted()) {
+        ZP_LOG() << "link state " << p.toHex(' ') << " before the link was accepted, ignored";
+        return;
+    }
+    if (what == LINK_TOPIC_DSP)
+        handleDspState(state);
 }
 
 void MainWindow::acceptLink()
