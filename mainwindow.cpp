@@ -165,7 +165,7 @@ MainWindow::MainWindow(QWidget *parent)
     keepAliveTimer->setInterval(keepAliveMs);
     connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
     linkSteps = std::make_unique<LinkUp>(
-        [this](int kind, int channel, int type, int extra) { sendCommand(kind, channel, type, extra); },
+        [this](int kind, int channel, int type, int extra) { return sendCommand(kind, channel, type, extra); },
         [this](LinkUp::Step) { linkStepTimedOut(); }, [this] { slaveDataTimedOut(); });
 
     loadNetworkSettings();
@@ -628,7 +628,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     skipCloseConfirm = false;
     if (communication::CommunicationExecute::getInstance()->deviceState() == 0) {
-        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        sendCommand(CMD_SYSTEM, MSG_LINK, LINK_RELEASE);
         emit commclose();
     }
     event->accept();
@@ -734,16 +734,17 @@ void MainWindow::connectTransport()
     });
 }
 
-void MainWindow::sendCommand(int kind, int channel, int type, int extra)
+QByteArray MainWindow::sendCommand(int kind, int channel, int type, int extra)
 {
     const FramePair pair = AllData::buildCommandPair(kind, channel, type, extra);
     if (!pair.frame.isEmpty())
         emit CommunicationWrite(pair.ack, pair.frame);
+    return pair.frame;
 }
 
 void MainWindow::writeStatusAck()
 {
-    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, 0xF5, 0x7F, -1));
+    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
 }
 
 bool MainWindow::isShown(QWidget *page) const
@@ -761,7 +762,7 @@ void MainWindow::Actoin_Connect()
     ZP_LOG() << "连接状态：" << connected;
     if (connected != 0) {
         keepAliveTimer->stop();
-        sendCommand(CMD_SYSTEM, 0xF0, 0);
+        sendCommand(CMD_SYSTEM, MSG_LINK, LINK_RELEASE);
         showUnlinked();
         emit commclose();
         if (slavePageShown()) {
@@ -772,7 +773,7 @@ void MainWindow::Actoin_Connect()
         return;
     }
     setEnabled(false);
-    transportKind = -1;
+    transportKind = TRANSPORT_NONE;
     candidates.start();
     setLabel(QLabel::tr("正在连接，请稍等。"));
     connectNextPort();
@@ -797,6 +798,7 @@ void MainWindow::showUnlinked()
     mainView->hideAllExpand();
     slaveLabel->hide();
     linkIconLabel->hide();
+    hideLabel(); // what the window waited for ended with the link
     Mp3ShowMode(false);
     resetMeters();
 }
@@ -814,12 +816,12 @@ void MainWindow::CommInitStatus(int status)
 {
     switch (status) {
     case INIT_SERIAL_OPEN:
-        transportKind = 0;
+        transportKind = TRANSPORT_SERIAL;
         batch.reset();
         linkSteps->deviceOpened();
         break;
     case INIT_NETWORK_OPEN:
-        transportKind = 1;
+        transportKind = TRANSPORT_NETWORK;
         batch.reset();
         linkSteps->deviceOpened();
         break;
@@ -899,7 +901,7 @@ int MainWindow::keepAliveInterval() const
 void MainWindow::timeDetectionConnStatus()
 {
     if (connected != 0)
-        sendCommand(CMD_POLL, 0xFA);
+        sendCommand(CMD_POLL, MSG_POLL);
 }
 
 // ---- received messages: link and system ----
@@ -917,7 +919,7 @@ void MainWindow::CommunicationData(QByteArray payload)
         keepAliveTimer->start();
         return;
     }
-    if (payload.size() < 2 || quint8(payload[1]) != 0xF5)
+    if (payload.size() < 2 || quint8(payload[1]) != DATA_STATUS)
         ZP_LOG() << "上传的数据：" << payload.toHex(' ');
     if (payload.isEmpty())
         return;
@@ -933,7 +935,7 @@ void MainWindow::CommunicationData(QByteArray payload)
         handleLinkState(payload);
         break;
     case MSG_REQUEST:
-        if (payload.size() >= 2 && quint8(payload[1]) == 0xF7)
+        if (payload.size() >= 2 && quint8(payload[1]) == MSG_IDENTIFY)
             sendCommand(CMD_IDENTIFY_REPLY, transportKind);
         break;
     case MSG_BATCH:
@@ -965,72 +967,88 @@ void MainWindow::CommunicationData(QByteArray payload)
         keepAliveTimer->start();
 }
 
+// A link state (F1, what it is about, the state). The link's own (F1 F0 ..)
+// counts once a link was asked for; a loss report (F1 .. 7E) ends the link
+// at any step; any other counts once the console accepted the link.
 void MainWindow::handleLinkState(const QByteArray &p)
 {
     if (p.size() < 3)
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
-    if (what == 0xF0 && !linkSteps->linkAsked()) {
-        ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+    if (what == MSG_LINK) {
+        if (!linkSteps->linkAsked()) {
+            ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
+        } else if (state == LINK_STATE_OK) {
+            if (linkSteps->acceptanceAwaited()) // not the same acceptance again: the link stands
+                acceptLink();
+        } else if (state == LINK_STATE_LOST) {
+            connected = 0;
+            CommunicationCheckout(COMM_LINK_FAILED); // resets the link before its box
+        }
         return;
     }
-    if (state == 0x7E) {
-        // A loss: the link is reset before its own box opens, and the device
-        // closed once the box is.
-        if (what == 0xF0) {
-            CommunicationCheckout(COMM_LINK_FAILED);
-        } else if (what == 0xF2) {
-            showUnlinked();
-            setEnabled(true);
-            hideLabel();
+    if (state == LINK_STATE_LOST) {
+        // Reset before the box opens: while it shows, nothing the console
+        // sends reaches the store.
+        linkFailureReset();
+        setEnabled(true);
+        if (what == MSG_DATA)
             showBoxOnce(QLabel::tr("数据更新异常!"), [] {
                 QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
             });
-            emit commclose();
-        } else {
-            linkFailureReset();
-        }
         return;
     }
-    if (what == 0xF0 && state == 0x7F) {
-        if (!linkSteps->acceptanceAwaited()) // the same acceptance again: the link stands
-            return;
-        candidates.linked();
-        linkInitPending = true;
-        connected = 1;
-        const QPixmap icon(transportKind == 0 ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
-                                              : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
-        if (transportKind >= 0 && !icon.isNull())
-            linkIconLabel->setPixmap(icon);
-        mp3State = -1;
-        linkIconLabel->show();
-        setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
-        connectAction->setText(QLabel::tr("断开"));
-        setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-        linkSteps->requestDump();
-    } else if (what == 0x00) {
-        keepAliveTimer->stop();
-        if (state == 0x7F) {
-            if (AllData::sceneFileData.isEmpty()) {
-                setEnabled(true);
-                hideLabel();
-                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-                sendCommand(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
-            } else {
-                // The console took over a scene the program sent: no dump needed.
-                setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-                AllData::sceneFileData.clear();
-                DataInit();
-                hideLabel();
-                setEnabled(true);
-            }
-        } else if (state == 0x00) {
-            linkSteps->consoleBusy();
-            setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
-        }
-        keepAliveTimer->start();
+    if (!linkSteps->accepted()) {
+        ZP_LOG() << "link state " << p.toHex(' ') << " before the link was accepted, ignored";
+        return;
     }
+    if (what == LINK_TOPIC_DSP)
+        handleDspState(state);
+}
+
+void MainWindow::acceptLink()
+{
+    candidates.linked();
+    linkInitPending = true;
+    connected = 1;
+    const QPixmap icon(transportKind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                                         : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+    if (transportKind != TRANSPORT_NONE && !icon.isNull())
+        linkIconLabel->setPixmap(icon);
+    mp3State = -1;
+    linkIconLabel->show();
+    setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
+    connectAction->setText(QLabel::tr("断开"));
+    setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+    linkSteps->requestDump();
+}
+
+// The console's DSP initialising (F1 00 00) or ready (F1 00 7F), while the
+// link is up or being loaded: each has its wait in the link-up steps.
+void MainWindow::handleDspState(quint8 state)
+{
+    keepAliveTimer->stop();
+    if (state == LINK_STATE_OK) {
+        linkSteps->consoleReady();
+        if (AllData::sceneFileData.isEmpty()) {
+            setEnabled(true);
+            hideLabel();
+            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+            linkSteps->requestDump();
+        } else {
+            // The console took over a scene the program sent: no dump needed.
+            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+            AllData::sceneFileData.clear();
+            DataInit();
+            hideLabel();
+            setEnabled(true);
+        }
+    } else if (state == LINK_STATE_BUSY) {
+        linkSteps->consoleBusy();
+        setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
+    }
+    keepAliveTimer->start();
 }
 
 void MainWindow::linkFailureReset()
@@ -1043,7 +1061,7 @@ void MainWindow::linkFailureReset()
 bool MainWindow::handleBatchPiece(const QByteArray &p)
 {
     qDebug().noquote() << "到分批处的数据：" << p.toHex(' ');
-    if (transportKind != 0)
+    if (transportKind != TRANSPORT_SERIAL)
         return true;
     QByteArray whole;
     switch (batch.take(p, whole)) {
@@ -1248,8 +1266,10 @@ void MainWindow::slaveDataTimedOut()
     keepAliveTimer->start();
 }
 
-// A link-up request acknowledged and never answered: the attempt ends as a
-// refused link does, and the next Connect starts afresh.
+// A request of the link-up steps acknowledged and never answered (also the
+// dump a standing link's "data ready" asks for), or the DSP's initialisation
+// that does not end: the link ends as a refused link does, and the next
+// Connect starts afresh.
 void MainWindow::linkStepTimedOut()
 {
     connected = 0;

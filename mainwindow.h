@@ -10,6 +10,7 @@
 
 #include "batchassembly.h"
 #include "linkcandidates.h"
+#include "linkstatus.h"
 
 class QAction;
 class QActionGroup;
@@ -70,8 +71,8 @@ public:
     LinkCandidates &linkCandidates() { return candidates; }
     // 1 while the console link is up.
     int connectedState() const { return connected; }
-    // The device last opened: -1 none, 0 serial, 1 network.
-    int transportInUse() const { return transportKind; }
+    // The kind of device last opened.
+    TransportKind transportInUse() const { return transportKind; }
     // The slave unit's data is asked for on the next entry into a slave page.
     bool isSlaveDataPending() const { return slaveDataPending; }
     // Silence from the console after which a poll goes out; a setting
@@ -154,10 +155,13 @@ private:
     void initSlaveDefaults();
     void connectPages();
     void connectTransport();
-    void sendCommand(int kind, int channel, int type = -1, int extra = -1);
+    // Builds and writes a frame; returns it (empty when none was built).
+    QByteArray sendCommand(int kind, int channel, int type = -1, int extra = -1);
     void showUnlinked();
     void linkFailureReset();
     void handleLinkState(const QByteArray &p);
+    void acceptLink();
+    void handleDspState(quint8 state);
     bool handleBatchPiece(const QByteArray &p);
     void slaveDataTimedOut();
     void linkStepTimedOut();
@@ -227,7 +231,7 @@ private:
     // Link state (connection management and receive side).
     LinkCandidates candidates;
     int connected = 0;
-    int transportKind = -1;
+    TransportKind transportKind = TRANSPORT_NONE;
     bool skipCloseConfirm = false;
     bool linkInitPending = false;
     bool slaveDataPending = true;

@@ -56,7 +56,7 @@ CommDevice::~CommDevice()
     delete device;
 }
 
-void CommDevice::setDevice(int k, QIODevice *d)
+void CommDevice::setDevice(TransportKind k, QIODevice *d)
 {
     kind = k;
     device = d;
@@ -64,10 +64,10 @@ void CommDevice::setDevice(int k, QIODevice *d)
 
 void CommDevice::close()
 {
-    if (!device || (kind != 0 && kind != 1))
+    if (!device || (kind != TRANSPORT_SERIAL && kind != TRANSPORT_NETWORK))
         return;
     QObject::disconnect(device, nullptr, nullptr, nullptr);
-    if (kind == 0) {
+    if (kind == TRANSPORT_NETWORK) {
         if (auto *socket = qobject_cast<QTcpSocket *>(device)) {
             socket->flush();
             socket->close();
@@ -236,7 +236,7 @@ void CommunicationExecute::init(QString portName)
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     auto *d = new CommDevice;
-    d->setDevice(1, port);
+    d->setDevice(TRANSPORT_SERIAL, port);
     setOpen(d);
     connect(port, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     startTick();
@@ -267,7 +267,7 @@ void CommunicationExecute::init(QString host, int port)
     // Small frames, one in flight: send each at once.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto *d = new CommDevice;
-    d->setDevice(0, socket);
+    d->setDevice(TRANSPORT_NETWORK, socket);
     setOpen(d);
     ZP_LOG() << "Network Init ";
     startTick();

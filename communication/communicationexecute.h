@@ -32,13 +32,13 @@ public:
     CommDevice(const CommDevice &) = delete;
     CommDevice &operator=(const CommDevice &) = delete;
 
-    void setDevice(int kind, QIODevice *device);
+    void setDevice(TransportKind kind, QIODevice *device);
     // Flushes and closes the device and releases it with deleteLater, so it
     // may be called from the device's own signals.
     void close();
 
     QIODevice *device = nullptr;
-    int kind = -1; // -1 none, 0 TCP socket, 1 serial port
+    TransportKind kind = TRANSPORT_NONE;
 };
 
 class CommunicationExecute : public QObject
@@ -98,7 +98,7 @@ public:
     const SendQueue &queueState() const { return queue; }
     SendQueue &queueState() { return queue; }
     const FrameParser &parserState() const { return parser; }
-    int transportKind() const { return transport; }
+    TransportKind transportKind() const { return transport; }
     bool tickRunning() const;
     QIODevice *device() const;
 
@@ -149,7 +149,7 @@ private:
     CommDevice *commDevice = nullptr;
     QTimer *readTimer = nullptr;
     FrameParser parser;
-    int transport = TRANSPORT_NONE;
+    TransportKind transport = TRANSPORT_NONE;
     int tickMs = TickMs;
     std::atomic<bool> deviceOpen{false};
 

@@ -14,7 +14,8 @@ enum LinkStatus : int {
     COMM_WRONG_MODEL = -4
 };
 
-// Kind of the last link opened.
+// Kind of a link: of the device open, of the last link opened. The
+// identify reply carries it as its byte (F7 0C 01 serial, F7 0C 02 network).
 enum TransportKind : int {
     TRANSPORT_NONE = 0,
     TRANSPORT_SERIAL = 1,

@@ -6,17 +6,13 @@
 
 namespace {
 
-enum { PayloadStart = 9 };
-
 // The payload of a frame: between the length field and the checksum.
 QByteArray payloadOf(const QByteArray &frame)
 {
-    return frame.size() > PayloadStart + 1 ? frame.mid(PayloadStart, frame.size() - PayloadStart - 1) : QByteArray();
+    return frame.size() > CommandFrame::PAYLOAD_POS + 1
+               ? frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::PAYLOAD_POS - 1)
+               : QByteArray();
 }
-
-const QByteArray identifyQuery("\xFF\xF7", 2);
-const QByteArray linkRequest("\xF0\x7F", 2);
-const QByteArray dumpRequest("\xFF\xF2\x00", 3);
 
 } // namespace
 
@@ -30,6 +26,12 @@ LinkUp::LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void
         if (m_timedOut)
             m_timedOut(s);
     });
+    m_dspTimer.setSingleShot(true);
+    QObject::connect(&m_dspTimer, &QTimer::timeout, [this] {
+        ZP_LOG() << "the DSP did not get ready within " << m_dspInitMs << " ms, link given up";
+        if (m_timedOut)
+            m_timedOut(m_step);
+    });
     m_slaveTimer.setSingleShot(true);
     QObject::connect(&m_slaveTimer, &QTimer::timeout, [this, slaveDataTimedOut] {
         ZP_LOG() << "no slave data within " << m_slaveDataMs << " ms";
@@ -41,14 +43,21 @@ LinkUp::LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void
 void LinkUp::enter(Step s)
 {
     m_step = s;
+    m_asked.clear();
     m_answerTimer.stop();
+}
+
+void LinkUp::ask(Step s, int channel, int type, int extra)
+{
+    enter(s);
+    m_asked = payloadOf(m_send(CMD_SYSTEM, channel, type, extra));
 }
 
 void LinkUp::deviceOpened()
 {
-    enter(Identifying);
+    m_dspTimer.stop();
     m_slaveTimer.stop();
-    m_send(CMD_SYSTEM, 0xF7, 0xFF, -1);
+    ask(Identifying, MSG_IDENTIFY, MSG_REQUEST, -1);
 }
 
 LinkUp::Reply LinkUp::modelReply(const QByteArray &payload)
@@ -64,34 +73,42 @@ LinkUp::Reply LinkUp::modelReply(const QByteArray &payload)
     if (AllData::mixerModel < 0 || AllData::mixerModel > 2)
         return Ignored;
     static const quint8 ids[3] = {0x32, 0x24, 0x20};
-    if (quint8(payload[1]) != 0x14 || quint8(payload[2]) != ids[AllData::mixerModel])
+    if (quint8(payload[1]) != IDENTIFY_MODEL || quint8(payload[2]) != ids[AllData::mixerModel])
         return WrongModel;
-    enter(Linking);
-    m_send(CMD_SYSTEM, 0xF0, 0x7F, -1);
+    ask(Linking, MSG_LINK, LINK_ASK, -1);
     return ModelMatches;
 }
 
 void LinkUp::requestDump()
 {
-    enter(Loading);
-    m_send(CMD_SYSTEM, 0xF2, 0xFF, 0x00);
+    m_dspTimer.stop();
+    ask(Loading, MSG_DATA, MSG_REQUEST, DATA_DUMP);
 }
 
 void LinkUp::consoleBusy()
 {
-    if (m_step == Loading)
-        m_answerTimer.stop();
+    if (m_step < Loading)
+        return;
+    m_answerTimer.stop();
+    if (!m_dspTimer.isActive())
+        m_dspTimer.start(m_dspInitMs);
+}
+
+void LinkUp::consoleReady()
+{
+    m_dspTimer.stop();
 }
 
 void LinkUp::dumpTaken()
 {
+    m_dspTimer.stop();
     if (m_step == Loading)
         enter(Linked);
 }
 
 void LinkUp::requestSlaveData(bool wait)
 {
-    m_send(CMD_SYSTEM, 0xF2, 0xFF, 0xC0);
+    m_send(CMD_SYSTEM, MSG_DATA, MSG_REQUEST, DATA_SLAVE);
     if (wait)
         m_slaveTimer.start(m_slaveDataMs);
 }
@@ -103,20 +120,19 @@ void LinkUp::slaveDataTaken()
 
 void LinkUp::acknowledged(const QByteArray &frame)
 {
-    const QByteArray p = payloadOf(frame);
-    int ms = -1;
-    if (m_step == Identifying && p == identifyQuery)
-        ms = m_modelReplyMs;
-    else if (m_step == Linking && p == linkRequest)
-        ms = m_linkStateMs;
-    else if (m_step == Loading && p == dumpRequest)
-        ms = m_dumpMs;
-    if (ms >= 0)
-        m_answerTimer.start(ms);
+    if (m_asked.isEmpty() || payloadOf(frame) != m_asked)
+        return;
+    if (m_step == Identifying)
+        m_answerTimer.start(m_modelReplyMs);
+    else if (m_step == Linking)
+        m_answerTimer.start(m_linkStateMs);
+    else if (m_step == Loading && !m_dspTimer.isActive()) // the dump follows the DSP's "ready"
+        m_answerTimer.start(m_dumpMs);
 }
 
 void LinkUp::reset()
 {
     enter(Idle);
+    m_dspTimer.stop();
     m_slaveTimer.stop();
 }

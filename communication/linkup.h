@@ -2,9 +2,10 @@
 // The steps of linking to a console, in order: the identify query, the model
 // check of its reply, the link request, the dump; and the slave unit's data.
 // Each request waits a limited time for its answer once the console has
-// acknowledged it, so a console that acknowledges and then falls silent does
-// not hold the window for ever. Requests leave through `send`; what the
-// window does at each step stays with the window.
+// acknowledged it, and the DSP's initialisation a limited time for its end,
+// so a console that acknowledges and then falls silent does not hold the
+// window for ever. Requests leave through `send`; what the window does at
+// each step stays with the window.
 #include <QByteArray>
 #include <QTimer>
 
@@ -29,14 +30,19 @@ public:
     static constexpr int ModelReplyTimeoutMs = 3000;
     static constexpr int LinkStateTimeoutMs = 3000;
     static constexpr int DumpTimeoutMs = 10000;
+    // Counted from the console's first "DSP initialising" (F1 00 00); its
+    // "data ready" (F1 00 7F), a dump or the link's end stops it.
+    static constexpr int DspInitTimeoutMs = 15000;
     // Counted from the request: the slave unit's block follows the request
     // within a second on either wire.
     static constexpr int SlaveDataTimeoutMs = 5000;
 
-    using Send = std::function<void(int kind, int channel, int type, int extra)>;
+    // Builds and writes a frame; returns it (empty when none was built).
+    using Send = std::function<QByteArray(int kind, int channel, int type, int extra)>;
 
     // timedOut runs when the answer of the identify, link or dump step does
-    // not come; slaveDataTimedOut when the slave data does not.
+    // not come, or the DSP's initialisation does not end; slaveDataTimedOut
+    // when the slave data does not come.
     LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void()> slaveDataTimedOut);
 
     Step step() const { return m_step; }
@@ -52,11 +58,19 @@ public:
     bool linkAsked() const { return m_step >= Linking; }
     // The acceptance this attempt waits for (not one repeated later).
     bool acceptanceAwaited() const { return m_step == Linking; }
-    // The link accepted: the dump request goes out.
+    // The console accepted the link (or it stands): from here on every link
+    // state counts, before it only a loss report does.
+    bool accepted() const { return m_step >= Loading; }
+    // The link accepted, or the console's data ready on a standing link: the
+    // dump request goes out and its answer is waited for.
     void requestDump();
-    // The console is initialising its DSP: it asks for the dump again when
-    // it is ready, so the dump is not waited for until then.
+    // The console is initialising its DSP (F1 00 00): it says when it is
+    // ready, so the dump is not waited for until then, but the
+    // initialisation is, counted from the first report.
     void consoleBusy();
+    // The DSP is ready (F1 00 7F): its wait ends.
+    void consoleReady();
+    bool dspInitialising() const { return m_dspTimer.isActive(); }
     void dumpTaken();
 
     // The slave unit's data: asked for with or without a wait.
@@ -73,20 +87,27 @@ public:
     void setModelReplyTimeout(int ms) { m_modelReplyMs = ms; }
     void setLinkStateTimeout(int ms) { m_linkStateMs = ms; }
     void setDumpTimeout(int ms) { m_dumpMs = ms; }
+    void setDspInitTimeout(int ms) { m_dspInitMs = ms; }
     void setSlaveDataTimeout(int ms) { m_slaveDataMs = ms; }
     int slaveDataTimeout() const { return m_slaveDataMs; }
+    // The answer of the step's request is waited for.
     bool waiting() const { return m_answerTimer.isActive(); }
 
 private:
     void enter(Step s);
+    // Enters the step and sends its request, whose acknowledgement starts the wait.
+    void ask(Step s, int channel, int type, int extra);
 
     Send m_send;
     std::function<void(Step)> m_timedOut;
     Step m_step = Idle;
+    QByteArray m_asked; // payload of the step's request
     QTimer m_answerTimer;
+    QTimer m_dspTimer;
     QTimer m_slaveTimer;
     int m_modelReplyMs = ModelReplyTimeoutMs;
     int m_linkStateMs = LinkStateTimeoutMs;
     int m_dumpMs = DumpTimeoutMs;
+    int m_dspInitMs = DspInitTimeoutMs;
     int m_slaveDataMs = SlaveDataTimeoutMs;
 };

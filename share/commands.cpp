@@ -9,6 +9,7 @@
 #include <iterator>
 #include <utility>
 
+#include "linkstatus.h"
 #include "protocol_log.h"
 #include "protocol.h"
 
@@ -462,8 +463,10 @@ QByteArray composeCommand(int kind, int channel, int type, int extra)
         return raw({MSG_LINK_PAIR, channel, A::inputParams[channel].linkPartner});
     case CMD_LINK_MODE:
         return raw({MSG_LINK_MODE, A::linkMode});
-    case CMD_IDENTIFY_REPLY:
-        return raw({MSG_IDENTIFY, 0x0C, channel + 1});
+    case CMD_IDENTIFY_REPLY: // channel: the TransportKind of the link
+        if (channel != TRANSPORT_SERIAL && channel != TRANSPORT_NETWORK)
+            return noFrame(kind, channel, "no link");
+        return raw({MSG_IDENTIFY, IDENTIFY_INTERFACE, channel});
     case CMD_SYSTEM:
         switch (channel) {
         case MSG_IDENTIFY:

@@ -152,6 +152,34 @@ enum DataBlock {
     DATA_AUTO_MIX_GROUP = 0xF8
 };
 
+// Second byte of MSG_IDENTIFY messages: the console's model reply (F7 14
+// model) and the program's interface reply (F7 0C interface).
+enum IdentifyCode {
+    IDENTIFY_INTERFACE = 0x0C,
+    IDENTIFY_MODEL = 0x14
+};
+
+// MSG_LINK_STATE messages: F1, what the state is about (MSG_LINK the link,
+// MSG_DATA a data update, LINK_TOPIC_DSP the DSP), the state.
+enum LinkStateTopic {
+    LINK_TOPIC_DSP = 0x00
+};
+enum LinkStateValue {
+    LINK_STATE_BUSY = 0x00, // the DSP initialising
+    LINK_STATE_LOST = 0x7E, // link refused or lost, data update failed
+    LINK_STATE_OK = 0x7F    // link accepted, DSP ready
+};
+
+// Second byte of the program's link request (MSG_LINK) and of its
+// acknowledgement of a status report or block (MSG_STATUS_ACK).
+enum LinkRequestCode {
+    LINK_RELEASE = 0x00,
+    LINK_ASK = 0x7F
+};
+enum StatusAckCode {
+    STATUS_TAKEN = 0x7F
+};
+
 // Sub-codes of the auto-mixer messages.
 enum AutoMixCode {
     AUTOMIX_ASSIGN = 0xA0,

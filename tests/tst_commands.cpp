@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "linkstatus.h"
 #include "protocol.h"
 #include "consolestandin.h"
 #include "testcore.h"
@@ -433,8 +434,10 @@ private slots:
         row("link pair", CMD_LINK_PAIR, 3, -1, -1, "fb 03 04", false);
         row("link pair no input", CMD_LINK_PAIR, 39, -1, -1, "", false);
         row("link mode", CMD_LINK_MODE, -1, -1, -1, "fc 01", false);
-        row("interface serial", CMD_IDENTIFY_REPLY, 0, -1, -1, "f7 0c 01", false);
-        row("interface network", CMD_IDENTIFY_REPLY, 1, -1, -1, "f7 0c 02", false);
+        row("interface serial", CMD_IDENTIFY_REPLY, TRANSPORT_SERIAL, -1, -1, "f7 0c 01", false);
+        row("interface network", CMD_IDENTIFY_REPLY, TRANSPORT_NETWORK, -1, -1, "f7 0c 02", false);
+        row("interface no link", CMD_IDENTIFY_REPLY, TRANSPORT_NONE, -1, -1, "", false);
+        row("interface past the kinds", CMD_IDENTIFY_REPLY, TRANSPORT_NETWORK + 1, -1, -1, "", false);
         row("device id query", CMD_SYSTEM, 0xF7, 0xFF, -1, "ff f7", false);
         row("link request", CMD_SYSTEM, 0xF0, 0x7F, -1, "f0 7f", false);
         row("link release", CMD_SYSTEM, 0xF0, 0, -1, "f0 00", false);

@@ -154,7 +154,7 @@ private slots:
         link.play(zptest::ConsoleLink::roleOf(0, zptest::Dump::Store));
         openWindow(0);
         linkUp();
-        QCOMPARE(window->transportInUse(), 0);
+        QCOMPARE(window->transportInUse(), TRANSPORT_SERIAL);
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
 

@@ -172,7 +172,7 @@ private slots:
             while (fed < until) {
                 const QByteArray m = direct.next(false);
                 ++fed;
-                if (window->connectedState() != 1 || window->transportInUse() != 0)
+                if (window->connectedState() != 1 || window->transportInUse() != TRANSPORT_SERIAL)
                     QVERIFY(zptest::linkThroughSlots(window, true));
                 const double started = threadCpuMs();
                 const int fedBefore = fed;

@@ -89,10 +89,10 @@ private slots:
         // once nothing of the burst is left. Still linked (copies, the slave
         // unit lost), a later message is handled after every message of the
         // burst (the link hands them on in order). Of a refused link or a
-        // wrong model, every copy of the reply has been taken. Data errors
-        // close the link on a message after the one with the box: once it is
-        // closed and holds nothing back, what it handed on runs ahead of a
-        // marker queued behind it.
+        // wrong model, every copy of the reply has been taken. A data error
+        // closes the link before its box opens: once it is closed and holds
+        // nothing back, what it handed on runs ahead of a marker queued
+        // behind it.
         const bool staysLinked = kind == "copy" || kind == "slave";
         if (staysLinked)
             console->sendFrame(hexBytes("01 00 5A")); // input 1's fader

@@ -144,7 +144,7 @@ void TestTransportLink::tcpOpenAndClose()
     QCOMPARE(r.link.deviceState(), 0);
     QVERIFY(r.link.isOpen());
     QVERIFY(r.link.tickRunning());
-    QCOMPARE(r.link.transportKind(), int(TRANSPORT_NETWORK));
+    QCOMPARE(r.link.transportKind(), TRANSPORT_NETWORK);
 
     QSignalSpy gone(&r.console, &ConsoleStandIn::clientDisconnected);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("comm Close$"));
@@ -152,7 +152,7 @@ void TestTransportLink::tcpOpenAndClose()
     QCOMPARE(r.link.deviceState(), -1);
     QVERIFY(!r.link.isOpen());
     QVERIFY(!r.link.tickRunning());
-    QCOMPARE(r.link.transportKind(), int(TRANSPORT_NETWORK));
+    QCOMPARE(r.link.transportKind(), TRANSPORT_NETWORK);
     QVERIFY(pumpUntil([&]() { return gone.count() == 1; }));
     QVERIFY(r.errors.isEmpty());
 
@@ -186,7 +186,7 @@ void TestTransportLink::failedOpens()
     QVERIFY(!r.link.isOpen());
     QCOMPARE(r.link.deviceState(), -1);
     QVERIFY(!r.link.tickRunning());
-    QCOMPARE(r.link.transportKind(), int(TRANSPORT_NONE));
+    QCOMPARE(r.link.transportKind(), TRANSPORT_NONE);
 }
 
 void TestTransportLink::serialThatCannotOpen()
@@ -212,7 +212,7 @@ void TestTransportLink::serialOpenClosesTcpFirst()
     r.link.init(pty.programEnd());
     QCOMPARE(r.inits, (QList<int>{INIT_NETWORK_OPEN, INIT_SERIAL_OPEN}));
     QVERIFY(pumpUntil([&]() { return gone.count() == 1; }));
-    QCOMPARE(r.link.transportKind(), int(TRANSPORT_SERIAL));
+    QCOMPARE(r.link.transportKind(), TRANSPORT_SERIAL);
     auto *port = qobject_cast<QSerialPort *>(r.link.device());
     QVERIFY(port);
     QCOMPARE(port->baudRate(), 115200);

@@ -50,7 +50,7 @@ class TestWindowLink : public QObject
         role.dumpItems = dumpItems;
         bench.link.play(role);
         linkUp();
-        QCOMPARE(window->transportInUse(), 0);
+        QCOMPARE(window->transportInUse(), TRANSPORT_SERIAL);
     }
 
 private slots:

@@ -236,19 +236,29 @@ private:
     }
 
     // Messages that end the link, and requests whose replies would queue up,
-    // are left to the direct part.
+    // are left to the direct part: of the link states, a loss ends the link,
+    // "data ready" asks for a dump, and "DSP initialising" starts a wait that
+    // ends the link when nothing follows it.
     void makeSafe(QByteArray &m)
     {
         const int code = quint8(m[0]);
         if (code == 0xF1 && m.size() >= 3)
-            m[2] = char(0x00);
+            keepLinkState(m, 1);
         if (code == 0xE2 && m.size() >= 5 && quint8(m[2]) == 0xF1)
-            m[4] = char(0x00);
+            keepLinkState(m, 3);
         if (code == 0xFF)
             m = zptest::hexBytes("FE 05");
         // Whole-page refreshes are timed in the direct part only.
         if (refreshesEveryStrip(m))
             m = zptest::hexBytes("FE 05");
+    }
+
+    // The link state at `at` (its topic, then its state) made one that changes nothing.
+    static void keepLinkState(QByteArray &m, int at)
+    {
+        if (quint8(m[at]) == 0x00)
+            m[at] = char(0x01);
+        m[at + 1] = char(0x00);
     }
 
     std::mt19937 m_rng;

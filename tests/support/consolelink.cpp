@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -39,13 +40,22 @@ bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix)
     return countPayload(console, prefix) > 0;
 }
 
+int requestCount(const ConsoleStandIn &console, const QByteArray &payload)
+{
+    QSet<int> sequences;
+    for (const ConsoleStandIn::Arrival &a : console.arrivals())
+        if (a.good && a.payload == payload)
+            sequences << a.sequence;
+    return sequences.size();
+}
+
 bool linkThroughSlots(MainWindow *window, bool serial)
 {
     static const char modelIds[3] = {0x32, 0x24, 0x20};
     window->CommInitStatus(serial ? INIT_SERIAL_OPEN : INIT_NETWORK_OPEN);
     window->CommunicationData(hexBytes("F7 14") + QByteArray(1, modelIds[qBound(0, AllData::mixerModel, 2)]));
     window->CommunicationData(hexBytes("F1 F0 7F"));
-    return window->connectedState() == 1 && window->transportInUse() == (serial ? 0 : 1);
+    return window->connectedState() == 1 && window->transportInUse() == (serial ? TRANSPORT_SERIAL : TRANSPORT_NETWORK);
 }
 
 void answerActiveBox()
@@ -237,7 +247,7 @@ bool ConsoleLink::fail(const char *what, const char *step) const
     qWarning("%s: %s (linked %d, link-up step %d, wire %d, batch pieces %d with %d bytes, held %d payloads, "
              "slave data pending %d, enabled %d, boxes up %d; since the wire went in the console read %lld bytes, "
              "%d frames, %d bytes wait unparsed; last frames in: %s; boxes seen: %s)",
-             what, step, w->connectedState(), int(w->linkUpSteps().step()), w->transportInUse(),
+             what, step, w->connectedState(), int(w->linkUpSteps().step()), int(w->transportInUse()),
              w->batchPieces().piecesTaken(), w->batchPieces().bufferedBytes(), transport->heldResponses(),
              int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
              m_console->bytesReceived() - m_bytesAtPlug, m_console->frameCount() - m_framesAtPlug,

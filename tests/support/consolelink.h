@@ -120,6 +120,9 @@ private:
 // How many good payloads from the program start with prefix; whether any does.
 int countPayload(const ConsoleStandIn &console, const QByteArray &prefix);
 bool sawPayload(const ConsoleStandIn &console, const QByteArray &prefix);
+// How many requests with this payload the program made, a transport resend
+// of one counted once.
+int requestCount(const ConsoleStandIn &console, const QByteArray &payload);
 
 // A shown main window of the model whose settings name 127.0.0.1 and port.
 MainWindow *openLinkWindow(int model, quint16 port);
