@@ -464,7 +464,7 @@ void CommunicationExecute::deliver(const QByteArray &payload)
             }
             if (key.isEmpty() && !wholeStateKind(payload).isEmpty())
                 for (const QByteArray &frame : qAsConst(pendingEdits))
-                    editsAgain << frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
+                    editsAgain << CommandFrame::payloadOf(frame);
         }
     }
     deliverInOrder(payload);
@@ -475,10 +475,7 @@ void CommunicationExecute::deliver(const QByteArray &payload)
 
 void CommunicationExecute::editSettled(const QByteArray &frame)
 {
-    if (frame.size() <= CommandFrame::OVERHEAD)
-        return;
-    const QByteArray key =
-        HeldPayloads::valueKey(frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD));
+    const QByteArray key = HeldPayloads::valueKey(CommandFrame::payloadOf(frame));
     if (key.isEmpty())
         return;
     QMutexLocker lock(&heldLock);
@@ -601,9 +598,7 @@ void CommunicationExecute::noteQueued(const QByteArray &payload)
 
 void CommunicationExecute::userEdit(QByteArray, QByteArray frame)
 {
-    if (frame.size() <= CommandFrame::OVERHEAD)
-        return;
-    const QByteArray edit = frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::OVERHEAD);
+    const QByteArray edit = CommandFrame::payloadOf(frame);
     const QByteArray key = HeldPayloads::valueKey(edit);
     if (key.isEmpty())
         return;

@@ -4,18 +4,6 @@
 #include "log.h"
 #include "protocol.h"
 
-namespace {
-
-// The payload of a frame: between the length field and the checksum.
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.size() > CommandFrame::PAYLOAD_POS + 1
-               ? frame.mid(CommandFrame::PAYLOAD_POS, frame.size() - CommandFrame::PAYLOAD_POS - 1)
-               : QByteArray();
-}
-
-} // namespace
-
 LinkUp::LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void()> slaveDataTimedOut)
     : m_send(std::move(send)), m_timedOut(std::move(timedOut))
 {
@@ -50,7 +38,7 @@ void LinkUp::enter(Step s)
 void LinkUp::ask(Step s, int channel, int type, int extra)
 {
     enter(s);
-    m_asked = payloadOf(m_send(CMD_SYSTEM, channel, type, extra));
+    m_asked = CommandFrame::payloadOf(m_send(CMD_SYSTEM, channel, type, extra));
 }
 
 void LinkUp::deviceOpened()
@@ -120,7 +108,7 @@ void LinkUp::slaveDataTaken()
 
 void LinkUp::acknowledged(const QByteArray &frame)
 {
-    if (m_asked.isEmpty() || payloadOf(frame) != m_asked)
+    if (m_asked.isEmpty() || CommandFrame::payloadOf(frame) != m_asked)
         return;
     if (m_step == Identifying)
         m_answerTimer.start(m_modelReplyMs);

@@ -227,6 +227,12 @@ struct CommandFrame {
     };
     // 8-bit sum of the payload bytes.
     static quint8 checksum(const char *payload, int size);
+    // The payload of a frame: between the length field and the checksum;
+    // empty for a frame with none.
+    static QByteArray payloadOf(const QByteArray &frame)
+    {
+        return frame.size() > OVERHEAD ? frame.mid(PAYLOAD_POS, frame.size() - OVERHEAD) : QByteArray();
+    }
 };
 
 // Four bytes: the marker and the sequence of the frame it answers.
