@@ -34,6 +34,7 @@
 #include "networkdialog.h"
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
+#include "payloadkinds.h"
 #include "selectview.h"
 #include "titelalllevel.h"
 #include "slave_mainview.h"
@@ -160,6 +161,10 @@ MainWindow::MainWindow(QWidget *parent)
     connectTransport();
     receiveSink = std::make_unique<WindowReceiveSink>(this);
     receiveDispatch = std::make_unique<ReceiveDispatch>(*receiveSink);
+    refreshTimer = new QTimer(this);
+    refreshTimer->setSingleShot(true);
+    connect(refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPages);
+    sinceRefresh.start();
 
     keepAliveTimer = new QTimer(this);
     keepAliveTimer->setInterval(keepAliveMs);
@@ -716,9 +721,7 @@ void MainWindow::connectTransport()
     for (QObject *sender : std::initializer_list<QObject *>{selectView, slaveMainView, slaveSelectView, mainView, this,
                                                              feedBackDialog, dcaDialog, autoMixerDialog, loadSaveDialog}) {
         connect(sender, writeSignal, t, writeSlot);
-        // At once, in this thread: console values still queued here that
-        // the edit supersedes are not applied after it.
-        connect(sender, writeSignal, t, SLOT(userEdit(QByteArray,QByteArray)), Qt::DirectConnection);
+        connect(sender, writeSignal, this, SLOT(userEdit(QByteArray,QByteArray)));
     }
     connect(this, SIGNAL(commclose()), t, SLOT(Close()));
     connect(this, SIGNAL(Init(QString)), t, SLOT(init(QString)));
@@ -728,7 +731,9 @@ void MainWindow::connectTransport()
     connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
     connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
+    // Queued like the payloads, so the window takes both in the link's order.
     connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
+        edits.acknowledged(frame);
         if (linkSteps)
             linkSteps->acknowledged(frame);
     });
@@ -784,6 +789,7 @@ void MainWindow::Actoin_Connect()
 // opens after this (the loss's own) is kept.
 void MainWindow::showUnlinked()
 {
+    edits.clear();
     waitingBoxTexts.clear();
     waitingBoxes.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
@@ -908,21 +914,54 @@ void MainWindow::timeDetectionConnStatus()
 
 void MainWindow::CommunicationData(QByteArray payload)
 {
-    // Paces what the link hands on, and tells a console value the user's
-    // own edit has superseded since.
-    const bool current = communication::CommunicationExecute::getInstance()->responseTaken(payload);
+    communication::CommunicationExecute::getInstance()->responseTaken();
     ZP_LOG() << "结束处理数据" << payload.toHex(' ');
     if (keepAliveTimer->isActive())
         keepAliveTimer->stop();
-    if (!current) {
-        ZP_LOG() << "console value older than the user's edit, not applied: " << payload.toHex(' ');
+    if (applyPayload(payload))
         keepAliveTimer->start();
+    refreshAfterPayload();
+}
+
+void MainWindow::userEdit(QByteArray, QByteArray frame)
+{
+    if (connected != 0)
+        edits.sent(frame);
+}
+
+void MainWindow::noteRefresh(const QByteArray &key, RefreshQueue::Refresh run)
+{
+    refreshes.note(key, std::move(run));
+}
+
+void MainWindow::refreshPages()
+{
+    refreshTimer->stop();
+    sinceRefresh.restart();
+    if (!refreshes.isEmpty())
+        refreshes.run();
+}
+
+void MainWindow::refreshAfterPayload()
+{
+    if (refreshes.isEmpty())
+        return;
+    const qint64 since = sinceRefresh.elapsed();
+    if (communication::CommunicationExecute::getInstance()->waitingResponses() == 0 || since >= refreshMs) {
+        refreshPages();
         return;
     }
+    // More are on their way; should they stop coming, the pages still follow.
+    if (!refreshTimer->isActive())
+        refreshTimer->start(int(refreshMs - since));
+}
+
+bool MainWindow::applyPayload(const QByteArray &payload)
+{
     if (payload.size() < 2 || quint8(payload[1]) != DATA_STATUS)
         ZP_LOG() << "上传的数据：" << payload.toHex(' ');
     if (payload.isEmpty())
-        return;
+        return true;
     const quint8 code = quint8(payload[0]);
     bool restart = true;
     switch (code) {
@@ -955,16 +994,35 @@ void MainWindow::CommunicationData(QByteArray payload)
         } else if (code == MSG_SCENE) {
             QByteArray items = payload.mid(3);
             AllData::parseDataItems(items);
-            DataInit();
+            noteDataInit();
         } else if (code == MSG_DATA) {
             restart = handleBulkData(payload);
         } else {
             restart = dispatchParameter(payload, false);
         }
+        if (!edits.isEmpty() && connected != 0 && !communication::isStatusReport(payload))
+            putBackEdits();
         break;
     }
-    if (restart)
-        keepAliveTimer->start();
+    return restart;
+}
+
+void MainWindow::putBackEdits()
+{
+    for (const QByteArray &edit : edits.payloads()) {
+        if (edit.size() > 2 && quint8(edit[0]) == MSG_DATA && quint8(edit[1]) == DATA_DUMP) {
+            QByteArray items = edit.mid(2);
+            AllData::parseDataItems(items);
+            noteRefresh(QByteArrayLiteral("data pages"), [this] { showDataPages(); });
+            continue;
+        }
+        receiveSink->begin(edit);
+        const bool routed = quint8(edit[0]) == MSG_SLAVE_ROUTE;
+        if (!routed)
+            receiveDispatch->dispatch(edit, false);
+        else if (edit.size() > 2 && quint8(edit[1]) == 1)
+            receiveDispatch->dispatch(edit.mid(2), true);
+    }
 }
 
 // A link state (F1, what it is about, the state). The link's own (F1 F0 ..)
@@ -1009,6 +1067,7 @@ void MainWindow::handleLinkState(const QByteArray &p)
 
 void MainWindow::acceptLink()
 {
+    edits.clear();
     candidates.linked();
     linkInitPending = true;
     connected = 1;
@@ -1089,6 +1148,8 @@ bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &o
         waitingBoxes << open;
         return false;
     }
+    // What the console changed shows behind the box.
+    refreshPages();
     openBoxes.insert(text);
     open();
     openBoxes.remove(text);
@@ -1119,10 +1180,7 @@ bool MainWindow::handleSlaveRelay(const QByteArray &p)
         const quint8 block = quint8(inner[1]);
         if (block == DATA_DUMP) {
             AllData::parseSlaveData(inner.mid(2));
-            if (isShown(slaveMainView))
-                enterInterface(AllData::currentChannel);
-            else if (isShown(slaveSelectView))
-                slaveSelectView->updateAll();
+            noteSlavePageRefresh();
             slaveDataPending = false;
         } else {
             return dispatchParameter(inner, true);
@@ -1144,10 +1202,10 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         QByteArray items = p.mid(2);
         AllData::parseDataItems(items);
         linkSteps->dumpTaken();
-        DataInit();
+        noteDataInit();
         updateLinkModeMenu(AllData::linkMode);
         if (isShown(mainView))
-            mainView->updateLinkState();
+            noteRefresh(QByteArrayLiteral("home link state"), [this] { mainView->updateLinkState(); });
         hideLabel();
         setEnabled(true);
         writeStatusAck();
@@ -1165,13 +1223,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         slaveDataPending = false;
         linkSteps->slaveDataTaken();
         AllData::parseSlaveData(p.mid(2));
-        if (isShown(slaveMainView)) {
-            ZP_LOG() << "经过" << AllData::currentChannel;
-            enterInterface(AllData::currentChannel);
-        } else if (isShown(slaveSelectView)) {
-            ZP_LOG() << "经过";
-            slaveSelectView->updateAll();
-        }
+        noteSlavePageRefresh();
         hideLabel();
         setEnabled(true);
         keepAliveTimer->start();
@@ -1185,10 +1237,36 @@ bool MainWindow::handleBulkData(const QByteArray &p)
 
 void MainWindow::DataInit()
 {
+    showDataPages();
+    dataTaken();
+}
+
+void MainWindow::noteDataInit()
+{
+    noteRefresh(QByteArrayLiteral("data pages"), [this] { showDataPages(); });
+    dataTaken();
+}
+
+void MainWindow::showDataPages()
+{
     if (isShown(mainView))
         enterInterface(AllData::currentChannel);
     else
         selectView->updateAll();
+}
+
+void MainWindow::noteSlavePageRefresh()
+{
+    noteRefresh(QByteArrayLiteral("slave pages"), [this] {
+        if (isShown(slaveMainView))
+            enterInterface(AllData::currentChannel);
+        else if (isShown(slaveSelectView))
+            slaveSelectView->updateAll();
+    });
+}
+
+void MainWindow::dataTaken()
+{
     Mp3ShowMode(AllData::mp3ShowMode != 0);
     qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
     if (AllData::slavePresent != 0) {
@@ -1356,6 +1434,12 @@ void MainWindow::LinkMode(QAction *a)
 
 bool MainWindow::dispatchParameter(const QByteArray &p, bool slave)
 {
+    const QByteArray whole = slave ? QByteArray(1, char(MSG_SLAVE_ROUTE)) + char(1) + p : p;
+    if (edits.supersedes(whole)) {
+        ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
+        return true;
+    }
+    receiveSink->begin(whole);
     return receiveDispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
 }
 
@@ -1380,24 +1464,33 @@ void MainWindow::parseStatusReport(QByteArray report)
     QByteArray tail;
     if (!StatusReport::readLevels(report, mainLeft, mainRight, tail)) {
         ZP_LOG() << "status report of " << report.size() << " bytes, " << StatusReport::levelCount() << " expected";
-        emit vumeterChange();
+        noteRefresh(QByteArrayLiteral("meters"), [this] { emit vumeterChange(); });
         return;
     }
-    QWidget *page = pageLayout->currentWidget();
-    auto setMain = [&](int level, bool left) {
-        if (page == slaveSelectView)
-            left ? slaveSelectView->setMeterL(level) : slaveSelectView->setMeterR(level);
-        else if (page == slaveMainView)
-            left ? slaveMainView->setMeterL(level) : slaveMainView->setMeterR(level);
-        else if (page == selectView)
-            left ? selectView->setMeterL(level) : selectView->setMeterR(level);
-        else if (page == mainView)
-            left ? mainView->setMeterL(level) : mainView->setMeterR(level);
-    };
-    setMain(mainLeft, true);
-    setMain(mainRight, false);
+    // The newest report's meters, once for many.
+    noteRefresh(QByteArrayLiteral("meters"), [this, mainLeft, mainRight] {
+        showMainMeters(mainLeft, mainRight);
+        emit vumeterChange();
+    });
     parseStatusTail(tail);
-    emit vumeterChange();
+}
+
+void MainWindow::showMainMeters(int left, int right)
+{
+    QWidget *page = pageLayout->currentWidget();
+    if (page == slaveSelectView) {
+        slaveSelectView->setMeterL(left);
+        slaveSelectView->setMeterR(right);
+    } else if (page == slaveMainView) {
+        slaveMainView->setMeterL(left);
+        slaveMainView->setMeterR(right);
+    } else if (page == selectView) {
+        selectView->setMeterL(left);
+        selectView->setMeterR(right);
+    } else if (page == mainView) {
+        mainView->setMeterL(left);
+        mainView->setMeterR(right);
+    }
 }
 
 void MainWindow::parseStatusTail(QByteArray tail)

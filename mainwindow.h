@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSet>
@@ -11,6 +12,8 @@
 #include "batchassembly.h"
 #include "linkcandidates.h"
 #include "linkstatus.h"
+#include "pendingedits.h"
+#include "refreshqueue.h"
 
 class QAction;
 class QActionGroup;
@@ -33,7 +36,7 @@ class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
 class TitelAllLevel;
-class ReceiveSink;
+class WindowReceiveSink;
 class ReceiveDispatch;
 class LinkUp;
 
@@ -55,6 +58,7 @@ public:
     void connectNextPort();
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
+    void showMainMeters(int left, int right);
     // Tells the console a report or block was taken (F5 7F).
     void writeStatusAck();
     // Runs open (which shows a message box with this text) unless a box with
@@ -63,6 +67,18 @@ public:
     // box is showing, this one waits until it is closed (false returned);
     // a link reset drops the boxes still waiting.
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
+    // A page refresh after console messages were applied: run once for
+    // many (RefreshQueue), when no payload waits behind the one just taken,
+    // and at least every refreshInterval ms while a stream lasts.
+    void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
+    // Runs the page refreshes noted so far.
+    void refreshPages();
+    static constexpr int refreshIntervalMs = 50;
+    void setRefreshInterval(int ms) { refreshMs = ms; }
+    // Page refreshes run since the start.
+    qint64 pageRefreshCount() const { return refreshes.runCount(); }
+    // The user's edits the console has not acknowledged yet.
+    const communication::PendingEdits &pendingEdits() const { return edits; }
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
     // The long frame being reassembled from its pieces.
@@ -116,6 +132,9 @@ signals:
     void dataBatches(QByteArray);
 
 public slots:
+    // A frame a page or dialog sends: an edit stands until the console
+    // acknowledges it.
+    void userEdit(QByteArray ack, QByteArray frame);
     void activateWindow();
     void DataChange_slot();
     void CommInitStatus(int status);
@@ -167,6 +186,20 @@ private:
     void linkStepTimedOut();
     void showNextBox();
     bool dispatchParameter(const QByteArray &p, bool slave);
+    // One console payload applied to the store; false when the keep-alive
+    // timer is not restarted.
+    bool applyPayload(const QByteArray &payload);
+    // The user's edits not yet acknowledged, applied again over what the
+    // console sent before it took them.
+    void putBackEdits();
+    // After a payload: refresh now, or soon.
+    void refreshAfterPayload();
+    // After a dump or scene: the shown page's refresh runs with the other
+    // refreshes, the rest (MP3 bar, slave data) at once.
+    void noteDataInit();
+    void showDataPages();
+    void dataTaken();
+    void noteSlavePageRefresh();
 
     bool handleSlaveRelay(const QByteArray &p);
     bool handleBulkData(const QByteArray &p);
@@ -225,8 +258,13 @@ private:
     QAction *modelSelectAction = nullptr;
     QActionGroup *interfaceGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
-    std::unique_ptr<ReceiveSink> receiveSink; // destroyed after the dispatcher
+    std::unique_ptr<WindowReceiveSink> receiveSink; // destroyed after the dispatcher
     std::unique_ptr<ReceiveDispatch> receiveDispatch;
+    RefreshQueue refreshes;
+    QElapsedTimer sinceRefresh;
+    QTimer *refreshTimer = nullptr;
+    int refreshMs = refreshIntervalMs;
+    communication::PendingEdits edits;
 
     // Link state (connection management and receive side).
     LinkCandidates candidates;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "alldata.h"
+#include "payloadkinds.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -31,14 +32,29 @@ ReceiveSink::Page WindowReceiveSink::pageOnScreen() const
     return OtherPage;
 }
 
+void WindowReceiveSink::begin(const QByteArray &payload)
+{
+    m_valueKey = communication::valueKey(payload);
+    m_announced = 0;
+}
+
 void WindowReceiveSink::synchronized(int a1, int a2, int a3, int a4, int a5, int a6, int a7)
 {
-    emit m_window->Synchronized_sign(a1, a2, a3, a4, a5, a6, a7);
+    QByteArray key;
+    if (!m_valueKey.isEmpty()) {
+        key = 'v' + m_valueKey + QByteArray::number(m_announced++);
+    } else {
+        const int args[7] = {a1, a2, a3, a4, a5, a6, a7};
+        key = 's' + QByteArray(reinterpret_cast<const char *>(args), sizeof args);
+    }
+    MainWindow *w = m_window;
+    m_window->noteRefresh(key, [=] { emit w->Synchronized_sign(a1, a2, a3, a4, a5, a6, a7); });
 }
 
 void WindowReceiveSink::fxModeChanged()
 {
-    emit m_window->FxModeChange();
+    MainWindow *w = m_window;
+    m_window->noteRefresh(QByteArrayLiteral("effect mode"), [w] { emit w->FxModeChange(); });
 }
 
 void WindowReceiveSink::writeStatusAck()
@@ -68,32 +84,38 @@ void WindowReceiveSink::mp3PlayMode(int mode)
 
 void WindowReceiveSink::showHomeChannel(int ch)
 {
-    m_window->homePage()->showChannel(ch);
+    MainWindow *w = m_window;
+    m_window->noteRefresh(QByteArrayLiteral("home channel"), [w, ch] { w->homePage()->showChannel(ch); });
 }
 
 void WindowReceiveSink::reloadHomeEq(int ch)
 {
-    m_window->homePage()->reloadEQ(ch);
+    MainWindow *w = m_window;
+    m_window->noteRefresh("home eq " + QByteArray::number(ch), [w, ch] { w->homePage()->reloadEQ(ch); });
 }
 
 void WindowReceiveSink::reloadSlaveEq(int ch)
 {
-    m_window->slaveContainerPage()->reloadEQ(ch);
+    MainWindow *w = m_window;
+    m_window->noteRefresh("slave eq " + QByteArray::number(ch), [w, ch] { w->slaveContainerPage()->reloadEQ(ch); });
 }
 
 void WindowReceiveSink::updateHomeLinkState()
 {
-    m_window->homePage()->updateLinkState();
+    MainWindow *w = m_window;
+    m_window->noteRefresh(QByteArrayLiteral("home link state"), [w] { w->homePage()->updateLinkState(); });
 }
 
 void WindowReceiveSink::updateOverview()
 {
-    m_window->overviewPage()->updateAll();
+    MainWindow *w = m_window;
+    m_window->noteRefresh(QByteArrayLiteral("overview"), [w] { w->overviewPage()->updateAll(); });
 }
 
 void WindowReceiveSink::updateOverviewLinkStyle()
 {
-    m_window->overviewPage()->updateLinkStyle();
+    MainWindow *w = m_window;
+    m_window->noteRefresh(QByteArrayLiteral("overview link style"), [w] { w->overviewPage()->updateLinkStyle(); });
 }
 
 void WindowReceiveSink::copyDone()

@@ -1,6 +1,9 @@
 #pragma once
 // The main window as the receive dispatcher's sink, through its public
-// members only.
+// members only. Replies, boxes and the window's state act at once; page
+// refreshes are noted with the window and run once for many.
+#include <QByteArray>
+
 #include "receivedispatch.h"
 
 class MainWindow;
@@ -9,6 +12,11 @@ class WindowReceiveSink : public ReceiveSink
 {
 public:
     explicit WindowReceiveSink(MainWindow *window) : m_window(window) {}
+
+    // The payload whose announcements follow. Those of a value are told
+    // apart by its parameter (a newer value's replace them), any other's by
+    // all they say.
+    void begin(const QByteArray &payload);
 
     bool linked() const override;
     Page pageOnScreen() const override;
@@ -29,4 +37,6 @@ public:
 
 private:
     MainWindow *m_window;
+    QByteArray m_valueKey;
+    int m_announced = 0;
 };

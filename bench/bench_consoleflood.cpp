@@ -1,17 +1,26 @@
-// A console in another process floods a linked window over TCP: light
-// values over a few hundred parameters, a dump of its whole state every
-// five seconds, copies and channel links twice a second each, and now and
-// then a change of input 1's fader of its own. The window's user moves that
-// fader once a second. The console applies everything it sends and every
-// edit it receives to a store of its own, in its own order.
-// Counted in the window's process: the most payloads and bytes the link
-// held, resident memory at 1, 5 and 10 minutes (or the end), the payloads
-// the window took, and how long after the flood's last byte its store is
-// the console's (the dump encoding of both compared). A store that does not
-// get there within 60 s counts -1.
-//   bench_consoleflood [--benchmark_filter=...]  (10 minutes, 30,000 frames/s)
-//   bench_consoleflood --seconds=60 --rate=30000
-//   bench_consoleflood --console <seconds> <rate>   the console side
+// A console in another process floods a linked window over TCP; the kind
+// of flood is chosen with --kind:
+//   mixed      light values over a few hundred parameters, a dump of its whole
+//              state every five seconds, copies and channel links twice a
+//              second each, and now and then a change of input 1's fader
+//   copies     copies A to B and B to A, alternating
+//   links      channel link toggles (a with a+1, a unlinked)
+//   rows       fader rows, input 1's fader as the console holds it
+//   every30    every kind mixed (values, rows, EQ blocks, status reports,
+//              links, dumps), a copy in every 30 payloads
+//   repeats    one identical payload over and over
+//   ignored    codes the window ignores (unknown codes, other slave routes)
+// The window's user moves input 1's fader once a second. The console applies
+// everything it sends and every edit it receives to a store of its own, in
+// its own order.
+// Counted in the window's process: the most payloads waiting for the window,
+// resident memory at 1, 5 and 10 minutes (or the end), the payloads the
+// window took (and per second), its longest event-loop stall, and how long
+// after the flood's last byte its store is the console's (the dump encoding
+// of both compared). A store that does not get there within 60 s counts -1.
+//   bench_consoleflood [--kind=mixed] [--benchmark_filter=...]  (10 minutes, 30,000 frames/s)
+//   bench_consoleflood --kind=copies --seconds=60 --rate=30000
+//   bench_consoleflood --console <seconds> <rate> <kind>   the console side
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -23,6 +32,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "alldata.h"
@@ -39,6 +49,7 @@ namespace {
 
 int floodSeconds = 600;
 int floodRate = 30000;
+QString floodKind = QStringLiteral("mixed");
 
 // ---- the console's process ----
 
@@ -51,7 +62,7 @@ void factoryState()
         r.linkPartner = 100;
 }
 
-int runConsole(int seconds, int rate)
+int runConsole(int seconds, int rate, const QString &kind)
 {
     factoryState();
     zptest::ConsoleStandIn console;
@@ -69,6 +80,10 @@ int runConsole(int seconds, int rate)
             std::fprintf(stderr, "console got %s\n", p.toHex(' ').constData());
         if (!p.isEmpty() && quint8(p[0]) >= MSG_FADER && quint8(p[0]) <= MSG_SLAVE_PARAM_62)
             store.dispatch(p);
+        else if (p.startsWith(QByteArray("\xF2\x00", 2))) { // the user's scene upload
+            QByteArray items = p.mid(2);
+            AllData::parseDataItems(items);
+        }
     });
     std::printf("PORT %d\n", int(console.port()));
     std::fflush(stdout);
@@ -93,6 +108,48 @@ int runConsole(int seconds, int rate)
         }
     };
 
+    // The other kinds, one payload each, as the console holds its state.
+    const int rowBytes = AllData::mainChannel + 1 + AllData::DCA_COUNT;
+    auto fadersRow = [&]() {
+        QByteArray p = QByteArray("\xF2\x01\x00", 3);
+        for (int i = 0; i < rowBytes; ++i)
+            p.append(char(pick(0, 200)));
+        p[3] = char(AllData::inputParams[0].fader); // input 1's fader is the user's
+        return p;
+    };
+    auto linkToggle = [&](qint64 n) {
+        const int a = 4 + 2 * pick(0, 5);
+        return QByteArray(1, char(MSG_LINK_PAIR)) + char(a) + char(n % 2 ? 100 : a + 1);
+    };
+    std::function<QByteArray(qint64)> next = [&](qint64 n) -> QByteArray {
+        if (kind == QLatin1String("copies"))
+            return QByteArray(1, char(MSG_COPY)) + char(n % 2 ? 5 : 4) + char(n % 2 ? 4 : 5);
+        if (kind == QLatin1String("links"))
+            return linkToggle(n);
+        if (kind == QLatin1String("rows"))
+            return fadersRow();
+        if (kind == QLatin1String("repeats"))
+            return QByteArray(1, char(MSG_MUTE)) + char(5) + char(1);
+        if (kind == QLatin1String("ignored"))
+            return n % 2 ? QByteArray("\x77\x01\x02", 3) + char(n % 100)
+                         : QByteArray("\xE2\x02\x01\x00", 4) + char(n % 100);
+        // every30
+        if (n % 30 == 29)
+            return QByteArray(1, char(MSG_COPY)) + char(pick(4, 31)) + char(pick(4, 15));
+        if (n % (rate * 5) == rate * 5 - 2)
+            return QByteArray("\xF2\x00", 2) + AllData::buildAllDataItems();
+        switch (n % 30) {
+        case 3: return fadersRow();
+        case 7: {
+            const int ch = pick(4, 31);
+            return QByteArray("\xF2\x09", 2) + char(ch) + char(0) + EqBlock::build(ch);
+        }
+        case 11: return QByteArray("\xF2\xF5", 2) + QByteArray(65, char(pick(0, 90)));
+        case 17: return linkToggle(n / 30);
+        default: return light();
+        }
+    };
+
     QElapsedTimer clock;
     qint64 sent = 0;
     bool started = false, ending = false;
@@ -108,7 +165,9 @@ int runConsole(int seconds, int rate)
         QList<QByteArray> burst;
         for (; sent < due; ++sent) {
             QByteArray p;
-            if (sent % (rate * 5) == rate * 5 - 1)
+            if (kind != QLatin1String("mixed")) {
+                p = next(sent);
+            } else if (sent % (rate * 5) == rate * 5 - 1)
                 p = QByteArray("\xF2\x00", 2) + AllData::buildAllDataItems(); // its whole state
             else if (sent % (rate / 2) == rate / 4)
                 p = QByteArray(1, char(MSG_COPY)) + char(pick(4, 31)) + char(pick(4, 15));
@@ -121,7 +180,7 @@ int runConsole(int seconds, int rate)
                 p = QByteArray(1, char(MSG_FADER)) + char(0) + char(pick(0, 200)); // input 1's fader, of its own
             else
                 p = light();
-            if (quint8(p[0]) != MSG_DATA) {
+            if (!p.startsWith(QByteArray("\xF2\x00", 2))) {
                 const int f0 = AllData::inputParams[0].fader;
                 store.dispatch(p);
                 if (f0 != AllData::inputParams[0].fader && qEnvironmentVariableIsSet("ZP_FLOOD_TRACE"))
@@ -167,7 +226,8 @@ void BM_ConsoleFlood(benchmark::State &state)
         QProcess consoleProcess;
         consoleProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         consoleProcess.start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--console"), QString::number(floodSeconds), QString::number(floodRate)});
+                             {QStringLiteral("--console"), QString::number(floodSeconds), QString::number(floodRate),
+                              floodKind});
         QByteArray out;
         int port = 0;
         qint64 doneAt = -1;
@@ -206,16 +266,18 @@ void BM_ConsoleFlood(benchmark::State &state)
         const bool linkedInStep = AllData::buildAllDataItems() == factory;
 
         auto *link = communication::CommunicationExecute::getInstance();
-        std::atomic<int> mostHeld{0};
-        std::atomic<qint64> mostHeldBytes{0};
+        link->resetMostWaiting();
         std::atomic<qint64> taken{0};
         QObject::connect(link, &communication::CommunicationExecute::response, &owner, [&](const QByteArray &) {
             ++taken;
-            if (link->heldResponses() > mostHeld.load())
-                mostHeld.store(link->heldResponses());
-            if (link->heldBytes() > mostHeldBytes.load())
-                mostHeldBytes.store(link->heldBytes());
         }, Qt::DirectConnection);
+        // The longest the window's event loop went without turning.
+        QElapsedTimer turn;
+        qint64 longestStall = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&]() {
+            longestStall = qMax(longestStall, turn.restart() - 5);
+        });
 
         // The user's fader, once a second, until a few seconds before the end.
         int lastEdit = -1, edits = 0;
@@ -235,6 +297,8 @@ void BM_ConsoleFlood(benchmark::State &state)
         clock.start();
         consoleProcess.write("go\n");
         user.start(1000);
+        turn.start();
+        beat.start(5);
         linkedbench::processUntil([&] {
             const qint64 s = clock.elapsed() / 1000;
             for (int i = 0; i < 3; ++i)
@@ -243,6 +307,8 @@ void BM_ConsoleFlood(benchmark::State &state)
             return !consoleState.isEmpty() || consoleProcess.state() == QProcess::NotRunning;
         });
         user.stop();
+        beat.stop();
+        const qint64 floodMs = clock.elapsed();
         qint64 inStepMs = -1;
         const qint64 stateAt = clock.elapsed();
         linkedbench::processUntil([&] {
@@ -269,8 +335,9 @@ void BM_ConsoleFlood(benchmark::State &state)
         state.counters["seconds"] = floodSeconds;
         state.counters["rate"] = floodRate;
         state.counters["payloads_taken"] = double(taken.load());
-        state.counters["most_held"] = mostHeld.load();
-        state.counters["most_held_kB"] = double(mostHeldBytes.load()) / 1024.0;
+        state.counters["taken_per_s"] = double(taken.load()) * 1000.0 / double(qMax<qint64>(1, floodMs));
+        state.counters["most_waiting"] = link->mostWaitingResponses();
+        state.counters["longest_stall_ms"] = double(longestStall);
         state.counters["rss_before_MB"] = before;
         state.counters["rss_1min_MB"] = rss[0];
         state.counters["rss_5min_MB"] = rss[1];
@@ -291,12 +358,14 @@ BENCHMARK(BM_ConsoleFlood)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--console") == 0 && i + 2 < argc) {
+        if (std::strcmp(argv[i], "--console") == 0 && i + 3 < argc) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QCoreApplication app(argc, argv);
             QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-            return runConsole(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
+            return runConsole(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), QString::fromLatin1(argv[i + 3]));
         }
+        if (std::strncmp(argv[i], "--kind=", 7) == 0)
+            floodKind = QString::fromLatin1(argv[i] + 7);
         if (std::strncmp(argv[i], "--seconds=", 10) == 0)
             floodSeconds = std::atoi(argv[i] + 10);
         if (std::strncmp(argv[i], "--rate=", 7) == 0)

@@ -1,6 +1,6 @@
 // A console that floods whole dumps: the given number of ZP32 dumps in one
 // burst, then one fader change, to a linked window on the overview.
-// Counted: the dumps the window took, the most bytes the link held back, the
+// Counted: the dumps the window took, the most payloads waiting for it, the
 // process's resident memory before, at its peak and once the flood is taken
 // (the stand-in's own send buffer, as big as the flood, is in the same
 // process), and the time from the flood's last byte leaving the stand-in to
@@ -28,11 +28,11 @@ void BM_DumpFlood(benchmark::State &state)
         w->enterSelectWindow();
         auto *link = communication::CommunicationExecute::getInstance();
         int dumpsTaken = 0;
-        qint64 mostHeld = 0;
+        int mostWaiting = 0;
         QObject::connect(link, &communication::CommunicationExecute::response, &owner, [&](const QByteArray &p) {
             if (p.startsWith(QByteArray("\xF2\x00", 2)))
                 ++dumpsTaken;
-            mostHeld = qMax(mostHeld, link->heldBytes());
+            mostWaiting = qMax(mostWaiting, link->waitingResponses());
         });
         const QByteArray dump = QByteArray("\xF2\x00", 2) + AllData::buildAllDataItems();
         const double before = linkedbench::residentMb();
@@ -54,7 +54,7 @@ void BM_DumpFlood(benchmark::State &state)
         while (settle.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.counters["dumps_taken"] = dumpsTaken;
-        state.counters["most_held_kB"] = double(mostHeld) / 1024.0;
+        state.counters["most_waiting"] = mostWaiting;
         state.counters["rss_before_MB"] = before;
         state.counters["rss_peak_MB"] = peak;
         state.counters["rss_after_MB"] = linkedbench::residentMb();

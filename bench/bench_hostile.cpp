@@ -102,7 +102,7 @@ void BM_HostileBlock(benchmark::State &state)
             const QList<QByteArray> part = messages.mid(i, burst);
             const int acks = console.acksReceived().size() + part.size();
             console.sendBurst(part);
-            zptest::pumpUntil([&] { return console.acksReceived().size() >= acks && transport->heldResponses() == 0; },
+            zptest::pumpUntil([&] { return console.acksReceived().size() >= acks && transport->waitingResponses() == 0; },
                               20000);
             zptest::pump(5);
         }

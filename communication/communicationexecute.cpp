@@ -1,7 +1,6 @@
 #include "communicationexecute.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -14,7 +13,6 @@
 #endif
 
 #include "alldata.h"
-#include "payloadkinds.h"
 #include "protocol.h"
 #include "log.h"
 
@@ -105,8 +103,13 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
             ZP_LOG() << "发送的数据：" << hex(bytes);
     };
     queue.acknowledged = [this](const QByteArray &frame) {
-        editSettled(frame);
         emit acknowledged(frame);
+        const auto whole = batchFrames.constFind(frame);
+        if (whole != batchFrames.cend()) {
+            const QByteArray longFrame = *whole;
+            batchFrames.erase(whole);
+            emit acknowledged(longFrame);
+        }
     };
 }
 
@@ -194,6 +197,8 @@ QByteArray CommunicationExecute::ackFrame(int sequence) const
 
 void CommunicationExecute::setOpen(CommDevice *d)
 {
+    if (d)
+        mostWaiting.store(waiting.load());
     commDevice = d;
     deviceOpen.store(d != nullptr);
 }
@@ -235,6 +240,7 @@ void CommunicationExecute::init(QString portName)
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(ReadBufferBytes);
     auto *d = new CommDevice;
     d->setDevice(TRANSPORT_SERIAL, port);
     setOpen(d);
@@ -266,6 +272,7 @@ void CommunicationExecute::init(QString host, int port)
     }
     // Small frames, one in flight: send each at once.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setReadBufferSize(ReadBufferBytes);
     auto *d = new CommDevice;
     d->setDevice(TRANSPORT_NETWORK, socket);
     setOpen(d);
@@ -286,7 +293,10 @@ void CommunicationExecute::Close()
     }
     queue.clear();
     parser.clear();
-    dropHeld();
+    batchFrames.clear();
+    // What the receiver still has queued from this link it takes as before;
+    // the count starts afresh.
+    waiting.store(0);
     lastRawWrite.clear();
     ZP_LOG() << "comm Close";
 }
@@ -334,18 +344,15 @@ void CommunicationExecute::onWrite(QByteArray ack, QByteArray frame)
         return;
     }
     if (frame.size() > BatchPieceSize && transport == TRANSPORT_SERIAL) {
-        editSettled(frame); // acknowledged piece by piece
         dataBatchesWrite(frame);
         return;
     }
     if (!commDevice) {
         ZP_LOG() << "no open device, frame not sent: " << hex(frame);
-        editSettled(frame);
         return;
     }
     if (ack.isEmpty()) {
         ZP_LOG() << "frame without acknowledgement, dropped";
-        editSettled(frame);
         return;
     }
     queue.enqueue(ack, frame, SendQueue::WriteRule);
@@ -366,6 +373,7 @@ void CommunicationExecute::dataBatchesWrite(QByteArray frame)
     AllData::batchChunkData.clear();
     if (!commDevice)
         return;
+    batchFrames.insert(pieces.last(), frame);
     queue.enqueueBatch(acks, pieces, commandKey(frame));
 }
 
@@ -376,25 +384,11 @@ void CommunicationExecute::timerReadData()
     if (!commDevice)
         return;
     queue.countWait();
-    if (heldCount.load() > 0 && !takenSinceTick.exchange(false)) {
-        // The receiver has taken nothing for a long while: what it was sent
-        // is taken as lost, so held payloads do not wait for ever.
-        stalledMs += tickMs;
-        if (stalledMs >= StallMs) {
-            stalledMs = 0;
-            undelivered.store(0);
-            statusWaiting.store(false);
-            refreshWaiting.store(false);
-            releaseHeld();
-        }
-    } else {
-        stalledMs = 0;
-    }
-    if (heldCount.load() > 0)
-        releaseHeld();
+    // What was read but not handed on yet goes first; the device is read
+    // only while the receiver has room.
     QByteArray bytes;
     QIODevice *d = device();
-    if (d && d->isOpen() && d->isReadable())
+    if (d && d->isOpen() && d->isReadable() && !receiverFull())
         bytes = d->readAll();
     parseReceived(bytes);
     QByteArray givenUp;
@@ -414,9 +408,8 @@ void CommunicationExecute::timerReadData()
 
 void CommunicationExecute::parseReceived(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
-        return;
-    parser.append(bytes);
+    if (!bytes.isEmpty())
+        parser.append(bytes);
     handleItems(parser, false);
 }
 
@@ -434,8 +427,10 @@ void CommunicationExecute::dataBatches(QByteArray bytes)
 
 void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
 {
+    // The device's items stop at the receiver's bound and wait in the
+    // parser; a reassembled batch is handed on whole.
     FrameParser::Item item;
-    while (from.next(item)) {
+    while ((fromBatch || !receiverFull()) && from.next(item)) {
         if (item.kind == FrameParser::Item::Ack) {
             queue.release(item.bytes);
             continue;
@@ -448,214 +443,28 @@ void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
     }
 }
 
-// ---- paced delivery ----
+// ---- handing payloads on ----
 
 void CommunicationExecute::deliver(const QByteArray &payload)
 {
-    QList<QByteArray> editsAgain;
-    {
-        QMutexLocker lock(&heldLock);
-        if (!pendingEdits.isEmpty()) {
-            const QByteArray key = HeldPayloads::valueKey(payload);
-            if (!key.isEmpty() && pendingEdits.contains(key)) {
-                // Sent before the console took the user's edit of it.
-                ZP_LOG() << "console value before the edit was taken, not applied: " << hex(payload);
-                return;
-            }
-            if (key.isEmpty() && !wholeStateKind(payload).isEmpty())
-                for (const QByteArray &frame : qAsConst(pendingEdits))
-                    editsAgain << CommandFrame::payloadOf(frame);
-        }
+    const int now = ++waiting;
+    int most = mostWaiting.load();
+    while (now > most && !mostWaiting.compare_exchange_weak(most, now)) {
     }
-    deliverInOrder(payload);
-    // A dump the console sent before it took the edits: they follow it.
-    for (const QByteArray &edit : qAsConst(editsAgain))
-        holdFrame(edit);
-}
-
-void CommunicationExecute::editSettled(const QByteArray &frame)
-{
-    const QByteArray key = HeldPayloads::valueKey(CommandFrame::payloadOf(frame));
-    if (key.isEmpty())
-        return;
-    QMutexLocker lock(&heldLock);
-    const auto pending = pendingEdits.constFind(key);
-    if (pending != pendingEdits.cend() && *pending == frame)
-        pendingEdits.erase(pending);
-}
-
-void CommunicationExecute::deliverInOrder(const QByteArray &payload)
-{
-    if (!paced.load()) {
-        noteQueued(payload);
-        emit response(payload);
-        return;
-    }
-    if (heldCount.load() > 0)
-        releaseHeld(); // first what the receiver has room for now
-    const bool full = undelivered.load() >= MaxUndelivered;
-    if (isStatusReport(payload)) {
-        QMutexLocker lock(&heldLock);
-        // Never ahead of frames held before it.
-        if (full || statusWaiting.load() || !heldStatus.isEmpty() || !held.isEmpty()) {
-            heldStatus = payload; // the newest replaces one held before
-            syncHeldCounts();
-            return;
-        }
-        lock.unlock();
-        emitCounted(payload, true);
-        return;
-    }
-    // Of the payloads that redraw whole pages, one waits at a time: two in
-    // one turn of the receiver's event loop would block it twice as long.
-    if (full || heldFrameCount.load() > 0 || (refreshWaiting.load() && redrawsPages(payload))) {
-        holdFrame(payload);
-        return;
-    }
-    emitCounted(payload, false);
-}
-
-void CommunicationExecute::holdFrame(const QByteArray &payload)
-{
-    QMutexLocker lock(&heldLock);
-    held.add(payload);
-    syncHeldCounts();
-}
-
-void CommunicationExecute::syncHeldCounts()
-{
-    heldFrameCount.store(held.size());
-    heldCount.store(held.size() + (heldStatus.isEmpty() ? 0 : 1));
-    heldByteCount.store(held.bytes() + heldStatus.size());
-}
-
-void CommunicationExecute::emitCounted(const QByteArray &payload, bool status)
-{
-    noteQueued(payload);
-    ++undelivered;
-    if (status)
-        statusWaiting.store(true);
-    else if (redrawsPages(payload))
-        refreshWaiting.store(true);
     emit response(payload);
 }
 
-void CommunicationExecute::releaseHeld()
+bool CommunicationExecute::receiverFull() const
 {
-    releasePosted.store(false);
-    for (;;) {
-        QByteArray p;
-        bool status = false;
-        {
-            QMutexLocker lock(&heldLock);
-            if (undelivered.load() >= MaxUndelivered)
-                break;
-            if (!held.isEmpty()) {
-                if (refreshWaiting.load() && redrawsPages(held.first()))
-                    break;
-                p = held.takeFirst();
-            } else if (!heldStatus.isEmpty() && !statusWaiting.load()) {
-                p = heldStatus;
-                heldStatus.clear();
-                status = true;
-            } else {
-                break;
-            }
-            syncHeldCounts();
-        }
-        emitCounted(p, status); // outside the lock: the receiver may be called at once
-    }
+    return paced.load() && waiting.load() >= MaxWaiting;
 }
 
-void CommunicationExecute::dropHeld()
+void CommunicationExecute::responseTaken()
 {
-    QMutexLocker lock(&heldLock);
-    held.clear();
-    heldStatus.clear();
-    queuedValues.clear();
-    staleValues.clear();
-    queuedWholeStates = 0;
-    pendingEdits.clear();
-    syncHeldCounts();
-    undelivered.store(0);
-    statusWaiting.store(false);
-    refreshWaiting.store(false);
-    stalledMs = 0;
-}
-
-void CommunicationExecute::noteQueued(const QByteArray &payload)
-{
-    const QByteArray key = HeldPayloads::valueKey(payload);
-    const bool whole = key.isEmpty() && !wholeStateKind(payload).isEmpty();
-    if (key.isEmpty() && !whole)
-        return;
-    QMutexLocker lock(&heldLock);
-    if (whole)
-        ++queuedWholeStates;
-    else
-        ++queuedValues[key];
-}
-
-void CommunicationExecute::userEdit(QByteArray, QByteArray frame)
-{
-    const QByteArray edit = CommandFrame::payloadOf(frame);
-    const QByteArray key = HeldPayloads::valueKey(edit);
-    if (key.isEmpty())
-        return;
-    QMutexLocker lock(&heldLock);
-    const int dropped = held.dropValues(key);
-    const int queued = queuedValues.value(key);
-    if (queued > 0)
-        staleValues[key] = queued;
-    // A dump that arrived before the edit sets this value too: the edit,
-    // in the console's own words, follows it.
-    const bool channelValue = HeldPayloads::isChannelValue(edit);
-    if (channelValue)
-        pendingEdits[key] = frame; // until the console acknowledges it
-    const bool afterDump = (held.wholeStates() > 0 || queuedWholeStates > 0) && channelValue;
-    if (afterDump)
-        held.add(edit);
-    syncHeldCounts();
-    if (dropped + queued > 0 || afterDump)
-        ZP_LOG() << "edit of " << hex(key) << " supersedes " << dropped + queued << " console values before it"
-                 << (afterDump ? ", and follows a dump" : "");
-    lock.unlock();
-    if (afterDump && !releasePosted.exchange(true))
-        QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
-}
-
-bool CommunicationExecute::responseTaken(const QByteArray &payload)
-{
-    bool current = true;
-    const QByteArray key = HeldPayloads::valueKey(payload);
-    if (key.isEmpty() && !wholeStateKind(payload).isEmpty()) {
-        QMutexLocker lock(&heldLock);
-        if (queuedWholeStates > 0)
-            --queuedWholeStates;
-    } else if (!key.isEmpty()) {
-        QMutexLocker lock(&heldLock);
-        auto queued = queuedValues.find(key);
-        if (queued != queuedValues.end() && --*queued <= 0)
-            queuedValues.erase(queued);
-        auto stale = staleValues.find(key);
-        if (stale != staleValues.end()) {
-            current = false;
-            if (--*stale <= 0)
-                staleValues.erase(stale);
-        }
-    }
     paced.store(true);
-    takenSinceTick.store(true);
-    int n = undelivered.load();
-    while (n > 0 && !undelivered.compare_exchange_weak(n, n - 1)) {
+    int n = waiting.load();
+    while (n > 0 && !waiting.compare_exchange_weak(n, n - 1)) {
     }
-    if (isStatusReport(payload))
-        statusWaiting.store(false);
-    else if (redrawsPages(payload))
-        refreshWaiting.store(false);
-    if (heldCount.load() > 0 && undelivered.load() < MaxUndelivered && !releasePosted.exchange(true))
-        QMetaObject::invokeMethod(this, &CommunicationExecute::releaseHeld, Qt::QueuedConnection);
-    return current;
 }
 
 } // namespace communication

@@ -4,7 +4,6 @@
 // receive parser.
 #include <QByteArray>
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -13,7 +12,6 @@
 
 #include "batchassembly.h"
 #include "frameparser.h"
-#include "heldpayloads.h"
 #include "linkstatus.h"
 #include "sendqueue.h"
 
@@ -46,8 +44,11 @@ class CommunicationExecute : public QObject
     Q_OBJECT
 public:
     enum { BatchPieceSize = BatchAssembly::PieceSize, TickMs = 100, ConnectTimeoutMs = 2000 };
-    // Held payloads wait at most StallMs for a receiver that takes nothing.
-    enum { MaxUndelivered = 32, StallMs = 5000 };
+    // At most MaxWaiting payloads are handed on and not yet taken; past it
+    // the device is not read until the receiver catches up. Qt reads at most
+    // ReadBufferBytes ahead of us, so the peer's own flow control holds the
+    // rest back.
+    enum { MaxWaiting = 4096, ReadBufferBytes = 256 * 1024 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -72,25 +73,19 @@ public:
     void setTickInterval(int ms) { tickMs = ms; }
     int tickInterval() const { return tickMs; }
 
-    // Receive side, called by the tick with the bytes just read.
+    // Receive side, called by the tick with the bytes just read (none: what
+    // waits in the parser goes on while the receiver has room).
     void parseReceived(const QByteArray &bytes);
 
     // The receiver of `response` calls this, from its own thread, for every
-    // payload it takes. Once it does, delivery is paced: at most
-    // MaxUndelivered payloads wait in its event queue, later ones are held
-    // here in order; of the status reports, one waits at a time and only the
-    // newest of those that arrive meanwhile is held, behind the frames held
-    // before it; of the payloads that redraw whole pages (dumps, slave
-    // blocks, scenes, copies, link changes), one waits at a time and the next
-    // is held, in order with the rest, until it is taken. What is held is
-    // bounded by the console's parameters (HeldPayloads): a newer value or
-    // dump replaces the held one. Safe from any thread. False when the
-    // payload is a console value older than the user's own edit of that
-    // parameter (userEdit): the receiver does not apply it.
-    bool responseTaken(const QByteArray &payload);
-
-    int heldResponses() const { return heldCount.load(); }
-    qint64 heldBytes() const { return heldByteCount.load(); }
+    // payload it takes. Once it does, at most MaxWaiting payloads wait for
+    // it; nothing is held or dropped here. Safe from any thread.
+    void responseTaken();
+    // Payloads handed on and not yet taken, and the most since the link
+    // opened (or resetMostWaiting).
+    int waitingResponses() const { return waiting.load(); }
+    int mostWaitingResponses() const { return mostWaiting.load(); }
+    void resetMostWaiting() { mostWaiting.store(waiting.load()); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
     QByteArray ackFrame(int sequence) const;
 
@@ -106,7 +101,9 @@ signals:
     void response(QByteArray);
     void exception_signals(int);
     void InitStatus(int);
-    // A frame of the program's that the console acknowledged.
+    // A frame of the program's that the console acknowledged, in order with
+    // the payloads around it; a long frame sent in pieces once its last
+    // piece is.
     void acknowledged(QByteArray frame);
 
 public slots:
@@ -119,26 +116,11 @@ public slots:
     void dataBatches(QByteArray bytes);
     void dataBatchesWrite(QByteArray frame);
     void timerReadData();
-    void releaseHeld();
-    // An edit of the user's leaves in this frame: every console value of the
-    // same parameter that arrived before it, held or waiting in the
-    // receiver's queue, is superseded, and so is every one that arrives
-    // before the console acknowledges the edit; behind a dump of that time
-    // the edit is handed on again. Connect it directly, so that it runs
-    // in the editing thread before any payload queued there is taken. Safe
-    // from any thread.
-    void userEdit(QByteArray ack, QByteArray frame);
 
 private:
     void deliver(const QByteArray &payload);
-    void deliverInOrder(const QByteArray &payload);
-    // The console took (or will never get) this frame of the user's.
-    void editSettled(const QByteArray &frame);
-    void emitCounted(const QByteArray &payload, bool status);
-    void holdFrame(const QByteArray &payload);
-    void syncHeldCounts();
-    void noteQueued(const QByteArray &payload);
-    void dropHeld();
+    // The receiver has MaxWaiting payloads still to take.
+    bool receiverFull() const;
     // False when nothing or not everything was written.
     bool writeDevice(const QByteArray &bytes);
     void setOpen(CommDevice *device);
@@ -155,26 +137,12 @@ private:
 
     QByteArray lastRawWrite; // the last write, while nothing else has been written since
 
-    // Paced delivery of received payloads.
-    // heldLock guards held, heldStatus and the value counts: the receiver's
-    // thread reaches them through userEdit and responseTaken.
-    QMutex heldLock;
-    HeldPayloads held;
-    QByteArray heldStatus;
-    QHash<QByteArray, int> queuedValues; // values in the receiver's queue, by parameter
-    QHash<QByteArray, int> staleValues;  // of those, the ones older than a user's edit
-    int queuedWholeStates = 0;           // dumps and slave blocks in the receiver's queue
-    QHash<QByteArray, QByteArray> pendingEdits; // channel values edited, not yet acknowledged: the frames
-    std::atomic<int> heldFrameCount{0};
-    std::atomic<int> heldCount{0};
-    std::atomic<qint64> heldByteCount{0};
-    std::atomic<int> undelivered{0};
-    std::atomic<bool> statusWaiting{false};
-    std::atomic<bool> refreshWaiting{false}; // a payload that redraws whole pages is in the receiver's queue
+    // Of a long frame sent in pieces, its last piece: the frame is
+    // acknowledged with it.
+    QHash<QByteArray, QByteArray> batchFrames;
+    std::atomic<int> waiting{0};
+    std::atomic<int> mostWaiting{0};
     std::atomic<bool> paced{false};
-    std::atomic<bool> releasePosted{false};
-    std::atomic<bool> takenSinceTick{false};
-    int stalledMs = 0;
     QThread *ownThread = nullptr;
 };
 

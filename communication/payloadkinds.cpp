@@ -1,8 +1,42 @@
 #include "payloadkinds.h"
 
 #include "protocol.h"
+#include "sendqueue.h"
 
 namespace communication {
+
+namespace {
+
+int byteAt(const QByteArray &p, int i)
+{
+    return i < p.size() ? quint8(p[i]) : -1;
+}
+
+// Where a payload's own message starts: after the route of a relayed one.
+int messageStart(const QByteArray &p)
+{
+    return byteAt(p, 0) == MSG_SLAVE_ROUTE && p.size() > 2 ? 2 : 0;
+}
+
+// Messages the window acts on, not values: each one counts, however many
+// of the same come.
+bool isAction(int code)
+{
+    switch (code) {
+    case MSG_BATCH:
+    case MSG_LINK:
+    case MSG_LINK_STATE:
+    case MSG_IDENTIFY:
+    case MSG_POLL:
+    case MSG_LINK_PAIR:
+    case MSG_REQUEST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 bool isStatusReport(const QByteArray &payload)
 {
@@ -31,6 +65,22 @@ QByteArray wholeStateKind(const QByteArray &payload)
         && quint8(payload[3]) == DATA_DUMP)
         return payload.left(4);
     return QByteArray();
+}
+
+QByteArray valueKey(const QByteArray &payload)
+{
+    const int start = messageStart(payload);
+    const int code = byteAt(payload, start);
+    if (code < 0 || isAction(code) || isStatusReport(payload.mid(start)) || !wholeStateKind(payload).isEmpty())
+        return QByteArray();
+    return payloadKey(payload);
+}
+
+bool isChannelValue(const QByteArray &payload)
+{
+    const int start = messageStart(payload);
+    const int code = byteAt(payload, start);
+    return code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62 && payload.size() > start + 2;
 }
 
 } // namespace communication

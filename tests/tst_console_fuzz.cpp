@@ -245,11 +245,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[5].inputGain == 0xA7, 60000);
         QTRY_COMPARE(boxes->showing(), 0);
         qInfo("linked part: %d messages; %s", linkedCount, qPrintable(probe.text()));
-        // Of what the window has not taken yet, no more than the paced
-        // delivery lets wait in its queue, one status report and one
-        // whole-page payload among them.
-        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
-        QVERIFY2(probe.mostStatusWaiting() <= 1 && probe.mostPageWaiting() <= 1, qPrintable(probe.text()));
+        // Of what the window has not taken yet, no more than the link's
+        // bound waits in its queue.
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxWaiting, qPrintable(probe.text()));
         QCOMPARE(window->connectedState(), 1);
 
         // The link still answers ...

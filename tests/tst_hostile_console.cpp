@@ -102,7 +102,7 @@ private slots:
                 return A::inputParams[0].fader == 0x5A;
             if (boxes->seen().isEmpty())
                 return false;
-            return kind == "dataError" ? !link->isOpen() && link->heldResponses() == 0 : taken.markerTaken() >= burst;
+            return kind == "dataError" ? !link->isOpen() && link->waitingResponses() == 0 : taken.markerTaken() >= burst;
         };
         int most = -1;
         int sameText = -1;
@@ -177,11 +177,11 @@ private slots:
         QVERIFY(window->isEnabled());
     }
 
-    // 3,000 whole dumps in one burst, then a fader change: a newer dump
-    // replaces the one held, so the window takes far fewer than were sent and
-    // what is held stays one dump; the fader change shows once the
-    // flood is taken, and mute clicks made then stand.
-    void dumpFloodIsHeldBounded()
+    // 3,000 whole dumps in one burst, then a fader change: the window takes
+    // every dump, no more than the link's bound wait for it, its pages
+    // refresh far fewer times than dumps came; the fader change shows once
+    // the flood is taken, and mute clicks made then stand.
+    void dumpFloodIsTakenBounded()
     {
         zptest::resetStore(0);
         const zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
@@ -190,22 +190,27 @@ private slots:
         linkUp();
         auto *transport = communication::CommunicationExecute::getInstance();
         int dumpsTaken = 0;
-        qint64 mostHeld = 0;
+        int mostWaiting = 0;
         const QByteArray dump = hexBytes("F2 00") + role.dumpItems;
         QObject counting; // the count ends with the test
         connect(transport, &communication::CommunicationExecute::response, &counting, [&](const QByteArray &p) {
             if (p.startsWith(hexBytes("F2 00")))
                 ++dumpsTaken;
-            mostHeld = qMax(mostHeld, transport->heldBytes());
+            mostWaiting = qMax(mostWaiting, transport->waitingResponses());
         });
         const int flood = 3000;
+        const qint64 refreshesBefore = window->pageRefreshCount();
         console->flood(dump, flood);
         console->sendFrame(hexBytes("01 00 96")); // input 1's fader to 150
         QVERIFY(zptest::pumpWhileMoving([] { return A::inputParams[0].fader == 150; },
                                         [&] { return qint64(dumpsTaken); }));
-        qInfo("%d of %d dumps taken, at most %lld bytes held", dumpsTaken, flood, mostHeld);
-        QVERIFY2(dumpsTaken < flood / 2, qPrintable(QString::number(dumpsTaken)));
-        QVERIFY2(mostHeld < 2 * dump.size(), qPrintable(QString::number(mostHeld))); // one dump at most
+        qInfo("%d of %d dumps taken, at most %d waiting, %lld page refreshes", dumpsTaken, flood, mostWaiting,
+              window->pageRefreshCount() - refreshesBefore);
+        // Every dump is applied, in order; the pages follow once for many.
+        QCOMPARE(dumpsTaken, flood);
+        QVERIFY2(mostWaiting <= communication::CommunicationExecute::MaxWaiting, qPrintable(QString::number(mostWaiting)));
+        QVERIFY2(window->pageRefreshCount() - refreshesBefore < flood / 2,
+                 qPrintable(QString::number(window->pageRefreshCount() - refreshesBefore)));
         SelectView *overview = window->overviewPage();
         QTRY_COMPARE(overview->findChild<DSlider *>("horizontalSlider_CH1")->value(), 150);
 
@@ -222,7 +227,6 @@ private slots:
         // Everything the console sent before is taken once a later change shows.
         console->sendFrame(hexBytes("01 01 77"));
         QTRY_COMPARE(A::inputParams[1].fader, 0x77);
-        QCOMPARE(transport->heldResponses(), 0);
         QCOMPARE(A::inputParams[0].mute, standing);
         QCOMPARE(window->connectedState(), 1);
     }

@@ -177,7 +177,7 @@ class TestHostilePages : public QObject
             showNextPage();
             link.console().sendBurst(messages.mid(i, burst));
             sent += qMin(burst, int(messages.size()) - i);
-            zptest::pumpUntil([&] { return transport->heldResponses() == 0; }, 20000);
+            zptest::pumpUntil([&] { return transport->waitingResponses() == 0; }, 20000);
             QCoreApplication::processEvents();
         }
         zptest::pump(50);
@@ -344,11 +344,8 @@ private slots:
                            .arg(deliveries.text());
             qInfo("%s", qPrintable(figures.last()));
             // However the console floods, the window's queue holds no more
-            // than the paced delivery lets in: one status report and one
-            // whole-page payload at most, so a turn of its loop holds at most
-            // one page-wide refresh.
-            if (deliveries.mostWaiting() > communication::CommunicationExecute::MaxUndelivered
-                || deliveries.mostStatusWaiting() > 1 || deliveries.mostPageWaiting() > 1)
+            // than the link's bound.
+            if (deliveries.mostWaiting() > communication::CommunicationExecute::MaxWaiting)
                 overfull << figures.last();
             return stalls.longestCpuMs();
         };

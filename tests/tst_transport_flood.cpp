@@ -1,8 +1,8 @@
 // The linked main window against a console stand-in on 127.0.0.1 that floods
 // it: requests, status reports and parameter messages far faster than a
 // console sends them. Edits still go out next, the window's queue never
-// holds more than the paced delivery lets in, and of a parameter's messages
-// each one handled comes in order and the last one always.
+// holds more than the link's bound, every message is applied in order, and
+// the pages show a parameter's values in order and the last one always.
 #include <QSlider>
 #include <QtTest>
 
@@ -125,8 +125,8 @@ private slots:
         QCOMPARE(window->connectedState(), 1);
     }
 
-    // Status reports faster than the window takes them: only the newest of
-    // those waiting is handled, and the meters show it.
+    // Status reports faster than the window redraws meters: each one is
+    // taken, the meters are redrawn for the newest, and show the last.
     void statusFlood()
     {
         linkWindow();
@@ -149,17 +149,15 @@ private slots:
         QVERIFY(redraw.count() < 300);
         QVERIFY(shown.size() >= 2);
         QCOMPARE(shown.at(shown.size() - 2), 99); // the last report of the flood handled before the marker
-        // One report waits in the window's queue at a time: taking them all
-        // would cost it seconds.
-        QVERIFY2(probe.mostStatusWaiting() <= 1, qPrintable(probe.text()));
-        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
+        // Every report is taken; the meters are redrawn for the newest.
+        QCOMPARE(probe.taken() >= 3000, true);
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxWaiting, qPrintable(probe.text()));
         QVERIFY(editReachesConsole(4, 77));
     }
 
-    // Parameter messages faster than the window takes them: a newer value of
-    // a fader replaces the one held, so the window takes each fader's values
-    // in the order sent, ends with the last of each, and what waits for it
-    // stays bounded by the faders, not by the flood.
+    // Parameter messages faster than the pages redraw: the window applies
+    // each fader's values in the order sent, its pages show some of them in
+    // that order and always the last of each.
     void parameterFlood()
     {
         linkWindow();
@@ -173,14 +171,9 @@ private slots:
             messages << m;
         }
         zptest::DeliveryProbe probe(transport);
-        int mostHeld = 0;
-        QObject scope;
-        connect(transport, &communication::CommunicationExecute::response, &scope,
-                [&] { mostHeld = qMax(mostHeld, transport->heldResponses()); }, Qt::DirectConnection);
         console->sendBurst(messages);
-        QVERIFY(consoleMarker()); // every message taken or replaced
-        qInfo("%d messages, %d handled, at most %d held: %s", count, int(announced.count()), mostHeld,
-              qPrintable(probe.text()));
+        QVERIFY(consoleMarker()); // every message taken
+        qInfo("%d messages, %d announced: %s", count, int(announced.count()), qPrintable(probe.text()));
         QVector<int> lastAt(16, -1); // per fader, where the values handled so far fit in the flood
         QVector<int> lastValue(16, -1);
         for (const QList<QVariant> &a : announced) {
@@ -199,13 +192,12 @@ private slots:
             QCOMPARE(lastValue[ch], int(quint8(messages[count - 16 + ch][2]))); // the last value of each handled
             QCOMPARE(A::inputParams[ch].fader, int(quint8(messages[count - 16 + ch][2])));
         }
-        // Paced, at most MaxUndelivered wait in the window's queue, so that a
-        // turn of its event loop takes no more; each read of the link handed
-        // on whole puts thousands there. Held: a value of each fader, and
-        // the status report and marker behind them.
-        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxUndelivered, qPrintable(probe.text()));
+        // Every value is taken, no more than the link's bound wait at once,
+        // and the pages follow a fader once for many of its values.
+        QVERIFY(probe.taken() >= count);
+        QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxWaiting, qPrintable(probe.text()));
         QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
-        QVERIFY2(mostHeld <= 16 + 2, qPrintable(QString::number(mostHeld)));
+        QVERIFY2(announced.count() < count / 4, qPrintable(QString::number(announced.count())));
         QCOMPARE(window->connectedState(), 1);
     }
 

@@ -2,8 +2,8 @@
 // What the transport hands the window, counted as the window's event queue
 // sees it: each payload the link emits is noted at once in the transport's
 // thread and again when the GUI thread reaches it, right behind the window's
-// own slot. The difference is what waits in the window's queue; the paced
-// delivery keeps it small whatever the console floods.
+// own slot. The difference is what waits in the window's queue; the link
+// keeps it within its bound whatever the console floods.
 #include <QByteArray>
 #include <QObject>
 
@@ -31,8 +31,7 @@ public:
     int taken() const { return m_taken; }
     // The most payloads, status reports and whole-page payloads that waited
     // in the GUI thread's queue behind one the window took, since the start
-    // or restart(). Paced, at most CommunicationExecute::MaxUndelivered, one
-    // status report and one whole-page payload.
+    // or restart(): at most CommunicationExecute::MaxWaiting in all.
     int mostWaiting() const { return m_mostWaiting; }
     int mostStatusWaiting() const { return m_mostStatus; }
     int mostPageWaiting() const { return m_mostPage; }

@@ -1,0 +1,328 @@
+// The linked main window taking the console's messages: each one goes into
+// the store as it is taken, in the order the link read it, the pages follow
+// once for many, and a user's edit stands until the console acknowledges
+// it, whatever the console sent before it took the edit.
+#include <QSlider>
+#include <QtTest>
+
+#include "alldata.h"
+#include "communicationexecute.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "deliveryprobe.h"
+#include "linkedwindow.h"
+#include "mainwindow.h"
+#include "protocol.h"
+#include "receivedispatch.h"
+#include "selectview.h"
+#include "storeonlysink.h"
+#include "testutil.h"
+
+using A = AllData;
+using zptest::hexBytes;
+using zptest::LinkedWindow;
+
+namespace {
+
+QByteArray bytes(int count, int value)
+{
+    return QByteArray(count, char(value));
+}
+
+// The fields the rows below look at.
+int field(const QString &name)
+{
+    if (name == "fader 1")
+        return A::inputParams[0].fader;
+    if (name == "fader 2")
+        return A::inputParams[1].fader;
+    if (name == "fader 6")
+        return A::inputParams[5].fader;
+    if (name == "band 3 gain")
+        return A::inputParams[0].eqGain[2];
+    if (name == "band 2 gain")
+        return A::inputParams[0].eqGain[1];
+    if (name == "effect param 1")
+        return A::effParams[0].wahWahParam[1];
+    if (name == "effect param 2")
+        return A::effParams[0].wahWahParam[2];
+    return -1;
+}
+
+} // namespace
+
+class TestWindowReceive : public QObject
+{
+    Q_OBJECT
+    LinkedWindow rig;
+    zptest::ConsoleStandIn *console = nullptr;
+    MainWindow *window = nullptr;
+    communication::CommunicationExecute *transport = nullptr;
+
+    void linkWindow()
+    {
+        zptest::resetStore(0);
+        for (Input_Param &r : A::inputParams)
+            r.linkPartner = 100;
+        zptest::ConsoleRole role;
+        role.dumpItems = A::buildAllDataItems();
+        zptest::playConsole(*console, role);
+        QVERIFY(rig.openWindow(0));
+        window = rig.window;
+        window->setKeepAliveInterval(600000); // no poll in flight while the console holds an acknowledgement
+        window->Actoin_Connect();
+        QTRY_COMPARE_WITH_TIMEOUT(window->connectedState(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 10000);
+        QTRY_COMPARE(LinkedWindow::boxesShown(), 1); // "数据更新完成!"
+        console->clearRecord();
+    }
+
+    // The user's edit as a page makes it: into the store, then out as a
+    // frame of its own sequence.
+    QByteArray edit(const QByteArray &payload, int sequence)
+    {
+        if (payload.startsWith(hexBytes("F2 00"))) { // a scene upload: the store holds the scene
+            QByteArray items = payload.mid(2);
+            A::parseDataItems(items);
+        } else {
+            zptest::StoreOnlySink sink;
+            ReceiveDispatch(sink).dispatch(payload);
+        }
+        const QByteArray frame = zptest::makeFrame(sequence, payload);
+        emit window->CommunicationWrite(zptest::makeAck(sequence), frame);
+        return frame;
+    }
+
+    bool consoleMarker() { return rig.link().consoleThrough(60000); }
+
+private slots:
+    void initTestCase()
+    {
+        LinkedWindow::answerBoxesFrom(this);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+
+    void init()
+    {
+        QVERIFY(rig.setUp());
+        console = rig.console;
+        transport = communication::CommunicationExecute::getInstance();
+    }
+
+    void cleanup()
+    {
+        window = nullptr;
+        console = nullptr;
+        QVERIFY(rig.tearDown());
+        QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+    }
+
+    // The console sends a message that carries the edited parameter after
+    // the user's edit and before it acknowledges it: the edited field keeps
+    // the user's value, the rest of the message applies. Once the console
+    // has acknowledged the edit, its messages apply in full.
+    void anEditStandsUntilAcknowledged_data()
+    {
+        QTest::addColumn<bool>("linked");      // inputs 1 and 2 linked
+        QTest::addColumn<QByteArray>("user");  // the edit
+        QTest::addColumn<QByteArray>("older"); // what the console sent before it took it
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<int>("userValue");
+        QTest::addColumn<int>("consoleValue"); // of the edited field, once acknowledged
+        QTest::addColumn<QString>("other");    // a field the console's message sets too
+        QTest::addColumn<int>("otherValue");
+
+        const QByteArray fader = hexBytes("01 00 40");
+        QTest::newRow("the same value") << false << fader << hexBytes("01 00 20") << "fader 1" << 0x40 << 0x20
+                                        << "fader 6" << -2;
+        QTest::newRow("the linked partner's value")
+            << true << fader << hexBytes("01 01 20") << "fader 1" << 0x40 << 0x20 << "fader 2" << 0x40;
+        const QByteArray row = hexBytes("F2 01 00") + bytes(A::mainChannel + 1 + A::DCA_COUNT, 0x21);
+        QTest::newRow("a fader row") << false << fader << row << "fader 1" << 0x40 << 0x21 << "fader 6" << 0x21;
+
+        // A whole EQ block with every gain 0x11: the user's band 3 stays.
+        zptest::resetStore(0);
+        for (int b = 0; b < 5; ++b)
+            A::inputParams[0].eqGain[b] = 0x11;
+        const QByteArray block = hexBytes("F2 09 00 00") + EqBlock::build(0);
+        QTest::newRow("an EQ block") << false << hexBytes("09 00 02 30 05 03 E8") << block << "band 3 gain" << 0x30
+                                     << 0x11 << "band 2 gain" << 0x11;
+        const char fx = char(A::effChannel1);
+        QTest::newRow("an effect block")
+            << false << hexBytes("20") + fx + hexBytes("00 01 33") << hexBytes("F2 A0") + fx + hexBytes("01 00") + bytes(40, 0x07)
+            << "effect param 1" << 0x33 << 0x07 << "effect param 2" << 0x07;
+
+        // A dump with input 1's fader at 0x22 and input 6's at 0x23.
+        zptest::resetStore(0);
+        A::inputParams[0].fader = 0x22;
+        A::inputParams[5].fader = 0x23;
+        const QByteArray dump = hexBytes("F2 00") + A::buildAllDataItems();
+        QTest::newRow("a dump") << false << fader << dump << "fader 1" << 0x40 << 0x22 << "fader 6" << 0x23;
+
+        // The user's own scene upload, input 1's fader at 0x40 in it.
+        A::inputParams[0].fader = 0x40;
+        const QByteArray upload = hexBytes("F2 00") + A::buildAllDataItems();
+        QTest::newRow("the user's scene upload") << false << upload << hexBytes("01 00 20") << "fader 1" << 0x40
+                                                 << 0x20 << "fader 6" << -2;
+        zptest::resetStore(0);
+    }
+    void anEditStandsUntilAcknowledged()
+    {
+        QFETCH(bool, linked);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, older);
+        QFETCH(QString, edited);
+        QFETCH(int, userValue);
+        QFETCH(int, consoleValue);
+        QFETCH(QString, other);
+        QFETCH(int, otherValue);
+        linkWindow();
+        if (linked) {
+            A::inputParams[0].linkPartner = 1;
+            A::inputParams[1].linkPartner = 0;
+        }
+        console->setAutoAck(false);
+        const int sequence = 0x51;
+        edit(user, sequence);
+        const int otherBefore = field(other);
+        QCOMPARE(field(edited), userValue);
+        // Taken as the link hands it on, before the console's acknowledgement.
+        window->CommunicationData(older);
+        QCOMPARE(field(edited), userValue);
+        QCOMPARE(field(other), otherValue == -2 ? otherBefore : otherValue);
+        QCOMPARE(window->pendingEdits().size(), 1);
+        QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
+        console->sendAck(sequence);
+        console->setAutoAck(true);
+        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        window->CommunicationData(older);
+        QCOMPARE(field(edited), consoleValue);
+        QCOMPARE(window->connectedState(), 1);
+    }
+
+    // The console sets input 6's EQ switch and copies input 6 to 7; the user
+    // then switches input 6's EQ. What the link read is in the store before
+    // the user's next edit, so the copy carries the console's value.
+    void aCopyCarriesTheConsolesValue()
+    {
+        linkWindow();
+        A::inputParams[5].eqOn = 0;
+        A::inputParams[6].eqOn = 0;
+        QList<QByteArray> burst;
+        for (int i = 0; i < 3000; ++i)
+            burst << hexBytes("02") + char(16 + i % 16) + char(i % 2);
+        burst << hexBytes("08 05 01") << hexBytes("F6 05 06");
+        console->sendBurst(burst);
+        QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[6].eqOn == 1, 30000);
+        edit(hexBytes("08 05 00"), 0x52);
+        QTRY_COMPARE(console->value(hexBytes("08 05")), QByteArray(1, '\0'));
+        QVERIFY(consoleMarker());
+        QCOMPARE(A::inputParams[5].eqOn, 0);
+        QCOMPARE(A::inputParams[6].eqOn, 1);
+    }
+
+    // A mirrored value that came before the link ended stays with the
+    // partner, however much came before it.
+    void aMirroredValueBeforeTheLinkEnds_data()
+    {
+        QTest::addColumn<QByteArray>("ends");
+        QTest::newRow("unlink all") << hexBytes("FB 64");
+        QTest::newRow("link mode") << hexBytes("FC 00");
+        QTest::newRow("unlink the pair") << hexBytes("FB 02 64");
+    }
+    void aMirroredValueBeforeTheLinkEnds()
+    {
+        QFETCH(QByteArray, ends);
+        linkWindow();
+        QList<QByteArray> burst{hexBytes("FB 02 03")};
+        for (int i = 0; i < 3000; ++i)
+            burst << hexBytes("02") + char(16 + i % 16) + char(i % 2);
+        burst << hexBytes("01 02 AA") << ends;
+        console->sendBurst(burst);
+        QVERIFY(consoleMarker());
+        QCOMPARE(A::inputParams[2].linkPartner, 100);
+        QCOMPARE(A::inputParams[2].fader, 0xAA);
+        QCOMPARE(A::inputParams[3].fader, 0xAA);
+    }
+
+    // The console answers each fader edit with its older value many times
+    // before it acknowledges it, and the new one after: between the edit and
+    // its acknowledgement the store never shows the older value.
+    void editsUnderAFloodStand()
+    {
+        linkWindow();
+        int standing = A::inputParams[0].fader;
+        int wanted = standing;
+        int reverted = 0;
+        int acked = 0;
+        console->setAutoAck(false);
+        QObject scope;
+        connect(console, &zptest::ConsoleStandIn::frameArrived, &scope, [&](int sequence, const QByteArray &p) {
+            if (p.size() == 3 && quint8(p[0]) == MSG_FADER && p[1] == 0) {
+                QList<QByteArray> older;
+                for (int i = 0; i < 40; ++i)
+                    older << hexBytes("01 00") + char(standing);
+                console->sendBurst(older);
+                console->sendAck(sequence);
+                standing = quint8(p[2]);
+                console->sendBurst({hexBytes("01 00") + char(standing)});
+                ++acked;
+            } else {
+                console->sendAck(sequence);
+            }
+        });
+        // Right behind the window's own slot, for every payload it takes.
+        connect(transport, &communication::CommunicationExecute::response, &scope, [&](const QByteArray &) {
+            if (!window->pendingEdits().isEmpty() && A::inputParams[0].fader != wanted)
+                ++reverted;
+        });
+        const int edits = 60;
+        for (int k = 0; k < edits; ++k) {
+            wanted = 1 + (k * 37) % 200;
+            if (wanted == standing)
+                wanted = (wanted + 1) % 200;
+            edit(hexBytes("01 00") + char(wanted), 1 + k % 200);
+            QTRY_COMPARE_WITH_TIMEOUT(acked, k + 1, 20000);
+            QTRY_VERIFY(window->pendingEdits().isEmpty());
+        }
+        console->setAutoAck(true);
+        QVERIFY(consoleMarker());
+        QCOMPARE(reverted, 0);
+        QCOMPARE(A::inputParams[0].fader, wanted);
+        QCOMPARE(window->connectedState(), 1);
+    }
+
+    // Many messages handed on in one go redraw the pages once, with the
+    // last value of each; a single message shows as soon as it is taken.
+    void pagesFollowOnceForMany()
+    {
+        linkWindow();
+        window->setRefreshInterval(600000); // only "nothing waits" refreshes
+        QSlider *slider = window->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
+        QVERIFY(slider);
+        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        QList<QByteArray> burst;
+        for (int i = 0; i < 400; ++i)
+            burst << hexBytes("01") + char(i % 8) + char(i % 200);
+        console->sendBurst(burst);
+        QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[7].fader == 399 % 200 && transport->waitingResponses() == 0, 30000);
+        QTRY_COMPARE(slider->value(), 392 % 200);
+        int faders = 0;
+        for (const QList<QVariant> &a : announced)
+            if (a.at(0).toInt() == MSG_FADER)
+                ++faders;
+        // One redraw for each read of the link, 8 faders each.
+        QVERIFY2(faders <= 8 * 4, qPrintable(QString::number(faders)));
+
+        int shownWhenTaken = -1;
+        QObject scope;
+        connect(transport, &communication::CommunicationExecute::response, &scope,
+                [&](const QByteArray &) { shownWhenTaken = slider->value(); });
+        console->sendFrame(hexBytes("01 00 55"));
+        QTRY_COMPARE(shownWhenTaken, 0x55);
+        window->setRefreshInterval(MainWindow::refreshIntervalMs);
+    }
+};
+
+ZP_TEST_MAIN(TestWindowReceive)
+#include "tst_window_receive.moc"
