@@ -1228,7 +1228,7 @@ bool MainWindow::handleBulkData(const QByteArray &p)
         setEnabled(true);
         keepAliveTimer->start();
     } else if (block == DATA_STATUS) {
-        parseStatusReport(p.mid(2));
+        takeStatusReport(p.mid(2));
     } else {
         return dispatchParameter(p, false);
     }
@@ -1458,6 +1458,12 @@ QString mp3Style(const char *icon, int width)
 } // namespace
 
 void MainWindow::parseStatusReport(QByteArray report)
+{
+    takeStatusReport(report);
+    refreshPages();
+}
+
+void MainWindow::takeStatusReport(const QByteArray &report)
 {
     ZP_LOG() << report.toHex(' ');
     int mainLeft = 0, mainRight = 0;

@@ -56,6 +56,7 @@ public:
     void loadNetworkSettings();
     void DataInit();
     void connectNextPort();
+    // A status report's meters and tail, the pages redrawn at once.
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
     void showMainMeters(int left, int right);
@@ -200,6 +201,9 @@ private:
     void showDataPages();
     void dataTaken();
     void noteSlavePageRefresh();
+    // A status report taken from the link: its meters are redrawn with the
+    // other refreshes.
+    void takeStatusReport(const QByteArray &report);
 
     bool handleSlaveRelay(const QByteArray &p);
     bool handleBulkData(const QByteArray &p);

@@ -297,6 +297,7 @@ void CommunicationExecute::Close()
     // What the receiver still has queued from this link it takes as before;
     // the count starts afresh.
     waiting.store(0);
+    backlogged.store(false);
     lastRawWrite.clear();
     ZP_LOG() << "comm Close";
 }
@@ -383,14 +384,14 @@ void CommunicationExecute::timerReadData()
 {
     if (!commDevice)
         return;
-    queue.countWait();
-    // What was read but not handed on yet goes first; the device is read
-    // only while the receiver has room.
-    QByteArray bytes;
-    QIODevice *d = device();
-    if (d && d->isOpen() && d->isReadable() && !receiverFull())
-        bytes = d->readAll();
-    parseReceived(bytes);
+    // While the receiver is behind, what is not read yet may hold the
+    // console's acknowledgement: the wait for it pauses.
+    const bool behind = backlogged.load();
+    if (!behind)
+        queue.countWait();
+    readOn();
+    if (behind || backlogged.load())
+        return;
     QByteArray givenUp;
     switch (queue.checkResend(&givenUp)) {
     case SendQueue::Resent:
@@ -404,6 +405,17 @@ void CommunicationExecute::timerReadData()
     case SendQueue::NoResend:
         break;
     }
+}
+
+void CommunicationExecute::readOn()
+{
+    resumePosted.store(false);
+    // What was read but not handed on yet goes first; the device is read
+    // only while the receiver has room.
+    parseReceived(QByteArray());
+    QIODevice *d = device();
+    if (!receiverFull() && d && d->isOpen() && d->isReadable())
+        parseReceived(d->readAll());
 }
 
 void CommunicationExecute::parseReceived(const QByteArray &bytes)
@@ -430,7 +442,13 @@ void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
     // The device's items stop at the receiver's bound and wait in the
     // parser; a reassembled batch is handed on whole.
     FrameParser::Item item;
-    while ((fromBatch || !receiverFull()) && from.next(item)) {
+    for (;;) {
+        if (!fromBatch && receiverFull()) {
+            backlogged.store(true);
+            return;
+        }
+        if (!from.next(item))
+            break;
         if (item.kind == FrameParser::Item::Ack) {
             queue.release(item.bytes);
             continue;
@@ -441,6 +459,8 @@ void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
             ZP_LOG() << "经过分批处理处";
         deliver(item.bytes);
     }
+    if (!fromBatch)
+        backlogged.store(false);
 }
 
 // ---- handing payloads on ----
@@ -465,6 +485,10 @@ void CommunicationExecute::responseTaken()
     int n = waiting.load();
     while (n > 0 && !waiting.compare_exchange_weak(n, n - 1)) {
     }
+    // Half the room free again: the link goes on reading at once, not at
+    // its next tick.
+    if (n - 1 <= MaxWaiting / 2 && backlogged.load() && !resumePosted.exchange(true))
+        QMetaObject::invokeMethod(this, &CommunicationExecute::readOn, Qt::QueuedConnection);
 }
 
 } // namespace communication

@@ -121,6 +121,9 @@ private:
     void deliver(const QByteArray &payload);
     // The receiver has MaxWaiting payloads still to take.
     bool receiverFull() const;
+    // Hands on what waits in the parser, then reads the device, while the
+    // receiver has room.
+    void readOn();
     // False when nothing or not everything was written.
     bool writeDevice(const QByteArray &bytes);
     void setOpen(CommDevice *device);
@@ -143,6 +146,8 @@ private:
     std::atomic<int> waiting{0};
     std::atomic<int> mostWaiting{0};
     std::atomic<bool> paced{false};
+    std::atomic<bool> backlogged{false};  // stopped at the receiver's bound
+    std::atomic<bool> resumePosted{false};
     QThread *ownThread = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include "alldata.h"
 #include "consolelink.h"
+#include "framespy.h"
 #include "mainwindow.h"
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
@@ -51,7 +52,7 @@ private slots:
     void parameterMessageReachesTheWindowSignal()
     {
         WindowReceiveSink sink(window);
-        ReceiveDispatch dispatch(sink);
+        zptest::RedrawingDispatch dispatch(*window, sink);
         QSignalSpy sync(window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)));
         QVERIFY(zptest::linkThroughSlots(window));
         A::inputParams[5].linkPartner = 6;
@@ -70,7 +71,7 @@ private slots:
     void effectModeBlockAcksEnablesStoresAndReloads()
     {
         WindowReceiveSink sink(window);
-        ReceiveDispatch dispatch(sink);
+        zptest::RedrawingDispatch dispatch(*window, sink);
         QSignalSpy io(window, SIGNAL(IoWrite(QByteArray)));
         QSignalSpy fx(window, SIGNAL(FxModeChange()));
         QVERIFY(zptest::linkThroughSlots(window));
@@ -107,7 +108,7 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         WindowReceiveSink sink(window);
-        ReceiveDispatch dispatch(sink);
+        zptest::RedrawingDispatch dispatch(*window, sink);
         QVERIFY(zptest::linkThroughSlots(window));
         A::mixerTitle = QStringLiteral("ZP32-Mixer");
         QString title, text;

@@ -29,7 +29,7 @@ static bool noSettings()
 }
 
 DispatchWindow::DispatchWindow()
-    : window((noSettings(), nullptr)), sink(&window), dispatch(sink)
+    : window((noSettings(), nullptr)), sink(&window), dispatch(window, sink)
 {
 }
 

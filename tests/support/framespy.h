@@ -22,13 +22,29 @@ struct LinkedSink : WindowReceiveSink {
     bool linked() const override { return true; }
 };
 
+// The dispatcher as the window runs it: each message into the store, then
+// what the pages must redraw for it redrawn.
+struct RedrawingDispatch {
+    RedrawingDispatch(MainWindow &w, WindowReceiveSink &s) : window(w), sink(s), inner(s) {}
+    ReceiveDispatch::Result dispatch(const QByteArray &payload, bool relayed = false)
+    {
+        sink.begin(payload);
+        const ReceiveDispatch::Result r = inner.dispatch(payload, relayed);
+        window.refreshPages();
+        return r;
+    }
+    MainWindow &window;
+    WindowReceiveSink &sink;
+    ReceiveDispatch inner;
+};
+
 // A main window (started without settings files, no link) and a dispatcher
 // that stores console messages into it as it does while linked.
 struct DispatchWindow {
     DispatchWindow();
     MainWindow window;
     LinkedSink sink;
-    ReceiveDispatch dispatch;
+    RedrawingDispatch dispatch;
 };
 
 } // namespace zptest
