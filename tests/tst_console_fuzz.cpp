@@ -1,7 +1,7 @@
 // Random and mutated console messages of every kind against the main window:
 // the bulk fed to its receive slot directly, a part through the console
 // stand-in on a real link. Nothing may crash or warn, no kind of message
-// may cost the window what a whole-page refresh costs, the paced delivery
+// may cost the window what a whole-page refresh costs, the link's bound
 // keeps the window's queue short, and the link must still answer and take a
 // clean dump afterwards.
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // out-of-range indices for every parameter code, floods of status reports,
 // dumps and slave blocks of the wrong size, batch pieces out of order,
 // repeated and missing, and loses the link in the middle of a dump. Nothing
-// may warn or grow, the paced delivery keeps the window's queue short, each
+// may warn or grow, the link keeps the window's queue within its bound, each
 // link loss shows one box and leaves the window enabled, and the link must
 // come up and take a clean dump afterwards.
 #include <QComboBox>

@@ -271,9 +271,12 @@ private slots:
                 console->sendAck(sequence);
             }
         });
-        // Right behind the window's own slot, for every payload it takes.
+        // Right behind the window's own slot, for every payload it takes: the
+        // console sends nothing but older values before its acknowledgement
+        // and the edited one after it.
+        bool editing = false;
         connect(transport, &communication::CommunicationExecute::response, &scope, [&](const QByteArray &) {
-            if (!window->pendingEdits().isEmpty() && A::inputParams[0].fader != wanted)
+            if (editing && A::inputParams[0].fader != wanted)
                 ++reverted;
         });
         const int edits = 60;
@@ -282,9 +285,11 @@ private slots:
             if (wanted == standing)
                 wanted = (wanted + 1) % 200;
             edit(hexBytes("01 00") + char(wanted), 1 + k % 200);
+            editing = true;
             QTRY_COMPARE_WITH_TIMEOUT(acked, k + 1, 20000);
             QTRY_VERIFY(window->pendingEdits().isEmpty());
         }
+        editing = false;
         console->setAutoAck(true);
         QVERIFY(consoleMarker());
         QCOMPARE(reverted, 0);
