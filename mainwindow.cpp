@@ -947,7 +947,8 @@ void MainWindow::refreshAfterPayload()
     if (refreshes.isEmpty())
         return;
     const qint64 since = sinceRefresh.elapsed();
-    if (communication::CommunicationExecute::getInstance()->waitingResponses() == 0 || since >= refreshMs) {
+    const auto *link = communication::CommunicationExecute::getInstance();
+    if ((link->waitingResponses() == 0 && !link->readingHeldBack()) || since >= refreshMs) {
         refreshPages();
         return;
     }

@@ -144,7 +144,12 @@ int runConsole(int seconds, int rate, const QString &kind)
             const int ch = pick(4, 31);
             return QByteArray("\xF2\x09", 2) + char(ch) + char(0) + EqBlock::build(ch);
         }
-        case 11: return QByteArray("\xF2\xF5", 2) + QByteArray(65, char(pick(0, 90)));
+        case 11: { // meters; no slave unit, no MP3 player
+            QByteArray p("\xF2\xF5", 2);
+            for (int i = 0; i < 64; ++i)
+                p.append(char(pick(0, 90)));
+            return p.append('\0');
+        }
         case 17: return linkToggle(n / 30);
         default: return light();
         }
@@ -256,7 +261,7 @@ void BM_ConsoleFlood(benchmark::State &state)
         writeIniConfig(userIniPath, "IP", "127.0.0.1");
         writeIniConfig(userIniPath, "PORT", QString::number(port));
         QObject owner;
-        linkedbench::answerBoxes(&owner);
+        linkedbench::answerBoxes(&owner, 1000); // the user closes a box once a second
         auto *w = new MainWindow;
         w->resize(1400, 800);
         w->show();

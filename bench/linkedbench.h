@@ -63,7 +63,7 @@ inline double residentMb()
 }
 
 // Answers every message box with its first button, as long as owner lives.
-inline void answerBoxes(QObject *owner)
+inline void answerBoxes(QObject *owner, int everyMs = 20)
 {
     auto *answer = new QTimer(owner);
     QObject::connect(answer, &QTimer::timeout, []() {
@@ -71,7 +71,7 @@ inline void answerBoxes(QObject *owner)
             if (!box->buttons().isEmpty())
                 box->buttons().first()->click();
     });
-    answer->start(20);
+    answer->start(everyMs);
 }
 
 inline void processUntil(const std::function<bool()> &done)

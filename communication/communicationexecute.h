@@ -48,7 +48,7 @@ public:
     // the device is not read until the receiver catches up. Qt reads at most
     // ReadBufferBytes ahead of us, so the peer's own flow control holds the
     // rest back.
-    enum { MaxWaiting = 4096, ReadBufferBytes = 256 * 1024 };
+    enum { MaxWaiting = 1024, ReadBufferBytes = 256 * 1024 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -84,6 +84,8 @@ public:
     // Payloads handed on and not yet taken, and the most since the link
     // opened (or resetMostWaiting).
     int waitingResponses() const { return waiting.load(); }
+    // The link stopped reading at the bound: more is on its way.
+    bool readingHeldBack() const { return backlogged.load(); }
     int mostWaitingResponses() const { return mostWaiting.load(); }
     void resetMostWaiting() { mostWaiting.store(waiting.load()); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
