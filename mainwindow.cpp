@@ -1025,7 +1025,8 @@ void MainWindow::acceptLink()
 }
 
 // The console's DSP initialising (F1 00 00) or ready (F1 00 7F), while the
-// link is up or being loaded: each has its wait in the link-up steps.
+// link is up or being loaded. The first of an initialisation starts its
+// deadline in the link-up steps; the dump is asked for once.
 void MainWindow::handleDspState(quint8 state)
 {
     keepAliveTimer->stop();
@@ -1040,6 +1041,7 @@ void MainWindow::handleDspState(quint8 state)
             // The console took over a scene the program sent: no dump needed.
             setLabel(QLabel::tr("正在初始化数据，请稍等。"));
             AllData::sceneFileData.clear();
+            linkSteps->sceneTaken();
             DataInit();
             hideLabel();
             setEnabled(true);
