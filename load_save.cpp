@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "alldata.h"
+#include "frameconfirmations.h"
 #include "load_saveform.h"
 #include "pagehelpers.h"
 
@@ -102,10 +103,10 @@ void Load_Save::Mode(int index)
     close();
 }
 
-void Load_Save::send(int kind, int channel, int type)
+QByteArray Load_Save::send(int kind, int channel, int type)
 {
     const FramePair pair = A::buildMasterCommandPair(kind, channel, type, -1);
-    PageRules::emitFrame(this, pair);
+    return PageRules::emitFrame(this, pair) ? pair.frame : QByteArray();
 }
 
 void Load_Save::recallScene(int scene)
@@ -119,11 +120,12 @@ void Load_Save::recallScene(int scene)
 
 void Load_Save::storeScene(int scene)
 {
-    // The confirmation means the store command went out on an open link.
     if (!PageRules::linkOpenOrWarn(this))
         return;
-    send(CMD_SCENE_SAVE, MSG_SCENE, scene);
-    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("保存模式完成！"));
+    // Confirmed once the console has the store command.
+    const QString text = QLabel::tr("保存模式完成！");
+    PageRules::confirmWhenAcknowledged(send(CMD_SCENE_SAVE, MSG_SCENE, scene), text,
+                                       [text] { QMessageBox::about(nullptr, A::mixerTitle, text); });
 }
 
 bool Load_Save::importScene(const QString &path)

@@ -24,6 +24,7 @@
 #include "dca.h"
 #include "elidedlabel.h"
 #include "feedbackdialog.h"
+#include "frameconfirmations.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
 #include "linkup.h"
@@ -156,6 +157,9 @@ MainWindow::MainWindow(QWidget *parent)
     pageLayout->addWidget(slaveMainView);
     titleLayout->addWidget(slaveTitleStrip);
 
+    // Before the transport: its acknowledgements open the pages' success boxes.
+    confirmations = std::make_unique<FrameConfirmations>(
+        [this](const QString &text, const FrameConfirmations::Open &open) { showBoxOnce(text, open); });
     connectPages();
     connectTransport();
     receiveSink = std::make_unique<WindowReceiveSink>(this);
@@ -731,6 +735,7 @@ void MainWindow::connectTransport()
     connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
         if (linkSteps)
             linkSteps->acknowledged(frame);
+        confirmations->acknowledged(frame);
     });
 }
 
@@ -780,12 +785,14 @@ void MainWindow::Actoin_Connect()
 }
 
 // Back to the unlinked look after a disconnect or a lost link. The boxes
-// still waiting are about the old link and never open; a box the caller
-// opens after this (the loss's own) is kept.
+// still waiting are about the old link and never open, nor do the success
+// boxes of frames not yet acknowledged; a box the caller opens after this
+// (the loss's own) is kept.
 void MainWindow::showUnlinked()
 {
     waitingBoxTexts.clear();
     waitingBoxes.clear();
+    confirmations->clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
