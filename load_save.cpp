@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "alldata.h"
+#include "communicationexecute.h"
 #include "frameconfirmations.h"
 #include "load_saveform.h"
 #include "pagehelpers.h"
@@ -136,7 +137,12 @@ bool Load_Save::importScene(const QString &path)
         return false;
     }
     emit sigDataChange();
-    send(CMD_FULL_DUMP, MSG_DATA, -1);
+    // The file marks a scene upload only when it goes out on an open link:
+    // otherwise the next link-up takes the console's own dump.
+    const bool uploaded = !send(CMD_FULL_DUMP, MSG_DATA, -1).isEmpty()
+        && communication::CommunicationExecute::getInstance()->isOpen();
+    if (!uploaded)
+        A::sceneFileData.clear();
     return true;
 }
 

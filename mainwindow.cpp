@@ -787,12 +787,14 @@ void MainWindow::Actoin_Connect()
 // Back to the unlinked look after a disconnect or a lost link. The boxes
 // still waiting are about the old link and never open, nor do the success
 // boxes of frames not yet acknowledged; a box the caller opens after this
-// (the loss's own) is kept.
+// (the loss's own) is kept. A scene sent on the old link is no upload on the
+// next one.
 void MainWindow::showUnlinked()
 {
     waitingBoxTexts.clear();
     waitingBoxes.clear();
     confirmations->clear();
+    AllData::sceneFileData.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;

@@ -374,7 +374,7 @@ private slots:
             QCOMPARE(events, QStringList({"data changed", "65 82 48 f2 00"}));
             QCOMPARE(A::inputParams[0].inputGain, 11);
             QCOMPARE(A::inputParams[1].inputGain, 22);
-            QCOMPARE(A::sceneFileData, file);
+            QVERIFY(A::sceneFileData.isEmpty()); // no link: no upload
             for (int i = 0; i <= A::lastInputChannel; ++i)
                 QCOMPARE(A::inputParams[i].linkPartner, 100);
             for (int i = A::digitalChannel; i <= A::stereo2Channel; ++i)
