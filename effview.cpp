@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalMapper>
@@ -24,6 +25,7 @@
 #include "ddoublespinbox.h"
 #include "dslider.h"
 #include "effviewform.h"
+#include "frameconfirmations.h"
 #include "fxmodenames.h"
 #include "loadfxmode.h"
 #include "log.h"
@@ -139,12 +141,12 @@ EFF_Param &EFF_View::record() const
     return A::effParams[engineIndex];
 }
 
-void EFF_View::send(int command, int type)
+QByteArray EFF_View::send(int command, int type)
 {
     if (!loaded())
-        return;
+        return QByteArray();
     const FramePair pair = CS::command(command, channel(), type);
-    PageRules::emitFrame(this, pair);
+    return PageRules::emitFrame(this, pair) ? pair.frame : QByteArray();
 }
 
 QSlider *EFF_View::sendSlider(int id) const
@@ -307,17 +309,18 @@ void EFF_View::SaveMenu_slot(int id)
     const bool known = (id >= FirstUserMode && id <= LastUserMode) || id == ExportId;
     if (!loaded() || !known)
         return;
-    // A success message means the frame went out on an open link.
     if (!PageRules::linkOpenOrWarn(this))
         return;
     if (id == ExportId) {
         exportModeFile();
         return;
     }
-    send(CMD_USER_MODE_SAVE, id);
-    QMessageBox::information(this, A::mixerTitle,
-                             QCoreApplication::translate("QLabel", "成功保存到效果模式%1!").arg(id - 20),
-                             QMessageBox::Ok);
+    // Confirmed once the console has the save.
+    const QString text = QCoreApplication::translate("QLabel", "成功保存到效果模式%1!").arg(id - 20);
+    const QPointer<EFF_View> page(this);
+    PageRules::confirmWhenAcknowledged(send(CMD_USER_MODE_SAVE, id), text, [page, text] {
+        QMessageBox::information(page, A::mixerTitle, text, QMessageBox::Ok);
+    });
 }
 
 void EFF_View::exportModeFile()

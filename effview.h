@@ -130,7 +130,8 @@ private:
     bool loaded() const { return engineIndex >= 0; }
     EFF_Param &record() const;
     int channel() const { return AllData::effChannel1 + engineIndex; }
-    void send(int command, int type);
+    // The frame emitted, empty when none was built.
+    QByteArray send(int command, int type);
     QSlider *sendSlider(int id) const;
     QLabel *sendLabel(int id) const;
     int *sendField(int id) const;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "alldata.h"
+#include "communicationexecute.h"
+#include "frameconfirmations.h"
 #include "load_saveform.h"
 #include "pagehelpers.h"
 
@@ -102,10 +104,10 @@ void Load_Save::Mode(int index)
     close();
 }
 
-void Load_Save::send(int kind, int channel, int type)
+QByteArray Load_Save::send(int kind, int channel, int type)
 {
     const FramePair pair = A::buildMasterCommandPair(kind, channel, type, -1);
-    PageRules::emitFrame(this, pair);
+    return PageRules::emitFrame(this, pair) ? pair.frame : QByteArray();
 }
 
 void Load_Save::recallScene(int scene)
@@ -119,11 +121,12 @@ void Load_Save::recallScene(int scene)
 
 void Load_Save::storeScene(int scene)
 {
-    // The confirmation means the store command went out on an open link.
     if (!PageRules::linkOpenOrWarn(this))
         return;
-    send(CMD_SCENE_SAVE, MSG_SCENE, scene);
-    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("保存模式完成！"));
+    // Confirmed once the console has the store command.
+    const QString text = QLabel::tr("保存模式完成！");
+    PageRules::confirmWhenAcknowledged(send(CMD_SCENE_SAVE, MSG_SCENE, scene), text,
+                                       [text] { QMessageBox::about(nullptr, A::mixerTitle, text); });
 }
 
 bool Load_Save::importScene(const QString &path)
@@ -134,7 +137,12 @@ bool Load_Save::importScene(const QString &path)
         return false;
     }
     emit sigDataChange();
-    send(CMD_FULL_DUMP, MSG_DATA, -1);
+    // The file marks a scene upload only when it goes out on an open link:
+    // otherwise the next link-up takes the console's own dump.
+    const bool uploaded = !send(CMD_FULL_DUMP, MSG_DATA, -1).isEmpty()
+        && communication::CommunicationExecute::getInstance()->isOpen();
+    if (!uploaded)
+        A::sceneFileData.clear();
     return true;
 }
 

@@ -41,7 +41,8 @@ protected:
 private:
     void recallScene(int scene);
     void storeScene(int scene);
-    void send(int kind, int channel, int type);
+    // The frame emitted, empty when none was built.
+    QByteArray send(int kind, int channel, int type);
 
     Ui_Load_Save *ui;
     bool dragging = false;

@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "frameconfirmations.h"
 #include "fxmodenames.h"
 #include "loadfxmodeform.h"
 #include "pagehelpers.h"
@@ -154,10 +155,10 @@ bool LoadFxMode::linkOpen()
     return false;
 }
 
-void LoadFxMode::send(int kind, int channelArgument)
+QByteArray LoadFxMode::send(int kind, int channelArgument)
 {
     const FramePair pair = A::buildCommandPair(kind, channelArgument, -1, -1);
-    PageRules::emitFrame(this, pair);
+    return PageRules::emitFrame(this, pair) ? pair.frame : QByteArray();
 }
 
 void LoadFxMode::Mode(int index)
@@ -165,16 +166,17 @@ void LoadFxMode::Mode(int index)
     EFF_Param *e = engine();
     if (!e || !modeButton(index))
         return;
-    // "Done!" only for a recall that went out on a linked console.
     if (!linkOpen()) {
         close();
         return;
     }
     e->modeId = quint8(index + 1);
-    send(CMD_FX_MODE_RECALL, channel);
+    const QByteArray frame = send(CMD_FX_MODE_RECALL, channel);
     emit SetFxIDText();
     shown = false;
-    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("调用完成!"));
+    // "Done!" once the console has the recall.
+    const QString text = QLabel::tr("调用完成!");
+    PageRules::confirmWhenAcknowledged(frame, text, [text] { QMessageBox::about(nullptr, A::mixerTitle, text); });
     close();
 }
 
@@ -201,10 +203,16 @@ void LoadFxMode::importFile(const QString &path)
         return;
     }
     emit updateEffData();
+    QByteArray last;
     {
         const EngineAsCurrentChannel current(channel);
-        send(CMD_FX_MODE_DATA, MSG_DATA);
-        send(CMD_EQ_BLOCK, MSG_DATA);
+        last = send(CMD_FX_MODE_DATA, MSG_DATA);
+        const QByteArray eq = send(CMD_EQ_BLOCK, MSG_DATA);
+        if (!eq.isEmpty())
+            last = eq;
     }
-    QMessageBox::about(nullptr, A::mixerTitle, QLabel::tr("数据调用完成!"));
+    // "Done!" once the console has the last of the two blocks (the link
+    // sends them in order).
+    const QString text = QLabel::tr("数据调用完成!");
+    PageRules::confirmWhenAcknowledged(last, text, [text] { QMessageBox::about(nullptr, A::mixerTitle, text); });
 }

@@ -52,7 +52,8 @@ private:
     // False, after the "connect first" warning, when no console is linked.
     bool linkOpen();
     void importFile(const QString &path);
-    void send(int kind, int channelArgument);
+    // The frame emitted, empty when none was built.
+    QByteArray send(int kind, int channelArgument);
     void showEngineState();
 
     Ui_LoadFxMode *ui;

@@ -24,6 +24,7 @@
 #include "dca.h"
 #include "elidedlabel.h"
 #include "feedbackdialog.h"
+#include "frameconfirmations.h"
 #include "fxmodeblock.h"
 #include "linkstatus.h"
 #include "linkup.h"
@@ -157,6 +158,9 @@ MainWindow::MainWindow(QWidget *parent)
     pageLayout->addWidget(slaveMainView);
     titleLayout->addWidget(slaveTitleStrip);
 
+    // Before the transport: its acknowledgements open the pages' success boxes.
+    confirmations = std::make_unique<FrameConfirmations>(
+        [this](const QString &text, const FrameConfirmations::Open &open) { showBoxOnce(text, open); });
     connectPages();
     connectTransport();
     receiveSink = std::make_unique<WindowReceiveSink>(this);
@@ -736,6 +740,7 @@ void MainWindow::connectTransport()
         edits.acknowledged(frame);
         if (linkSteps)
             linkSteps->acknowledged(frame);
+        confirmations->acknowledged(frame);
     });
 }
 
@@ -785,13 +790,17 @@ void MainWindow::Actoin_Connect()
 }
 
 // Back to the unlinked look after a disconnect or a lost link. The boxes
-// still waiting are about the old link and never open; a box the caller
-// opens after this (the loss's own) is kept.
+// still waiting are about the old link and never open, nor do the success
+// boxes of frames not yet acknowledged; a box the caller opens after this
+// (the loss's own) is kept. A scene sent on the old link is no upload on the
+// next one.
 void MainWindow::showUnlinked()
 {
     edits.clear();
     waitingBoxTexts.clear();
     waitingBoxes.clear();
+    confirmations->clear();
+    AllData::sceneFileData.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
     linkInitPending = false;
@@ -1085,7 +1094,8 @@ void MainWindow::acceptLink()
 }
 
 // The console's DSP initialising (F1 00 00) or ready (F1 00 7F), while the
-// link is up or being loaded: each has its wait in the link-up steps.
+// link is up or being loaded. The first of an initialisation starts its
+// deadline in the link-up steps; the dump is asked for once.
 void MainWindow::handleDspState(quint8 state)
 {
     keepAliveTimer->stop();
@@ -1100,6 +1110,7 @@ void MainWindow::handleDspState(quint8 state)
             // The console took over a scene the program sent: no dump needed.
             setLabel(QLabel::tr("正在初始化数据，请稍等。"));
             AllData::sceneFileData.clear();
+            linkSteps->sceneTaken();
             DataInit();
             hideLabel();
             setEnabled(true);

@@ -39,6 +39,7 @@ class TitelAllLevel;
 class WindowReceiveSink;
 class ReceiveDispatch;
 class LinkUp;
+class FrameConfirmations;
 
 class MainWindow : public QMainWindow
 {
@@ -82,6 +83,8 @@ public:
     const communication::PendingEdits &pendingEdits() const { return edits; }
     // The link-up steps and their waits.
     LinkUp &linkUpSteps() const { return *linkSteps; }
+    // Success boxes waiting for the console's acknowledgement of their frame.
+    const FrameConfirmations &frameConfirmations() const { return *confirmations; }
     // The long frame being reassembled from its pieces.
     const BatchAssembly &batchPieces() const { return batch; }
     // Where a connect looks for the console.
@@ -228,6 +231,7 @@ private:
     Load_Save *loadSaveDialog = nullptr;
     QTimer *keepAliveTimer = nullptr;
     std::unique_ptr<LinkUp> linkSteps;
+    std::unique_ptr<FrameConfirmations> confirmations;
     BatchAssembly batch;
     QSet<QString> openBoxes;
     QStringList waitingBoxTexts;

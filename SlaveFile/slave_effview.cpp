@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalMapper>
@@ -19,6 +20,7 @@
 #include "controlkit.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "frameconfirmations.h"
 #include "log.h"
 #include "overviewlooks.h"
 #include "slave_effviewform.h"
@@ -109,12 +111,12 @@ int SlaveEFF_View::channelNumber() const
     return A::slaveEffChannel1 + channelIndex;
 }
 
-void SlaveEFF_View::send(int command, int type)
+QByteArray SlaveEFF_View::send(int command, int type)
 {
     if (!loaded())
-        return;
+        return QByteArray();
     const FramePair pair = CS::command(command, channelNumber(), type);
-    PageRules::emitFrame(this, pair);
+    return PageRules::emitFrame(this, pair) ? pair.frame : QByteArray();
 }
 
 QSlider *SlaveEFF_View::sendLevelSlider(int n) const
@@ -273,11 +275,14 @@ void SlaveEFF_View::SaveMenu_slot(int mode)
 {
     if (!loaded())
         return;
-    // The confirmation means the save went out on an open link.
     if (!PageRules::linkOpenOrWarn(this))
         return;
-    send(CMD_USER_MODE_SAVE, mode);
-    QMessageBox::information(this, A::mixerTitle, QCoreApplication::translate("QLabel", "效果模式保存完成!"), QMessageBox::Ok);
+    // Confirmed once the console has the save.
+    const QString text = QCoreApplication::translate("QLabel", "效果模式保存完成!");
+    const QPointer<SlaveEFF_View> page(this);
+    PageRules::confirmWhenAcknowledged(send(CMD_USER_MODE_SAVE, mode), text, [page, text] {
+        QMessageBox::information(page, A::mixerTitle, text, QMessageBox::Ok);
+    });
 }
 
 // ---- frame buttons ----

@@ -75,7 +75,8 @@ private:
     bool loaded() const { return channelIndex >= 0; }
     EFF_Param &record() const;
     int channelNumber() const;
-    void send(int command, int type);
+    // The frame emitted, empty when none was built.
+    QByteArray send(int command, int type);
     void updateControl(int id);
     void retranslate();
     void buildSaveMenu();

@@ -14,9 +14,9 @@ LinkUp::LinkUp(Send send, std::function<void(Step)> timedOut, std::function<void
         if (m_timedOut)
             m_timedOut(s);
     });
-    m_dspTimer.setSingleShot(true);
-    QObject::connect(&m_dspTimer, &QTimer::timeout, [this] {
-        ZP_LOG() << "the DSP did not get ready within " << m_dspInitMs << " ms, link given up";
+    m_initTimer.setSingleShot(true);
+    QObject::connect(&m_initTimer, &QTimer::timeout, [this] {
+        ZP_LOG() << "the console's initialisation did not end within " << m_dspInitMs << " ms, link given up";
         if (m_timedOut)
             m_timedOut(m_step);
     });
@@ -43,7 +43,9 @@ void LinkUp::ask(Step s, int channel, int type, int extra)
 
 void LinkUp::deviceOpened()
 {
-    m_dspTimer.stop();
+    m_initTimer.stop();
+    m_dspBusy = false;
+    m_initDumpAsked = false;
     m_slaveTimer.stop();
     ask(Identifying, MSG_IDENTIFY, MSG_REQUEST, -1);
 }
@@ -67,31 +69,60 @@ LinkUp::Reply LinkUp::modelReply(const QByteArray &payload)
     return ModelMatches;
 }
 
-void LinkUp::requestDump()
+bool LinkUp::requestDump()
 {
-    m_dspTimer.stop();
+    const bool initialising = m_initTimer.isActive();
+    if (initialising && m_initDumpAsked) {
+        ZP_LOG() << "the initialisation's dump is asked for already";
+        return false;
+    }
     ask(Loading, MSG_DATA, MSG_REQUEST, DATA_DUMP);
+    m_initDumpAsked = initialising;
+    return true;
+}
+
+bool LinkUp::beginInitialisation()
+{
+    if (m_initTimer.isActive())
+        return false;
+    m_initDumpAsked = false;
+    m_initTimer.start(m_dspInitMs);
+    return true;
 }
 
 void LinkUp::consoleBusy()
 {
     if (m_step < Loading)
         return;
-    m_answerTimer.stop();
-    if (!m_dspTimer.isActive())
-        m_dspTimer.start(m_dspInitMs);
+    m_dspBusy = true;
+    // Nothing is answered while the DSP starts: the dump is asked for once
+    // it is ready.
+    if (beginInitialisation())
+        m_answerTimer.stop();
 }
 
 void LinkUp::consoleReady()
 {
-    m_dspTimer.stop();
+    if (m_step < Loading)
+        return;
+    m_dspBusy = false;
+    beginInitialisation();
 }
 
 void LinkUp::dumpTaken()
 {
-    m_dspTimer.stop();
+    m_initTimer.stop();
+    m_dspBusy = false;
+    m_initDumpAsked = false;
     if (m_step == Loading)
         enter(Linked);
+}
+
+void LinkUp::sceneTaken()
+{
+    m_initTimer.stop();
+    m_dspBusy = false;
+    m_initDumpAsked = false;
 }
 
 void LinkUp::requestSlaveData(bool wait)
@@ -114,13 +145,15 @@ void LinkUp::acknowledged(const QByteArray &frame)
         m_answerTimer.start(m_modelReplyMs);
     else if (m_step == Linking)
         m_answerTimer.start(m_linkStateMs);
-    else if (m_step == Loading && !m_dspTimer.isActive()) // the dump follows the DSP's "ready"
+    else if (m_step == Loading && !m_dspBusy) // the dump follows the DSP's "ready"
         m_answerTimer.start(m_dumpMs);
 }
 
 void LinkUp::reset()
 {
     enter(Idle);
-    m_dspTimer.stop();
+    m_initTimer.stop();
+    m_dspBusy = false;
+    m_initDumpAsked = false;
     m_slaveTimer.stop();
 }

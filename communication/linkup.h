@@ -2,10 +2,10 @@
 // The steps of linking to a console, in order: the identify query, the model
 // check of its reply, the link request, the dump; and the slave unit's data.
 // Each request waits a limited time for its answer once the console has
-// acknowledged it, and the DSP's initialisation a limited time for its end,
-// so a console that acknowledges and then falls silent does not hold the
-// window for ever. Requests leave through `send`; what the window does at
-// each step stays with the window.
+// acknowledged it, and the console's initialisation a limited time for its
+// end, so a console that acknowledges and then falls silent, or repeats its
+// state for ever, does not hold the window. Requests leave through `send`;
+// what the window does at each step stays with the window.
 #include <QByteArray>
 #include <QTimer>
 
@@ -30,9 +30,11 @@ public:
     static constexpr int ModelReplyTimeoutMs = 3000;
     static constexpr int LinkStateTimeoutMs = 3000;
     static constexpr int DumpTimeoutMs = 10000;
-    // Counted from the console's first "DSP initialising" (F1 00 00); its
-    // "data ready" (F1 00 7F), a dump or the link's end stops it.
-    static constexpr int DspInitTimeoutMs = 15000;
+    // An initialisation: counted from the console's first "DSP initialising"
+    // (F1 00 00) or "data ready" (F1 00 7F) until its dump is applied, a
+    // scene upload it confirms or the link's end; repeats of either do not
+    // restart it. It holds the DSP's start and the dump after it.
+    static constexpr int DspInitTimeoutMs = 20000;
     // Counted from the request: the slave unit's block follows the request
     // within a second on either wire.
     static constexpr int SlaveDataTimeoutMs = 5000;
@@ -61,17 +63,24 @@ public:
     // The console accepted the link (or it stands): from here on every link
     // state counts, before it only a loss report does.
     bool accepted() const { return m_step >= Loading; }
-    // The link accepted, or the console's data ready on a standing link: the
-    // dump request goes out and its answer is waited for.
-    void requestDump();
+    // The link accepted, or the console's data ready: the dump request goes
+    // out and its answer is waited for. An initialisation asks once: while
+    // its request is out, false and nothing sent.
+    bool requestDump();
     // The console is initialising its DSP (F1 00 00): it says when it is
-    // ready, so the dump is not waited for until then, but the
-    // initialisation is, counted from the first report.
+    // ready, so the dump is not waited for until then. The first report of
+    // an initialisation starts its deadline.
     void consoleBusy();
-    // The DSP is ready (F1 00 7F): its wait ends.
+    // The DSP is ready (F1 00 7F); the first report of an initialisation
+    // starts its deadline.
     void consoleReady();
-    bool dspInitialising() const { return m_dspTimer.isActive(); }
+    // An initialisation is under way: its deadline runs.
+    bool dspInitialising() const { return m_initTimer.isActive(); }
+    // The console's dump applied: the initialisation ends, nothing waits.
     void dumpTaken();
+    // The console confirmed the scene the program uploaded: the
+    // initialisation ends without a dump.
+    void sceneTaken();
 
     // The slave unit's data: asked for with or without a wait.
     void requestSlaveData(bool wait);
@@ -97,13 +106,17 @@ private:
     void enter(Step s);
     // Enters the step and sends its request, whose acknowledgement starts the wait.
     void ask(Step s, int channel, int type, int extra);
+    // Starts the initialisation's deadline unless it runs; true when started.
+    bool beginInitialisation();
 
     Send m_send;
     std::function<void(Step)> m_timedOut;
     Step m_step = Idle;
     QByteArray m_asked; // payload of the step's request
     QTimer m_answerTimer;
-    QTimer m_dspTimer;
+    QTimer m_initTimer;
+    bool m_dspBusy = false;       // "initialising" reported, no "ready" since
+    bool m_initDumpAsked = false; // the initialisation's dump request is out
     QTimer m_slaveTimer;
     int m_modelReplyMs = ModelReplyTimeoutMs;
     int m_linkStateMs = LinkStateTimeoutMs;

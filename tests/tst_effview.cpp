@@ -33,6 +33,7 @@
 #include "detailstyles.h"
 #include "dslider.h"
 #include "effview.h"
+#include "frameconfirmations.h"
 #include "effviewform.h"
 #include "filetestutil.h"
 #include "framespy.h"
@@ -863,10 +864,16 @@ private slots:
         QMenu *menu = ui()->toolButton_Save->menu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 21);
+        FrameConfirmations confirmations; // the window's
         zptest::answerNextMessageBox(QMessageBox::Ok);
         menu->actions().at(6)->trigger();
         QCOMPARE(sent(spy), QList<QByteArray>{hexBytes("21 24 1B")});
         QVERIFY(!boxUpAtSend);
+        // The box once the console has acknowledged the save, not before.
+        QVERIFY(!zptest::lastAnsweredBox().seen);
+        QCOMPARE(confirmations.waiting(), 1);
+        confirmations.acknowledged(spy.at(0).at(1).toByteArray());
+        QCOMPARE(confirmations.waiting(), 0);
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("成功保存到效果模式7!"));
         QCOMPARE(zptest::lastAnsweredBox().buttons, int(QMessageBox::Ok));
         QCOMPARE(A::effParams[1].modeId, quint8(4));

@@ -1,9 +1,11 @@
 // The main window against a console stand-in on 127.0.0.1 that leaves it
 // waiting after the link request was answered: the DSP initialising (F1 00
-// 00) with nothing after it, the data ready (F1 00 7F) with no dump, at
-// link-up and on a standing link, straight and relayed from the slave unit.
-// Every wait ends; one that runs out ends the link as a refused link-up does.
+// 00) with nothing after it, the data ready (F1 00 7F) with no dump, either
+// of them repeated, at link-up and on a standing link, straight and relayed
+// from the slave unit. Every wait ends; one that runs out ends the link as a
+// refused link-up does.
 #include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +24,8 @@ namespace {
 // A wait that does not run out while a test looks, and one that soon does.
 const int longWaitMs = 10 * 60 * 1000;
 const int shortWaitMs = 300;
+// A console repeating its state: far more often than the short wait lasts.
+const int repeatEveryMs = 40;
 
 QByteArray dumpRequest()
 {
@@ -93,6 +97,78 @@ private slots:
         // The link's own dump request, and one for the data ready.
         const bool dataReady = sent.last().endsWith(hexBytes("00 7F"));
         QCOMPARE(requestCount(*console, dumpRequest()) - requestsBefore, (standing ? 0 : 1) + (dataReady ? 1 : 0));
+        QCOMPARE(answerBox(300), QString()); // no other box
+    }
+
+    // A console that repeats its state while the window waits, faster than
+    // the wait lasts: the initialisation keeps the deadline of its first
+    // report and asks for its dump once, the repeats restart no wait, and
+    // the wait that applies runs out and ends the link. At link-up the
+    // initialisation's request follows the link's own.
+    void repeatsRestartNoWait_data()
+    {
+        QTest::addColumn<bool>("standing");
+        QTest::addColumn<QList<QByteArray>>("cycle"); // sent in turn, over and over
+        QTest::addColumn<QString>("wait");           // the one that runs out: "dsp" or "dump"
+        QTest::addColumn<int>("dumpRequests");       // the link's own included
+        const QByteArray busy = hexBytes("F1 00 00");
+        const QByteArray ready = hexBytes("F1 00 7F");
+        const QByteArray relayed = hexBytes("E2 01");
+        using L = QList<QByteArray>;
+        QTest::newRow("data ready") << true << L{ready} << "dsp" << 1;
+        QTest::newRow("data ready, the dump's wait") << true << L{ready} << "dump" << 1;
+        QTest::newRow("initialising and ready in turn") << true << L{busy, ready} << "dsp" << 1;
+        QTest::newRow("initialising") << true << L{busy} << "dsp" << 0;
+        QTest::newRow("relayed data ready") << true << L{relayed + ready} << "dsp" << 1;
+        QTest::newRow("relayed, in turn") << true << L{relayed + busy, relayed + ready} << "dsp" << 1;
+        QTest::newRow("at link-up: data ready") << false << L{ready} << "dsp" << 2;
+        QTest::newRow("at link-up: initialising and ready in turn") << false << L{busy, ready} << "dsp" << 2;
+    }
+    void repeatsRestartNoWait()
+    {
+        QFETCH(bool, standing);
+        QFETCH(QList<QByteArray>, cycle);
+        QFETCH(QString, wait);
+        QFETCH(int, dumpRequests);
+        zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
+        role.answerDump = standing;
+        link.play(role);
+        // Three rounds at once, then one report at a time. The repeater
+        // lives as long as the stand-in's script that starts it.
+        zptest::ConsoleStandIn *c = console;
+        auto repeater = std::make_shared<QTimer>();
+        auto sent = std::make_shared<int>(0);
+        connect(repeater.get(), &QTimer::timeout, this, [c, cycle, sent] { c->sendFrame(cycle.at((*sent)++ % cycle.size())); });
+        auto startRepeating = [c, cycle, sent, repeater] {
+            for (int i = 0; i < 3 * cycle.size(); ++i)
+                c->sendFrame(cycle.at((*sent)++ % cycle.size()));
+            repeater->start(repeatEveryMs);
+        };
+        if (!standing) {
+            console->onPayload(dumpRequest(), [repeater, startRepeating](const QByteArray &) {
+                if (!repeater->isActive())
+                    startRepeating();
+            });
+        }
+        openWindow(0);
+        LinkUp &steps = window->linkUpSteps();
+        if (standing) {
+            linkUp();
+            console->clearScript(); // from now on it acknowledges and answers nothing
+        }
+        steps.setDspInitTimeout(wait == "dsp" ? shortWaitMs : longWaitMs);
+        steps.setDumpTimeout(wait == "dump" ? shortWaitMs : longWaitMs);
+        const int requestsBefore = requestCount(*console, dumpRequest());
+        if (standing)
+            startRepeating();
+        else
+            window->Actoin_Connect();
+        QCOMPARE(answerBox(30000), QString::fromUtf8("联机失败!"));
+        repeater->stop();
+        checkLinkGivenUp();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(requestCount(*console, dumpRequest()) - requestsBefore, dumpRequests);
         QCOMPARE(answerBox(300), QString()); // no other box
     }
 

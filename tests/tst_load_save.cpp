@@ -17,6 +17,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "consolestandin.h"
+#include "frameconfirmations.h"
 #include "languageguard.h"
 #include "load_save.h"
 #include "mainwindow.h"
@@ -208,10 +209,10 @@ private slots:
         QCOMPARE(highlightedScenes(d), QList<int>{100});
         d.hide();
 
-        // Storing leaves the highlight and the current scene alone.
+        // Storing leaves the highlight and the current scene alone (no box:
+        // nothing here passes on the console's acknowledgement).
         d.setPageType(200);
         d.show();
-        zptest::answerNextMessageBox(QMessageBox::Ok);
         d.modeButton(9)->click();
         QCOMPARE(A::currentScene, 100);
         d.show();
@@ -287,6 +288,11 @@ private slots:
         QTRY_VERIFY(link->isOpen());
         QVERIFY(console.waitForClient());
 
+        // The window's registry, fed the link's acknowledgements as the window does.
+        FrameConfirmations confirmations;
+        QObject feeding;
+        connect(link, &communication::CommunicationExecute::acknowledged, &feeding,
+                [&confirmations](const QByteArray &frame) { confirmations.acknowledged(frame); });
         Load_Save d;
         connect(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), link, SLOT(onWrite(QByteArray,QByteArray)));
         QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
@@ -295,6 +301,11 @@ private slots:
         const int seq = A::nextFrameSequence(A::frameSequence);
         zptest::answerNextMessageBox(QMessageBox::Ok);
         d.modeButton(6)->click();
+        // The confirmation waits for the console's acknowledgement.
+        QVERIFY(!zptest::lastAnsweredBox().seen);
+        QCOMPARE(confirmations.waiting(), 1);
+        QTRY_VERIFY(zptest::lastAnsweredBox().seen);
+        QCOMPARE(confirmations.waiting(), 0);
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("保存模式完成！"));
         QCOMPARE(zptest::lastAnsweredBox().title, QStringLiteral("ZP32"));
         QCOMPARE(sent.count(), 1);
@@ -363,7 +374,7 @@ private slots:
             QCOMPARE(events, QStringList({"data changed", "65 82 48 f2 00"}));
             QCOMPARE(A::inputParams[0].inputGain, 11);
             QCOMPARE(A::inputParams[1].inputGain, 22);
-            QCOMPARE(A::sceneFileData, file);
+            QVERIFY(A::sceneFileData.isEmpty()); // no link: no upload
             for (int i = 0; i <= A::lastInputChannel; ++i)
                 QCOMPARE(A::inputParams[i].linkPartner, 100);
             for (int i = A::digitalChannel; i <= A::stereo2Channel; ++i)

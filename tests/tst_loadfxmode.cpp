@@ -15,6 +15,7 @@
 #include "communicationexecute.h"
 #include "consolestandin.h"
 #include "filetestutil.h"
+#include "frameconfirmations.h"
 #include "framespy.h"
 #include "fxmodenames.h"
 #include "languageguard.h"
@@ -449,8 +450,13 @@ private slots:
         d.show();
         QVERIFY(highlightedIds(d) == QList<int>{7});
         const int seq = A::nextFrameSequence(A::frameSequence);
+        FrameConfirmations confirmations; // the window's
         zptest::answerNextMessageBox(QMessageBox::Ok, 5000, [&order]() { order << "box"; });
         d.findChild<QPushButton *>(button)->click();
+        // The notice once the console has acknowledged the recall.
+        QCOMPARE(order, (QStringList{"frame", "label"}));
+        QCOMPARE(confirmations.waiting(), 1);
+        confirmations.acknowledged(sent.at(0).at(1).toByteArray());
         QCOMPARE(order, (QStringList{"frame", "label", "box"}));
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("调用完成!"));
         QCOMPARE(zptest::lastAnsweredBox().title, QStringLiteral("ZP32"));
@@ -493,9 +499,18 @@ private slots:
         LoadFxMode d(nullptr);
         d.setEngineChannel(A::effChannel1);
         QStringList got;
+        // The window's registry; the console acknowledges the last frame sent.
+        FrameConfirmations confirmations;
+        QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        auto acknowledgeLast = [&] {
+            if (!sent.isEmpty())
+                confirmations.acknowledged(sent.last().at(1).toByteArray());
+            sent.clear();
+        };
         d.show();
         zptest::answerNextMessageBox(QMessageBox::Ok);
         d.modeButton(4)->click();
+        acknowledgeLast();
         got << zptest::lastAnsweredBox().text;
         QCOMPARE(A::effParams[0].modeId, quint8(5));
         zptest::FileDialogAnswer fileDialog;
@@ -503,6 +518,7 @@ private slots:
             d.show();
             zptest::answerNextFileDialog(path, &fileDialog, []() { zptest::answerNextMessageBox(QMessageBox::Ok); });
             d.findChild<QPushButton *>(QStringLiteral("Mode_PC"))->click();
+            acknowledgeLast();
             got << zptest::lastAnsweredBox().text;
         }
         got << fileDialog.title;
@@ -608,11 +624,19 @@ private slots:
         zptest::answerNextFileDialog(path, &fileDialog, [&order]() {
             zptest::answerNextMessageBox(QMessageBox::Ok, 5000, [&order]() { order << "box"; });
         });
+        FrameConfirmations confirmations; // the window's
         d.findChild<QPushButton *>(QStringLiteral("Mode_PC"))->click();
         QVERIFY(fileDialog.seen);
         QCOMPARE(fileDialog.title, QStringLiteral("打开数据"));
         QVERIFY(fileDialog.filters.contains(QStringLiteral("Text Files(*.fx)")));
         QCOMPARE(fileDialog.folder, QDir::current().absoluteFilePath(QStringLiteral("data")));
+        // The notice once the console has acknowledged the last block.
+        QCOMPARE(order, (QStringList{"refresh", "frame", "frame"}));
+        QCOMPARE(sent.count(), 2);
+        confirmations.acknowledged(sent.at(0).at(1).toByteArray());
+        QCOMPARE(order, (QStringList{"refresh", "frame", "frame"}));
+        QCOMPARE(confirmations.waiting(), 1);
+        confirmations.acknowledged(sent.at(1).at(1).toByteArray());
         QCOMPARE(order, (QStringList{"refresh", "frame", "frame", "box"}));
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("数据调用完成!"));
         QCOMPARE(zptest::lastAnsweredBox().title, QStringLiteral("ZP32"));

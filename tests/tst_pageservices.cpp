@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(A::inputParams[2].linkPartner, 100);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(payloadOf(sent, 0).left(2), QByteArray("\xF2\x00", 2));
-        QCOMPARE(A::sceneFileData.size(), 4089);
+        QVERIFY(A::sceneFileData.isEmpty()); // no link: no upload
     }
 
     void badSceneIsRefused()

@@ -25,6 +25,7 @@
 #include "detailstyles.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "frameconfirmations.h"
 #include "framespy.h"
 #include "languageguard.h"
 #include "slave_effview.h"
@@ -409,8 +410,14 @@ private slots:
 
         page->loadChannel(A::slaveEffChannel1);
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        FrameConfirmations confirmations; // the window's
         zptest::answerNextMessageBox(QMessageBox::Ok);
         page->form()->toolButton_Save->menu()->actions().at(19)->trigger();
+        // The box once the console has acknowledged the save, not before.
+        QVERIFY(!zptest::lastAnsweredBox().seen);
+        QCOMPARE(confirmations.waiting(), 1);
+        QVERIFY(sent.count() == 1);
+        confirmations.acknowledged(sent.at(0).at(1).toByteArray());
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("效果模式保存完成!"));
         QCOMPARE(zptest::lastAnsweredBox().buttons, int(QMessageBox::Ok));
         // Not routed, even while the slave pages are shown.
