@@ -1,8 +1,6 @@
 #include "frameconfirmations.h"
 
-#include "batchassembly.h"
 #include "log.h"
-#include "protocol.h"
 
 namespace {
 // Live registries, the newest last.
@@ -60,16 +58,8 @@ void FrameConfirmations::clear()
 
 bool FrameConfirmations::settles(const QByteArray &acked, const QByteArray &frame)
 {
-    if (acked == frame)
-        return true;
-    const int piece = BatchAssembly::PieceSize;
-    if (frame.size() <= piece)
-        return false;
-    // The last piece: E1, the count, its number (the count) and the frame's tail.
-    const int count = (frame.size() + piece - 1) / piece;
-    const QByteArray p = CommandFrame::payloadOf(acked);
-    return p.size() > 3 && quint8(p[0]) == MSG_BATCH && quint8(p[1]) == quint8(count) && quint8(p[2]) == quint8(count)
-        && p.mid(3) == frame.mid((count - 1) * piece);
+    // The link acknowledges a frame it sent in pieces itself, after its last piece.
+    return acked == frame;
 }
 
 namespace PageRules {

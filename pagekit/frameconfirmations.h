@@ -1,8 +1,8 @@
 #pragma once
 // Success boxes that wait for the console: a page hands in the frame it has
 // emitted and the box that confirms it, and the box opens once the console
-// has acknowledged that frame. A frame that a serial link sends in pieces is
-// acknowledged with its last piece. The owner (the main window) passes on
+// has acknowledged that frame (the link acknowledges a frame it sends in
+// pieces once its last piece is). The owner (the main window) passes on
 // the link's acknowledgements and drops what waits when the link resets, so
 // a frame the link never delivered shows no box. GUI thread only.
 #include <QByteArray>
@@ -30,14 +30,13 @@ public:
 
     // open runs (through present) once the console has acknowledged frame.
     void await(const QByteArray &frame, const QString &text, Open open);
-    // A frame of the program's, or a piece of one, acknowledged.
+    // A frame of the program's acknowledged.
     void acknowledged(const QByteArray &frame);
     // The link reset: nothing that waits opens.
     void clear();
     int waiting() const { return int(m_waiting.size()); }
 
-    // Whether the acknowledgement of acked settles frame: the same frame, or
-    // for a frame longer than one piece, the last of its pieces.
+    // Whether the acknowledgement of acked settles frame.
     static bool settles(const QByteArray &acked, const QByteArray &frame);
 
 private:

@@ -5,7 +5,8 @@
 // console has acknowledged the frame it confirms, not before and not on the
 // acknowledgement of another frame; when the link gives up that frame or the
 // user disconnects first, only the failure's own box shows. A frame long
-// enough to leave a serial link in pieces is confirmed by its last piece.
+// enough to leave a serial link in pieces is confirmed by the frame's own
+// acknowledgement, which the link gives with the last piece, not by a piece.
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -193,10 +194,10 @@ private slots:
         QCOMPARE(answerBox(300), QString()); // no other box
     }
 
-    // A frame longer than one piece is confirmed by the acknowledgement of
-    // its last piece, as the link cuts it, not by an earlier piece nor by
-    // the last piece of another frame.
-    void longFrameIsConfirmedByItsLastPiece()
+    // A frame longer than one piece: its pieces' acknowledgements confirm
+    // nothing, the frame's own (which the link gives with the last piece)
+    // does.
+    void longFrameIsConfirmedByItsOwnAcknowledgement()
     {
         const QByteArray frame = A::buildCommandFrame(CMD_FULL_DUMP, MSG_DATA, -1, -1);
         const int size = BatchAssembly::PieceSize;
@@ -206,30 +207,18 @@ private slots:
         for (int i = 1; i <= count; ++i)
             pieces << A::buildBatchChunkPair(frame.mid((i - 1) * size, size), i, count).frame;
         A::batchChunkData.clear();
-        // Another frame of the same size and a different tail.
-        QByteArray other = frame;
-        other[other.size() - 2] = char(quint8(other.at(other.size() - 2)) ^ 0x55);
-        const QByteArray otherLast =
-            A::buildBatchChunkPair(other.mid((count - 1) * size, size), count, count).frame;
-        A::batchChunkData.clear();
 
         FrameConfirmations confirmations;
         QCOMPARE(FrameConfirmations::current(), &confirmations);
         int shown = 0;
         PageRules::confirmWhenAcknowledged(frame, QStringLiteral("done"), [&shown] { ++shown; });
-        confirmations.acknowledged(otherLast);
-        for (int i = 0; i < count - 1; ++i)
-            confirmations.acknowledged(pieces.at(i));
+        for (const QByteArray &piece : pieces)
+            confirmations.acknowledged(piece);
         QCOMPARE(shown, 0);
         QCOMPARE(confirmations.waiting(), 1);
-        confirmations.acknowledged(pieces.last());
+        confirmations.acknowledged(frame);
         QCOMPARE(shown, 1);
         QCOMPARE(confirmations.waiting(), 0);
-
-        // Sent whole (on the network), the frame itself confirms it.
-        PageRules::confirmWhenAcknowledged(frame, QStringLiteral("done"), [&shown] { ++shown; });
-        confirmations.acknowledged(frame);
-        QCOMPARE(shown, 2);
     }
 };
 

@@ -537,8 +537,12 @@ void TestTransportLink::serialBatches()
     AllData::frameSequence = 100;
     const QByteArray longFrame = makeFrame(60, longPayload(440, 'a'));
     QCOMPARE(longFrame.size(), 450);
+    QList<QByteArray> acknowledged;
+    QObject::connect(&r.link, &CommunicationExecute::acknowledged,
+                     [&](const QByteArray &frame) { acknowledged << frame; });
     r.link.onWrite(makeAck(60), longFrame);
     QVERIFY(AllData::batchChunkData.isEmpty()); // the last piece's data is not kept
+    QList<QByteArray> pieces;
     for (int piece = 1; piece <= 3; ++piece) {
         QVERIFY(r.consoleGets(piece));
         const auto a = r.console.arrivals().last();
@@ -549,10 +553,13 @@ void TestTransportLink::serialBatches()
         QCOMPARE(int(a.payload[2]), piece);
         QCOMPARE(a.payload.size() - 3, piece < 3 ? 200 : 50);
         QCOMPARE(r.link.queueState().expectedAck, makeAck(100 + piece));
+        pieces << r.link.queueState().inFlight;
         QVERIFY(r.linkHolds(4));
         r.tick();
     }
     QVERIFY(r.link.queueState().idle()); // the long frame's own ack is never awaited
+    // Each piece is acknowledged, and the long frame with its last one.
+    QCOMPARE(acknowledged, (QList<QByteArray>{pieces.at(0), pieces.at(1), pieces.at(2), longFrame}));
     QCOMPARE(r.console.batches(), QList<QByteArray>{longFrame});
 
     const QByteArray exact = makeFrame(61, longPayload(190, 'b'));
