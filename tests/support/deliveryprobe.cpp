@@ -1,7 +1,6 @@
 #include "deliveryprobe.h"
 
 #include "communicationexecute.h"
-#include "payloadkinds.h"
 
 namespace zptest {
 
@@ -12,7 +11,7 @@ DeliveryProbe::DeliveryProbe(communication::CommunicationExecute *transport, QOb
     // The direct connection counts in the transport's thread before the
     // queued one posts this payload's event behind the window's.
     m_direct = connect(transport, &CommunicationExecute::response, transport,
-                       [this](const QByteArray &p) { noteEmitted(p); }, Qt::DirectConnection);
+                       [this](const QByteArray &) { noteEmitted(); }, Qt::DirectConnection);
     m_queued = connect(transport, &CommunicationExecute::response, this,
                        [this](const QByteArray &p) { noteTaken(p); }, Qt::QueuedConnection);
 }
@@ -25,15 +24,11 @@ DeliveryProbe::~DeliveryProbe()
 
 void DeliveryProbe::restart()
 {
-    m_mostWaiting = m_mostStatus = m_mostPage = 0;
+    m_mostWaiting = 0;
 }
 
-void DeliveryProbe::noteEmitted(const QByteArray &payload)
+void DeliveryProbe::noteEmitted()
 {
-    if (communication::isStatusReport(payload))
-        ++m_statusEmitted;
-    else if (communication::redrawsPages(payload))
-        ++m_pageEmitted;
     ++m_emitted;
 }
 
@@ -44,22 +39,12 @@ void DeliveryProbe::noteTaken(const QByteArray &payload)
     ++m_taken;
     if (!m_marker.isEmpty() && payload == m_marker)
         ++m_markerTaken;
-    if (communication::isStatusReport(payload))
-        ++m_statusTaken;
-    else if (communication::redrawsPages(payload))
-        ++m_pageTaken;
     m_mostWaiting = qMax(m_mostWaiting, m_emitted.load() - m_taken);
-    m_mostStatus = qMax(m_mostStatus, m_statusEmitted.load() - m_statusTaken);
-    m_mostPage = qMax(m_mostPage, m_pageEmitted.load() - m_pageTaken);
 }
 
 QString DeliveryProbe::text() const
 {
-    return QStringLiteral("%1 payloads taken; at most %2 waited at once (%3 status reports, %4 whole-page payloads)")
-        .arg(m_taken)
-        .arg(m_mostWaiting)
-        .arg(m_mostStatus)
-        .arg(m_pageEmitted.load() > 0 ? m_mostPage : 0);
+    return QStringLiteral("%1 payloads taken; at most %2 waited at once").arg(m_taken).arg(m_mostWaiting);
 }
 
 } // namespace zptest

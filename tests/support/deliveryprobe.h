@@ -29,29 +29,21 @@ public:
     int markerTaken() const { return m_markerTaken; }
 
     int taken() const { return m_taken; }
-    // The most payloads, status reports and whole-page payloads that waited
-    // in the GUI thread's queue behind one the window took, since the start
-    // or restart(): at most CommunicationExecute::MaxWaiting in all.
+    // The most payloads that waited in the GUI thread's queue behind one the
+    // window took, since the start or restart(): at most
+    // CommunicationExecute::MaxWaiting.
     int mostWaiting() const { return m_mostWaiting; }
-    int mostStatusWaiting() const { return m_mostStatus; }
-    int mostPageWaiting() const { return m_mostPage; }
     QString text() const;
 
 private:
-    void noteEmitted(const QByteArray &payload);
+    void noteEmitted();
     void noteTaken(const QByteArray &payload);
 
     QMetaObject::Connection m_direct;
     QMetaObject::Connection m_queued;
     std::atomic<int> m_emitted{0};
-    std::atomic<int> m_statusEmitted{0};
-    std::atomic<int> m_pageEmitted{0};
     int m_taken = 0;
-    int m_statusTaken = 0;
-    int m_pageTaken = 0;
     int m_mostWaiting = 0;
-    int m_mostStatus = 0;
-    int m_mostPage = 0;
     QByteArray m_marker;
     int m_markerTaken = 0;
 };
