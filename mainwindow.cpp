@@ -34,7 +34,9 @@
 #include "dabout.h"
 #include "networkdialog.h"
 #include "receivedispatch.h"
+#include "receiveapplication.h"
 #include "receivewindowsink.h"
+#include "linksession.h"
 #include "payloadkinds.h"
 #include "selectview.h"
 #include "titelalllevel.h"
@@ -161,21 +163,10 @@ MainWindow::MainWindow(QWidget *parent)
     // Before the transport: its acknowledgements open the pages' success boxes.
     confirmations = std::make_unique<FrameConfirmations>(
         [this](const QString &text, const FrameConfirmations::Open &open) { showBoxOnce(text, open); });
+    session = new LinkSession(this);
+    receive = new ReceiveApplication(this, *session);
     connectPages();
     connectTransport();
-    receiveSink = std::make_unique<WindowReceiveSink>(this);
-    receiveDispatch = std::make_unique<ReceiveDispatch>(*receiveSink);
-    refreshTimer = new QTimer(this);
-    refreshTimer->setSingleShot(true);
-    connect(refreshTimer, &QTimer::timeout, this, &MainWindow::refreshPages);
-    sinceRefresh.start();
-
-    keepAliveTimer = new QTimer(this);
-    keepAliveTimer->setInterval(keepAliveMs);
-    connect(keepAliveTimer, SIGNAL(timeout()), this, SLOT(timeDetectionConnStatus()));
-    linkSteps = std::make_unique<LinkUp>(
-        [this](int kind, int channel, int type, int extra) { return sendCommand(kind, channel, type, extra); },
-        [this](LinkUp::Step) { linkStepTimedOut(); }, [this] { slaveDataTimedOut(); });
 
     loadNetworkSettings();
     buildStatusBar();
@@ -368,10 +359,7 @@ void MainWindow::setupModel()
     font.setBold(true);
     ui->toolButton_MAIN_SLAVE->setText(QStringLiteral("M"));
     ui->toolButton_MAIN_SLAVE->setFont(font);
-    connected = 0;
     skipCloseConfirm = false;
-    candidates.reset();
-    slaveDataPending = true;
     AllData::slavePosition = 0;
 
     for (int ch = 0; ch <= AllData::stereo2Channel; ++ch) {
@@ -575,7 +563,7 @@ void MainWindow::retranslateMenus()
     case 2: linkMode1Action->setText(QLabel::tr("1/9联调")); break;
     default: break;
     }
-    connectAction->setText(connected ? QLabel::tr("断开") : QLabel::tr("连接"));
+    connectAction->setText(connectedState() ? QLabel::tr("断开") : QLabel::tr("连接"));
     chineseAction->setText(QLabel::tr("中文"));
     englishAction->setText(QLabel::tr("英文"));
     networkAction->setText(QLabel::tr("网络设置") + "...");
@@ -658,7 +646,7 @@ void MainWindow::activateWindow()
 void MainWindow::interfaceEnabled(bool on)
 {
     ZP_LOG() << "interfaceEnabled" << (on ? "true" : "false");
-    if (connected != 0)
+    if (session->linked())
         setEnabled(on);
 }
 
@@ -715,7 +703,7 @@ void MainWindow::Actoin_Load()
     loadSaveDialog->show();
 }
 
-// ---- transport and connection management ----
+// ---- transport and the link's life ----
 
 void MainWindow::connectTransport()
 {
@@ -727,20 +715,43 @@ void MainWindow::connectTransport()
         connect(sender, writeSignal, t, writeSlot);
         connect(sender, writeSignal, this, SLOT(userEdit(QByteArray,QByteArray)));
     }
+    // The session's frames and orders go out through the window's own signals.
+    connect(session, &LinkSession::write, this, &MainWindow::CommunicationWrite);
+    connect(session, &LinkSession::writeRaw, this, &MainWindow::IoWrite);
+    connect(session, &LinkSession::openSerial, this, qOverload<QString>(&MainWindow::Init));
+    connect(session, &LinkSession::openNetwork, this, qOverload<QString, int>(&MainWindow::Init));
+    connect(session, &LinkSession::closeDevice, this, &MainWindow::commclose);
     connect(this, SIGNAL(commclose()), t, SLOT(Close()));
     connect(this, SIGNAL(Init(QString)), t, SLOT(init(QString)));
     connect(this, SIGNAL(Init(QString,int)), t, SLOT(init(QString,int)));
     connect(this, SIGNAL(IoWrite(QByteArray)), t, SLOT(onWrite(QByteArray)));
-    connect(this, SIGNAL(dataBatches(QByteArray)), t, SLOT(dataBatches(QByteArray)));
     connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
     connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
     // Queued like the payloads, so the window takes both in the link's order.
     connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
-        edits.acknowledged(frame);
-        if (linkSteps)
-            linkSteps->acknowledged(frame);
+        receive->acknowledged(frame);
         confirmations->acknowledged(frame);
+    });
+
+    connect(session, &LinkSession::accepted, this, &MainWindow::linkAccepted);
+    connect(session, &LinkSession::ended, this, &MainWindow::linkEnded);
+    connect(session, &LinkSession::dspBusy, this, [this] { setLabel(QLabel::tr("正在初始化DSP，请稍等。")); });
+    connect(session, &LinkSession::dspReady, this, [this](bool sceneTaken) {
+        if (!sceneTaken) {
+            setEnabled(true);
+            hideLabel();
+            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+            return;
+        }
+        setLabel(QLabel::tr("正在初始化数据，请稍等。"));
+        DataInit();
+        hideLabel();
+        setEnabled(true);
+    });
+    connect(session, &LinkSession::slaveDataTimedOut, this, [this] {
+        hideLabel();
+        setEnabled(true);
     });
 }
 
@@ -754,7 +765,7 @@ QByteArray MainWindow::sendCommand(int kind, int channel, int type, int extra)
 
 void MainWindow::writeStatusAck()
 {
-    emit IoWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
+    session->writeStatusAck();
 }
 
 bool MainWindow::isShown(QWidget *page) const
@@ -767,26 +778,53 @@ bool MainWindow::slavePageShown() const
     return isShown(slaveMainView) || isShown(slaveSelectView);
 }
 
+int MainWindow::connectedState() const
+{
+    return session->linked() ? 1 : 0;
+}
+
+TransportKind MainWindow::transportInUse() const
+{
+    return session->transport();
+}
+
+bool MainWindow::isSlaveDataPending() const
+{
+    return session->slaveDataPending();
+}
+
+LinkUp &MainWindow::linkUpSteps() const
+{
+    return session->steps();
+}
+
+LinkCandidates &MainWindow::linkCandidates()
+{
+    return session->candidates();
+}
+
+const communication::PendingEdits &MainWindow::pendingEdits() const
+{
+    return receive->pendingEdits();
+}
+
 void MainWindow::Actoin_Connect()
 {
-    ZP_LOG() << "连接状态：" << connected;
-    if (connected != 0) {
-        keepAliveTimer->stop();
-        sendCommand(CMD_SYSTEM, MSG_LINK, LINK_RELEASE);
-        showUnlinked();
-        emit commclose();
-        if (slavePageShown()) {
-            const QString text = QLabel::tr("从机连接已断开!");
-            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });
-            on_toolButton_MAIN_SLAVE_clicked();
-        }
+    ZP_LOG() << "连接状态：" << connectedState();
+    if (session->linked()) {
+        session->release();
         return;
     }
+    if (session->state() != LinkSession::Unlinked)
+        return;
     setEnabled(false);
-    transportKind = TRANSPORT_NONE;
-    candidates.start();
     setLabel(QLabel::tr("正在连接，请稍等。"));
-    connectNextPort();
+    session->start();
+}
+
+void MainWindow::connectNextPort()
+{
+    session->start();
 }
 
 // Back to the unlinked look after a disconnect or a lost link. The boxes
@@ -796,20 +834,14 @@ void MainWindow::Actoin_Connect()
 // next one.
 void MainWindow::showUnlinked()
 {
-    edits.clear();
+    receive->clearEdits();
     waitingBoxTexts.clear();
     waitingBoxes.clear();
     confirmations->clear();
     AllData::sceneFileData.clear();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText);
     connectAction->setText(QLabel::tr("连接"));
-    linkInitPending = false;
-    slaveDataPending = true;
-    connected = 0;
     skipCloseConfirm = false;
-    candidates.reset();
-    linkSteps->reset();
-    batch.reset();
     mainView->hideAllExpand();
     slaveLabel->hide();
     linkIconLabel->hide();
@@ -818,354 +850,154 @@ void MainWindow::showUnlinked()
     resetMeters();
 }
 
-void MainWindow::connectNextPort()
+void MainWindow::linkAccepted()
 {
-    const LinkCandidates::Candidate next = candidates.next();
-    if (next.serial)
-        emit Init(next.port);
-    else
-        emit Init(AllData::netAddress[0], AllData::netAddress[1].toInt(nullptr, 10));
-}
-
-void MainWindow::CommInitStatus(int status)
-{
-    switch (status) {
-    case INIT_SERIAL_OPEN:
-        transportKind = TRANSPORT_SERIAL;
-        batch.reset();
-        linkSteps->deviceOpened();
-        break;
-    case INIT_NETWORK_OPEN:
-        transportKind = TRANSPORT_NETWORK;
-        batch.reset();
-        linkSteps->deviceOpened();
-        break;
-    case INIT_SERIAL_FAILED:
-        ZP_LOG() << "-1-1-1-1-1-1-1";
-        connectNextPort();
-        break;
-    case INIT_NETWORK_FAILED:
-        ZP_LOG() << "-2-2-2-2-2-2-2";
-        candidates.reset(); // the next attempt starts afresh
-        hideLabel();
-        showInformationOnce(this, QLabel::tr("conn err!"));
-        setEnabled(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::CommunicationCheckout(int code)
-{
-    switch (code) {
-    case COMM_LINK_FAILED:
-        showUnlinked(); // before the box, which outlives the reset
-        hideLabel();
-        showBoxOnce(QLabel::tr("联机失败!"), [] {
-            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
-        });
-        setEnabled(true);
-        emit commclose();
-        break;
-    case COMM_WRONG_MODEL:
-        linkSteps->reset();
-        hideLabel();
-        candidates.reset();
-        showInformationOnce(this, QLabel::tr("请检查当前机型!"));
-        setEnabled(true);
-        emit commclose();
-        break;
-    case COMM_TIMEOUT:
-    case COMM_PORT_LOST:
-        if (connected == 0 && candidates.searching(code == COMM_PORT_LOST)) {
-            // Still searching: this candidate failed, try the next one.
-            linkSteps->reset();
-            connectNextPort();
-            break;
-        }
-        if (slavePageShown() && code == COMM_TIMEOUT)
-            on_toolButton_MAIN_SLAVE_clicked();
-        if (AllData::slaveViewEntered == 1)
-            AllData::slavePresent = 0;
-        emit commclose();
-        keepAliveTimer->stop();
-        hideLabel();
-        showUnlinked();
-        if (slavePageShown())
-            on_toolButton_MAIN_SLAVE_clicked();
-        showInformationOnce(this, code == COMM_TIMEOUT ? QLabel::tr("通信超时，请检查相应的接口 !")
-                                                       : QLabel::tr("USB断开 !"));
-        setEnabled(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::setKeepAliveInterval(int ms)
-{
-    keepAliveTimer->setInterval(ms);
-}
-
-int MainWindow::keepAliveInterval() const
-{
-    return keepAliveTimer->interval();
-}
-
-void MainWindow::timeDetectionConnStatus()
-{
-    if (connected != 0)
-        sendCommand(CMD_POLL, MSG_POLL);
-}
-
-// ---- received messages: link and system ----
-
-void MainWindow::CommunicationData(QByteArray payload)
-{
-    communication::CommunicationExecute::getInstance()->responseTaken();
-    ZP_LOG() << "结束处理数据" << payload.toHex(' ');
-    if (keepAliveTimer->isActive())
-        keepAliveTimer->stop();
-    if (applyPayload(payload))
-        keepAliveTimer->start();
-    refreshAfterPayload();
-}
-
-void MainWindow::userEdit(QByteArray, QByteArray frame)
-{
-    if (connected != 0)
-        edits.sent(frame);
-}
-
-void MainWindow::noteRefresh(const QByteArray &key, RefreshQueue::Refresh run)
-{
-    refreshes.note(key, std::move(run));
-}
-
-void MainWindow::refreshPages()
-{
-    refreshTimer->stop();
-    sinceRefresh.restart();
-    if (!refreshes.isEmpty())
-        refreshes.run();
-}
-
-void MainWindow::refreshAfterPayload()
-{
-    if (refreshes.isEmpty())
-        return;
-    const qint64 since = sinceRefresh.elapsed();
-    const auto *link = communication::CommunicationExecute::getInstance();
-    if ((link->waitingResponses() == 0 && !link->readingHeldBack()) || since >= refreshMs) {
-        refreshPages();
-        return;
-    }
-    // More are on their way; should they stop coming, the pages still follow.
-    if (!refreshTimer->isActive())
-        refreshTimer->start(int(refreshMs - since));
-}
-
-bool MainWindow::applyPayload(const QByteArray &payload)
-{
-    if (payload.size() < 2 || quint8(payload[1]) != DATA_STATUS)
-        ZP_LOG() << "上传的数据：" << payload.toHex(' ');
-    if (payload.isEmpty())
-        return true;
-    const quint8 code = quint8(payload[0]);
-    bool restart = true;
-    switch (code) {
-    case MSG_IDENTIFY:
-        ZP_LOG() << "DEVICES_ID succ : ";
-        if (linkSteps->modelReply(payload) == LinkUp::WrongModel)
-            CommunicationCheckout(COMM_WRONG_MODEL);
-        break;
-    case MSG_LINK_STATE:
-        handleLinkState(payload);
-        break;
-    case MSG_REQUEST:
-        if (payload.size() >= 2 && quint8(payload[1]) == MSG_IDENTIFY)
-            sendCommand(CMD_IDENTIFY_REPLY, transportKind);
-        break;
-    case MSG_BATCH:
-        restart = handleBatchPiece(payload);
-        break;
-    case MSG_MP3:
-        // FE other than 04 is ignored whether linked or not; the dispatcher gates 04.
-        restart = dispatchParameter(payload, false);
-        break;
-    default:
-        if (connected == 0) {
-            restart = false;
-            break;
-        }
-        if (code == MSG_SLAVE_ROUTE) {
-            restart = handleSlaveRelay(payload);
-        } else if (code == MSG_SCENE) {
-            QByteArray items = payload.mid(3);
-            AllData::parseDataItems(items);
-            noteDataInit();
-        } else if (code == MSG_DATA) {
-            restart = handleBulkData(payload);
-        } else {
-            restart = dispatchParameter(payload, false);
-        }
-        if (!edits.isEmpty() && connected != 0 && !communication::isStatusReport(payload))
-            putBackEdits();
-        break;
-    }
-    return restart;
-}
-
-void MainWindow::putBackEdits()
-{
-    for (const QByteArray &edit : edits.payloads()) {
-        if (edit.size() > 2 && quint8(edit[0]) == MSG_DATA && quint8(edit[1]) == DATA_DUMP) {
-            QByteArray items = edit.mid(2);
-            AllData::parseDataItems(items);
-            noteRefresh(QByteArrayLiteral("data pages"), [this] { showDataPages(); });
-            continue;
-        }
-        receiveSink->begin(edit);
-        const bool routed = quint8(edit[0]) == MSG_SLAVE_ROUTE;
-        if (!routed)
-            receiveDispatch->dispatch(edit, false);
-        else if (edit.size() > 2 && quint8(edit[1]) == 1)
-            receiveDispatch->dispatch(edit.mid(2), true);
-    }
-}
-
-// A link state (F1, what it is about, the state). The link's own (F1 F0 ..)
-// counts once a link was asked for; a loss report (F1 .. 7E) ends the link
-// at any step; any other counts once the console accepted the link.
-void MainWindow::handleLinkState(const QByteArray &p)
-{
-    if (p.size() < 3)
-        return;
-    const quint8 what = quint8(p[1]);
-    const quint8 state = quint8(p[2]);
-    if (what == MSG_LINK) {
-        if (!linkSteps->linkAsked()) {
-            ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
-        } else if (state == LINK_STATE_OK) {
-            if (linkSteps->acceptanceAwaited()) // not the same acceptance again: the link stands
-                acceptLink();
-        } else if (state == LINK_STATE_LOST) {
-            connected = 0;
-            CommunicationCheckout(COMM_LINK_FAILED); // resets the link before its box
-        }
-        return;
-    }
-    if (state == LINK_STATE_LOST) {
-        // Reset before the box opens: while it shows, nothing the console
-        // sends reaches the store.
-        linkFailureReset();
-        setEnabled(true);
-        if (what == MSG_DATA)
-            showBoxOnce(QLabel::tr("数据更新异常!"), [] {
-                QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
-            });
-        return;
-    }
-    if (!linkSteps->accepted()) {
-        ZP_LOG() << "link state " << p.toHex(' ') << " before the link was accepted, ignored";
-        return;
-    }
-    if (what == LINK_TOPIC_DSP)
-        handleDspState(state);
-}
-
-void MainWindow::acceptLink()
-{
-    edits.clear();
-    candidates.linked();
-    linkInitPending = true;
-    connected = 1;
-    const QPixmap icon(transportKind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
-                                                         : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
-    if (transportKind != TRANSPORT_NONE && !icon.isNull())
+    receive->clearEdits();
+    const TransportKind kind = session->transport();
+    const QPixmap icon(kind == TRANSPORT_SERIAL ? QStringLiteral(":/new/prefix1/image/ic_usb.png")
+                                                : QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+    if (kind != TRANSPORT_NONE && !icon.isNull())
         linkIconLabel->setPixmap(icon);
     mp3State = -1;
     linkIconLabel->show();
     setWindowTitle(AllData::mixerTitle + " Control V" + AllData::versionText + " (Connect)");
     connectAction->setText(QLabel::tr("断开"));
     setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-    linkSteps->requestDump();
 }
 
-// The console's DSP initialising (F1 00 00) or ready (F1 00 7F), while the
-// link is up or being loaded. The first of an initialisation starts its
-// deadline in the link-up steps; the dump is asked for once.
-void MainWindow::handleDspState(quint8 state)
+// The link or the attempt ended; the device is closed already. Each end has
+// its look and its box, which opens after the payload being applied.
+void MainWindow::linkEnded(LinkSession::End why)
 {
-    keepAliveTimer->stop();
-    if (state == LINK_STATE_OK) {
-        linkSteps->consoleReady();
-        if (AllData::sceneFileData.isEmpty()) {
-            setEnabled(true);
-            hideLabel();
-            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-            linkSteps->requestDump();
-        } else {
-            // The console took over a scene the program sent: no dump needed.
-            setLabel(QLabel::tr("正在初始化数据，请稍等。"));
-            AllData::sceneFileData.clear();
-            linkSteps->sceneTaken();
-            DataInit();
-            hideLabel();
-            setEnabled(true);
+    switch (why) {
+    case LinkSession::Released:
+        showUnlinked();
+        if (slavePageShown()) {
+            showInformationOnce(this, QLabel::tr("从机连接已断开!"));
+            on_toolButton_MAIN_SLAVE_clicked();
         }
-    } else if (state == LINK_STATE_BUSY) {
-        linkSteps->consoleBusy();
-        setLabel(QLabel::tr("正在初始化DSP，请稍等。"));
+        break;
+    case LinkSession::Refused:
+        showUnlinked();
+        showBoxOnce(QLabel::tr("联机失败!"), [] {
+            QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("联机失败!"), QMessageBox::Ok);
+        });
+        setEnabled(true);
+        break;
+    case LinkSession::WrongModel:
+        hideLabel();
+        showInformationOnce(this, QLabel::tr("请检查当前机型!"));
+        setEnabled(true);
+        break;
+    case LinkSession::TimedOut:
+    case LinkSession::PortLost:
+        if (slavePageShown() && why == LinkSession::TimedOut)
+            on_toolButton_MAIN_SLAVE_clicked();
+        if (AllData::slaveViewEntered == 1)
+            AllData::slavePresent = 0;
+        showUnlinked();
+        if (slavePageShown())
+            on_toolButton_MAIN_SLAVE_clicked();
+        showInformationOnce(this, why == LinkSession::TimedOut ? QLabel::tr("通信超时，请检查相应的接口 !")
+                                                               : QLabel::tr("USB断开 !"));
+        setEnabled(true);
+        break;
+    case LinkSession::NetworkFailed:
+        hideLabel();
+        showInformationOnce(this, QLabel::tr("conn err!"));
+        setEnabled(true);
+        break;
+    case LinkSession::DataFailed:
+    case LinkSession::Lost:
+        showUnlinked();
+        setEnabled(true);
+        if (why == LinkSession::DataFailed)
+            showBoxOnce(QLabel::tr("数据更新异常!"), [] {
+                QMessageBox::warning(nullptr, AllData::mixerTitle, QLabel::tr("数据更新异常!"), QMessageBox::Ok);
+            });
+        break;
     }
-    keepAliveTimer->start();
 }
 
-void MainWindow::linkFailureReset()
+void MainWindow::CommInitStatus(int status)
 {
-    showUnlinked();
-    emit commclose();
+    session->deviceStatus(status);
 }
 
-// Pieces of a long frame on a serial link, reassembled in order.
-bool MainWindow::handleBatchPiece(const QByteArray &p)
+void MainWindow::CommunicationCheckout(int code)
 {
-    qDebug().noquote() << "到分批处的数据：" << p.toHex(' ');
-    if (transportKind != TRANSPORT_SERIAL)
-        return true;
-    QByteArray whole;
-    switch (batch.take(p, whole)) {
-    case BatchAssembly::Repeated:
-        return false;
-    case BatchAssembly::Complete:
-        qDebug().noquote() << "粘合后进入分批处理处";
-        emit dataBatches(whole);
-        writeStatusAck();
-        return true;
+    switch (code) {
+    case COMM_LINK_FAILED:
+        session->end(LinkSession::Refused);
+        break;
+    case COMM_WRONG_MODEL:
+        session->end(LinkSession::WrongModel);
+        break;
     default:
-        return true;
+        session->transportFault(code);
+        break;
     }
 }
 
+void MainWindow::setKeepAliveInterval(int ms)
+{
+    session->setKeepAliveInterval(ms);
+}
+
+int MainWindow::keepAliveInterval() const
+{
+    return session->keepAliveInterval();
+}
+
+void MainWindow::timeDetectionConnStatus()
+{
+    if (session->linked())
+        sendCommand(CMD_POLL, MSG_POLL);
+}
+
+// ---- received messages ----
+
+void MainWindow::CommunicationData(QByteArray payload)
+{
+    receive->take(payload);
+}
+
+void MainWindow::userEdit(QByteArray, QByteArray frame)
+{
+    receive->userEdit(frame);
+}
+
+void MainWindow::noteRefresh(const QByteArray &key, RefreshQueue::Refresh run)
+{
+    receive->noteRefresh(key, std::move(run));
+}
+
+void MainWindow::refreshPages()
+{
+    receive->refreshPages();
+}
+
+void MainWindow::setRefreshInterval(int ms)
+{
+    receive->setRefreshInterval(ms);
+}
+
+qint64 MainWindow::pageRefreshCount() const
+{
+    return receive->pageRefreshCount();
+}
+
+// A box never opens while a payload is applied: it opens from the event
+// loop, after what was being applied, one at a time.
 bool MainWindow::showBoxOnce(const QString &text, const std::function<void()> &open)
 {
     if (openBoxes.contains(text) || waitingBoxTexts.contains(text)) {
         ZP_LOG() << "box already showing, not opened again: " << text;
         return false;
     }
-    if (!openBoxes.isEmpty()) {
-        // One box at a time: this one follows once the one showing is closed.
-        waitingBoxTexts << text;
-        waitingBoxes << open;
-        return false;
-    }
-    // What the console changed shows behind the box.
-    refreshPages();
-    openBoxes.insert(text);
-    open();
-    openBoxes.remove(text);
-    if (!waitingBoxes.isEmpty())
+    waitingBoxTexts << text;
+    waitingBoxes << open;
+    if (openBoxes.isEmpty())
         QTimer::singleShot(0, this, &MainWindow::showNextBox);
     return true;
 }
@@ -1176,75 +1008,13 @@ void MainWindow::showNextBox()
         return;
     const QString text = waitingBoxTexts.takeFirst();
     const std::function<void()> open = waitingBoxes.takeFirst();
-    showBoxOnce(text, open);
-}
-
-bool MainWindow::handleSlaveRelay(const QByteArray &p)
-{
-    writeStatusAck();
-    if (p.size() < 3 || quint8(p[1]) != 1)
-        return true;
-    const QByteArray inner = p.mid(2);
-    const quint8 code = quint8(inner[0]);
-    if (code == MSG_DATA) {
-        if (inner.size() < 2)
-            return false;
-        const quint8 block = quint8(inner[1]);
-        if (block == DATA_DUMP) {
-            AllData::parseSlaveData(inner.mid(2));
-            noteSlavePageRefresh();
-            slaveDataPending = false;
-        } else {
-            return dispatchParameter(inner, true);
-        }
-    } else if (code == MSG_LINK_STATE) {
-        handleLinkState(inner);
-    } else {
-        return dispatchParameter(inner, true);
-    }
-    return true;
-}
-
-bool MainWindow::handleBulkData(const QByteArray &p)
-{
-    if (p.size() < 2)
-        return true;
-    const quint8 block = quint8(p[1]);
-    if (block == DATA_DUMP) {
-        QByteArray items = p.mid(2);
-        AllData::parseDataItems(items);
-        linkSteps->dumpTaken();
-        noteDataInit();
-        updateLinkModeMenu(AllData::linkMode);
-        if (isShown(mainView))
-            noteRefresh(QByteArrayLiteral("home link state"), [this] { mainView->updateLinkState(); });
-        hideLabel();
-        setEnabled(true);
-        writeStatusAck();
-        if (!keepAliveTimer->isActive())
-            keepAliveTimer->start();
-        if (linkInitPending) {
-            // Cleared first: a dump that arrives while the box is open (the
-            // answer to a resent request) must not open a second box.
-            linkInitPending = false;
-            const QString text = QLabel::tr("数据更新完成!");
-            showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Yes); });
-        }
-    } else if (block == DATA_SLAVE) {
-        writeStatusAck();
-        slaveDataPending = false;
-        linkSteps->slaveDataTaken();
-        AllData::parseSlaveData(p.mid(2));
-        noteSlavePageRefresh();
-        hideLabel();
-        setEnabled(true);
-        keepAliveTimer->start();
-    } else if (block == DATA_STATUS) {
-        takeStatusReport(p.mid(2));
-    } else {
-        return dispatchParameter(p, false);
-    }
-    return true;
+    // What the console changed shows behind the box.
+    refreshPages();
+    openBoxes.insert(text);
+    open();
+    openBoxes.remove(text);
+    if (!waitingBoxes.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::showNextBox);
 }
 
 void MainWindow::DataInit()
@@ -1283,7 +1053,7 @@ void MainWindow::dataTaken()
     qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
     if (AllData::slavePresent != 0) {
         slaveLabel->show();
-        linkSteps->requestSlaveData(false);
+        session->requestSlaveData(false);
     }
 }
 
@@ -1291,7 +1061,6 @@ void MainWindow::DataChange_slot()
 {
     DataInit();
 }
-
 // ---- navigation, slave mode, link mode ----
 
 void MainWindow::enterInterface(int channel)
@@ -1333,37 +1102,14 @@ void MainWindow::enterSlaveWindow()
 void MainWindow::requestSlaveData()
 {
     // Only while linked: unlinked, nothing would answer and the window would stay locked.
-    if (!slaveDataPending || connected == 0)
+    if (!session->slaveDataPending() || !session->linked())
         return;
-    keepAliveTimer->stop();
     setEnabled(false);
     setLabel(QLabel::tr("正在连接到从机，请稍等。"));
     const int position = AllData::slavePosition;
     AllData::slavePosition = 0; // the request itself is never routed
-    linkSteps->requestSlaveData(true);
+    session->requestSlaveData(true);
     AllData::slavePosition = position;
-}
-
-// The slave data did not come while the link stayed up: give the window back
-// on the page it shows; the next slave page entry asks again.
-void MainWindow::slaveDataTimedOut()
-{
-    if (connected == 0)
-        return;
-    ZP_LOG() << "window enabled again without the slave data";
-    hideLabel();
-    setEnabled(true);
-    keepAliveTimer->start();
-}
-
-// A request of the link-up steps acknowledged and never answered (also the
-// dump a standing link's "data ready" asks for), or the DSP's initialisation
-// that does not end: the link ends as a refused link does, and the next
-// Connect starts afresh.
-void MainWindow::linkStepTimedOut()
-{
-    connected = 0;
-    CommunicationCheckout(COMM_LINK_FAILED);
 }
 
 void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
@@ -1408,7 +1154,7 @@ void MainWindow::on_toolButton_MAIN_SLAVE_clicked()
 void MainWindow::interfaceMenu(QAction *a)
 {
     if (a == modelSelectAction) {
-        if (connected != 0) {
+        if (session->linked()) {
             QMessageBox::about(nullptr, AllData::mixerTitle, QLabel::tr("请先断开当前连接!"));
             return;
         }
@@ -1442,19 +1188,6 @@ void MainWindow::LinkMode(QAction *a)
     sendCommand(CMD_LINK_MODE, AllData::linkMode);
 }
 
-// ---- parameter messages and status reports ----
-
-bool MainWindow::dispatchParameter(const QByteArray &p, bool slave)
-{
-    const QByteArray whole = slave ? QByteArray(1, char(MSG_SLAVE_ROUTE)) + char(1) + p : p;
-    if (edits.supersedes(whole)) {
-        ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
-        return true;
-    }
-    receiveSink->begin(whole);
-    return receiveDispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
-}
-
 // ---- status reports and the MP3 bar ----
 
 namespace {
@@ -1471,26 +1204,8 @@ QString mp3Style(const char *icon, int width)
 
 void MainWindow::parseStatusReport(QByteArray report)
 {
-    takeStatusReport(report);
+    receive->takeStatusReport(report);
     refreshPages();
-}
-
-void MainWindow::takeStatusReport(const QByteArray &report)
-{
-    ZP_LOG() << report.toHex(' ');
-    int mainLeft = 0, mainRight = 0;
-    QByteArray tail;
-    if (!StatusReport::readLevels(report, mainLeft, mainRight, tail)) {
-        ZP_LOG() << "status report of " << report.size() << " bytes, " << StatusReport::levelCount() << " expected";
-        noteRefresh(QByteArrayLiteral("meters"), [this] { emit vumeterChange(); });
-        return;
-    }
-    // The newest report's meters, once for many.
-    noteRefresh(QByteArrayLiteral("meters"), [this, mainLeft, mainRight] {
-        showMainMeters(mainLeft, mainRight);
-        emit vumeterChange();
-    });
-    parseStatusTail(tail);
 }
 
 void MainWindow::showMainMeters(int left, int right)
@@ -1522,7 +1237,7 @@ void MainWindow::parseStatusTail(QByteArray tail)
         slaveLabel->show();
         if (t.slaveLevelsCut)
             return;
-    } else if (!slaveDataPending) {
+    } else if (!session->slaveDataPending()) {
         // The slave unit was there and is gone: say so once.
         if (slavePageShown()) {
             titleLayout->setCurrentWidget(titleStrip);
@@ -1531,7 +1246,7 @@ void MainWindow::parseStatusTail(QByteArray tail)
             AllData::slavePosition = 0;
         }
         mainView->hideAllExpand();
-        slaveDataPending = true;
+        session->setSlaveDataPending(true);
         slaveLabel->hide();
         const QString text = QLabel::tr("从机连接已断开!");
         showBoxOnce(text, [this, text] { QMessageBox::information(this, AllData::mixerTitle, text, QMessageBox::Ok); });

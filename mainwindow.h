@@ -9,8 +9,8 @@
 #include <QList>
 #include <memory>
 
-#include "batchassembly.h"
 #include "linkcandidates.h"
+#include "linksession.h"
 #include "linkstatus.h"
 #include "pendingedits.h"
 #include "refreshqueue.h"
@@ -36,9 +36,8 @@ class FeedBackDialog;
 class Auto_Mixer;
 class Load_Save;
 class TitelAllLevel;
-class WindowReceiveSink;
-class ReceiveDispatch;
 class LinkUp;
+class ReceiveApplication;
 class FrameConfirmations;
 
 class MainWindow : public QMainWindow
@@ -63,41 +62,45 @@ public:
     void showMainMeters(int left, int right);
     // Tells the console a report or block was taken (F5 7F).
     void writeStatusAck();
-    // Runs open (which shows a message box with this text) unless a box with
-    // the same text is showing or waiting: a burst of console messages that
-    // each ask for a box opens one, not one inside the other. While another
-    // box is showing, this one waits until it is closed (false returned);
-    // a link reset drops the boxes still waiting.
+    // Opens a message box with this text (open shows it) from the event
+    // loop, never while a payload is applied, unless a box with the same
+    // text is showing or waiting; one box at a time, in order. A link reset
+    // drops the boxes still waiting. False when not queued.
     bool showBoxOnce(const QString &text, const std::function<void()> &open);
     // A page refresh after console messages were applied: run once for
-    // many (RefreshQueue), when no payload waits behind the one just taken,
-    // and at least every refreshInterval ms while a stream lasts.
+    // many, when no payload waits behind the one just taken, and at least
+    // every refreshInterval ms while a stream lasts.
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
     // Runs the page refreshes noted so far.
     void refreshPages();
     static constexpr int refreshIntervalMs = 50;
-    void setRefreshInterval(int ms) { refreshMs = ms; }
+    void setRefreshInterval(int ms);
     // Page refreshes run since the start.
-    qint64 pageRefreshCount() const { return refreshes.runCount(); }
+    qint64 pageRefreshCount() const;
+    // After a dump or scene: the shown page's refresh runs with the other
+    // refreshes, the rest (MP3 bar, slave data) at once.
+    void noteDataInit();
+    void noteSlavePageRefresh();
     // The user's edits the console has not acknowledged yet.
-    const communication::PendingEdits &pendingEdits() const { return edits; }
+    const communication::PendingEdits &pendingEdits() const;
+    // The link's life and the console's payloads applied.
+    LinkSession &linkSession() const { return *session; }
+    ReceiveApplication &receiveApplication() const { return *receive; }
     // The link-up steps and their waits.
-    LinkUp &linkUpSteps() const { return *linkSteps; }
+    LinkUp &linkUpSteps() const;
     // Success boxes waiting for the console's acknowledgement of their frame.
     const FrameConfirmations &frameConfirmations() const { return *confirmations; }
-    // The long frame being reassembled from its pieces.
-    const BatchAssembly &batchPieces() const { return batch; }
     // Where a connect looks for the console.
-    LinkCandidates &linkCandidates() { return candidates; }
+    LinkCandidates &linkCandidates();
     // 1 while the console link is up.
-    int connectedState() const { return connected; }
+    int connectedState() const;
     // The kind of device last opened.
-    TransportKind transportInUse() const { return transportKind; }
+    TransportKind transportInUse() const;
     // The slave unit's data is asked for on the next entry into a slave page.
-    bool isSlaveDataPending() const { return slaveDataPending; }
+    bool isSlaveDataPending() const;
     // Silence from the console after which a poll goes out; a setting
     // takes effect at once.
-    static constexpr int keepAliveMs = 3000;
+    static constexpr int keepAliveMs = LinkSession::KeepAliveMs;
     void setKeepAliveInterval(int ms);
     int keepAliveInterval() const;
     // Closes the window without the quit question, as the model choice does.
@@ -133,7 +136,6 @@ signals:
     void Init(QString host, int port);
     void commclose();
     void Synchronized_sign(int, int, int = 0, int = 0, int = 0, int = 0, int = 0);
-    void dataBatches(QByteArray);
 
 public slots:
     // A frame a page or dialog sends: an edit stands until the console
@@ -181,35 +183,11 @@ private:
     // Builds and writes a frame; returns it (empty when none was built).
     QByteArray sendCommand(int kind, int channel, int type = -1, int extra = -1);
     void showUnlinked();
-    void linkFailureReset();
-    void handleLinkState(const QByteArray &p);
-    void acceptLink();
-    void handleDspState(quint8 state);
-    bool handleBatchPiece(const QByteArray &p);
-    void slaveDataTimedOut();
-    void linkStepTimedOut();
+    void linkAccepted();
+    void linkEnded(LinkSession::End why);
     void showNextBox();
-    bool dispatchParameter(const QByteArray &p, bool slave);
-    // One console payload applied to the store; false when the keep-alive
-    // timer is not restarted.
-    bool applyPayload(const QByteArray &payload);
-    // The user's edits not yet acknowledged, applied again over what the
-    // console sent before it took them.
-    void putBackEdits();
-    // After a payload: refresh now, or soon.
-    void refreshAfterPayload();
-    // After a dump or scene: the shown page's refresh runs with the other
-    // refreshes, the rest (MP3 bar, slave data) at once.
-    void noteDataInit();
     void showDataPages();
     void dataTaken();
-    void noteSlavePageRefresh();
-    // A status report taken from the link: its meters are redrawn with the
-    // other refreshes.
-    void takeStatusReport(const QByteArray &report);
-
-    bool handleSlaveRelay(const QByteArray &p);
-    bool handleBulkData(const QByteArray &p);
     bool isShown(QWidget *page) const;
     bool slavePageShown() const;
     void requestSlaveData();
@@ -229,10 +207,9 @@ private:
     FeedBackDialog *feedBackDialog = nullptr;
     Auto_Mixer *autoMixerDialog = nullptr;
     Load_Save *loadSaveDialog = nullptr;
-    QTimer *keepAliveTimer = nullptr;
-    std::unique_ptr<LinkUp> linkSteps;
+    LinkSession *session = nullptr;
+    ReceiveApplication *receive = nullptr;
     std::unique_ptr<FrameConfirmations> confirmations;
-    BatchAssembly batch;
     QSet<QString> openBoxes;
     QStringList waitingBoxTexts;
     QList<std::function<void()>> waitingBoxes;
@@ -266,20 +243,6 @@ private:
     QAction *modelSelectAction = nullptr;
     QActionGroup *interfaceGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
-    std::unique_ptr<WindowReceiveSink> receiveSink; // destroyed after the dispatcher
-    std::unique_ptr<ReceiveDispatch> receiveDispatch;
-    RefreshQueue refreshes;
-    QElapsedTimer sinceRefresh;
-    QTimer *refreshTimer = nullptr;
-    int refreshMs = refreshIntervalMs;
-    communication::PendingEdits edits;
-
-    // Link state (connection management and receive side).
-    LinkCandidates candidates;
-    int connected = 0;
-    TransportKind transportKind = TRANSPORT_NONE;
     bool skipCloseConfirm = false;
-    bool linkInitPending = false;
-    bool slaveDataPending = true;
     int mp3State = -1;
 };

@@ -59,7 +59,8 @@ void WindowReceiveSink::fxModeChanged()
 
 void WindowReceiveSink::writeStatusAck()
 {
-    m_window->writeStatusAck();
+    if (!m_puttingBack)
+        m_window->writeStatusAck();
 }
 
 void WindowReceiveSink::enableWindow()
@@ -122,4 +123,22 @@ void WindowReceiveSink::copyDone()
 {
     const QString text = QLabel::tr("复制完成! ");
     m_window->showBoxOnce(text, [text] { QMessageBox::about(nullptr, AllData::mixerTitle, text); });
+}
+
+void WindowReceiveSink::touchedKey(const QByteArray &key)
+{
+    if (m_touch)
+        m_touch->keys.insert(key);
+}
+
+void WindowReceiveSink::touchedChannel(int channel)
+{
+    if (m_touch)
+        m_touch->channels.insert(channel);
+}
+
+void WindowReceiveSink::touchedAll()
+{
+    if (m_touch)
+        m_touch->all = true;
 }

@@ -4,6 +4,7 @@
 // refreshes are noted with the window and run once for many.
 #include <QByteArray>
 
+#include "pendingedits.h"
 #include "receivedispatch.h"
 
 class MainWindow;
@@ -17,6 +18,10 @@ public:
     // apart by its parameter (a newer value's replace them), any other's by
     // all they say.
     void begin(const QByteArray &payload);
+    // Where what a message stores is noted; none, nothing is noted.
+    void setTouch(communication::PendingEdits::Touch *t) { m_touch = t; }
+    // While held edits are applied again, nothing is told to the console.
+    void setPuttingBack(bool on) { m_puttingBack = on; }
 
     bool linked() const override;
     Page pageOnScreen() const override;
@@ -34,9 +39,14 @@ public:
     void updateOverview() override;
     void updateOverviewLinkStyle() override;
     void copyDone() override;
+    void touchedKey(const QByteArray &key) override;
+    void touchedChannel(int channel) override;
+    void touchedAll() override;
 
 private:
     MainWindow *m_window;
     QByteArray m_valueKey;
     int m_announced = 0;
+    communication::PendingEdits::Touch *m_touch = nullptr;
+    bool m_puttingBack = false;
 };

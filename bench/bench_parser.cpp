@@ -96,11 +96,28 @@ void parseReceived(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * s.size());
 }
 
+// A long frame's contents as the link takes them once its pieces are
+// joined: parsed on their own and handed on ahead of the device.
+void reassembledBatch(benchmark::State &state)
+{
+    AllData::assignModelLayout(0);
+    const QByteArray dump = AllData::buildCommandFrame(CMD_FULL_DUMP, MSG_DATA, -1, -1);
+    QByteArray contents;
+    for (int i = 0; i < int(state.range(0)); ++i)
+        contents += dump;
+    communication::CommunicationExecute link;
+    for (auto _ : state)
+        link.dataBatches(contents);
+    state.SetBytesProcessed(int64_t(state.iterations()) * contents.size());
+}
+
 } // namespace
 
 // 1152 bytes: what a 115200-baud line delivers in one 100 ms tick.
 BENCHMARK(parserOnly)->Arg(64)->Arg(1152)->Arg(16384);
 BENCHMARK(parseReceived)->Arg(64)->Arg(1152)->Arg(16384);
+// Frames in one batch.
+BENCHMARK(reassembledBatch)->Arg(1)->Arg(10);
 
 int main(int argc, char **argv)
 {

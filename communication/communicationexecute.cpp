@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <termios.h>
@@ -111,6 +112,7 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
             emit acknowledged(longFrame);
         }
     };
+    applyAckDeadline();
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -199,14 +201,28 @@ void CommunicationExecute::setOpen(CommDevice *d)
 {
     if (d)
         mostWaiting.store(waiting.load());
+    batch.reset();
     commDevice = d;
     deviceOpen.store(d != nullptr);
 }
 
 void CommunicationExecute::startTick()
 {
+    applyAckDeadline();
     if (tickMs > 0)
         readTimer->start(tickMs);
+}
+
+void CommunicationExecute::setAckDeadline(int ms)
+{
+    ackDeadlineMs = ms;
+    applyAckDeadline();
+}
+
+void CommunicationExecute::applyAckDeadline()
+{
+    const int tick = tickMs > 0 ? tickMs : int(TickMs);
+    queue.deadlineTicks = std::max(1, int((qint64(ackDeadlineMs) + tick - 1) / tick));
 }
 
 bool CommunicationExecute::writeDevice(const QByteArray &bytes)
@@ -293,6 +309,8 @@ void CommunicationExecute::Close()
     }
     queue.clear();
     parser.clear();
+    batchParser.clear();
+    batchesBehind.clear();
     batchFrames.clear();
     // What the receiver still has queued from this link it takes as before;
     // the count starts afresh.
@@ -389,22 +407,34 @@ void CommunicationExecute::timerReadData()
     const bool behind = backlogged.load();
     if (!behind)
         queue.countWait();
+    // The deadline runs on, behind or not.
+    queue.countDeadline();
     readOn();
+    QByteArray givenUp;
+    if (queue.checkDeadline(&givenUp) == SendQueue::GaveUp) {
+        ZP_LOG() << "no acknowledgement within " << ackDeadlineMs << " ms of the first write";
+        giveUp(givenUp);
+        return;
+    }
     if (behind || backlogged.load())
         return;
-    QByteArray givenUp;
     switch (queue.checkResend(&givenUp)) {
     case SendQueue::Resent:
         ZP_LOG() << "数据重发：" << hex(queue.inFlight);
         break;
     case SendQueue::GaveUp:
-        qDebug().noquote() << QStringLiteral("超时数据：") + hex(givenUp);
-        Close();
-        emit exception_signals(COMM_TIMEOUT);
+        giveUp(givenUp);
         break;
     case SendQueue::NoResend:
         break;
     }
+}
+
+void CommunicationExecute::giveUp(const QByteArray &frame)
+{
+    qDebug().noquote() << QStringLiteral("超时数据：") + hex(frame);
+    Close();
+    emit exception_signals(COMM_TIMEOUT);
 }
 
 void CommunicationExecute::readOn()
@@ -422,45 +452,85 @@ void CommunicationExecute::parseReceived(const QByteArray &bytes)
 {
     if (!bytes.isEmpty())
         parser.append(bytes);
-    handleItems(parser, false);
+    handleItems();
 }
 
 void CommunicationExecute::dataBatches(QByteArray bytes)
 {
+    takeBatch(bytes);
+    handleItems();
+}
+
+void CommunicationExecute::takeBatch(const QByteArray &bytes)
+{
     ZP_LOG() << "分批粘合后：" << hex(bytes);
     if (bytes.isEmpty())
         return;
-    // A reassembled batch is parsed on its own, never mixed with a frame
-    // still arriving on the device.
-    FrameParser batch;
-    batch.append(bytes);
-    handleItems(batch, true);
+    // Each batch is parsed on its own, never mixed with a frame still
+    // arriving on the device or with the end of another batch.
+    if (batchParser.buffered() > 0 || !batchesBehind.isEmpty())
+        batchesBehind.append(bytes);
+    else
+        batchParser.append(bytes);
 }
 
-void CommunicationExecute::handleItems(FrameParser &from, bool fromBatch)
+bool CommunicationExecute::nextBatchItem(FrameParser::Item &item)
 {
-    // The device's items stop at the receiver's bound and wait in the
-    // parser; a reassembled batch is handed on whole.
+    for (;;) {
+        if (batchParser.next(item))
+            return true;
+        if (batchParser.buffered() > 0)
+            ZP_LOG() << "incomplete frame at the end of a batch, dropped: " << hex(batchParser.pending());
+        batchParser.clear();
+        if (batchesBehind.isEmpty())
+            return false;
+        batchParser.append(batchesBehind.takeFirst());
+    }
+}
+
+void CommunicationExecute::takePiece(const QByteArray &piece)
+{
+    qDebug().noquote() << QStringLiteral("到分批处的数据：") + hex(piece);
+    QByteArray whole;
+    if (batch.take(piece, whole) != BatchAssembly::Complete)
+        return;
+    ZP_LOG() << "粘合后进入分批处理处";
+    onWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
+    takeBatch(whole);
+}
+
+void CommunicationExecute::handleItems()
+{
+    // Items stop at the receiver's bound and wait in their parser. A batch
+    // goes before anything read after its last piece; its frames are not
+    // acknowledged.
     FrameParser::Item item;
     for (;;) {
-        if (!fromBatch && receiverFull()) {
+        if (receiverFull()) {
             backlogged.store(true);
             return;
         }
-        if (!from.next(item))
+        const bool fromBatch = nextBatchItem(item);
+        if (!fromBatch && !parser.next(item))
             break;
         if (item.kind == FrameParser::Item::Ack) {
             queue.release(item.bytes);
             continue;
         }
-        if (!fromBatch && item.sequence != 0)
-            writeDevice(ackFrame(item.sequence));
-        if (fromBatch)
+        if (fromBatch) {
             ZP_LOG() << "经过分批处理处";
+            deliver(item.bytes);
+            continue;
+        }
+        if (item.sequence != 0)
+            writeDevice(ackFrame(item.sequence));
+        // A piece goes on too (any payload shows the console is there);
+        // its batch, once whole, comes right behind it.
         deliver(item.bytes);
+        if (transport == TRANSPORT_SERIAL && !item.bytes.isEmpty() && quint8(item.bytes.at(0)) == MSG_BATCH)
+            takePiece(item.bytes);
     }
-    if (!fromBatch)
-        backlogged.store(false);
+    backlogged.store(false);
 }
 
 // ---- handing payloads on ----

@@ -1,9 +1,10 @@
 #pragma once
 // The link to the console: a serial port or a TCP connection, serviced by a
-// worker thread of its own on a 100 ms tick, with the send queue and the
-// receive parser.
+// worker thread of its own on a 100 ms tick, with the send queue, the
+// receive parser and the reassembly of long frames the console sends in pieces.
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -49,6 +50,9 @@ public:
     // ReadBufferBytes ahead of us, so the peer's own flow control holds the
     // rest back.
     enum { MaxWaiting = 1024, ReadBufferBytes = 256 * 1024 };
+    // A frame of ours not acknowledged this long after its first write ends
+    // the link, however far behind the receiver is.
+    enum { AckDeadlineMs = 20000 };
 
     // The process-wide link; created on the first call, from the GUI thread,
     // and moved with its timer into its own thread.
@@ -72,6 +76,10 @@ public:
     // owner calls timerReadData() itself. Set it before the link opens.
     void setTickInterval(int ms) { tickMs = ms; }
     int tickInterval() const { return tickMs; }
+    // The acknowledgement deadline, counted in ticks of the tick interval
+    // (of TickMs when the owner ticks by hand), at least one.
+    void setAckDeadline(int ms);
+    int ackDeadline() const { return ackDeadlineMs; }
 
     // Receive side, called by the tick with the bytes just read (none: what
     // waits in the parser goes on while the receiver has room).
@@ -95,6 +103,8 @@ public:
     const SendQueue &queueState() const { return queue; }
     SendQueue &queueState() { return queue; }
     const FrameParser &parserState() const { return parser; }
+    // The long frame the console is sending in pieces on a serial link.
+    const BatchAssembly &batchState() const { return batch; }
     TransportKind transportKind() const { return transport; }
     bool tickRunning() const;
     QIODevice *device() const;
@@ -115,6 +125,8 @@ public slots:
     void SerialError(QSerialPort::SerialPortError error);
     void init(QString portName);
     void init(QString host, int port);
+    // A reassembled long frame: its contents are handed on before anything
+    // the device has not handed on yet, within the bound.
     void dataBatches(QByteArray bytes);
     void dataBatchesWrite(QByteArray frame);
     void timerReadData();
@@ -130,14 +142,30 @@ private:
     bool writeDevice(const QByteArray &bytes);
     void setOpen(CommDevice *device);
     void startTick();
-    void handleItems(FrameParser &from, bool fromBatch);
+    void applyAckDeadline();
+    void giveUp(const QByteArray &frame);
+    // Hands on what the parsers hold, reassembled batches first, until the
+    // receiver's bound.
+    void handleItems();
+    // The next item of the batches waiting; false when none holds one.
+    bool nextBatchItem(FrameParser::Item &item);
+    // Queues a reassembled batch behind those not handed on yet.
+    void takeBatch(const QByteArray &bytes);
+    // An E1 piece read on a serial link.
+    void takePiece(const QByteArray &piece);
 
     SendQueue queue;
     CommDevice *commDevice = nullptr;
     QTimer *readTimer = nullptr;
     FrameParser parser;
+    BatchAssembly batch;
+    // The batch being handed on, and those reassembled behind it; each is
+    // parsed on its own.
+    FrameParser batchParser;
+    QList<QByteArray> batchesBehind;
     TransportKind transport = TRANSPORT_NONE;
     int tickMs = TickMs;
+    int ackDeadlineMs = AckDeadlineMs;
     std::atomic<bool> deviceOpen{false};
 
     QByteArray lastRawWrite; // the last write, while nothing else has been written since

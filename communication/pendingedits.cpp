@@ -1,71 +1,286 @@
 #include "pendingedits.h"
 
-#include "payloadkinds.h"
+#include <algorithm>
+
+#include "alldata.h"
 #include "protocol.h"
+#include "receivedispatch.h"
+#include "sendqueue.h"
+#include "commandcatalog.h"
+#include "storeimage.h"
 
 namespace communication {
 
 namespace {
 
-// The key of an edit this ledger tracks, or empty.
-QByteArray editKey(const QByteArray &payload)
+int byteAt(const QByteArray &p, int i)
 {
-    if (isChannelValue(payload))
-        return valueKey(payload);
-    if (payload.size() > 2 && quint8(payload[0]) == MSG_DATA && quint8(payload[1]) == DATA_DUMP)
-        return payload.left(2);
-    return QByteArray();
+    return i < p.size() ? quint8(p[i]) : -1;
+}
+
+bool routed(const QByteArray &p)
+{
+    return byteAt(p, 0) == MSG_SLAVE_ROUTE;
+}
+
+// The message of a payload without its route.
+QByteArray messageOf(const QByteArray &p)
+{
+    return routed(p) ? p.mid(2) : p;
+}
+
+bool isWholeStateUpload(const QByteArray &p)
+{
+    return byteAt(p, 0) == MSG_DATA && byteAt(p, 1) == DATA_DUMP && p.size() > 2;
+}
+
+// The channel a parameter's key names, or -1.
+int channelOfKey(const QByteArray &key)
+{
+    const int code = byteAt(key, 0);
+    if ((code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62) || code == MSG_LINK_PAIR)
+        return byteAt(key, 1);
+    if (code == MSG_DATA)
+        return byteAt(key, 2);
+    return -1;
+}
+
+// Records what a payload stores into, and nothing else.
+class ScopeSink : public StoreOnlySink
+{
+public:
+    PendingEdits::Touch touch;
+    void touchedKey(const QByteArray &key) override { touch.keys.insert(key); }
+    void touchedChannel(int channel) override { touch.channels.insert(channel); }
+    void touchedAll() override { touch.all = true; }
+};
+
+// The channels a payload stores into, found by applying it to the store
+// and putting the store back.
+struct Scope {
+    QVector<int> channels;
+    bool every = false;
+    bool block = false;
+};
+
+Scope scopeOf(const QByteArray &payload)
+{
+    ScopeSink sink;
+    ReceiveDispatch dispatch(sink);
+    if (!routed(payload))
+        dispatch.dispatch(payload, false);
+    else if (byteAt(payload, 1) == 1)
+        dispatch.dispatch(payload.mid(2), true);
+    Scope s;
+    s.every = sink.touch.all;
+    s.block = !sink.touch.channels.isEmpty();
+    QSet<int> channels = sink.touch.channels;
+    for (const QByteArray &k : qAsConst(sink.touch.keys)) {
+        const int ch = channelOfKey(k);
+        if (ch >= 0)
+            channels.insert(ch);
+    }
+    s.channels = QVector<int>(channels.cbegin(), channels.cend());
+    return s;
 }
 
 } // namespace
 
+QByteArray PendingEdits::keyOf(const QByteArray &payload)
+{
+    const QByteArray message = messageOf(payload);
+    const int code = byteAt(message, 0);
+    if (code < 0 || code == MSG_POLL || code == MSG_IDENTIFY || code == MSG_REQUEST || code == MSG_SLAVE_ROUTE)
+        return QByteArray();
+    if (code == MSG_DATA && byteAt(message, 1) != DATA_EQ_BLOCK && byteAt(message, 1) != DATA_FX_MODE)
+        return QByteArray();
+    return payloadKey(message);
+}
+
+QList<QByteArray> PendingEdits::uploadParts(const QByteArray &payload)
+{
+    QList<QByteArray> parts;
+    if (!isWholeStateUpload(payload))
+        return parts;
+    const int position = AllData::slavePosition;
+    AllData::slavePosition = 0; // the parts as the master sends them
+    const QList<CommandArgs> commands = editCommands();
+    auto build = [&commands] {
+        QVector<QByteArray> out;
+        out.reserve(commands.size());
+        for (const CommandArgs &c : commands)
+            out << AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
+        return out;
+    };
+    auto parse = [&payload] {
+        QByteArray items = payload.mid(2);
+        AllData::parseDataItems(items);
+    };
+    // What the upload sets is what it sets whatever the store held before.
+    const StoreImage held = StoreImage::capture();
+    StoreImage::fill(0x11);
+    parse();
+    const QVector<QByteArray> first = build();
+    StoreImage::fill(0x5A);
+    parse();
+    const QVector<QByteArray> second = build();
+    held.restore();
+    parse();
+    for (int i = 0; i < commands.size(); ++i)
+        if (!first[i].isEmpty() && first[i] == second[i]) {
+            const CommandArgs &c = commands[i];
+            parts << AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
+        }
+    held.restore();
+    AllData::slavePosition = position;
+    return parts;
+}
+
 bool PendingEdits::sent(const QByteArray &frame)
 {
     const QByteArray payload = CommandFrame::payloadOf(frame);
-    const QByteArray key = editKey(payload);
-    if (key.isEmpty())
+    QList<QByteArray> parts;
+    if (isWholeStateUpload(payload))
+        parts = uploadParts(payload);
+    else if (!keyOf(payload).isEmpty())
+        parts << payload;
+    if (parts.isEmpty())
         return false;
-    for (int i = 0; i < edits.size(); ++i)
-        if (edits.at(i).key == key) {
-            edits.removeAt(i);
-            break;
-        }
-    edits.append(Edit{key, frame, payload});
+    const qint64 order = nextOrder++;
+    const StoreImage held = StoreImage::capture();
+    for (const QByteArray &part : qAsConst(parts)) {
+        const QByteArray key = keyOf(part);
+        if (!key.isEmpty())
+            hold(key, part, frame, order);
+    }
+    held.restore();
     return true;
+}
+
+void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order)
+{
+    drop(key);
+    const Scope scope = scopeOf(payload);
+    Entry e;
+    e.payload = payload;
+    e.frame = frame;
+    e.order = order;
+    e.channels = scope.channels;
+    e.everyChannel = scope.every;
+    e.block = scope.block;
+    for (int ch : qAsConst(e.channels)) {
+        byChannel[ch].insert(key);
+        if (e.block)
+            blocksByChannel[ch].insert(key);
+    }
+    if (e.everyChannel)
+        everyChannelKeys.insert(key);
+    byFrame[frame].append(key);
+    byKey.insert(key, e);
+}
+
+void PendingEdits::drop(const QByteArray &key)
+{
+    const auto it = byKey.constFind(key);
+    if (it == byKey.cend())
+        return;
+    for (int ch : it->channels) {
+        for (auto *index : {&byChannel, &blocksByChannel}) {
+            auto c = index->find(ch);
+            if (c != index->end()) {
+                c->remove(key);
+                if (c->isEmpty())
+                    index->erase(c);
+            }
+        }
+    }
+    everyChannelKeys.remove(key);
+    auto f = byFrame.find(it->frame);
+    if (f != byFrame.end()) {
+        f->removeOne(key);
+        if (f->isEmpty())
+            byFrame.erase(f);
+    }
+    byKey.erase(it);
 }
 
 void PendingEdits::acknowledged(const QByteArray &frame)
 {
-    for (int i = 0; i < edits.size(); ++i)
-        if (edits.at(i).frame == frame) {
-            edits.removeAt(i);
-            return;
-        }
+    const auto f = byFrame.constFind(frame);
+    if (f == byFrame.cend())
+        return;
+    const QVector<QByteArray> keys = *f;
+    for (const QByteArray &k : keys)
+        drop(k);
 }
 
 void PendingEdits::clear()
 {
-    edits.clear();
+    byKey.clear();
+    byChannel.clear();
+    blocksByChannel.clear();
+    everyChannelKeys.clear();
+    byFrame.clear();
 }
 
-bool PendingEdits::supersedes(const QByteArray &payload) const
+bool PendingEdits::holds(const QByteArray &payload) const
 {
-    if (edits.isEmpty() || !isChannelValue(payload))
+    if (byKey.isEmpty())
         return false;
-    const QByteArray key = valueKey(payload);
-    for (const Edit &e : edits)
-        if (e.key == key)
-            return true;
-    return false;
+    const QByteArray key = keyOf(payload);
+    return !key.isEmpty() && byKey.contains(key);
+}
+
+QList<QByteArray> PendingEdits::inOrder(const QSet<QByteArray> &keys) const
+{
+    QVector<const Entry *> entries;
+    entries.reserve(keys.size());
+    for (const QByteArray &k : keys) {
+        const auto it = byKey.constFind(k);
+        if (it != byKey.cend())
+            entries << &*it;
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry *a, const Entry *b) { return a->order < b->order; });
+    QList<QByteArray> out;
+    out.reserve(entries.size());
+    for (const Entry *e : qAsConst(entries))
+        out << e->payload;
+    return out;
+}
+
+QList<QByteArray> PendingEdits::touchedBy(const Touch &t) const
+{
+    if (byKey.isEmpty() || t.isEmpty())
+        return {};
+    if (t.all)
+        return payloads();
+    QSet<QByteArray> keys;
+    // A single parameter: its own edit, and a held block of its channel.
+    for (const QByteArray &k : t.keys) {
+        if (byKey.contains(k))
+            keys.insert(k);
+        const auto b = blocksByChannel.constFind(channelOfKey(k));
+        if (b != blocksByChannel.cend())
+            keys.unite(*b);
+    }
+    for (int ch : t.channels) {
+        const auto c = byChannel.constFind(ch);
+        if (c != byChannel.cend())
+            keys.unite(*c);
+    }
+    if (!t.channels.isEmpty())
+        keys.unite(everyChannelKeys);
+    return inOrder(keys);
 }
 
 QList<QByteArray> PendingEdits::payloads() const
 {
-    QList<QByteArray> out;
-    out.reserve(edits.size());
-    for (const Edit &e : edits)
-        out << e.payload;
-    return out;
+    QSet<QByteArray> keys;
+    keys.reserve(byKey.size());
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        keys.insert(it.key());
+    return inOrder(keys);
 }
 
 } // namespace communication

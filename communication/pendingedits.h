@@ -2,41 +2,88 @@
 // The user's edits that the console has not acknowledged yet, as the window
 // sees them: noted when a page sends the frame, settled when the console's
 // acknowledgement of that very frame is taken, in the one order in which
-// the window takes payloads and acknowledgements. Until then the edited
-// parameter keeps the user's value whatever the console sends before it:
-// a console value of that parameter is not applied, and after anything
-// else that may carry it (a partner's mirrored value, a row, a block, a
-// dump, a scene) the edits are applied again. Tracked are channel values
-// (routed or not) and the upload of a whole state (F2 00). GUI thread only.
+// the window takes payloads and acknowledgements.
+//
+// Held is every frame that sets a parameter (every frame the send queue
+// keys, but for the poll, the identify reply and requests) and the upload
+// of a whole state (F2 00), which is held as the parameters it sets. Each
+// parameter is held once, under the send queue's key without a route, and
+// under the channels its payload stores into. Until the acknowledgement, a
+// console message of a held parameter is not applied, and after any other
+// message the held edits it could have changed are applied again through
+// the receive dispatch: those of the parameters and channels it touched.
+// GUI thread only.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QVector>
 
 namespace communication {
 
 class PendingEdits
 {
 public:
-    // A frame the window sends; false when it is not an edit tracked here.
+    // What one console message stored, as the receive dispatch reports it.
+    struct Touch {
+        QSet<QByteArray> keys;
+        QSet<int> channels;
+        bool all = false;
+        void clear()
+        {
+            keys.clear();
+            channels.clear();
+            all = false;
+        }
+        bool isEmpty() const { return !all && keys.isEmpty() && channels.isEmpty(); }
+    };
+
+    // A frame the window sends; false when it is not an edit held here.
     bool sent(const QByteArray &frame);
     // The console acknowledged this frame; an older frame of the same
     // parameter settles nothing.
     void acknowledged(const QByteArray &frame);
     void clear();
 
-    bool isEmpty() const { return edits.isEmpty(); }
-    int size() const { return edits.size(); }
-    // A console value of a parameter the user edited since: not applied.
-    bool supersedes(const QByteArray &payload) const;
-    // The payloads of the edits, oldest first, to apply again.
+    bool isEmpty() const { return byKey.isEmpty(); }
+    // Parameters held.
+    int size() const { return byKey.size(); }
+    // A console message of a parameter the user edited since: not applied.
+    bool holds(const QByteArray &payload) const;
+    // The payloads of the held edits that a message which touched t could
+    // have changed, oldest first, routed as they were sent.
+    QList<QByteArray> touchedBy(const Touch &t) const;
+    // Every held payload, oldest first.
     QList<QByteArray> payloads() const;
 
+    // The key a payload's parameter is held under: the send queue's key of
+    // the message, without a route. Empty when the payload sets no single
+    // parameter.
+    static QByteArray keyOf(const QByteArray &payload);
+    // The parameters a whole-state upload (F2 00 and its data items) sets,
+    // each as the payload the program sends for it, built from the store
+    // as the upload leaves it. The store keeps what it held.
+    static QList<QByteArray> uploadParts(const QByteArray &payload);
+
 private:
-    struct Edit {
-        QByteArray key;
-        QByteArray frame;
+    struct Entry {
         QByteArray payload;
+        QByteArray frame;
+        qint64 order = 0;
+        QVector<int> channels;
+        bool everyChannel = false; // it stores into channels no message names
+        bool block = false;        // it stores more of a channel than one parameter
     };
-    QList<Edit> edits; // oldest first; one per parameter
+    void hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order);
+    void drop(const QByteArray &key);
+    QList<QByteArray> inOrder(const QSet<QByteArray> &keys) const;
+
+    QHash<QByteArray, Entry> byKey;
+    QHash<int, QSet<QByteArray>> byChannel;
+    QSet<QByteArray> everyChannelKeys;
+    QHash<int, QSet<QByteArray>> blocksByChannel;
+    QHash<QByteArray, QVector<QByteArray>> byFrame;
+    qint64 nextOrder = 0;
 };
 
 } // namespace communication

@@ -192,6 +192,7 @@ bool SendQueue::release(const QByteArray &ack)
     retryCount = 0;
     timeoutTicks = 0;
     waitTicks = 0;
+    inFlightTicks = 0;
     if (acknowledged)
         acknowledged(done);
     if (!sendQueue.isEmpty())
@@ -236,6 +237,24 @@ SendQueue::ResendResult SendQueue::checkResend(QByteArray *givenUp)
     return Resent;
 }
 
+void SendQueue::countDeadline()
+{
+    if (inFlight.isEmpty())
+        inFlightTicks = 0;
+    else
+        ++inFlightTicks;
+}
+
+SendQueue::ResendResult SendQueue::checkDeadline(QByteArray *givenUp)
+{
+    if (inFlight.isEmpty() || inFlightTicks < deadlineTicks)
+        return NoResend;
+    if (givenUp)
+        *givenUp = inFlight;
+    clear();
+    return GaveUp;
+}
+
 void SendQueue::clear()
 {
     sendQueue.clear();
@@ -248,6 +267,7 @@ void SendQueue::clear()
     retryCount = 0;
     timeoutTicks = 0;
     waitTicks = 0;
+    inFlightTicks = 0;
 }
 
 void SendQueue::startHead(StartRule rule)
@@ -262,6 +282,7 @@ void SendQueue::startHead(StartRule rule)
         timeoutTicks = timeoutFor(frame, rule);
         retryCount = 0;
         waitTicks = 0;
+        inFlightTicks = 0;
     }
     const int set = batchQueue.first();
     removeAt(0);

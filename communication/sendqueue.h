@@ -31,6 +31,8 @@ public:
         ReleaseRule // a batch piece queued, or the head started by an acknowledgement
     };
     enum ResendResult { NoResend, Resent, GaveUp };
+    // 20 s of 100 ms ticks.
+    enum { AckDeadlineTicks = 200 };
 
     // Writes bytes to the device.
     std::function<void(const QByteArray &)> write;
@@ -49,6 +51,11 @@ public:
     int timeoutTicks = 0;
     int waitTicks = 0;
     int resendPhase = 1;
+    // Ticks the frame in flight may go unacknowledged from its first write,
+    // whether or not its wait was paused, and the ticks it has so far; a
+    // resend does not restart them.
+    int deadlineTicks = AckDeadlineTicks;
+    int inFlightTicks = 0;
 
     static int timeoutFor(const QByteArray &frame, StartRule rule);
 
@@ -71,6 +78,11 @@ public:
     // Resend check, every tick after the parser. On GaveUp the frame given up
     // is stored in *givenUp and the caller closes the link.
     ResendResult checkResend(QByteArray *givenUp = nullptr);
+    // Deadline count, every tick, also while the wait is paused.
+    void countDeadline();
+    // Deadline check, every tick after the parser: GaveUp (the queue dropped,
+    // the frame in *givenUp) once the frame in flight has used its deadline.
+    ResendResult checkDeadline(QByteArray *givenUp = nullptr);
     // Drops the queue and the frame in flight; resendPhase keeps its value.
     void clear();
 

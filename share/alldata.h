@@ -218,6 +218,9 @@ public:
     // Advances frameSequence, then composes the frame for a ConsoleCommand;
     // empty for an unknown kind or arguments that address nothing.
     static QByteArray buildCommandFrame(int kind, int channel, int type, int extra);
+    // The payload of the frame buildCommandFrame would compose now (with the
+    // route while slavePosition is set); the sequence is left alone.
+    static QByteArray commandPayload(int kind, int channel, int type, int extra);
     // The acknowledgement of the frame this thread built last.
     static QByteArray buildExpectedAck();
     // Frame and acknowledgement in one locked step.

@@ -551,6 +551,12 @@ QByteArray AllData::buildCommandFrame(int kind, int channel, int type, int extra
     return composeCommand(kind, channel, type, extra);
 }
 
+QByteArray AllData::commandPayload(int kind, int channel, int type, int extra)
+{
+    QMutexLocker lock(&frameMutex);
+    return CommandFrame::payloadOf(composeCommand(kind, channel, type, extra));
+}
+
 QByteArray AllData::buildExpectedAck()
 {
     QMutexLocker lock(&frameMutex);

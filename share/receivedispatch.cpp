@@ -6,8 +6,11 @@
 #include <initializer_list>
 
 #include "alldata.h"
+#include "bytecursor.h"
+#include "fxmodeblock.h"
 #include "protocol_log.h"
 #include "protocol.h"
+#include "sendqueue.h"
 
 namespace {
 
@@ -39,6 +42,22 @@ bool validMono(int v, const char *what)
 bool validMonoOrNone(int v, const char *what)
 {
     return v == 100 || validMono(v, what);
+}
+
+// The send queue's key of a message made of these bytes: the keys the
+// dispatcher reports are formed as the queue forms them.
+QByteArray keyOf(std::initializer_list<int> bytes)
+{
+    QByteArray p;
+    for (int b : bytes)
+        p.append(char(quint8(b)));
+    return communication::payloadKey(p);
+}
+
+void touchKey(ReceiveSink &sink, const QByteArray &key)
+{
+    if (!key.isEmpty())
+        sink.touchedKey(key);
 }
 
 Result tooShort(const QByteArray &p, int need)
@@ -162,11 +181,20 @@ bool resolve(Range r, Hit &h)
 // message addresses nothing (then nothing was stored).
 using StoreFn = bool (*)(Hit &h);
 
+// Another message whose parameter the store also changes (a cell two codes
+// address, a value one code addresses for any side): its code, and its side
+// byte when it is fixed (-1: the message's own).
+struct Alias {
+    quint8 code = 0;
+    qint16 side = -1;
+};
+
 struct Target {
     Range range;
     StoreFn store;
     bool partner = false; // the linked partner of an input takes the same store
     quint8 minLen = 0;    // longer layout for this range than the row's
+    Alias alias = {};
 };
 
 // How a row's announcement is formed.
@@ -398,10 +426,10 @@ const ParamRow masterRows[] = {
         {R_IN, STORE(storeGate(*h.in, h)), P},
         {R_SIN, STORE(storeGate(*h.in, h))}}},
     {MSG_DELAY, 4, F_DELAY, 0, false, {
-        {R_IN, STORE(h.in->delay = h.b(3))},
+        {R_IN, STORE(h.in->delay = h.b(3)), false, 0, {MSG_DELAY, 0}},
         {R_OUT, [](Hit &h) { return storeSide(h.out->delayLeft, h.out->delayRight, h.b(2), h.be16(3)); },
          false, 5},
-        {R_SIN, STORE(h.in->delay = h.b(3))},
+        {R_SIN, STORE(h.in->delay = h.b(3)), false, 0, {MSG_DELAY, 0}},
         {R_SOUT, [](Hit &h) { return storeSide(h.out->delayLeft, h.out->delayRight, h.b(2), h.b(3)); }}}},
     {MSG_EQ_SHELF, 4, F_BYTES, 0, false, {
         {R_IN, [](Hit &h) { return storeShelf(*h.in, h); }, P},
@@ -418,16 +446,19 @@ const ParamRow masterRows[] = {
         {R_SIN, [](Hit &h) { return storeAt(h.in->fxSendLevel, h.b(2), h.b(3), "effect send"); }}}},
     {MSG_MAIN_ASSIGN, 4, F_BYTES, 0, false, {
         {R_IN, [](Hit &h) { return storeSide(h.in->assignLeft, h.in->assignRight, h.b(2), h.b(3)); }},
-        {R_FX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }},
+        {R_FX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }, false, 0, {MSG_MAIN_ASSIGN, 0}},
         {R_OUT, [](Hit &h) { return storeSide(h.out->assignLeft, h.out->assignRight, h.b(2), h.b(3)); }},
-        {R_FB, [](Hit &h) { return storeBothSides(h.fb->mainAssign, h); }},
-        {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }}}},
+        {R_FB, [](Hit &h) { return storeBothSides(h.fb->mainAssign, h); }, false, 0, {MSG_MAIN_ASSIGN, 0}},
+        {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); },
+         false, 0, {MSG_SLAVE_SEND_LR}},
+        {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); },
+         false, 0, {MSG_SLAVE_SEND_LR}},
+        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }, false, 0, {MSG_MAIN_ASSIGN, 0}}}},
     {MSG_SUB_ASSIGN, 4, F_BYTES, 0, false, {
         {R_IN, [](Hit &h) { return storeMasterGroup(h.in->subAssign, h); }, P},
         {R_FX, [](Hit &h) { return storeMasterGroup(h.fx->subAssign, h); }},
-        {R_OUT, [](Hit &h) { return storeSide(h.out->assignLeft, h.out->assignRight, h.b(2), h.b(3)); }},
+        {R_OUT, [](Hit &h) { return storeSide(h.out->assignLeft, h.out->assignRight, h.b(2), h.b(3)); },
+         false, 0, {MSG_MAIN_ASSIGN}},
         {R_FB, [](Hit &h) { return storeMasterGroup(h.fb->subAssign, h); }},
         {R_SIN, [](Hit &h) { return storeAt(h.in->subAssign, h.b(2), h.b(3), "sub group"); }},
         {R_SFX, [](Hit &h) { return storeAt(h.fx->subAssign, h.b(2), h.b(3), "sub group"); }}}},
@@ -461,6 +492,9 @@ const ParamRow masterRows[] = {
     {MSG_FX_BLOCK_SWITCH, 4, F_BYTES, 0, false, {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
+    {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
+        {R_FX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }},
+        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
     {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
@@ -545,7 +579,7 @@ const ParamRow slaveRows[] = {
     {MSG_GATE, 6, F_BYTES, 0, false, {
         {R_SIN, STORE(storeGate(*h.in, h))}}},
     {MSG_DELAY, 4, F_DELAY, 0, false, {
-        {R_SIN, STORE(h.in->delay = h.b(3))},
+        {R_SIN, STORE(h.in->delay = h.b(3)), false, 0, {MSG_DELAY, 0}},
         {R_SOUT, [](Hit &h) { return storeSide(h.out->delayLeft, h.out->delayRight, h.b(2), h.b(3)); }}}},
     {MSG_EQ_SHELF, 4, F_BYTES, 0, false, {
         {R_SIN, [](Hit &h) { return storeShelf(*h.in, h); }},
@@ -556,9 +590,11 @@ const ParamRow slaveRows[] = {
     {MSG_FX_SEND_LEVEL, 4, F_BYTES, 0, false, {
         {R_SIN, [](Hit &h) { return storeAt(h.in->fxSendLevel, h.b(2), h.b(3), "effect send"); }}}},
     {MSG_MAIN_ASSIGN, 4, F_BYTES, 0, false, {
-        {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); }},
-        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }}}},
+        {R_SIN, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); },
+         false, 0, {MSG_SLAVE_SEND_LR}},
+        {R_SOUT, [](Hit &h) { return storeCell(sendTable().slaveSendLR, h, h.b(2), h.b(3), "side"); },
+         false, 0, {MSG_SLAVE_SEND_LR}},
+        {R_SFX, [](Hit &h) { return storeBothSides(h.fx->mainAssign, h); }, false, 0, {MSG_MAIN_ASSIGN, 0}}}},
     {MSG_SUB_ASSIGN, 4, F_BYTES, 0, false, {
         {R_SIN, [](Hit &h) { return storeAt(h.in->subAssign, h.b(2), h.b(3), "sub group"); }},
         {R_SFX, [](Hit &h) { return storeAt(h.fx->subAssign, h.b(2), h.b(3), "sub group"); }}}},
@@ -568,6 +604,12 @@ const ParamRow slaveRows[] = {
         {R_SOUT, STORE(h.out->phaseInvert = h.b(2))}}},
     {MSG_INPUT_GAIN, 3, F_BYTES, 0, false, {
         {R_SIN16, STORE(h.in->inputGain = h.b(2))}}},
+    {MSG_FX_BLOCK_SWITCH, 4, F_BYTES, 0, false, {
+        {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
+    {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
+        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
+    {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
+        {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendAux, h, h.b(2), h.b(3), "aux row"); }}}},
     {MSG_SLAVE_SEND_PFL, 3, F_BYTES, 0, false, {
@@ -581,7 +623,7 @@ const ParamRow slaveRows[] = {
     {MSG_SLAVE_SEND_FX_LEVEL, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendFxLevel, h, h.b(2), h.b(3), "effect row"); }}}},
     {MSG_SLAVE_PARAM_62, 3, F_BYTES, 0, false, {
-        {R_SIN16, STORE(h.in->pan = h.b(2))}}},
+        {R_SIN16, STORE(h.in->pan = h.b(2)), false, 0, {MSG_PAN}}}},
 };
 // clang-format on
 
@@ -630,6 +672,25 @@ void announce(ReceiveSink &sink, const ParamRow &row, const Hit &h, Range matche
     sink.synchronized(row.code, channel, a[0], a[1], a[2], a[3], a[4]);
 }
 
+// Tells the sink what a row stored for channel ch: the message's key with
+// that channel, and the key of its alias; a DCA clear changes every member.
+void touchParam(ReceiveSink &sink, const ParamRow &row, const Target &t, const QByteArray &p, int ch)
+{
+    if (row.form == F_DCA && byteAt(p, 2) == 100) {
+        sink.touchedChannel(ch);
+        return;
+    }
+    QByteArray m = p;
+    m[1] = char(quint8(ch));
+    touchKey(sink, communication::payloadKey(m));
+    if (t.alias.code) {
+        m[0] = char(t.alias.code);
+        if (t.alias.side >= 0)
+            m[2] = char(quint8(t.alias.side));
+        touchKey(sink, communication::payloadKey(m));
+    }
+}
+
 Result runParam(ReceiveSink &sink, const ParamRow &row, const QByteArray &p)
 {
     int need = row.minLen;
@@ -648,12 +709,14 @@ Result runParam(ReceiveSink &sink, const ParamRow &row, const QByteArray &p)
         if (t.minLen && p.size() < t.minLen)
             return tooShort(p, t.minLen);
         matched = t.range;
-        if (t.store(h) && t.partner) {
-            const int partner = h.in->linkPartner;
+        if (t.store(h)) {
+            touchParam(sink, row, t, p, h.ch);
+            const int partner = t.partner ? h.in->linkPartner : 100;
             if (partner != 100 && partner != h.ch && validMono(partner, "link partner")) {
                 Hit hp = h;
                 hp.in = &A::inputParams[partner];
-                t.store(hp);
+                if (t.store(hp))
+                    touchParam(sink, row, t, p, partner);
             }
         }
         break;
@@ -676,7 +739,7 @@ struct HandlerRow {
     Handler run;
 };
 
-void storeSlaveFaders(const QByteArray &p, int from)
+void storeSlaveFaders(ReceiveSink &sink, const QByteArray &p, int from)
 {
     for (int i = 0; i < 27; ++i) {
         const int ch = A::slaveInputChannel1 + i;
@@ -687,6 +750,9 @@ void storeSlaveFaders(const QByteArray &p, int from)
             r->fader = v;
         else if (Output_Param *r = A::outputRecord(ch))
             r->fader = v;
+        else
+            continue;
+        touchKey(sink, keyOf({MSG_FADER, ch}));
     }
 }
 
@@ -708,14 +774,19 @@ Result faderRow(ReceiveSink &sink, const QByteArray &p)
                 A::effParams[i - A::effChannel1].fader = v;
             else if (A::recordKind(i) == REC_OUTPUT)
                 A::outputParams[i - A::subChannel1].fader = v;
+            else
+                continue;
+            touchKey(sink, keyOf({MSG_FADER, i}));
         }
-        for (int k = 0; k < A::DCA_COUNT; ++k)
+        for (int k = 0; k < A::DCA_COUNT; ++k) {
             A::dcaParams[k].fader = quint8(byteAt(p, 3 + channels + k));
+            touchKey(sink, keyOf({MSG_FADER, A::dcaChannel1 + k}));
+        }
         sink.synchronized(MSG_FADER, A::mainChannel, MSG_DATA, 0, 0, 0, 0);
     } else if (which == DATA_SLAVE) {
         if (p.size() < 3 + 27)
             return tooShort(p, 3 + 27);
-        storeSlaveFaders(p, 3);
+        storeSlaveFaders(sink, p, 3);
         sink.synchronized(MSG_FADER, A::slaveOutputChannel8, 0, 0, 0, 0, 0);
     } else {
         ZP_PROTO_LOG() << "fader row " << which << " ignored";
@@ -727,7 +798,7 @@ Result slaveFaderRow(ReceiveSink &sink, const QByteArray &p)
 {
     if (p.size() < 2 + 27)
         return tooShort(p, 2 + 27);
-    storeSlaveFaders(p, 2);
+    storeSlaveFaders(sink, p, 2);
     sink.synchronized(MSG_FADER, A::slaveOutputChannel8, 0, 0, 0, 0, 0);
     return ReceiveDispatch::Handled;
 }
@@ -747,11 +818,13 @@ Result eqBlock(ReceiveSink &sink, const QByteArray &p, std::initializer_list<Rec
         if (p.size() < 4 + n)
             return tooShort(p, 4 + n);
         EqBlock::apply(ch, p.mid(4, n));
+        sink.touchedChannel(ch);
     } else if (stored && sel == 1 && allowGains) {
         const int n = EqBlock::bandCount(ch);
         if (p.size() < 4 + n)
             return tooShort(p, 4 + n);
         EqBlock::applyGains(ch, p.mid(4, n));
+        sink.touchedChannel(ch);
     } else {
         ZP_PROTO_LOG() << "EQ block " << sel << " for channel " << ch << " not stored";
     }
@@ -776,8 +849,10 @@ Result fxSendRow(ReceiveSink &sink, const QByteArray &p)
         return tooShort(p, need);
     const int n = byteAt(p, 2);
     if (pick(n, countOf(A::inputParams[0].fxSendLevel), "effect send row"))
-        for (int i = 0; i <= A::lastInputChannel; ++i)
+        for (int i = 0; i <= A::lastInputChannel; ++i) {
             A::inputParams[i].fxSendLevel[n] = byteAt(p, 3 + i);
+            touchKey(sink, keyOf({MSG_FX_SEND_LEVEL, i, n}));
+        }
     sink.synchronized(MSG_DATA, A::lastInputChannel, DATA_FX_SEND_ROW, 0, 0, 0, 0);
     return ReceiveDispatch::Handled;
 }
@@ -792,17 +867,25 @@ Result auxSendRow(ReceiveSink &sink, const QByteArray &p)
     for (int i = 0; i <= A::lastEffChannel; ++i) {
         if (valid) {
             const int v = byteAt(p, 3 + i);
+            bool stored = true;
             if (Input_Param *r = A::inputRecord(i))
                 r->auxSendLevel[n] = v;
             else if (EFF_Param *r = A::effRecord(i))
                 r->auxSendLevel[n] = v;
+            else
+                stored = false;
+            if (stored)
+                touchKey(sink, keyOf({MSG_AUX_SEND_LEVEL, i, n}));
         }
         sink.synchronized(MSG_DATA, i, DATA_AUX_SEND_ROW, 0, 0, 0, 0);
     }
     return ReceiveDispatch::Handled;
 }
 
-enum { FX_MODE_BLOCK_SIZE = 47 };
+// The console's mode block is the mode id and the engine's 46 mode bytes;
+// the program sends the same layout with FF in place of the mode id (an
+// imported mode has none), and that form keeps the engine's mode id.
+enum { FX_MODE_BLOCK_SIZE = 47, FX_MODE_NO_ID = 0xFF };
 
 Result fxMode(ReceiveSink &sink, const QByteArray &p)
 {
@@ -838,12 +921,20 @@ Result fxMode(ReceiveSink &sink, const QByteArray &p)
         ZP_PROTO_LOG() << "effect mode data for channel " << ch << " ignored";
         return ReceiveDispatch::Handled;
     }
-    if (sel == 0) {
+    if (sel == 0 && byteAt(p, 4) == FX_MODE_NO_ID) {
+        QByteArray block = p.mid(4, FX_MODE_BLOCK_SIZE);
+        block[0] = char(r->modeId);
+        ByteReader rd(block);
+        readFxModeBlock(rd, *r);
+        sink.touchedChannel(ch);
+    } else if (sel == 0) {
         sink.parseFxModeBlock(engine, p.mid(4, FX_MODE_BLOCK_SIZE), slave);
+        sink.touchedChannel(ch);
     } else if (sel <= 5) {
         r->modeSelect[sel - 1] = quint8(byteAt(p, 4));
         for (int i = 0; i < blockSize; ++i)
             storeFxBlockByte(*r, sel - 1, i, byteAt(p, 5 + i));
+        sink.touchedChannel(ch);
     } else {
         ZP_PROTO_LOG() << "effect mode part " << sel << " ignored";
     }
@@ -873,6 +964,8 @@ Result autoMixGroup(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = i;
         A::autoMixSlots[i] = 100;
+        sink.touchedChannel(i);
+        touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, i - first}));
     }
     sink.synchronized(MSG_DATA, 0, DATA_AUTO_MIX_GROUP, 0, 0, 0, 0);
     return ReceiveDispatch::Handled;
@@ -900,8 +993,17 @@ Result copyChannel(ReceiveSink &sink, const QByteArray &p)
         return tooShort(p, 2);
     const int source = byteAt(p, 1);
     if (A::copySourceKind(source) != A::COPY_NONE) {
-        for (int k = 2; k < p.size(); ++k)
-            A::copyChannelSettings(source, byteAt(p, k));
+        for (int k = 2; k < p.size(); ++k) {
+            const int target = byteAt(p, k);
+            if (!A::copyChannelSettings(source, target))
+                continue;
+            sink.touchedChannel(target);
+            if (const Input_Param *r = A::inputRecord(target)) {
+                const int partner = r->linkPartner;
+                if (partner != target && partner >= 0 && partner <= A::lastInputChannel)
+                    sink.touchedChannel(partner);
+            }
+        }
     } else {
         ZP_PROTO_LOG() << "copy from channel " << source << " ignored";
     }
@@ -933,6 +1035,7 @@ Result eqReset(ReceiveSink &sink, const QByteArray &p)
         const int partner = r.linkPartner;
         if (partner != 100 && validMono(partner, "link partner")) {
             defaultEq(A::inputParams[partner], 5);
+            sink.touchedChannel(partner);
             sink.reloadHomeEq(partner);
         }
         break;
@@ -952,6 +1055,7 @@ Result eqReset(ReceiveSink &sink, const QByteArray &p)
         ZP_PROTO_LOG() << "EQ reset for channel " << ch << " ignored";
         return ReceiveDispatch::Handled;
     }
+    sink.touchedChannel(ch);
     const Page page = sink.pageOnScreen();
     if (page == ReceiveSink::HomePage)
         sink.reloadHomeEq(ch);
@@ -967,6 +1071,7 @@ Result linkPair(ReceiveSink &sink, const QByteArray &p)
     if (byteAt(p, 1) == 100) {
         for (int i = 0; i <= A::lastInputChannel; ++i) {
             A::inputParams[i].linkPartner = 100;
+            sink.touchedChannel(i);
             sink.synchronized(MSG_LINK_PAIR, i, 100, 0, 0, 0, 0);
         }
         if (sink.pageOnScreen() != ReceiveSink::HomePage)
@@ -981,6 +1086,11 @@ Result linkPair(ReceiveSink &sink, const QByteArray &p)
         return ReceiveDispatch::Handled;
     Input_Param &r = A::inputParams[ch];
     const int old = r.linkPartner;
+    sink.touchedChannel(ch);
+    if (partner != 100)
+        sink.touchedChannel(partner);
+    if (old != 100 && old != partner && old >= 0 && old <= A::lastInputChannel)
+        sink.touchedChannel(old);
     r.linkPartner = partner;
     if (partner == 100) {
         if (old != 100 && validMono(old, "old link partner"))
@@ -1007,8 +1117,11 @@ Result linkModeChange(ReceiveSink &sink, const QByteArray &p)
         return tooShort(p, 2);
     const int mode = byteAt(p, 1);
     A::linkMode = mode;
-    for (int i = 0; i <= A::lastInputChannel; ++i)
+    touchKey(sink, keyOf({MSG_LINK_MODE, mode}));
+    for (int i = 0; i <= A::lastInputChannel; ++i) {
         A::inputParams[i].linkPartner = 100;
+        sink.touchedChannel(i);
+    }
     sink.updateLinkModeMenu(mode);
     const Page page = sink.pageOnScreen();
     if (page == ReceiveSink::HomePage)
@@ -1023,7 +1136,10 @@ Result footSwitch(ReceiveSink &sink, const QByteArray &p)
     if (p.size() < 3)
         return tooShort(p, 3);
     const int ch = byteAt(p, 1);
-    (ch <= A::effChannel2 ? A::effFootSwitch12 : A::effFootSwitch34) = byteAt(p, 2);
+    const bool first = ch <= A::effChannel2;
+    (first ? A::effFootSwitch12 : A::effFootSwitch34) = byteAt(p, 2);
+    // One switch for a pair of engines, sent on the pair's first or last return.
+    touchKey(sink, keyOf({MSG_FOOT_SWITCH, first ? A::effChannel1 : A::lastEffChannel}));
     sink.synchronized(MSG_FOOT_SWITCH, ch, 0, 0, 0, 0, 0);
     return ReceiveDispatch::Handled;
 }
@@ -1060,11 +1176,14 @@ Result autoMix(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = slot;
         A::autoMixSlots[index] = channel;
+        touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, slot}));
+        sink.touchedChannel(index);
         sink.synchronized(MSG_AUTO_MIX, index, AUTOMIX_ASSIGN, 0, 0, 0, 0);
     } else if (what == AUTOMIX_SWITCH) {
         if (p.size() < 3)
             return tooShort(p, 3);
         A::autoMixOn = byteAt(p, 2);
+        touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_SWITCH}));
         sink.synchronized(MSG_AUTO_MIX, 0, AUTOMIX_SWITCH, 0, 0, 0, 0);
     } else {
         sink.synchronized(MSG_AUTO_MIX, 0, what, 0, 0, 0, 0);
@@ -1108,6 +1227,7 @@ ReceiveDispatch::Result ReceiveDispatch::dispatch(const QByteArray &payload, boo
         if (payload.size() < 3)
             return tooShort(payload, 3);
         AllData::mp3PlayMode = byteAt(payload, 2);
+        touchKey(m_sink, keyOf({MSG_MP3, 0x04}));
         m_sink.mp3PlayMode(AllData::mp3PlayMode);
         return Handled;
     }

@@ -3,6 +3,7 @@
 // operations: every message is stored into the parameter store and announced
 // to the pages through a sink that the main window implements.
 #include <QByteArray>
+#include <QtGlobal>
 
 // What the dispatcher needs of the main window.
 class ReceiveSink
@@ -28,6 +29,38 @@ public:
     virtual void updateOverview() = 0;         // every overview strip from the store
     virtual void updateOverviewLinkStyle() = 0;
     virtual void copyDone() = 0;               // the "copy done" box
+
+    // What a message stored, told while it is applied. A key is the send
+    // queue's key of the one parameter changed (communication::payloadKey,
+    // without a route: for a relayed message the inner message's key); a
+    // channel (unified index) means anything of it may have changed, its
+    // record and its routing cells; all means anything may have.
+    virtual void touchedKey(const QByteArray &key) { Q_UNUSED(key) }
+    virtual void touchedChannel(int channel) { Q_UNUSED(channel) }
+    virtual void touchedAll() {}
+};
+
+// A linked window that shows nothing: the dispatch stores every message,
+// no page and no console is told.
+class StoreOnlySink : public ReceiveSink
+{
+public:
+    bool linked() const override { return true; }
+    Page pageOnScreen() const override { return OtherPage; }
+    void synchronized(int, int, int, int, int, int, int) override {}
+    void fxModeChanged() override {}
+    void writeStatusAck() override {}
+    void enableWindow() override {}
+    void parseFxModeBlock(int, const QByteArray &, bool) override {}
+    void updateLinkModeMenu(int) override {}
+    void mp3PlayMode(int) override {}
+    void showHomeChannel(int) override {}
+    void reloadHomeEq(int) override {}
+    void reloadSlaveEq(int) override {}
+    void updateHomeLinkState() override {}
+    void updateOverview() override {}
+    void updateOverviewLinkStyle() override {}
+    void copyDone() override {}
 };
 
 class ReceiveDispatch

@@ -7,6 +7,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "connectiontest.h"
+#include "consolebatch.h"
 #include "consoleplayer.h"
 #include "testutil.h"
 
@@ -158,6 +159,18 @@ private slots:
         QCOMPARE(A::inputParams[7].fader, 211);
         QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
 
+        // A dump in pieces and a fader change right behind it: the change,
+        // which came last, is what the store keeps. The link acknowledges the
+        // change as it hands it on, behind the dump; then the window takes both.
+        zptest::sendInPieces(*console, hexBytes("F2 00") + A::buildAllDataItems(), {}, 200, 0);
+        const int faderSeq = console->sendFrame(hexBytes("01 07 22"));
+        const auto *transport = communication::CommunicationExecute::getInstance();
+        QTRY_VERIFY(console->acksReceived().contains(faderSeq));
+        QTRY_VERIFY(transport->waitingResponses() == 0 && !transport->readingHeldBack());
+        QVERIFY(zptest::runQueuedEvents());
+        QCOMPARE(A::inputParams[7].fader, 0x22);
+        QCOMPARE(A::outputParams[5].eqFreq[14], 9999);
+
         // Unplugging the adapter ends the link.
         link.pty()->stop();
         QCOMPARE(answerBox(), QString::fromUtf8("USB断开 !"));
@@ -174,56 +187,6 @@ private slots:
         window->CommunicationData(hexBytes("F2 00"));
         QCOMPARE(A::inputParams[2].mute, 127);
     }
-
-    void batchPieces_data()
-    {
-        QTest::addColumn<QList<int>>("indices");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<QByteArray>("expected"); // handed on, empty when none
-        QTest::newRow("in order") << QList<int>{1, 2, 3} << 3 << QByteArray("abc");
-        QTest::newRow("repeat dropped once") << QList<int>{1, 2, 2, 3} << 3 << QByteArray("abc");
-        QTest::newRow("repeat never appended") << QList<int>{1, 2, 2, 2, 3} << 3 << QByteArray("abc");
-        QTest::newRow("one piece") << QList<int>{1} << 1 << QByteArray("a");
-        QTest::newRow("gap drops the batch") << QList<int>{1, 3} << 3 << QByteArray();
-        QTest::newRow("restart at one") << QList<int>{1, 2, 1, 2, 3} << 3 << QByteArray("abc");
-        QTest::newRow("index past total") << QList<int>{1, 4} << 3 << QByteArray();
-    }
-    void batchPieces()
-    {
-        QFETCH(QList<int>, indices);
-        QFETCH(int, total);
-        QFETCH(QByteArray, expected);
-        openWindow(0);
-        window->CommInitStatus(INIT_SERIAL_OPEN);
-        QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
-        for (int index : indices) {
-            QByteArray piece = hexBytes("E1");
-            piece.append(char(total)).append(char(index)).append(char('a' + index - 1));
-            window->CommunicationData(piece);
-        }
-        if (expected.isEmpty()) {
-            QCOMPARE(handed.count(), 0);
-        } else {
-            QCOMPARE(handed.count(), 1);
-            QCOMPARE(handed.at(0).at(0).toByteArray(), expected);
-        }
-    }
-
-    void batchOnNetworkIgnoredAndBounded()
-    {
-        openWindow(0);
-        window->CommInitStatus(INIT_NETWORK_OPEN);
-        QSignalSpy handed(window, SIGNAL(dataBatches(QByteArray)));
-        window->CommunicationData(hexBytes("E1 01 01 41"));
-        QCOMPARE(handed.count(), 0);
-        window->CommInitStatus(INIT_SERIAL_OPEN);
-        // A piece larger than 200 bytes per piece cannot grow the buffer.
-        window->CommunicationData(hexBytes("E1 02 01") + QByteArray(201, 'x') + QByteArray(200, 'y'));
-        window->CommunicationData(hexBytes("E1 02 02 41"));
-        QCOMPARE(handed.count(), 0);
-        QVERIFY(window->batchPieces().bufferedBytes() <= 400);
-    }
-
 };
 
 ZP_TEST_MAIN(TestConnection)

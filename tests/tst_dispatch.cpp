@@ -479,6 +479,10 @@ private slots:
         add("1D slave effect", msg("1d 76 04 7f").sets([](StoreImage &s) { s.sfx[1].modeFxParam[0] = 127; }).sync({0x1d, 118, 4, 127}));
         add("20 effect parameter", msg("20 24 01 08 33").sets([](StoreImage &s) { s.fx[1].distortionParam[8] = 0x33; }).sync({0x20, 36, 1, 8, 0x33}));
         add("20 slave wah-wah", msg("20 75 00 04 12").sets([](StoreImage &s) { s.sfx[0].wahWahParam[4] = 0x12; }).sync({0x20, 117, 0, 4, 0x12}));
+        add("1E effect selector", msg("1e 23 01 07").sets([](StoreImage &s) { s.fx[0].modeSelect[1] = 7; }).sync({0x1e, 35, 1, 7}));
+        add("1E ZP20 second effect", msg("1e 14 04 02").zp(2).sets([](StoreImage &s) { s.fx[1].modeSelect[4] = 2; }).sync({0x1e, 20, 4, 2}));
+        add("1E slave effect", msg("1e 76 00 09").sets([](StoreImage &s) { s.sfx[1].modeSelect[0] = 9; }).sync({0x1e, 118, 0, 9}));
+        add("1E input announced only", msg("1e 05 01 07").sync({0x1e, 5, 1, 7}));
         add("27 input unit 1", msg("27 05 01 7f").sets([](StoreImage &s) { s.in[5].feedBackAssign[1] = 127; }).sync({0x27, 53, 5, 127}));
         add("27 ZP24 names its feedback channel", msg("27 17 00 7f").zp(1).sets([](StoreImage &s) { s.in[23].feedBackAssign[0] = 127; }).sync({0x27, 42, 23, 127}));
         add("27 output: nothing, no announcement", msg("27 27 00 7f"));
@@ -587,6 +591,11 @@ private slots:
         add("36 slave output 1", msg("36 77 02 40").slave().sets([](StoreImage &s) { s.send.slaveSendFxLevel[2][19] = 64; }).sync({0x36, 119, 2, 64}));
         add("36 slave digital announced only", msg("36 74 03 40").slave().sync({0x36, 116, 3, 64}));
         add("3E slave input pan", msg("3e 64 40").slave().sets([](StoreImage &s) { s.sin[0].pan = 64; }).sync({0x3e, 100, 64}));
+        add("1D slave effect block switch", msg("1d 75 00 7f").slave().sets([](StoreImage &s) { s.sfx[0].wahWahParam[0] = 127; }).sync({0x1d, 117, 0, 127}));
+        add("1D master effect announced only", msg("1d 23 00 7f").slave().sync({0x1d, 35, 0, 127}));
+        add("1E slave effect selector", msg("1e 76 03 05").slave().sets([](StoreImage &s) { s.sfx[1].modeSelect[3] = 5; }).sync({0x1e, 118, 3, 5}));
+        add("20 slave effect parameter", msg("20 75 03 0b 44").slave().sets([](StoreImage &s) { s.sfx[0].reverbDelayParam[11] = 0x44; }).sync({0x20, 117, 3, 11, 0x44}));
+        add("20 slave output announced only", msg("20 77 03 01 44").slave().sync({0x20, 119, 3, 1, 0x44}));
         add("3E slave digital announced only", msg("3e 74 40").slave().sync({0x3e, 116, 64}));
     }
     void relayedMessages() { run(); }
@@ -702,6 +711,30 @@ private slots:
             s.fx[3].modeSelect[4] = 3;
             for (int i = 0; i < 9; ++i)
                 s.fx[3].modeFxParam[i] = quint8(60 + i);
+        }).call("statusAck").call("enableWindow").call("fxModeChanged"));
+        add("F2 A0 the program's block keeps the mode id", msg(cat("f2 a0 24 00 ff", ramp(46, 1))).with([](StoreImage &s) {
+            s.fx[1].modeId = 4;
+        }).sets([](StoreImage &s) {
+            EFF_Param &r = s.fx[1];
+            int k = 1;
+            auto put = [&k](quint8 *b, int n) {
+                for (int i = 0; i < n; ++i)
+                    b[i] = quint8(k++);
+            };
+            put(r.modeSelect, 5);
+            put(r.wahWahParam, 5);
+            put(r.distortionParam, 9);
+            put(r.pitchShiftParam, 6);
+            put(r.reverbDelayParam, 12);
+            put(r.modeFxParam, 9);
+        }).call("statusAck").call("enableWindow").call("fxModeChanged"));
+        add("F2 A0 the program's block of a slave effect", msg(cat("f2 a0 75 00 ff", QByteArray(46, char(0x33)))).sets([](StoreImage &s) {
+            std::memset(s.sfx[0].modeSelect, 0x33, 5);
+            std::memset(s.sfx[0].wahWahParam, 0x33, 5);
+            std::memset(s.sfx[0].pitchShiftParam, 0x33, 6);
+            std::memset(s.sfx[0].modeFxParam, 0x33, 9);
+            std::memset(s.sfx[0].distortionParam, 0x33, 9);
+            std::memset(s.sfx[0].reverbDelayParam, 0x33, 12);
         }).call("statusAck").call("enableWindow").call("fxModeChanged"));
         add("F2 A0 part above 5", msg("f2 a0 23 06 01 02").call("statusAck").call("enableWindow").call("fxModeChanged"));
         add("F2 A0 no effect channel", msg("f2 a0 05 00").call("statusAck").call("enableWindow"));
@@ -987,7 +1020,7 @@ private slots:
             "12 05 00 7f", "13 05 00 7f", "14 05 00 10", "15 05 00 7f", "16 05 7f", "17 05 01", "18 05 7f",
             "19 05 10", "1d 23 00 7f", "20 23 00 01 10", "27 05 00 7f", "28 35 00 7f", "2a 37 64",
             "2a 37 05 7f", "31 64 00 7f", "32 64 7f", "33 64 00 7f", "34 64 00 7f", "35 64 00 7f",
-            "36 64 00 7f", "37 00 00 7f", "38 00 00 7f", "39 00 7f", "f6 00", "fd 05", "fb 64", "fb 02 03",
+            "36 64 00 7f", "37 00 00 7f", "38 00 00 7f", "39 00 7f", "1e 23 01 07", "f6 00", "fd 05", "fb 64", "fb 02 03",
             "fc 01", "22 24 7f", "fe 04 02", "f8 a0", "f8 a0 01 00 05", "f8 a1 01", "f2 01 05", "f2 09 05 00",
             "f2 11 00", "f2 14 00", "f2 a0 05 00", "f2 f8 01"};
         for (const char *m : master) {
@@ -1000,7 +1033,8 @@ private slots:
             "08 64 7f", "09 64 00 01 02 03 04", "0a 64 7f", "0b 64 01 02 03 04 05 06", "0c 64 7f",
             "0d 64 01 02 03 04", "0e 64 00 10", "0f 64 00 01", "10 64 10", "11 64 00 10", "12 64 00 7f",
             "13 64 00 7f", "16 64 7f", "18 77 7f", "19 64 10", "31 64 00 7f", "32 64 7f", "33 64 00 7f",
-            "34 64 00 7f", "35 64 00 7f", "36 64 00 7f", "3e 64 10", "f2 09 64 00"};
+            "34 64 00 7f", "35 64 00 7f", "36 64 00 7f", "3e 64 10", "1d 75 00 7f", "1e 75 00 01",
+            "20 75 00 01 10", "f2 09 64 00"};
         for (const char *m : relayed) {
             QByteArray p = QByteArray::fromHex(m);
             p.chop(1);
@@ -1018,6 +1052,7 @@ private slots:
         add("relayed slave EQ block", msg(cat("f2 09 64 00", eqBytes(5, true).chopped(1))).slave().gives(ReceiveDispatch::Dropped));
         add("effect mode block, no ack", msg(cat("f2 a0 23 00", ramp(46, 1))).gives(ReceiveDispatch::Dropped));
         add("effect mode reverb part, no ack", msg(cat("f2 a0 23 04 01", ramp(11, 1))).gives(ReceiveDispatch::Dropped));
+        add("the program's effect mode block", msg(cat("f2 a0 23 00 ff", ramp(45, 1))).gives(ReceiveDispatch::Dropped));
     }
     void shortMessages() { run(); }
 
@@ -1040,10 +1075,10 @@ private slots:
     {
         addColumns();
         for (const char *m : {"f2 00 01 02", "f2 c0 01", "f2 f5 00", "f2 77", "f2", "f1 f0 7f", "f7 14 32", "ff f7",
-                              "e1 01 01 00", "e2 01 01 64 10", "f3 00 00", "1a 00 00", "1e 23 01", "3e 64 40"})
+                              "e1 01 01 00", "e2 01 01 64 10", "f3 00 00", "1a 00 00", "3e 64 40"})
             add(m, msg(m).gives(ReceiveDispatch::NotHandled));
         for (const char *m : {"f1 f0 7f", "f2 00 01", "f2 c0 01", "f6 00 01", "fd 64", "fb 64", "f8 a1 01",
-                              "fe 04 01", "14 64 00 10", "37 00 00 7f", "1d 75 00 7f"})
+                              "fe 04 01", "14 64 00 10", "37 00 00 7f"})
             add(qPrintable(QStringLiteral("relayed %1").arg(m)), msg(m).slave().gives(ReceiveDispatch::NotHandled));
         add("empty", Case().then(QByteArray()).gives(ReceiveDispatch::NotHandled));
     }

@@ -112,15 +112,20 @@ private slots:
         QVERIFY(zptest::linkThroughSlots(window));
         A::mixerTitle = QStringLiteral("ZP32-Mixer");
         QString title, text;
-        QTimer::singleShot(0, [&]() {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        // The box opens after the payload, from the event loop.
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
         });
+        look.start(10);
         QCOMPARE(dispatch.dispatch(QByteArray::fromHex("f6 00 03")), ReceiveDispatch::Handled);
-        QCOMPARE(title, QStringLiteral("ZP32-Mixer"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTRY_COMPARE(title, QStringLiteral("ZP32-Mixer"));
+        look.stop();
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(text, expected);
     }

@@ -84,9 +84,8 @@ private slots:
                 }
             }
         }
-        // The whole burst is handled with the first box still open; the box
-        // is let go from the event loop, since it runs on top of the test,
-        // once nothing of the burst is left. Still linked (copies, the slave
+        // The whole burst is handled before its one box opens; the box is
+        // let go from the event loop once nothing of the burst is left. Still linked (copies, the slave
         // unit lost), a later message is handled after every message of the
         // burst (the link hands them on in order). Of a refused link or a
         // wrong model, every copy of the reply has been taken. A data error
@@ -116,10 +115,12 @@ private slots:
             if (!burstHandled() && !gaveUp)
                 return;
             release.stop();
+            // A box opens after the payload that asked for it: let go, the
+            // one queued opens now and is answered.
+            boxes->hold(false);
             zptest::runQueuedEvents();
             most = boxes->mostOfOneText();
             sameText = boxes->seen().count(text);
-            boxes->hold(false);
         });
         release.start();
         QTRY_VERIFY_WITH_TIMEOUT(most >= 0 && boxes->showing() == 0, 90000);
@@ -143,36 +144,36 @@ private slots:
         }
     }
 
-    // A refused link and a failed data update back to back: one box at a
-    // time, the second once the first is closed.
-    void boxesOfDifferentKindsShowOneAtATime()
+    // A refused link and a failed data update back to back: the link ends
+    // with the first, closed before its box opens; the second is about the
+    // link that has ended and opens nothing.
+    void aMessageOfAnEndedLinkOpensNoBox()
     {
         bench.link.play(zptest::ConsoleLink::roleOf(0));
         QVERIFY(bench.openWindow(0));
         linkUp();
         auto *transport = communication::CommunicationExecute::getInstance();
         boxes->hold(true);
-        // Both messages are handled once the link is closed; the first box
-        // is still open then. Looked at from a timer, since the box runs on
-        // top of the test; boxes stacked on each other may keep the link
-        // open, so the look is taken after a while in any case.
-        int showingWhenHandled = -1;
-        int looks = 0;
+        // Looked at from a timer, since the box runs on top of the test.
+        bool closedWhenShown = false;
+        bool looked = false;
         QTimer probe;
         connect(&probe, &QTimer::timeout, this, [&] {
-            if (showingWhenHandled < 0 && (!transport->isOpen() || ++looks > 250)) {
-                showingWhenHandled = boxes->showing();
+            if (!looked && !boxes->seen().isEmpty()) {
+                looked = true;
+                closedWhenShown = !transport->isOpen() && window->connectedState() == 0;
                 boxes->hold(false);
             }
         });
         probe.start(20);
         console->sendFrame(hexBytes("F1 F0 7E"));
         console->sendFrame(hexBytes("F1 F2 7E"));
-        QTRY_VERIFY_WITH_TIMEOUT(showingWhenHandled >= 0 && boxes->seen().size() >= 2 && boxes->showing() == 0,
-                                 20000);
-        QCOMPARE(showingWhenHandled, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(looked && boxes->showing() == 0, 20000);
+        QVERIFY(zptest::runQueuedEvents());
+        zptest::pump(300);
+        QVERIFY(closedWhenShown);
         QCOMPARE(boxes->mostAtOnce(), 1);
-        QCOMPARE(boxes->seen(), QStringList({QString::fromUtf8("联机失败!"), QString::fromUtf8("数据更新异常!")}));
+        QCOMPARE(boxes->seen(), QStringList({QString::fromUtf8("联机失败!")}));
         QCOMPARE(window->connectedState(), 0);
         QVERIFY(window->isEnabled());
     }

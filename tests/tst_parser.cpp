@@ -338,7 +338,8 @@ void TestParser::emptyReadParsesNothing()
 }
 
 // A reassembled batch is parsed alone: a frame still arriving on the device is
-// not mixed with it, and neither loses its bytes.
+// not mixed with it, and neither loses its bytes; a frame cut off at the end
+// of a batch is dropped, never completed from the next batch.
 void TestParser::batchParsedOnItsOwn()
 {
     CommunicationExecute link;
@@ -354,6 +355,13 @@ void TestParser::batchParsedOnItsOwn()
     QCOMPARE(spy.at(2).at(0).toByteArray(), hexBytes("01 04 50"));
     link.dataBatches(QByteArray());
     QCOMPARE(spy.count(), 3);
+
+    const QByteArray cut = makeFrame(11, hexBytes("F2 01 50 60 70 80"));
+    link.dataBatches(makeFrame(12, hexBytes("02 01 01")) + cut.left(cut.size() - 3));
+    link.dataBatches(cut.right(3) + makeFrame(13, hexBytes("02 01 02")));
+    QCOMPARE(spy.count(), 5);
+    QCOMPARE(spy.at(3).at(0).toByteArray(), hexBytes("02 01 01"));
+    QCOMPARE(spy.at(4).at(0).toByteArray(), hexBytes("02 01 02"));
 }
 
 // A million chunks of random and damaged bytes, cut at random points: the

@@ -2,8 +2,9 @@
 // with console frames: every payload, in the order it arrived, however many
 // of one kind come and whatever they are; nothing is held back to be
 // replaced or dropped. A receiver that falls behind has at most MaxWaiting
-// payloads waiting for it; the rest stays unread until it catches up. An
-// acknowledgement reaches it in its place between the payloads.
+// payloads waiting for it, reassembled batches included; the rest stays
+// unread until it catches up. An acknowledgement reaches it in its place
+// between the payloads.
 #include <QtTest>
 
 #include "communicationexecute.h"
@@ -167,6 +168,35 @@ private slots:
         QList<QByteArray> expected = first;
         expected << "ack " + frame.toHex() << after;
         QVERIFY(bound.receiver.taken == expected);
+    }
+
+    // Reassembled batches count against the bound like the device's
+    // payloads and go before them; batches held at the bound wait in order,
+    // each parsed on its own (a frame cut off at the end of one is dropped,
+    // never completed from the next).
+    void batchesHeldAtTheBound()
+    {
+        BoundLink bound;
+        QVERIFY(bound.started());
+        QList<QByteArray> first, second;
+        for (int i = 0; i < CommunicationExecute::MaxWaiting + 10; ++i)
+            first << hexBytes("02") + char(i % 32) + char(i % 2);
+        for (int i = 0; i < 20; ++i)
+            second << hexBytes("01") + char(i % 32) + char(i);
+        const QByteArray cut = zptest::makeFrame(3, hexBytes("F2 01 50 60 70 80"));
+        const QList<QByteArray> device{hexBytes("01 04 50")};
+        bound.link.parseReceived(frames(device).left(5));
+        bound.link.dataBatches(frames(first) + cut.left(cut.size() - 3));
+        QCOMPARE(bound.link.waitingResponses(), int(CommunicationExecute::MaxWaiting));
+        QVERIFY(bound.link.readingHeldBack());
+        bound.link.dataBatches(cut.right(3) + frames(second));
+        QCOMPARE(bound.link.waitingResponses(), int(CommunicationExecute::MaxWaiting));
+        bound.link.parseReceived(frames(device).mid(5));
+        const int most = bound.drain(first.size() + second.size() + 1);
+        QVERIFY2(most <= CommunicationExecute::MaxWaiting, qPrintable(QString::number(most)));
+        QVERIFY(bound.receiver.taken == first + second + device);
+        QCOMPARE(bound.link.waitingResponses(), 0);
+        QVERIFY(!bound.link.readingHeldBack());
     }
 
     // Before the receiver takes its first payload the link does not know it

@@ -11,6 +11,7 @@
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "boxwatch.h"
+#include "communicationexecute.h"
 #include "linkstatus.h"
 #include "linkup.h"
 #include "mainwindow.h"
@@ -41,6 +42,16 @@ class TestWindowLink : public QObject
 
     void linkUp() { QVERIFY(bench.linkUp()); }
 
+    // Pieces of a long frame the link holds, read in the link's thread.
+    static int linkPiecesTaken()
+    {
+        auto *transport = communication::CommunicationExecute::getInstance();
+        int taken = 0;
+        QMetaObject::invokeMethod(transport, [&] { taken = transport->batchState().piecesTaken(); },
+                                  Qt::BlockingQueuedConnection);
+        return taken;
+    }
+
     // Links over a new pseudo-terminal; the console answers the dump
     // request with the dump in 200-byte pieces.
     void linkSerial(const QByteArray &dumpItems)
@@ -57,55 +68,6 @@ private slots:
     void initTestCase() { bench.start(this); }
     void init() { QVERIFY(bench.init()); }
     void cleanup() { QVERIFY(bench.cleanup()); }
-
-    // Pieces as "total/index+byte" steps; L loses the link, N opens a new one.
-    void batchesStartAfresh_data()
-    {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QList<QByteArray>>("handed");
-        QTest::newRow("one-piece batches in a row")
-            << QStringList{"1/1a", "1/1b", "1/1c"} << QList<QByteArray>{"a", "b", "c"};
-        QTest::newRow("one piece after a longer batch")
-            << QStringList{"1/2a", "2/2b", "1/1c", "1/2d", "2/2e"} << QList<QByteArray>{"ab", "c", "de"};
-        QTest::newRow("dropped piece 1, then a new batch")
-            << QStringList{"1/1!", "1/1b"} << QList<QByteArray>{"b"};
-        QTest::newRow("piece past total drops the batch")
-            << QStringList{"1/3a", "4/3x", "2/3b", "3/3c", "1/1d"} << QList<QByteArray>{"d"};
-        QTest::newRow("link lost after piece 1")
-            << QStringList{"1/3a", "L", "1/3d", "2/3e", "3/3f"} << QList<QByteArray>{"def"};
-        QTest::newRow("link lost after piece 2")
-            << QStringList{"1/3a", "2/3b", "L", "1/2d", "2/2e"} << QList<QByteArray>{"de"};
-        QTest::newRow("new link after piece 1")
-            << QStringList{"1/3a", "N", "1/3d", "2/3e", "3/3f"} << QList<QByteArray>{"def"};
-    }
-    void batchesStartAfresh()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(QList<QByteArray>, handed);
-        QVERIFY(bench.openWindow(0));
-        QVERIFY(zptest::linkThroughSlots(window, true));
-        QSignalSpy spy(window, SIGNAL(dataBatches(QByteArray)));
-        for (const QString &step : steps) {
-            if (step == "L") {
-                window->CommunicationCheckout(COMM_PORT_LOST);
-                QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
-                // Pieces the console sent before the loss still come in.
-            } else if (step == "N") {
-                window->CommInitStatus(INIT_SERIAL_OPEN);
-            } else {
-                const QStringList parts = step.left(step.size() - 1).split('/');
-                QByteArray piece = hexBytes("E1");
-                piece.append(char(parts[1].toInt())).append(char(parts[0].toInt()));
-                // "!" is a piece larger than its batch may be.
-                piece.append(step.endsWith('!') ? QByteArray(201, 'x') : step.right(1).toLatin1());
-                window->CommunicationData(piece);
-            }
-        }
-        QList<QByteArray> got;
-        for (const QList<QVariant> &args : spy)
-            got << args.at(0).toByteArray();
-        QCOMPARE(got, handed);
-    }
 
     void serialBatchesAcrossBatchesAndLinks()
     {
@@ -128,7 +90,7 @@ private slots:
 
         // The link is lost right after the first piece of a batch.
         zptest::sendInPieces(*console, hexBytes("01 06 77"), {1}, 5, 0);
-        QTRY_COMPARE(window->batchPieces().piecesTaken(), 1); // the window holds the first piece
+        QTRY_COMPARE(linkPiecesTaken(), 1); // the link holds the first piece
         link.pty()->stop();
         QCOMPARE(boxes->next(), QString::fromUtf8("USB断开 !"));
         QCOMPARE(window->connectedState(), 0);

@@ -14,6 +14,8 @@
 #include "mainwindow.h"
 #include "protocol.h"
 #include "receivedispatch.h"
+#include "receiveapplication.h"
+#include "linksession.h"
 #include "selectview.h"
 #include "storeonlysink.h"
 #include "testutil.h"
@@ -46,6 +48,28 @@ int field(const QString &name)
         return A::effParams[0].wahWahParam[1];
     if (name == "effect param 2")
         return A::effParams[0].wahWahParam[2];
+    if (name == "effect selector 1")
+        return A::effParams[0].modeSelect[1];
+    if (name == "effect mode id")
+        return A::effParams[0].modeId;
+    if (name == "slave effect param 1")
+        return A::slaveEffParams[0].wahWahParam[1];
+    if (name == "slave input 1 mute")
+        return A::slaveInputParams[0].mute;
+    if (name == "link of input 5")
+        return A::inputParams[4].linkPartner;
+    if (name == "link of input 3")
+        return A::inputParams[2].linkPartner;
+    if (name == "link mode")
+        return A::linkMode;
+    if (name == "auto mixer")
+        return A::autoMixOn;
+    if (name == "play mode")
+        return A::mp3PlayMode;
+    if (name == "DCA 1 member 3")
+        return A::dcaParams[0].member[2];
+    if (name == "DCA 1 member 4")
+        return A::dcaParams[0].member[3];
     return -1;
 }
 
@@ -84,6 +108,9 @@ class TestWindowReceive : public QObject
         if (payload.startsWith(hexBytes("F2 00"))) { // a scene upload: the store holds the scene
             QByteArray items = payload.mid(2);
             A::parseDataItems(items);
+        } else if (quint8(payload[0]) == MSG_SLAVE_ROUTE) {
+            zptest::StoreOnlySink sink;
+            ReceiveDispatch(sink).dispatch(payload.mid(2), true);
         } else {
             zptest::StoreOnlySink sink;
             ReceiveDispatch(sink).dispatch(payload);
@@ -147,6 +174,11 @@ private slots:
         const QByteArray block = hexBytes("F2 09 00 00") + EqBlock::build(0);
         QTest::newRow("an EQ block") << false << hexBytes("09 00 02 30 05 03 E8") << block << "band 3 gain" << 0x30
                                      << 0x11 << "band 2 gain" << 0x11;
+        for (int b = 0; b < 5; ++b)
+            A::inputParams[0].eqGain[b] = 0x44;
+        QTest::newRow("a band against the user's EQ block")
+            << false << hexBytes("F2 09 00 00") + EqBlock::build(0) << hexBytes("09 00 02 20 05 03 E8")
+            << "band 3 gain" << 0x44 << 0x20 << "band 2 gain" << -2;
         const char fx = char(A::effChannel1);
         QTest::newRow("an effect block")
             << false << hexBytes("20") + fx + hexBytes("00 01 33") << hexBytes("F2 A0") + fx + hexBytes("01 00") + bytes(40, 0x07)
@@ -165,6 +197,32 @@ private slots:
         QTest::newRow("the user's scene upload") << false << upload << hexBytes("01 00 20") << "fader 1" << 0x40
                                                  << 0x20 << "fader 6" << -2;
         zptest::resetStore(0);
+
+        // Edits of every other kind a page sends, against what the console
+        // sends of them.
+        QTest::newRow("an effect selector against its block")
+            << false << hexBytes("1E") + fx + hexBytes("01 04")
+            << hexBytes("F2 A0") + fx + hexBytes("00") + bytes(47, 0x02) << "effect selector 1" << 0x04 << 0x02
+            << "effect mode id" << 0x02;
+        const char sfx = char(A::slaveEffChannel1);
+        QTest::newRow("a slave effect parameter against the slave block")
+            << false << hexBytes("E2 01 20") + sfx + hexBytes("00 01 33")
+            << hexBytes("F2 C0") + bytes(6000, 0x07) << "slave effect param 1" << 0x33 << 0x07
+            << "slave input 1 mute" << 0x07;
+        QTest::newRow("a link against an older unlink")
+            << false << hexBytes("FB 04 05") << hexBytes("FB 04 64") << "link of input 5" << 5 << 100
+            << "link of input 3" << -2;
+        QTest::newRow("the link mode against an older pair")
+            << false << hexBytes("FC 01") << hexBytes("FB 02 03") << "link of input 3" << 100 << 3 << "link mode"
+            << 1;
+        QTest::newRow("the auto mixer switch") << false << hexBytes("F8 A1 01") << hexBytes("F8 A1 00")
+                                               << "auto mixer" << 1 << 0 << "fader 6" << -2;
+        QTest::newRow("the play mode") << false << hexBytes("FE 04 02") << hexBytes("FE 04 03") << "play mode" << 2
+                                       << 3 << "fader 6" << -2;
+        const char dca = char(A::dcaChannel1);
+        QTest::newRow("a DCA member against the group's clear")
+            << false << hexBytes("2A") + dca + hexBytes("02 01") << hexBytes("2A") + dca + hexBytes("64")
+            << "DCA 1 member 3" << 1 << 0 << "DCA 1 member 4" << 0;
     }
     void anEditStandsUntilAcknowledged()
     {
@@ -190,7 +248,7 @@ private slots:
         window->CommunicationData(older);
         QCOMPARE(field(edited), userValue);
         QCOMPARE(field(other), otherValue == -2 ? otherBefore : otherValue);
-        QCOMPARE(window->pendingEdits().size(), 1);
+        QVERIFY(!window->pendingEdits().isEmpty());
         QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
         console->sendAck(sequence);
         console->setAutoAck(true);
@@ -326,6 +384,94 @@ private slots:
         console->sendFrame(hexBytes("01 00 55"));
         QTRY_COMPARE(shownWhenTaken, 0x55);
         window->setRefreshInterval(MainWindow::refreshIntervalMs);
+    }
+
+    // The console reports the link lost while a user's edit waits for its
+    // acknowledgement: the link is down and its device closed before the
+    // box, and what still comes for the old link (the send queue's give-up)
+    // dials nothing.
+    void aLostLinkEndsAtOnce()
+    {
+        linkWindow();
+        console->setAutoAck(false);
+        edit(hexBytes("01 00 40"), 0x53);
+        QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == 0x53);
+        QSignalSpy dialled(&window->linkSession(), &LinkSession::openNetwork);
+        const int boxesBefore = LinkedWindow::boxesShown();
+        int boxesWhenTaken = -1;
+        QObject scope;
+        connect(transport, &communication::CommunicationExecute::response, &scope, [&](const QByteArray &p) {
+            if (p == hexBytes("F1 F0 7E")) {
+                boxesWhenTaken = LinkedWindow::boxesShown();
+                QCOMPARE(window->connectedState(), 0);
+                QCOMPARE(window->linkSession().state(), LinkSession::Unlinked);
+            }
+        });
+        console->sendFrame(hexBytes("F1 F0 7E"));
+        QTRY_VERIFY(boxesWhenTaken >= 0);
+        QCOMPARE(boxesWhenTaken, boxesBefore);
+        QTRY_VERIFY(!transport->isOpen());
+        QTRY_COMPARE(LinkedWindow::boxesShown(), boxesBefore + 1);
+        // A give-up and a payload of the old link arrive late.
+        window->CommunicationCheckout(COMM_TIMEOUT);
+        window->CommunicationData(hexBytes("F1 F0 7F"));
+        zptest::pump(200);
+        QCOMPARE(dialled.count(), 0);
+        QCOMPARE(window->connectedState(), 0);
+        QVERIFY(!window->windowTitle().contains("(Connect)"));
+        QVERIFY(!transport->isOpen());
+    }
+
+    // A copy asks for its box while it is applied; the box opens after it,
+    // so the user's edit is put back before anything else is taken: the
+    // user switched input 7's EQ on, the console copied input 6 over it and
+    // then took the edit.
+    void aBoxOpensAfterItsPayload()
+    {
+        linkWindow();
+        A::inputParams[5].eqOn = 0;
+        A::inputParams[6].eqOn = 0;
+        console->setAutoAck(false);
+        edit(hexBytes("08 06 01"), 0x54);
+        QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == 0x54);
+        bool modalWhileTaken = false;
+        QObject scope;
+        connect(transport, &communication::CommunicationExecute::response, &scope,
+                [&](const QByteArray &) { modalWhileTaken |= QApplication::activeModalWidget() != nullptr; });
+        const int boxesBefore = LinkedWindow::boxesShown();
+        console->sendFrame(hexBytes("F6 05 06"));
+        console->sendAck(0x54);
+        console->setAutoAck(true);
+        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        QTRY_COMPARE(LinkedWindow::boxesShown(), boxesBefore + 1);
+        QVERIFY(!modalWhileTaken);
+        QCOMPARE(A::inputParams[6].eqOn, 1);
+    }
+
+    // What a held edit costs a console message: only the edits it could
+    // have changed are applied again. With a hundred edits and a scene
+    // upload held, a stream of values of other parameters puts back none.
+    void aHeldEditCostsAMessageLittle()
+    {
+        linkWindow();
+        console->setAutoAck(false);
+        int sequence = 0x60;
+        for (int ch = 0; ch < 10; ++ch)
+            for (int bus = 0; bus < 6; ++bus)
+                edit(hexBytes("14") + char(ch) + char(bus) + char(0x30 + bus), sequence++);
+        A::inputParams[0].fader = 0x40;
+        edit(hexBytes("F2 00") + A::buildAllDataItems(), sequence++);
+        const qint64 before = window->receiveApplication().putBackCount();
+        for (int i = 0; i < 200; ++i)
+            window->CommunicationData(hexBytes("02") + char(12 + i % 4) + char(i % 2));
+        QCOMPARE(window->receiveApplication().putBackCount(), before);
+        QCOMPARE(A::inputParams[0].fader, 0x40);
+        // One held value of a channel a row sets: only it is put back.
+        window->CommunicationData(hexBytes("F2 01 00") + bytes(A::mainChannel + 1 + A::DCA_COUNT, 0x21));
+        QCOMPARE(A::inputParams[0].fader, 0x40);
+        QVERIFY(window->receiveApplication().putBackCount() - before <= A::mainChannel + 1 + A::DCA_COUNT);
+        QCOMPARE(A::inputParams[3].auxSendLevel[2], 0x32);
+        console->setAutoAck(true);
     }
 };
 

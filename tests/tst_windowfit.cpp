@@ -578,6 +578,8 @@ private slots:
                     problems << titleCut(box, where);
             });
             open();
+            // A box a link event asks for opens from the event loop.
+            zptest::pumpUntil([&] { return seen; }, 5000);
             if (!seen)
                 problems << where + QStringLiteral(": no box");
         };

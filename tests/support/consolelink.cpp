@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include "alldata.h"
@@ -243,12 +244,21 @@ bool ConsoleLink::fail(const char *what, const char *step) const
     const auto &arrivals = m_console->arrivals();
     for (int i = qMax(0, int(arrivals.size()) - 6); i < arrivals.size(); ++i)
         last << QString::fromLatin1(arrivals.at(i).payload.left(6).toHex(' '));
-    const auto *transport = communication::CommunicationExecute::getInstance();
+    auto *transport = communication::CommunicationExecute::getInstance();
+    int batchPieces = 0, batchBytes = 0; // read where the link lives
+    auto readBatch = [&] {
+        batchPieces = transport->batchState().piecesTaken();
+        batchBytes = transport->batchState().bufferedBytes();
+    };
+    if (transport->thread() == QThread::currentThread() || !transport->thread()->isRunning())
+        readBatch();
+    else
+        QMetaObject::invokeMethod(transport, readBatch, Qt::BlockingQueuedConnection);
     qWarning("%s: %s (linked %d, link-up step %d, wire %d, batch pieces %d with %d bytes, %d payloads waiting, "
              "slave data pending %d, enabled %d, boxes up %d; since the wire went in the console read %lld bytes, "
              "%d frames, %d bytes wait unparsed; last frames in: %s; boxes seen: %s)",
              what, step, w->connectedState(), int(w->linkUpSteps().step()), int(w->transportInUse()),
-             w->batchPieces().piecesTaken(), w->batchPieces().bufferedBytes(), transport->waitingResponses(),
+             batchPieces, batchBytes, transport->waitingResponses(),
              int(w->isSlaveDataPending()), int(w->isEnabled()), watch ? watch->showing() : -1,
              m_console->bytesReceived() - m_bytesAtPlug, m_console->frameCount() - m_framesAtPlug,
              int(m_console->pendingInput().size()), qPrintable(last.join(" | ")), watch ? qPrintable(watch->seen().join(", ")) : "");

@@ -1,27 +1,41 @@
 #pragma once
 // The dispatcher's view of a linked main window that shows nothing: every
 // message goes into the store, no page is told.
+#include <QSet>
+
+#include "alldata.h"
+#include "bytecursor.h"
+#include "fxmodeblock.h"
 #include "receivedispatch.h"
 
 namespace zptest {
 
-struct StoreOnlySink : ReceiveSink {
-    bool linked() const override { return true; }
-    Page pageOnScreen() const override { return OtherPage; }
-    void synchronized(int, int, int, int, int, int, int) override {}
-    void fxModeChanged() override {}
-    void writeStatusAck() override {}
-    void enableWindow() override {}
-    void parseFxModeBlock(int, const QByteArray &, bool) override {}
-    void updateLinkModeMenu(int) override {}
-    void mp3PlayMode(int) override {}
-    void showHomeChannel(int) override {}
-    void reloadHomeEq(int) override {}
-    void reloadSlaveEq(int) override {}
-    void updateHomeLinkState() override {}
-    void updateOverview() override {}
-    void updateOverviewLinkStyle() override {}
-    void copyDone() override {}
+using StoreOnlySink = ::StoreOnlySink;
+
+// Records what the dispatcher says a message stored; stores an effect mode
+// block as the main window does, so that path stores too.
+struct TouchSink : StoreOnlySink {
+    QSet<QByteArray> keys;
+    QSet<int> channels;
+    bool all = false;
+
+    void touchedKey(const QByteArray &key) override { keys.insert(key); }
+    void touchedChannel(int channel) override { channels.insert(channel); }
+    void touchedAll() override { all = true; }
+    void parseFxModeBlock(int engine, const QByteArray &block, bool slave) override
+    {
+        const int count = slave ? 2 : AllData::EFF_COUNT;
+        if (engine < 0 || engine >= count)
+            return;
+        ByteReader rd(block);
+        readFxModeBlock(rd, slave ? AllData::slaveEffParams[engine] : AllData::effParams[engine]);
+    }
+    void clear()
+    {
+        keys.clear();
+        channels.clear();
+        all = false;
+    }
 };
 
 } // namespace zptest
