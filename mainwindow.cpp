@@ -17,7 +17,6 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
-#include "batchassembly.h"
 #include "bytecursor.h"
 #include "communicationexecute.h"
 #include "controlkit.h"
@@ -37,7 +36,6 @@
 #include "receiveapplication.h"
 #include "receivewindowsink.h"
 #include "linksession.h"
-#include "payloadkinds.h"
 #include "selectview.h"
 #include "titelalllevel.h"
 #include "slave_mainview.h"
@@ -755,12 +753,10 @@ void MainWindow::connectTransport()
     });
 }
 
+// Out through the session, whose frames leave by the window's CommunicationWrite.
 QByteArray MainWindow::sendCommand(int kind, int channel, int type, int extra)
 {
-    const FramePair pair = AllData::buildCommandPair(kind, channel, type, extra);
-    if (!pair.frame.isEmpty())
-        emit CommunicationWrite(pair.ack, pair.frame);
-    return pair.frame;
+    return session->send(kind, channel, type, extra);
 }
 
 void MainWindow::writeStatusAck()
@@ -819,11 +815,6 @@ void MainWindow::Actoin_Connect()
         return;
     setEnabled(false);
     setLabel(QLabel::tr("正在连接，请稍等。"));
-    session->start();
-}
-
-void MainWindow::connectNextPort()
-{
     session->start();
 }
 
@@ -947,12 +938,6 @@ void MainWindow::setKeepAliveInterval(int ms)
 int MainWindow::keepAliveInterval() const
 {
     return session->keepAliveInterval();
-}
-
-void MainWindow::timeDetectionConnStatus()
-{
-    if (session->linked())
-        sendCommand(CMD_POLL, MSG_POLL);
 }
 
 // ---- received messages ----

@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <QSet>
@@ -55,7 +54,6 @@ public:
     void parseFxModeBlock(int engine, QByteArray data, bool slave = false);
     void loadNetworkSettings();
     void DataInit();
-    void connectNextPort();
     // A status report's meters and tail, the pages redrawn at once.
     void parseStatusReport(QByteArray report);
     void parseStatusTail(QByteArray tail);
@@ -156,7 +154,6 @@ public slots:
     void MP3_ButtonSlot(int id);
     void Mp3ShowMode(bool on);
     void Mp3PlayMode(int mode);
-    void timeDetectionConnStatus();
     void Mp3CurrentStatus(int state);
     void enterSelectWindow();
     void enterSlaveWindow();

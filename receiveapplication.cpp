@@ -19,7 +19,6 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     : QObject(w), window(w), session(s)
 {
     sink = std::make_unique<WindowReceiveSink>(w);
-    sink->setTouch(&touch);
     dispatch = std::make_unique<ReceiveDispatch>(*sink);
     refreshTimer = new QTimer(this);
     refreshTimer->setSingleShot(true);
@@ -73,7 +72,9 @@ bool ReceiveApplication::apply(const QByteArray &payload)
         return true; // the link puts long frames together
     if (code != MSG_MP3 && !session.linked())
         return false;
+    // What a message stores is noted only while there are edits to put back.
     touch.clear();
+    sink->setTouch(edits.isEmpty() ? nullptr : &touch);
     bool restart = true;
     if (code == MSG_MP3) {
         // FE other than 04 is ignored whether linked or not; the dispatcher gates 04.
@@ -122,7 +123,6 @@ void ReceiveApplication::putBack()
             dispatch->dispatch(edit.mid(2), true);
     }
     sink->setPuttingBack(false);
-    sink->setTouch(&touch);
     touch.clear();
 }
 

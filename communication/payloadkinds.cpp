@@ -36,6 +36,19 @@ bool isAction(int code)
     }
 }
 
+// What a payload that sets the whole state of one unit is told apart by: a
+// dump, the slave unit's block, a relayed slave dump; empty for any other.
+QByteArray wholeStateKind(const QByteArray &payload)
+{
+    if (payload.size() >= 2 && quint8(payload[0]) == MSG_DATA
+        && (quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE))
+        return payload.left(2);
+    if (payload.size() >= 4 && quint8(payload[0]) == MSG_SLAVE_ROUTE && quint8(payload[2]) == MSG_DATA
+        && quint8(payload[3]) == DATA_DUMP)
+        return payload.left(4);
+    return QByteArray();
+}
+
 } // namespace
 
 bool isStatusReport(const QByteArray &payload)
@@ -56,17 +69,6 @@ bool redrawsPages(const QByteArray &payload)
            && quint8(payload[3]) == DATA_DUMP;
 }
 
-QByteArray wholeStateKind(const QByteArray &payload)
-{
-    if (payload.size() >= 2 && quint8(payload[0]) == MSG_DATA
-        && (quint8(payload[1]) == DATA_DUMP || quint8(payload[1]) == DATA_SLAVE))
-        return payload.left(2);
-    if (payload.size() >= 4 && quint8(payload[0]) == MSG_SLAVE_ROUTE && quint8(payload[2]) == MSG_DATA
-        && quint8(payload[3]) == DATA_DUMP)
-        return payload.left(4);
-    return QByteArray();
-}
-
 QByteArray valueKey(const QByteArray &payload)
 {
     const int start = messageStart(payload);
@@ -74,13 +76,6 @@ QByteArray valueKey(const QByteArray &payload)
     if (code < 0 || isAction(code) || isStatusReport(payload.mid(start)) || !wholeStateKind(payload).isEmpty())
         return QByteArray();
     return payloadKey(payload);
-}
-
-bool isChannelValue(const QByteArray &payload)
-{
-    const int start = messageStart(payload);
-    const int code = byteAt(payload, start);
-    return code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62 && payload.size() > start + 2;
 }
 
 } // namespace communication

@@ -11,18 +11,9 @@ bool isStatusReport(const QByteArray &payload);
 // unit's block (also relayed), a scene, a copy, a link pair or the link mode.
 bool redrawsPages(const QByteArray &payload);
 
-// What a payload that sets the whole state of one unit is told apart by: a
-// dump (F2 00), the slave unit's block (F2 C0), a relayed slave dump (E2
-// route F2 00). Empty for every other payload.
-QByteArray wholeStateKind(const QByteArray &payload);
-
 // The parameter a payload sets, told apart as the send queue tells edits
 // apart; empty for anything but a plain value (requests, link states, batch
 // pieces, copies, links, scenes, dumps, status reports, rows).
 QByteArray valueKey(const QByteArray &payload);
-
-// A value of one channel (code 01..3E, channel, value bytes; routed or
-// not), spoken alike by the program and the console.
-bool isChannelValue(const QByteArray &payload);
 
 } // namespace communication

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "storeimage.h"
 #include "bytecursor.h"
 #include "consolestandin.h"
 #include "fxmodeblock.h"
@@ -113,38 +114,14 @@ void takeLayout(int model)
     AllData::assignModelLayout(model);
 }
 
-// The records the dump and the slave block are built from.
+// The store as it was, put back with the model's layout when the scope ends:
+// the dump and the slave block are built from records set up for them.
 struct StoreCopy {
-    Input_Param inputs[AllData::INPUT_COUNT];
-    EFF_Param effs[AllData::EFF_COUNT];
-    Output_Param outputs[AllData::OUTPUT_COUNT];
-    DCA_Param dcas[AllData::DCA_COUNT];
-    Input_Param slaveInputs[AllData::SLAVE_INPUT_COUNT];
-    EFF_Param slaveEffs[AllData::SLAVE_EFF_COUNT];
-    Output_Param slaveOutputs[AllData::SLAVE_OUTPUT_COUNT];
-    SlaveSendTable slaveSends;
-    int model = AllData::mixerModel;
-    StoreCopy()
-    {
-        std::memcpy(inputs, AllData::inputParams, sizeof inputs);
-        std::memcpy(effs, AllData::effParams, sizeof effs);
-        std::memcpy(outputs, AllData::outputParams, sizeof outputs);
-        std::memcpy(dcas, AllData::dcaParams, sizeof dcas);
-        std::memcpy(slaveInputs, AllData::slaveInputParams, sizeof slaveInputs);
-        std::memcpy(slaveEffs, AllData::slaveEffParams, sizeof slaveEffs);
-        std::memcpy(slaveOutputs, AllData::slaveOutputParams, sizeof slaveOutputs);
-        slaveSends = AllData::slaveSendTable;
-    }
+    const StoreImage image = StoreImage::capture();
+    const int model = AllData::mixerModel;
     ~StoreCopy()
     {
-        std::memcpy(AllData::inputParams, inputs, sizeof inputs);
-        std::memcpy(AllData::effParams, effs, sizeof effs);
-        std::memcpy(AllData::outputParams, outputs, sizeof outputs);
-        std::memcpy(AllData::dcaParams, dcas, sizeof dcas);
-        std::memcpy(AllData::slaveInputParams, slaveInputs, sizeof slaveInputs);
-        std::memcpy(AllData::slaveEffParams, slaveEffs, sizeof slaveEffs);
-        std::memcpy(AllData::slaveOutputParams, slaveOutputs, sizeof slaveOutputs);
-        AllData::slaveSendTable = slaveSends;
+        image.restore();
         takeLayout(model);
     }
 };
