@@ -24,6 +24,8 @@ public:
     GEQ_Data getGEQData() const;
     void setSelectedPoint(int p);
     int selectedPoint() const;
+    // A mouse button went down on a handle and is not up yet.
+    bool isDragging() const { return mouseDown && grabbed; }
     void setSelectedFreq(float hz);
     void setSelectedGain(float dB);
     void setSelectedQ(float q);

@@ -1,0 +1,15 @@
+#include "freshpages.h"
+
+namespace zptest {
+
+QStringList shownPagesDiff(MainWindow *)
+{
+    return {};
+}
+
+QStringList allPagesDiff(MainWindow *)
+{
+    return {};
+}
+
+} // namespace zptest
