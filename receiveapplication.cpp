@@ -14,6 +14,7 @@
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
 #include "statusreport.h"
+#include "storeredraw.h"
 
 ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     : QObject(w), window(w), session(s)
@@ -24,6 +25,10 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     refreshTimer->setSingleShot(true);
     connect(refreshTimer, &QTimer::timeout, this, &ReceiveApplication::refreshPages);
     sinceRefresh.start();
+    redrawTimer = new QTimer(this);
+    redrawTimer->setSingleShot(true);
+    connect(redrawTimer, &QTimer::timeout, this, &ReceiveApplication::redrawPages);
+    sinceRedraw.start();
 }
 
 ReceiveApplication::~ReceiveApplication()
@@ -57,6 +62,9 @@ void ReceiveApplication::userEdit(const QByteArray &frame)
 {
     if (session.linked())
         edits.sent(frame);
+    // What one page changed shows on the others.
+    pagesChanged = true;
+    redrawWhenDue();
 }
 
 bool ReceiveApplication::apply(const QByteArray &payload)
@@ -85,6 +93,7 @@ bool ReceiveApplication::apply(const QByteArray &payload)
         QByteArray items = payload.mid(3);
         AllData::parseDataItems(items);
         touch.all = true;
+        pagesChanged = true;
         window->noteDataInit();
     } else if (code == MSG_DATA) {
         restart = bulkData(payload);
@@ -103,7 +112,6 @@ bool ReceiveApplication::dispatchParameter(const QByteArray &p, bool slave)
         ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
         return true;
     }
-    sink->begin(whole);
     return dispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
 }
 
@@ -116,7 +124,6 @@ void ReceiveApplication::putBack()
     sink->setPuttingBack(true);
     for (const QByteArray &edit : again) {
         ++putBacks;
-        sink->begin(edit);
         if (quint8(edit[0]) != MSG_SLAVE_ROUTE)
             dispatch->dispatch(edit, false);
         else if (edit.size() > 2 && quint8(edit[1]) == 1)
@@ -140,6 +147,7 @@ bool ReceiveApplication::slaveRelay(const QByteArray &p)
             return dispatchParameter(inner, true);
         AllData::parseSlaveData(inner.mid(2));
         touch.all = true;
+        pagesChanged = true;
         window->noteSlavePageRefresh();
         session.setSlaveDataPending(false);
     } else if (code == MSG_LINK_STATE) {
@@ -159,6 +167,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
         QByteArray items = p.mid(2);
         AllData::parseDataItems(items);
         touch.all = true;
+        pagesChanged = true;
         session.dumpTaken();
         window->noteDataInit();
         window->updateLinkModeMenu(AllData::linkMode);
@@ -179,6 +188,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
         session.slaveDataTaken();
         AllData::parseSlaveData(p.mid(2));
         touch.all = true;
+        pagesChanged = true;
         window->noteSlavePageRefresh();
         window->hideLabel();
         window->setEnabled(true);
@@ -222,14 +232,43 @@ void ReceiveApplication::refreshPages()
     sinceRefresh.restart();
     if (!refreshes.isEmpty())
         refreshes.run();
+    if (pagesChanged)
+        redrawPages();
+}
+
+void ReceiveApplication::redrawPages()
+{
+    redrawTimer->stop();
+    sinceRedraw.restart();
+    pagesChanged = false;
+    ++pageRedraws;
+    StoreRedraw::redrawShown();
+}
+
+void ReceiveApplication::redrawWhenDue()
+{
+    if (!pagesChanged || redrawTimer->isActive())
+        return;
+    const qint64 since = sinceRedraw.elapsed();
+    if (since >= refreshMs)
+        redrawTimer->start(0);
+    else
+        redrawTimer->start(int(refreshMs - since));
 }
 
 void ReceiveApplication::refreshAfterPayload()
 {
+    const auto *link = communication::CommunicationExecute::getInstance();
+    if (pagesChanged) {
+        // Once the payloads waiting are taken, or on the interval's beat.
+        if (link->waitingResponses() == 0 && !link->readingHeldBack() && sinceRedraw.elapsed() >= refreshMs)
+            redrawPages();
+        else
+            redrawWhenDue();
+    }
     if (refreshes.isEmpty())
         return;
     const qint64 since = sinceRefresh.elapsed();
-    const auto *link = communication::CommunicationExecute::getInstance();
     if ((link->waitingResponses() == 0 && !link->readingHeldBack()) || since >= refreshMs) {
         refreshPages();
         return;

@@ -6,7 +6,10 @@
 // not applied, and what a message touched of it is put back. Pages are
 // refreshed once for many (RefreshQueue): when no payload waits behind the
 // one applied, and at least every refreshInterval ms while a stream lasts.
-// No event loop runs while a payload is applied.
+// Every page and dialog on show is redrawn from the store once a message
+// or an edit a page sent changed what the store holds: at most once every
+// refreshInterval ms, after the payloads waiting are taken. No event loop
+// runs while a payload is applied.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -43,7 +46,12 @@ public:
     qint64 putBackCount() const { return putBacks; }
 
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
+    // What the store holds changed: the pages on show are redrawn from it.
+    void notePagesChanged() { pagesChanged = true; }
+    // Runs what is noted and, when the store changed, redraws the pages now.
     void refreshPages();
+    // Redraws of the pages on show since the start.
+    qint64 pageRedrawCount() const { return pageRedraws; }
     void setRefreshInterval(int ms) { refreshMs = ms; }
     qint64 pageRefreshCount() const { return refreshes.runCount(); }
     // A status report's meters noted for the next refresh, its tail read now.
@@ -58,6 +66,10 @@ private:
     // The held edits the message just applied could have changed, again.
     void putBack();
     void refreshAfterPayload();
+    // The pages' redraw at its time: now, or once the interval since the
+    // last one has passed.
+    void redrawWhenDue();
+    void redrawPages();
 
     MainWindow *window;
     LinkSession &session;
@@ -69,5 +81,9 @@ private:
     RefreshQueue refreshes;
     QElapsedTimer sinceRefresh;
     QTimer *refreshTimer = nullptr;
+    QElapsedTimer sinceRedraw;
+    QTimer *redrawTimer = nullptr;
+    bool pagesChanged = false;
+    qint64 pageRedraws = 0;
     int refreshMs = refreshIntervalMs;
 };

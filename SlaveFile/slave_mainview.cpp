@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "detailpage.h"
 #include "channelsections.h"
 #include "dcombobox.h"
 #include "dslider.h"
@@ -26,6 +27,7 @@ using A = AllData;
 
 Slavemainview::Slavemainview(QWidget *parent)
     : QWidget(parent)
+    , StoreRedraw(this)
     , ui(new Ui_Slavemainview)
     , currentOutputChannel(-1)
     , currentInputChannel(-1)
@@ -210,6 +212,19 @@ void Slavemainview::showChannel(int ch)
     showStrip(false, currentOutputChannel, false);
     sendEnabled = true;
     updateMeterVisibility();
+}
+
+void Slavemainview::redrawFromStore()
+{
+    if (currentInputChannel == -1 || currentOutputChannel == -1)
+        return;
+    {
+        DetailCore::Muted muted(&sendEnabled);
+        showStrip(true, currentInputChannel, false);
+        showStrip(false, currentOutputChannel, false);
+    }
+    if (DetailPage *page = activePage())
+        page->redrawFromStore();
 }
 
 void Slavemainview::reloadEQ(int ch)

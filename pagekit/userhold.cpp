@@ -19,7 +19,10 @@ bool within(const QWidget *w, const QWidget *root)
 // The line edit the user is typing into, nullptr for none.
 QLineEdit *typedInto()
 {
-    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QWidget *focus = QApplication::focusWidget();
+    auto *edit = qobject_cast<QLineEdit *>(focus);
+    if (!edit && qobject_cast<QAbstractSpinBox *>(focus))
+        edit = focus->findChild<QLineEdit *>();
     return edit && edit->isModified() && !edit->isReadOnly() ? edit : nullptr;
 }
 

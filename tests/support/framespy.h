@@ -28,7 +28,6 @@ struct RedrawingDispatch {
     RedrawingDispatch(MainWindow &w, WindowReceiveSink &s) : window(w), sink(s), inner(s) {}
     ReceiveDispatch::Result dispatch(const QByteArray &payload, bool relayed = false)
     {
-        sink.begin(payload);
         const ReceiveDispatch::Result r = inner.dispatch(payload, relayed);
         window.refreshPages();
         return r;
