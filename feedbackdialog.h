@@ -22,6 +22,7 @@ public:
     bool isShown() const { return shown; }
     // What band b's slider edits: 0 gain, 1 frequency, 2 Q.
     int selection(int band) const;
+    int shownChannel() const { return channel; }
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);

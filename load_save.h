@@ -18,6 +18,7 @@ public:
     ~Load_Save() override;
     void retranslate();
     void setPageType(int type);
+    int shownPageType() const { return pageType; }
     // Mode1 .. Mode100 for 0 .. 99, Mode_PC for 100, null otherwise.
     QPushButton *modeButton(int index) const;
     // The file steps of Mode(100) once a file name has been chosen; each shows
