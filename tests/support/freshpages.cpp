@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QScrollBar>
@@ -89,18 +90,6 @@ std::unique_ptr<QWidget> makeScratch()
     scratch->resize(4000, 3000);
     scratch->show();
     return scratch;
-}
-
-// A fresh page or dialog in the scratch window, at the live one's size. The
-// page's frames go nowhere: its CommunicationWrite is left unconnected.
-template <class T, typename... Args>
-T *fresh(QWidget *scratch, const QWidget *live, Args &&...args)
-{
-    T *page = new T(std::forward<Args>(args)..., scratch);
-    if (page->isWindow())
-        page->setWindowFlags(Qt::Widget);
-    page->resize(live->size());
-    return page;
 }
 
 void settle()
@@ -212,131 +201,201 @@ bool expandShown(const QWidget *page)
     return b && !b->isHidden();
 }
 
-// The fresh page of the live one's class, brought to its navigation state;
-// nullptr for a class without a fresh build.
-QWidget *freshOf(QWidget *live, QWidget *scratch)
+// A new page or dialog of the live one's class in the scratch window, at the
+// live one's size, not yet shown; nullptr for a class without a fresh build.
+// Its frames go nowhere: its CommunicationWrite is left unconnected.
+QWidget *make(QWidget *live, QWidget *scratch)
 {
+    QWidget *f = nullptr;
+    if (qobject_cast<MainView *>(live))
+        f = new MainView(scratch);
+    else if (qobject_cast<Slavemainview *>(live))
+        f = new Slavemainview(scratch);
+    else if (qobject_cast<SelectView *>(live))
+        f = new SelectView(scratch);
+    else if (qobject_cast<Slaveselectview *>(live))
+        f = new Slaveselectview(scratch);
+    else if (qobject_cast<DCA *>(live))
+        f = new DCA(scratch);
+    else if (auto *fb = qobject_cast<FeedBackDialog *>(live))
+        f = new FeedBackDialog(fb->shownChannel(), scratch);
+    else if (qobject_cast<Auto_Mixer *>(live))
+        f = new Auto_Mixer(scratch);
+    else if (qobject_cast<Load_Save *>(live))
+        f = new Load_Save(scratch);
+    else if (qobject_cast<Bridge *>(live))
+        f = new Bridge(scratch);
+    else if (qobject_cast<Copyview *>(live))
+        f = new Copyview(scratch);
+    else if (qobject_cast<LoadFxMode *>(live))
+        f = new LoadFxMode(scratch);
+    else if (qobject_cast<Slave_Send *>(live))
+        f = new Slave_Send(scratch);
+    else if (qobject_cast<ZP32_TitelAllLevel *>(live))
+        f = new ZP32_TitelAllLevel(scratch);
+    else if (qobject_cast<ZP24_TitelAllLevel *>(live))
+        f = new ZP24_TitelAllLevel(scratch);
+    else if (qobject_cast<ZP20_TitelAllLevel *>(live))
+        f = new ZP20_TitelAllLevel(scratch);
+    else if (qobject_cast<SlaveTitelalllevel *>(live))
+        f = new SlaveTitelalllevel(scratch);
+    if (!f)
+        return nullptr;
+    if (f->isWindow())
+        f->setWindowFlags(Qt::Widget);
+    return f;
+}
+
+// Shows f (hidden first, so that its show runs again) and brings it to the
+// live one's navigation state with the page's public operations only.
+void navigate(QWidget *live, QWidget *f)
+{
+    f->hide();
+    f->resize(live->size());
     if (auto *home = qobject_cast<MainView *>(live)) {
-        auto *f = fresh<MainView>(scratch, live);
-        f->show();
+        auto *page = static_cast<MainView *>(f);
+        page->show();
         settle();
         if (expandShown(home->inputPage()))
-            f->showAllExpand();
-        showSides(f, home->inputChannelShown(), home->outputChannelShown(), home->inputSideActive());
-        return f;
-    }
-    if (auto *slave = qobject_cast<Slavemainview *>(live)) {
-        auto *f = fresh<Slavemainview>(scratch, live);
-        f->show();
+            page->showAllExpand();
+        else
+            page->hideAllExpand();
+        showSides(page, home->inputChannelShown(), home->outputChannelShown(), home->inputSideActive());
+    } else if (auto *slave = qobject_cast<Slavemainview *>(live)) {
+        auto *page = static_cast<Slavemainview *>(f);
+        page->show();
         settle();
-        showSides(f, slave->inputChannel(), slave->outputChannel(), slave->inputSideShown());
-        return f;
-    }
-    if (qobject_cast<SelectView *>(live)) {
-        auto *f = fresh<SelectView>(scratch, live);
+        showSides(page, slave->inputChannel(), slave->outputChannel(), slave->inputSideShown());
+    } else if (qobject_cast<SelectView *>(live)) {
         f->show();
-        f->updateAll();
+        static_cast<SelectView *>(f)->updateAll();
         copyOutputChoice(live, f);
-        return f;
-    }
-    if (qobject_cast<Slaveselectview *>(live)) {
-        auto *f = fresh<Slaveselectview>(scratch, live);
+    } else if (qobject_cast<Slaveselectview *>(live)) {
         f->show();
-        f->updateAll();
+        static_cast<Slaveselectview *>(f)->updateAll();
         copyOutputChoice(live, f);
-        return f;
-    }
-    if (auto *dca = qobject_cast<DCA *>(live)) {
-        auto *f = fresh<DCA>(scratch, live);
+    } else if (auto *dca = qobject_cast<DCA *>(live)) {
         A::currentChannel = A::dcaChannel1 + dca->shownGroup();
         f->show();
-        f->loadCurrentDCA();
-        return f;
-    }
-    if (auto *fb = qobject_cast<FeedBackDialog *>(live)) {
-        auto *f = fresh<FeedBackDialog>(scratch, live, fb->shownChannel());
-        f->show();
+        static_cast<DCA *>(f)->loadCurrentDCA();
+    } else if (auto *fb = qobject_cast<FeedBackDialog *>(live)) {
+        auto *d = static_cast<FeedBackDialog *>(f);
+        d->show();
         // Which value each band's slider edits is the dialog's choice.
         for (int b = 0; b < 6; ++b) {
             switch (fb->selection(b)) {
-            case 1: f->Freq_ButtonClick_slot(b); break;
-            case 2: f->QVAL_ButtonClick_slot(b); break;
-            default: f->Gain_ButtonClick_slot(b); break;
+            case 1: d->Freq_ButtonClick_slot(b); break;
+            case 2: d->QVAL_ButtonClick_slot(b); break;
+            default: d->Gain_ButtonClick_slot(b); break;
             }
         }
-        return f;
-    }
-    if (auto *mixer = qobject_cast<Auto_Mixer *>(live)) {
-        auto *f = fresh<Auto_Mixer>(scratch, live);
+    } else if (auto *mixer = qobject_cast<Auto_Mixer *>(live)) {
         f->show();
         // The slot chosen last is the dialog's choice.
-        if (mixer->currentSlotIndex() >= 0)
-            f->highlightSlot(mixer->currentSlotIndex());
-        return f;
-    }
-    if (auto *scenes = qobject_cast<Load_Save *>(live)) {
-        auto *f = fresh<Load_Save>(scratch, live);
-        f->setPageType(scenes->shownPageType());
+        static_cast<Auto_Mixer *>(f)->highlightSlot(mixer->currentSlotIndex());
+    } else if (auto *scenes = qobject_cast<Load_Save *>(live)) {
+        static_cast<Load_Save *>(f)->setPageType(scenes->shownPageType());
         f->show();
-        return f;
-    }
-    if (auto *bridge = qobject_cast<Bridge *>(live)) {
-        auto *f = fresh<Bridge>(scratch, live);
+    } else if (auto *bridge = qobject_cast<Bridge *>(live)) {
         A::currentChannel = bridge->shownChannel();
         f->show();
-        return f;
-    }
-    if (qobject_cast<Copyview *>(live)) {
-        // Modal: the channel it copies from is the current one while it is open.
-        auto *f = fresh<Copyview>(scratch, live);
+    } else if (auto *modes = qobject_cast<LoadFxMode *>(live)) {
+        static_cast<LoadFxMode *>(f)->setEngineChannel(modes->engineChannel());
         f->show();
-        return f;
-    }
-    if (auto *modes = qobject_cast<LoadFxMode *>(live)) {
-        auto *f = fresh<LoadFxMode>(scratch, live);
-        f->setEngineChannel(modes->engineChannel());
-        f->show();
-        return f;
-    }
-    if (auto *send = qobject_cast<Slave_Send *>(live)) {
-        auto *f = fresh<Slave_Send>(scratch, live);
+    } else if (auto *send = qobject_cast<Slave_Send *>(live)) {
         if (send->shownSlaveIndex() >= 0)
             A::currentChannel = A::slaveInputChannel1 + send->shownSlaveIndex();
         f->show();
-        return f;
+    } else {
+        // The copy dialog is modal: the channel it copies from is the
+        // current one while it is open. The title strips show no choice.
+        f->show();
     }
-    QWidget *strip = nullptr;
-    if (qobject_cast<ZP32_TitelAllLevel *>(live))
-        strip = fresh<ZP32_TitelAllLevel>(scratch, live);
-    else if (qobject_cast<ZP24_TitelAllLevel *>(live))
-        strip = fresh<ZP24_TitelAllLevel>(scratch, live);
-    else if (qobject_cast<ZP20_TitelAllLevel *>(live))
-        strip = fresh<ZP20_TitelAllLevel>(scratch, live);
-    else if (qobject_cast<SlaveTitelalllevel *>(live))
-        strip = fresh<SlaveTitelalllevel>(scratch, live);
-    if (strip)
-        strip->show();
-    return strip;
-}
-
-QStringList comparePage(QWidget *live, QWidget *scratch)
-{
-    const QString name = QString::fromLatin1(live->metaObject()->className());
-    QWidget *f = freshOf(live, scratch);
-    if (!f)
-        return {name + QStringLiteral(": no fresh build of this class")};
     copyNavigation(live, f);
     settle();
+}
+
+PageState stateOf(QWidget *page, const PageStateOptions &options)
+{
+    return pageState(page, options);
+}
+
+// A page built anew costs a tenth of a second or more; so each window keeps
+// one of a class, reached again for every check. Every RebuildEvery-th check
+// of a class (and every check with ZP_ORACLE_FRESH=1 in the environment)
+// builds one anew and compares the kept one with it too: a page that shows
+// something else when reached again than when built anew is named
+// "<class> (reached again)".
+constexpr int RebuildEvery = 16;
+
+struct FreshCache {
+    std::unique_ptr<QWidget> scratch;
+    QHash<QString, QWidget *> pages;
+    QHash<QString, int> uses;
+};
+
+FreshCache &cacheOf(MainWindow *window)
+{
+    static QHash<MainWindow *, FreshCache *> caches;
+    FreshCache *&c = caches[window];
+    if (!c) {
+        c = new FreshCache;
+        c->scratch = makeScratch();
+        QObject::connect(window, &QObject::destroyed, [window] { delete caches.take(window); });
+    }
+    return *c;
+}
+
+QString cacheKey(const QWidget *live)
+{
+    QString key = QString::fromLatin1(live->metaObject()->className());
+    if (auto *fb = qobject_cast<const FeedBackDialog *>(live))
+        key += QString::number(fb->shownChannel());
+    return key;
+}
+
+QStringList comparePage(QWidget *live, FreshCache &cache)
+{
+    const QString name = QString::fromLatin1(live->metaObject()->className());
+    const QString key = cacheKey(live);
+    QWidget *kept = cache.pages.value(key);
+    const bool rebuild = !kept || ++cache.uses[key] % RebuildEvery == 0 || qEnvironmentVariableIntValue("ZP_ORACLE_FRESH");
+    QWidget *built = rebuild ? make(live, cache.scratch.get()) : nullptr;
+    if (!kept && !built)
+        return {name + QStringLiteral(": no fresh build of this class")};
+
     PageStateOptions options;
     for (QWidget *held : UserHold::heldWidgets(live)) {
         const QString path = widgetPath(live, held);
         if (!path.isEmpty())
             options.leftOutPaths.insert(path);
     }
-    // The main meter columns are progress bars.
-    options.leftOut = [](const QWidget *w) { return w->inherits("QProgressBar"); };
-    const QStringList lines = diffPageStates(pageState(live, options), pageState(f, options), name + QLatin1Char('/'));
-    delete f;
+    // The main meter columns are progress bars. A scroll area's bar
+    // containers show or hide with the layout's geometry and hold only the
+    // bars (navigation).
+    options.leftOut = [](const QWidget *w) {
+        return w->inherits("QProgressBar") || w->objectName() == QLatin1String("qt_scrollarea_hcontainer") ||
+               w->objectName() == QLatin1String("qt_scrollarea_vcontainer");
+    };
+    const PageState shown = stateOf(live, options);
+    QStringList lines;
+    if (built) {
+        navigate(live, built);
+        lines << diffPageStates(shown, stateOf(built, options), name + QLatin1Char('/'));
+    }
+    if (kept) {
+        navigate(live, kept);
+        const PageState again = stateOf(kept, options);
+        if (built)
+            lines << diffPageStates(again, stateOf(built, options), name + QStringLiteral(" (reached again)/"));
+        else
+            lines << diffPageStates(shown, again, name + QLatin1Char('/'));
+    }
+    if (built) {
+        delete kept;
+        cache.pages.insert(key, built);
+    }
+    cache.pages.value(key)->hide();
     return lines;
 }
 
@@ -354,16 +413,16 @@ QStringList shownPagesDiff(MainWindow *window)
     if (!window)
         return out;
     NavigationKept kept;
-    std::unique_ptr<QWidget> scratch = makeScratch();
+    FreshCache &cache = cacheOf(window);
     if (QWidget *page = window->currentPage())
-        out << comparePage(page, scratch.get());
+        out << comparePage(page, cache);
     for (QWidget *strip : {static_cast<QWidget *>(window->titleStripWidget()),
                            static_cast<QWidget *>(window->findChild<SlaveTitelalllevel *>())})
         if (strip && strip->isVisible())
-            out << comparePage(strip, scratch.get());
+            out << comparePage(strip, cache);
     for (QDialog *dialog : window->findChildren<QDialog *>())
         if (dialog->isVisible() && !isForeignDialog(dialog))
-            out << comparePage(dialog, scratch.get());
+            out << comparePage(dialog, cache);
     return out;
 }
 
