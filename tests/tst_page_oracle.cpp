@@ -165,6 +165,43 @@ private slots:
         QVERIFY(anyNames(zptest::shownPagesDiff(window), QStringLiteral("horizontalSlider_Input value")));
     }
 
+    // Where a value changed behind the pages' backs shows: the detail page,
+    // the shared chart, the overview, a dialog.
+    void namesWhatChanged_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("gate threshold") << "home" << "InputView/";
+        QTest::newRow("EQ gain") << "home" << "widget_EQ_View eq";
+        QTest::newRow("overview mute") << "overview" << "SelectView/";
+        QTest::newRow("DCA fader") << "dca" << "DCA/";
+    }
+    void namesWhatChanged()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, expected);
+        zptest::resetStore(0);
+        QVERIFY(link.open(0, zptest::Wire::Tcp, false));
+        window = link.window();
+        if (where == "home")
+            window->enterInterface(0);
+        else if (where == "dca")
+            window->enterInterface(A::dcaChannel1);
+        window->refreshPages();
+        QVERIFY2(zptest::shownPagesDiff(window).isEmpty(), qPrintable(joined(zptest::shownPagesDiff(window))));
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (row == "gate threshold")
+            A::inputParams[0].gateThreshold = A::inputParams[0].gateThreshold > 10 ? 3 : 30;
+        else if (row == "EQ gain")
+            A::inputParams[0].eqGain[0] = A::inputParams[0].eqGain[0] > 10 ? 3 : 20;
+        else if (row == "overview mute")
+            A::inputParams[1].mute = A::inputParams[1].mute ? 0 : 127;
+        else
+            A::dcaParams[0].fader = A::dcaParams[0].fader > 100 ? 10 : 200;
+        const QStringList diff = zptest::shownPagesDiff(window);
+        QVERIFY2(anyNames(diff, expected), qPrintable(joined(diff)));
+    }
+
     // Snapshots and their differences on a plain tree: paths by name, an
     // index among siblings of the same name, hidden widgets reported once.
     void snapshotPaths()
