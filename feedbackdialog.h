@@ -26,6 +26,7 @@ public:
     int selection(int band) const;
     // Every control drawn from the suppressor's record; the slider choices stay.
     void redrawFromStore() override;
+    int shownChannel() const { return channel; }
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);

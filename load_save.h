@@ -22,6 +22,7 @@ public:
     void setPageType(int type);
     // The highlight of the current scene; the page (recall or store) stays.
     void redrawFromStore() override;
+    int shownPageType() const { return pageType; }
     // Mode1 .. Mode100 for 0 .. 99, Mode_PC for 100, null otherwise.
     QPushButton *modeButton(int index) const;
     // The file steps of Mode(100) once a file name has been chosen; each shows
