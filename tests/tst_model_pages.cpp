@@ -717,7 +717,7 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
     ConsoleWire wire(link, state);
     ConsoleMessages messages(seed * 7919u + 17u);
     User user(window, cfg.slave, seed * 104729u + 3u);
-    ModalGuard guard(window);
+    ModalGuard guard(nullptr);
     user.guard = &guard;
     BoxWatch *boxes = ConsoleLink::boxes();
     if (timing)
@@ -745,8 +745,10 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
             pumpUntil([boxes] { return boxes->showing() == 0; }, 5000);
         if (live) {
             Step s;
-            if (window->isEnabled() && user.below(100) < 55)
-                s.action = user.draw();
+            if (!window->isEnabled())
+                ++User::tally[QStringLiteral("window disabled")];
+            else if (user.below(100) < 60 && (s.action = user.draw()).kind == Action::None)
+                ++User::tally[QStringLiteral("nothing drawn")];
             const int k = user.below(100) < 75 ? 1 + user.below(4) : 0;
             for (int m = 0; m < k; ++m)
                 s.messages << messages.next(state, cfg.slave, user.holding());

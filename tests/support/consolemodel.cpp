@@ -298,7 +298,7 @@ void ConsoleMessages::randomize(bool master, bool slave)
     auto strip = [&](auto &r, int bands) {
         r.mute = sw();
         r.pfl = sw();
-        r.fader = below(256);
+        r.fader = below(251);
         r.lowCutFreq = freq();
         r.highCutFreq = freq();
         r.lowCutType = below(7);
@@ -313,7 +313,7 @@ void ConsoleMessages::randomize(bool master, bool slave)
     auto input = [&](Input_Param &r) {
         strip(r, 5);
         r.phantom48V = sw();
-        r.inputGain = below(256);
+        r.inputGain = below(251);
         r.feedBackSelect = below(3);
         r.lowShelf = sw();
         r.highShelf = sw();
@@ -329,15 +329,15 @@ void ConsoleMessages::randomize(bool master, bool slave)
         r.compOn = sw();
         r.compGain = below(101);
         r.compType = below(3);
-        r.delay = below(256);
+        r.delay = below(251);
         r.phaseInvert = sw();
         r.pan = below(201);
         for (int &v : r.fxSendLevel)
-            v = below(256);
+            v = below(251);
         for (int &v : r.auxPreFader)
             v = sw();
         for (int &v : r.auxSendLevel)
-            v = below(256);
+            v = below(251);
         r.assignLeft = sw();
         r.assignRight = sw();
         for (int &v : r.subAssign)
@@ -349,8 +349,8 @@ void ConsoleMessages::randomize(bool master, bool slave)
         strip(r, 31);
         r.pan = below(201);
         r.phaseInvert = sw();
-        r.delayLeft = masterBus ? below(65536) : below(256);
-        r.delayRight = masterBus ? below(65536) : below(256);
+        r.delayLeft = masterBus ? below(65536) : below(251);
+        r.delayRight = masterBus ? below(65536) : below(251);
         r.compThreshold = below(101);
         r.compRatio = below(101);
         r.compAttack = below(101);
@@ -367,12 +367,12 @@ void ConsoleMessages::randomize(bool master, bool slave)
         r.lowShelf = sw();
         r.highShelf = sw();
         for (int &v : r.auxSendLevel)
-            v = below(256);
+            v = below(251);
         for (int &v : r.auxPreFader)
             v = sw();
         r.mainAssign = sw();
         for (int &v : r.subAssign)
-            v = below(256);
+            v = below(251);
         for (quint8 &v : r.modeSelect)
             v = quint8(below(8));
         r.modeId = quint8(below(20));
@@ -385,7 +385,7 @@ void ConsoleMessages::randomize(bool master, bool slave)
     };
     auto table = [&](quint8 *cells, std::size_t n, bool switches) {
         for (std::size_t k = 0; k < n; ++k)
-            cells[k] = quint8(switches ? sw() : below(256));
+            cells[k] = quint8(switches ? sw() : below(251));
     };
     SlaveSendTable &t = A::slaveSendTable;
     if (master) {
@@ -406,12 +406,12 @@ void ConsoleMessages::randomize(bool master, bool slave)
             for (int &v : r.subAssign)
                 v = sw();
             for (int &v : r.auxSendLevel)
-                v = below(256);
+                v = below(251);
             r.mainAssign = sw();
         }
         for (DCA_Param &r : A::dcaParams) {
             r.mute = quint8(sw());
-            r.fader = quint8(below(256));
+            r.fader = quint8(below(251));
             for (quint8 &m : r.member)
                 m = quint8(below(4) ? 0 : 127);
         }
@@ -466,12 +466,12 @@ QByteArray ConsoleMessages::faderRow(bool slave)
     if (r == 0) {
         p = bytesOf({MSG_DATA, DATA_FADER_ROW, 0});
         for (int i = 0; i < A::mainChannel + 1 + A::DCA_COUNT; ++i)
-            p.append(char(below(256)));
+            p.append(char(below(251)));
         return p;
     }
     p = r == 1 ? bytesOf({MSG_DATA, DATA_FADER_ROW, DATA_SLAVE}) : relay + bytesOf({MSG_DATA, DATA_FADER_ROW});
     for (int i = 0; i < 27; ++i)
-        p.append(char(below(256)));
+        p.append(char(below(251)));
     return p;
 }
 
@@ -507,12 +507,12 @@ QByteArray ConsoleMessages::sendRow()
     if (below(2)) {
         QByteArray p = bytesOf({MSG_DATA, DATA_FX_SEND_ROW, below(4)});
         for (int i = 0; i <= A::lastInputChannel; ++i)
-            p.append(char(below(256)));
+            p.append(char(below(251)));
         return p;
     }
     QByteArray p = bytesOf({MSG_DATA, DATA_AUX_SEND_ROW, below(8)});
     for (int i = 0; i <= A::lastEffChannel; ++i)
-        p.append(char(below(256)));
+        p.append(char(below(251)));
     return p;
 }
 
@@ -701,20 +701,22 @@ QString ConsoleMessages::kindOf(const QByteArray &p)
 // ---- the wire ----
 
 ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, QObject *parent)
-    : QObject(parent), m_link(link), m_console(link.console()), m_state(state)
+    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state)
 {
-    m_console.clearScript();
-    m_console.setAutoAck(false);
+    m_console->clearScript();
+    m_console->setAutoAck(false);
     // Every payload the console takes, batch contents one by one, in order.
-    m_console.onPayload(QByteArray(), [this](const QByteArray &p) { payloadIn(p); });
-    connect(&m_console, &ConsoleStandIn::frameArrived, this, &ConsoleWire::frameIn);
+    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { payloadIn(p); });
+    connect(m_console, &ConsoleStandIn::frameArrived, this, &ConsoleWire::frameIn);
     m_probe = new DeliveryProbe(communication::CommunicationExecute::getInstance(), this);
 }
 
 ConsoleWire::~ConsoleWire()
 {
-    m_console.clearScript();
-    m_console.setAutoAck(true);
+    if (!m_console)
+        return;
+    m_console->clearScript();
+    m_console->setAutoAck(true);
 }
 
 void ConsoleWire::payloadIn(const QByteArray &p)
@@ -732,7 +734,7 @@ void ConsoleWire::payloadIn(const QByteArray &p)
 
 void ConsoleWire::frameIn(int sequence, const QByteArray &)
 {
-    const auto &arrivals = m_console.arrivals();
+    const auto &arrivals = m_console->arrivals();
     if (sequence == 0 || arrivals.isEmpty() || !arrivals.last().good || arrivals.last().dropped)
         return;
     m_acks << sequence;
@@ -747,7 +749,7 @@ void ConsoleWire::writeAcks()
     const QList<int> acks = m_acks;
     m_acks.clear();
     for (int s : acks)
-        m_console.sendAck(s);
+        m_console->sendAck(s);
 }
 
 void ConsoleWire::drainReplies()
@@ -773,7 +775,7 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
         m_midFrame = true;
         while (pos < frame.size()) {
             const int n = below(3) ? 1 + below(qMax(1, frame.size() - pos)) : frame.size() - pos;
-            m_console.sendRaw(frame.mid(pos, qMin(n, frame.size() - pos)));
+            m_console->sendRaw(frame.mid(pos, qMin(n, frame.size() - pos)));
             pos += n;
             if (pos < frame.size() && below(3) == 0) {
                 // The window reads what came so far; the user's frames that

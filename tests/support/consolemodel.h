@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +16,11 @@
 
 #include "storeimage.h"
 
+#include "consolestandin.h"
+
 namespace zptest {
 
 class ConsoleLink;
-class ConsoleStandIn;
 class DeliveryProbe;
 
 // What the console holds, as an image of the store's regions.
@@ -117,7 +119,7 @@ private:
     void drainReplies();
 
     ConsoleLink &m_link;
-    ConsoleStandIn &m_console;
+    QPointer<ConsoleStandIn> m_console; // the link deletes it when it closes
     ConsoleState &m_state;
     DeliveryProbe *m_probe = nullptr;
     bool m_midFrame = false;
