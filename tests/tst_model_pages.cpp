@@ -96,7 +96,7 @@ struct Action {
         case ChartPress: return QStringLiteral("press chart %1 on band %2").arg(path).arg(a);
         case ChartMove: return QStringLiteral("drag chart %1 by (%2, %3)").arg(path).arg(a).arg(b);
         case ChartRelease: return QStringLiteral("release chart %1").arg(path);
-        case Type: return QStringLiteral("type \"%1\" into %2").arg(text, path);
+        case Type: return QStringLiteral("type \"%1\" into %2%3").arg(text, path, a ? QStringLiteral(", no Enter") : QStringLiteral(", Enter"));
         case Enter: return QStringLiteral("Enter in %1").arg(path);
         case Combo: return QStringLiteral("combo %1 key %2").arg(path, a ? "Up" : "Down");
         case Channel: return QStringLiteral("open channel %1").arg(a);
@@ -857,7 +857,7 @@ private slots:
         QFETCH(bool, slave);
         const Config cfg{model, slave};
         const int steps = envInt("ZP_MODEL_STEPS", 40);
-        const int budget = envInt("ZP_MODEL_SHRINK", 40);
+        const int budget = envInt("ZP_MODEL_SHRINK", 25);
         QList<quint32> seeds;
         if (qEnvironmentVariableIsSet("ZP_MODEL_SEED"))
             seeds << quint32(envInt("ZP_MODEL_SEED", 1));
