@@ -64,7 +64,7 @@ void ReceiveApplication::userEdit(const QByteArray &frame)
         edits.sent(frame);
     // What one page changed shows on the others.
     pagesChanged = true;
-    redrawWhenDue();
+    redrawWhenDue(false);
 }
 
 bool ReceiveApplication::apply(const QByteArray &payload)
@@ -243,32 +243,34 @@ void ReceiveApplication::redrawPages()
     pagesChanged = false;
     ++pageRedraws;
     StoreRedraw::redrawShown();
+    emit pagesRedrawn();
 }
 
-void ReceiveApplication::redrawWhenDue()
+void ReceiveApplication::redrawWhenDue(bool mayRunNow)
 {
-    if (!pagesChanged || redrawTimer->isActive())
+    if (!pagesChanged)
         return;
-    const qint64 since = sinceRedraw.elapsed();
-    if (since >= refreshMs)
-        redrawTimer->start(0);
-    else
-        redrawTimer->start(int(refreshMs - since));
+    // With nothing waiting, the spacing after the last redraw; while a
+    // stream lasts, the interval's beat.
+    const auto *link = communication::CommunicationExecute::getInstance();
+    const bool waits = link->waitingResponses() != 0 || link->readingHeldBack();
+    const int wait = waits ? refreshMs : qMin(refreshMs, int(redrawSpacingMs));
+    const qint64 due = qMax<qint64>(0, wait - sinceRedraw.elapsed());
+    if (due == 0 && mayRunNow) {
+        redrawPages();
+        return;
+    }
+    if (!redrawTimer->isActive() || redrawTimer->remainingTime() > due)
+        redrawTimer->start(int(due));
 }
 
 void ReceiveApplication::refreshAfterPayload()
 {
-    const auto *link = communication::CommunicationExecute::getInstance();
-    if (pagesChanged) {
-        // Once the payloads waiting are taken, or on the interval's beat.
-        if (link->waitingResponses() == 0 && !link->readingHeldBack() && sinceRedraw.elapsed() >= refreshMs)
-            redrawPages();
-        else
-            redrawWhenDue();
-    }
+    redrawWhenDue(true);
     if (refreshes.isEmpty())
         return;
     const qint64 since = sinceRefresh.elapsed();
+    const auto *link = communication::CommunicationExecute::getInstance();
     if ((link->waitingResponses() == 0 && !link->readingHeldBack()) || since >= refreshMs) {
         refreshPages();
         return;

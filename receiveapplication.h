@@ -30,6 +30,8 @@ class ReceiveApplication : public QObject
     Q_OBJECT
 public:
     static constexpr int refreshIntervalMs = 50;
+    // The least time between two redraws of the pages.
+    static constexpr int redrawSpacingMs = 50;
 
     ReceiveApplication(MainWindow *window, LinkSession &session);
     ~ReceiveApplication() override;
@@ -57,6 +59,10 @@ public:
     // A status report's meters noted for the next refresh, its tail read now.
     void takeStatusReport(const QByteArray &report);
 
+signals:
+    // The pages on show were redrawn from the store.
+    void pagesRedrawn();
+
 private:
     // False when the keep-alive is not restarted.
     bool apply(const QByteArray &payload);
@@ -66,9 +72,8 @@ private:
     // The held edits the message just applied could have changed, again.
     void putBack();
     void refreshAfterPayload();
-    // The pages' redraw at its time: now, or once the interval since the
-    // last one has passed.
-    void redrawWhenDue();
+    // The pages' redraw at its time: now (when allowed), or from a timer.
+    void redrawWhenDue(bool mayRunNow);
     void redrawPages();
 
     MainWindow *window;
