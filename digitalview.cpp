@@ -153,8 +153,7 @@ void DigitalView::loadChannel(int ch)
 void DigitalView::redrawFromStore()
 {
     eq.redraw([this](const Input_Param &r) {
-        ui->label_PAN->setText(A::panText(r.pan));
-        ui->horizontalSlider_Pan->setValue(r.pan);
+        DC::showPan(ui, r);
         strip.load(PhaseId, dynamics, DC::compSectionOf(ui));
     });
 }

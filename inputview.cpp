@@ -164,10 +164,8 @@ void InputView::loadChannel(int ch)
 void InputView::redrawFromStore()
 {
     eq.redraw([this](const Input_Param &r) {
-        ui->label_Gain->setText(A::inputGainText(r.inputGain));
-        ui->horizontalSlider_Gain->setValue(r.inputGain);
-        ui->label_PAN->setText(A::panText(r.pan));
-        ui->horizontalSlider_Pan->setValue(r.pan);
+        DetailCore::showInputGain(ui, r);
+        DetailCore::showPan(ui, r);
         ui->label_Delay->setText(QString::number(double(float(r.delay) * 0.4f), 'f', 1) + "ms");
         ui->horizontalSlider_Delay->setValue(r.delay);
         ui->horizontalSlider_MFX->setValue(r.feedBackSelect);

@@ -129,10 +129,8 @@ void StereoView::loadChannel(int ch)
 void StereoView::redrawFromStore()
 {
     eq.redraw([this](const Input_Param &r) {
-        ui->label_Gain->setText(A::inputGainText(r.inputGain));
-        ui->horizontalSlider_Gain->setValue(r.inputGain);
-        ui->label_PAN->setText(A::panText(r.pan));
-        ui->horizontalSlider_Pan->setValue(r.pan);
+        DC::showInputGain(ui, r);
+        DC::showPan(ui, r);
         strip.load(127, dynamics, DC::compSectionOf(ui));
         dynamics.showGate();
     });

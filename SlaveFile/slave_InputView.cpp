@@ -232,11 +232,9 @@ void SlaveInputView::loadChannel(int ch)
 void SlaveInputView::redrawFromStore()
 {
     eq.redraw([this](const Input_Param &r) {
-        ui->label_Gain->setText(A::inputGainText(r.inputGain));
-        ui->horizontalSlider_Gain->setValue(r.inputGain);
+        DC::showInputGain(ui, r);
         showDelay();
-        ui->horizontalSlider_Pan->setValue(r.pan);
-        ui->label_PAN->setText(A::panText(r.pan));
+        DC::showPan(ui, r);
         for (int id = 2; id <= 9; ++id)
             updateControl(id);
         for (int id = 100; id <= 114; ++id)

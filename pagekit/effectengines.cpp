@@ -339,30 +339,10 @@ void Controls::showAlgorithm(int block, int algorithm)
 
 void Controls::showType(int block, int type)
 {
-    if (!usable)
+    if (!usable || type < 0 || type >= typeCount(block))
         return;
-    const int count = typeCount(block);
-    if (type >= 0 && type < count) {
-        (block == WahWah ? w.wahWahTypes[type] : w.distortionTypes[type])->setChecked(true);
-        return;
-    }
-    // Another type checks no button, as on a page built anew.
-    for (int i = 0; i < count; ++i) {
-        QRadioButton *button = block == WahWah ? w.wahWahTypes[i] : w.distortionTypes[i];
-        if (!button->isChecked())
-            continue;
-        QButtonGroup *group = button->group();
-        const bool exclusive = group ? group->exclusive() : button->autoExclusive();
-        if (group)
-            group->setExclusive(false);
-        else
-            button->setAutoExclusive(false);
-        button->setChecked(false);
-        if (group)
-            group->setExclusive(exclusive);
-        else
-            button->setAutoExclusive(exclusive);
-    }
+    QRadioButton *button = block == WahWah ? w.wahWahTypes[type] : w.distortionTypes[type];
+    button->setChecked(true);
 }
 
 void Controls::showSwitch(int block)

@@ -149,6 +149,10 @@ void fillEffect(EFF_Param &r, int seed)
     r.highShelf = seed % 2 ? 0 : 127;
     for (int i = 0; i < 5; ++i)
         r.modeSelect[i] = quint8((seed + i) % 2);
+    // A type without a button leaves the buttons as they are: types the
+    // wah-wah (2) and distortion (7) buttons have.
+    r.wahWahParam[4] = quint8(seed % 2);
+    r.distortionParam[6] = quint8(seed % 7);
     r.modeId = quint8(1 + seed % 20);
     r.meterLeft = r.meterRight = 0;
 }
@@ -261,6 +265,16 @@ private:
         A::assignModelLayout(0);
     }
 
+    // One row a page kind: its last (or first) channel on the model set now.
+    void addPageRows(bool lastChannel)
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("channel");
+        const QVector<Kind> all = kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all[k].name) << k << (lastChannel ? all[k].last() : all[k].first());
+    }
+
 private slots:
     void cleanup() { A::assignModelLayout(0); }
 
@@ -300,14 +314,7 @@ private slots:
     }
 
     // The page's own choices and the focus stay; before a load nothing moves.
-    void redrawKeepsChoices_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("channel");
-        const QVector<Kind> all = kinds();
-        for (int k = 0; k < all.size(); ++k)
-            QTest::newRow(all[k].name) << k << all[k].last();
-    }
+    void redrawKeepsChoices_data() { addPageRows(true); }
     void redrawKeepsChoices()
     {
         QFETCH(int, kind);
@@ -355,14 +362,7 @@ private slots:
 
     // A chart drag stores the rounded values and sends them; the handle and
     // the band's fields then show what a fresh load of the store shows.
-    void chartDragShowsWhatWasSent_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("channel");
-        const QVector<Kind> all = kinds();
-        for (int k = 0; k < all.size(); ++k)
-            QTest::newRow(all[k].name) << k << all[k].first();
-    }
+    void chartDragShowsWhatWasSent_data() { addPageRows(false); }
     void chartDragShowsWhatWasSent()
     {
         QFETCH(int, kind);
