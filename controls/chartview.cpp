@@ -125,6 +125,16 @@ void Chartview::setSelectedQ(float q)
     redrawSelection();
 }
 
+void Chartview::setSelectedBand(float hz, float dB, float q)
+{
+    if (!bandSelected())
+        return;
+    setBandFreq(chartSelectedPoint, truncInt(hz));
+    geq.gain[chartSelectedPoint] = dB;
+    geq.q[chartSelectedPoint] = q;
+    redrawSelection();
+}
+
 void Chartview::setCutFreq(int which, int hz)
 {
     if (chartSelectedPoint < LowCutPoint || chartSelectedPoint > HighCutPoint)

@@ -29,6 +29,9 @@ public:
     void setSelectedFreq(float hz);
     void setSelectedGain(float dB);
     void setSelectedQ(float q);
+    // The selected band's handle to these values; a drag goes on as it was.
+    void setSelectedBand(float hz, float dB, float q);
+    bool isBypassed() const { return bypass; }
     void setCutFreq(int which, int hz);
     int setCutSliderPos(int which, int pos);
     int cutSliderPos(int which) const;

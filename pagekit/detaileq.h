@@ -280,7 +280,11 @@ public:
             traced(TraceChartBand, b);
             sendBandGain(b, false);
             sendBandFreq(b, p.freq, false);
-            sendBandQ(b, p.q, false);
+            const float q = float(r->eqQ[b]) / 10;
+            sendBandQ(b, q, false);
+            // The handle and the fields keep what went out, not the drag's
+            // unrounded values.
+            chart->setSelectedBand(float(AllData::valueToFreq(r->eqFreq[b])), AllData::valueToGain(r->eqGain[b]), q);
             hooks.mirror([b](R &q, const R &o) {
                 q.eqGain[b] = o.eqGain[b];
                 q.eqQ[b] = o.eqQ[b];
@@ -372,6 +376,20 @@ public:
         refreshCutType(1);
     }
     void endLoad() { chart->setDrawEnabled(true); }
+    // A page's redraw from the store: nothing while no record is loaded;
+    // the guard closed for its run, so nothing is sent; the EQ widgets and
+    // the chart from the record around draw(record), which shows the rest.
+    template <class F>
+    void redraw(F draw)
+    {
+        R *r = hooks.own();
+        if (!r)
+            return;
+        Muted muted(hooks.editsEnabled);
+        beginLoad();
+        draw(*r);
+        endLoad();
+    }
 
     // reloadEQ: the bands only; band types and cut data stay as the chart holds them.
     void reload()

@@ -44,7 +44,7 @@ public:
     // Every widget and the chart from the loaded channel's record as the
     // store holds it now; keeps the channel, tab, section and focus, sends
     // nothing. Nothing while no channel is loaded.
-    virtual void redrawFromStore() {}
+    virtual void redrawFromStore() = 0;
     // Keyboard focus to the control of band 0..count-1; others do nothing.
     virtual void focusBand(int band) = 0;
     // A chart drag: band, low cut (100) or high cut (200).
