@@ -81,6 +81,8 @@ void addStates(QStringList &out, const QWidget *w, const QWidget *root)
     if (const auto *list = qobject_cast<const QListWidget *>(w))
         for (int r = 0; r < list->count(); ++r)
             out << at + QStringLiteral("row%1=%2 hidden=%3").arg(r).arg(list->item(r)->text()).arg(list->item(r)->isHidden());
+}
+
 QString pathOf(const QWidget *w, const QWidget *page)
 {
     QStringList parts;
@@ -139,6 +141,9 @@ QStringList widgetStates(const QWidget *root)
     addStates(out, root, root);
     for (const QWidget *w : root->findChildren<QWidget *>())
         addStates(out, w, root);
+    return out;
+}
+
 QStringList fullPageSnapshot(const QWidget *page)
 {
     QStringList out;
