@@ -60,6 +60,8 @@ private slots:
         zptest::RedrawingDispatch dispatch(*window, sink);
         QSignalSpy sync(window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)));
         QVERIFY(zptest::linkThroughSlots(window));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         A::inputParams[5].linkPartner = 6;
         A::inputParams[6].linkPartner = 5;
         const qint64 before = window->receiveApplication().pageRedrawCount();

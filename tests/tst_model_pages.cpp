@@ -34,6 +34,7 @@
 #include "alldata.h"
 #include "auto_mixer.h"
 #include "boxwatch.h"
+#include "chartpeek.h"
 #include "chartview.h"
 #include "consolelink.h"
 #include "consolemodel.h"
@@ -213,14 +214,7 @@ bool excludedButton(QAbstractButton *b)
     return false;
 }
 
-// The handle rectangles of a chart's bands, as the chart last laid them out.
-struct ChartPeek : Chartview {
-    static QRectF band(const Chartview *c, int b)
-    {
-        QRectF(Chartview::*rects)[31] = &ChartPeek::bandRect;
-        return (c->*rects)[b];
-    }
-};
+using zptest::ChartPeek;
 
 QStyleOptionSlider sliderOption(const QSlider *s)
 {
