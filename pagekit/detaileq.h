@@ -162,13 +162,23 @@ public:
     bool validBand(int b) const { return b >= 0 && b < bandCount(); }
 
     // ---- user edits ----
+    // A band's frame carries its gain, frequency and Q: the link partner
+    // takes all three, as the console stores them.
+    void mirrorBand(int b)
+    {
+        hooks.mirror([b](R &p, const R &o) {
+            p.eqGain[b] = o.eqGain[b];
+            p.eqQ[b] = o.eqQ[b];
+            p.eqFreq[b] = o.eqFreq[b];
+        });
+    }
     void bandSlider(int b, int v)
     {
         if (!hooks.editable() || !validBand(b))
             return;
         hooks.own()->eqGain[b] = v;
         sendBandGain(b, true);
-        hooks.mirror([b](R &p, const R &o) { p.eqGain[b] = o.eqGain[b]; });
+        mirrorBand(b);
     }
     void bandGainText(int b)
     {
@@ -177,7 +187,7 @@ public:
         hooks.own()->eqGain[b] = ChannelSections::gainTextValue(widgets.bands[b].gain->text());
         sendBandGain(b, true);
         releaseFocus(widgets.bands[b].gain);
-        hooks.mirror([b](R &p, const R &o) { p.eqGain[b] = o.eqGain[b]; });
+        mirrorBand(b);
     }
     void bandFreqText(int b)
     {
@@ -187,7 +197,7 @@ public:
         hooks.own()->eqFreq[b] = AllData::freqToValue(hz);
         sendBandFreq(b, hz, true);
         releaseFocus(widgets.bands[b].freq);
-        hooks.mirror([b](R &p, const R &o) { p.eqFreq[b] = o.eqFreq[b]; });
+        mirrorBand(b);
     }
     void bandQBox(int b)
     {
@@ -199,7 +209,7 @@ public:
         sendBandQ(b, q, true);
         if (box->isEnterPressed())
             releaseFocus(box);
-        hooks.mirror([b](R &p, const R &o) { p.eqQ[b] = o.eqQ[b]; });
+        mirrorBand(b);
     }
     void cutType(int side, int index)
     {
@@ -285,11 +295,7 @@ public:
             // The handle and the fields keep what went out, not the drag's
             // unrounded values.
             chart->setSelectedBand(float(AllData::valueToFreq(r->eqFreq[b])), AllData::valueToGain(r->eqGain[b]), q);
-            hooks.mirror([b](R &q, const R &o) {
-                q.eqGain[b] = o.eqGain[b];
-                q.eqQ[b] = o.eqQ[b];
-                q.eqFreq[b] = o.eqFreq[b];
-            });
+            mirrorBand(b);
         } else if (p.index == chartmath::LowCutPoint || p.index == chartmath::HighCutPoint) {
             const int side = p.index == chartmath::LowCutPoint ? 0 : 1;
             (side == 0 ? r->lowCutFreq : r->highCutFreq) = AllData::freqToValue(p.freq);

@@ -1,8 +1,7 @@
 #pragma once
 // What a page shows, for comparing before and after: the style sheet of
 // every tool button, the position of every fader, the text of every label;
-// and every shown property of every widget; in full, every widget of the
-// page's own window (not its dialogs or menus, no meters) with the chart's data.
+// and, as lines, what the page oracle compares (pagestate.h).
 #include <QStringList>
 
 class Chartview;
@@ -10,16 +9,10 @@ class QWidget;
 
 namespace zptest {
 QStringList pageSnapshot(const QWidget *page);
-// One line a widget under root (root included), "<path> <property>=<value>":
-// text, value and range, checked, enabled, visible (to root), style sheet,
-// and a list's rows with whether each is hidden. The path is the chain of
-// object names, a nameless widget named by class and place among its
-// siblings, so two instances of one class give the same paths.
+// One line a shown widget under root (root included), "<path> <property>=<value>",
+// as pageState has it: two instances of one class give the same paths.
 QStringList widgetStates(const QWidget *root);
-// One line a widget, named by its path of object names (or class and child
-// index): class, text, value, checked, enabled, hidden and style sheet, a
-// combo box's items and current index, a scroll area's bar positions.
+// The same for a page and, apart, a chart that is not its child.
 QStringList fullPageSnapshot(const QWidget *page);
-// The chart's bands, types, cuts and bypass.
 QStringList chartSnapshot(const Chartview *chart);
 } // namespace zptest
