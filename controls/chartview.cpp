@@ -70,6 +70,7 @@ Chartview::Chartview(QWidget *parent)
 
 void Chartview::setGEQData(const GEQ_Data &data)
 {
+    ++loads;
     geq = data;
     for (int i = 0; i < bandsInUse(); ++i) {
         if (geq.freq[i] > maxFreq)
@@ -164,7 +165,7 @@ int Chartview::cutSliderPos(int which) const
 
 void Chartview::setBandType(int band, int type)
 {
-    if (band < 0 || band > 4)
+    if (band < 0 || band > 4 || geq.type[band] == type)
         return;
     geq.type[band] = type;
     redraw();
@@ -172,6 +173,8 @@ void Chartview::setBandType(int band, int type)
 
 void Chartview::setBypass(bool on)
 {
+    if (bypass == on)
+        return;
     bypass = on;
     redraw();
 }

@@ -22,6 +22,9 @@ public:
 
     void setGEQData(const GEQ_Data &data);
     GEQ_Data getGEQData() const;
+    // How many times setGEQData has run: who loaded the chart last can tell
+    // whether another has since.
+    int loadCount() const { return loads; }
     void setSelectedPoint(int p);
     int selectedPoint() const;
     // A mouse button went down on a handle and is not up yet.
@@ -123,6 +126,7 @@ protected:
     GEQ_Data geq;
 
     bool mouseDown = false;
+    int loads = 0;
     bool grabbed = false;
     bool qRightGrabbed = false, qLeftGrabbed = false;
     bool cutSelectable = false;
