@@ -154,6 +154,8 @@ void DCA::redrawFromStore()
 void DCA::drawGroup()
 {
     ready = false;
+    if (QAbstractButton *chosen = groupButtons->button(currentGroup))
+        chosen->setChecked(true);
     for (QAbstractButton *b : groupButtons->buttons())
         ControlKit::applySheet(b, groupButtons->id(b) == currentGroup ? QString::fromLatin1(selectedGroupStyle)
                                                                       : QString());

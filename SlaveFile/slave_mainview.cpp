@@ -273,7 +273,8 @@ void Slavemainview::on_comboBox_INCH_currentIndexChanged(int index)
     const int ch = A::slaveInputChannel1 + index + (index > 15 ? 1 : 0);
     currentInputChannel = ch;
     A::currentChannel = ch;
-    showStrip(true, ch, true);
+    // The strip shows the channel's record, as the page loaded anew does.
+    showStrip(true, ch, false);
     showPage(ch);
     updateMeterVisibility();
     sendEnabled = true;
@@ -288,7 +289,7 @@ void Slavemainview::on_comboBox_OUTCH_currentIndexChanged(int index)
     const int ch = A::slaveOutputChannel1 + index;
     A::currentChannel = ch;
     currentOutputChannel = ch;
-    showStrip(false, ch, true);
+    showStrip(false, ch, false);
     if (ch <= A::slaveOutputChannel8)
         showPage(ch);
     sendEnabled = true;

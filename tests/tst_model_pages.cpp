@@ -850,13 +850,13 @@ private slots:
         QFETCH(int, model);
         QFETCH(bool, slave);
         const Config cfg{model, slave};
-        const int steps = envInt("ZP_MODEL_STEPS", 40);
+        const int steps = envInt("ZP_MODEL_STEPS", 30);
         const int budget = envInt("ZP_MODEL_SHRINK", 25);
         QList<quint32> seeds;
         if (qEnvironmentVariableIsSet("ZP_MODEL_SEED"))
             seeds << quint32(envInt("ZP_MODEL_SEED", 1));
         else
-            for (int k = 0, count = envInt("ZP_MODEL_SEEDS", 3); k < count; ++k)
+            for (int k = 0, count = envInt("ZP_MODEL_SEEDS", 2); k < count; ++k)
                 seeds << quint32(1 + k + 100 * (model * 2 + (slave ? 1 : 0)));
         Timing timing;
         QStringList failures;

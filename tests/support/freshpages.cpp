@@ -1,5 +1,7 @@
 #include "freshpages.h"
 
+#include "storeimage.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +60,7 @@ public:
         , frameSequence(A::frameSequence)
         , copyTargets(A::copyTargets)
         , selectedPoint(Chartview::chartSelectedPoint)
+        , store(StoreImage::capture())
     {
     }
     ~NavigationKept()
@@ -69,12 +72,15 @@ public:
         A::frameSequence = frameSequence;
         A::copyTargets = copyTargets;
         Chartview::chartSelectedPoint = selectedPoint;
+        // Nothing a fresh page does reaches the program's store.
+        store.restore();
     }
 
 private:
     int currentChannel, slavePosition, currentScene, slaveViewEntered, frameSequence;
     QByteArray copyTargets;
     int selectedPoint;
+    StoreImage store;
 };
 
 // Where fresh pages live: a window never shown on screen that takes no
@@ -219,8 +225,12 @@ QWidget *make(QWidget *live, QWidget *scratch)
         f = new DCA(scratch);
     else if (auto *fb = qobject_cast<FeedBackDialog *>(live))
         f = new FeedBackDialog(fb->shownChannel(), scratch);
-    else if (qobject_cast<Auto_Mixer *>(live))
+    else if (qobject_cast<Auto_Mixer *>(live)) {
+        // Its constructor empties the store's slots: built beside the store, not from it.
+        const StoreImage store = StoreImage::capture();
         f = new Auto_Mixer(scratch);
+        store.restore();
+    }
     else if (qobject_cast<Load_Save *>(live))
         f = new Load_Save(scratch);
     else if (qobject_cast<Bridge *>(live))
