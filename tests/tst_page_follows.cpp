@@ -3,6 +3,7 @@
 // what the same page built anew from the store shows. And a refresh leaves
 // what the user holds as it is: a click made before it ran, the band being
 // dragged on the chart.
+#include <QComboBox>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -22,6 +23,7 @@
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
 #include "selectview.h"
+#include "slave_mainview.h"
 #include "storeimage.h"
 #include "testutil.h"
 
@@ -270,6 +272,28 @@ private slots:
         const QStringList diff = afterBurst(burst);
         QVERIFY2(StoreImage::capture() != before, "the messages changed nothing");
         QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
+    }
+
+    // What the user chooses on a page shows as the page built anew shows it:
+    // the DCA group clicked, the slave output chosen in the selector.
+    void aChoiceShowsAsBuiltAnew()
+    {
+        QVERIFY(link.open(0, zptest::Wire::Tcp, true));
+        QVERIFY(go(Place{Place::DcaGroup, 4}));
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+        window()->findChild<DCA *>()->hide();
+        // A slave output on PFL in its record, not in the routing table.
+        A::slaveOutputParams[1].pfl = 127;
+        A::slaveSendTable.slaveSendPfl[A::slaveOutputChannel1 + 1 - A::slaveInputChannel1] = 0;
+        QVERIFY(go(Place{Place::SlaveHome, A::slaveOutputChannel1}));
+        QComboBox *outputs = window()->slaveContainerPage()->findChild<QComboBox *>("comboBox_OUTCH");
+        QVERIFY(outputs);
+        window()->activateWindow();
+        outputs->setFocus();
+        QTRY_VERIFY(outputs->hasFocus());
+        QTest::keyClick(outputs, Qt::Key_Down);
+        QCOMPARE(window()->slaveContainerPage()->outputChannel(), A::slaveOutputChannel1 + 1);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
     }
 
     // The console mutes input 1 as the user clicks its mute: the click
