@@ -28,6 +28,18 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     redrawTimer = new QTimer(this);
     redrawTimer->setSingleShot(true);
     connect(redrawTimer, &QTimer::timeout, this, &ReceiveApplication::redrawPages);
+    holdTimer = new QTimer(this);
+    holdTimer->setSingleShot(true);
+    holdTimer->setInterval(redrawSpacingMs);
+    connect(holdTimer, &QTimer::timeout, this, [this] {
+        if (StoreRedraw::anyHeld()) {
+            holdTimer->start();
+            return;
+        }
+        // Let go: what it kept shows the store again.
+        pagesChanged = true;
+        redrawWhenDue(false);
+    });
     sinceRedraw.start();
 }
 
@@ -242,7 +254,8 @@ void ReceiveApplication::redrawPages()
     sinceRedraw.restart();
     pagesChanged = false;
     ++pageRedraws;
-    StoreRedraw::redrawShown();
+    if (StoreRedraw::redrawShown())
+        holdTimer->start();
     emit pagesRedrawn();
 }
 

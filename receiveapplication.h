@@ -88,6 +88,8 @@ private:
     QTimer *refreshTimer = nullptr;
     QElapsedTimer sinceRedraw;
     QTimer *redrawTimer = nullptr;
+    // While the user holds what a redraw kept, it looks again and again.
+    QTimer *holdTimer = nullptr;
     bool pagesChanged = false;
     qint64 pageRedraws = 0;
     int refreshMs = refreshIntervalMs;

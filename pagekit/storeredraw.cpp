@@ -50,26 +50,37 @@ StoreRedraw::~StoreRedraw()
     registry().removeOne(this);
 }
 
-void StoreRedraw::redrawHeld()
+bool StoreRedraw::redrawHeld()
 {
     stale = false;
     ++redraws;
     UserHold hold(widget);
     redrawFromStore();
+    return !hold.isEmpty();
 }
 
-void StoreRedraw::redrawShown()
+bool StoreRedraw::redrawShown()
 {
+    bool held = false;
     // A redraw may open or close nothing, but guard the list all the same.
     const QList<StoreRedraw *> list = registry();
     for (StoreRedraw *r : list) {
         if (!registry().contains(r))
             continue;
         if (r->widget->isVisible())
-            r->redrawHeld();
+            held = r->redrawHeld() || held;
         else
             r->stale = true;
     }
+    return held;
+}
+
+bool StoreRedraw::anyHeld()
+{
+    for (StoreRedraw *r : registry())
+        if (r->widget->isVisible() && !UserHold::heldWidgets(r->widget).isEmpty())
+            return true;
+    return false;
 }
 
 QList<StoreRedraw *> StoreRedraw::all()

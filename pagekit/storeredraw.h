@@ -22,8 +22,11 @@ public:
     QWidget *redrawnWidget() const { return widget; }
 
     // Redraws the registered widgets on show, marks the others to be redrawn
-    // when next shown.
-    static void redrawShown();
+    // when next shown. True when the user held something in one of them:
+    // it shows what the user holds, and needs a redraw once let go.
+    static bool redrawShown();
+    // Whether the user holds something in a registered widget on show.
+    static bool anyHeld();
     // Those registered, in the order they were made.
     static QList<StoreRedraw *> all();
     // Redraws run since the start.
@@ -31,7 +34,8 @@ public:
 
 private:
     friend class StoreRedrawWatch;
-    void redrawHeld();
+    // True when the user held something.
+    bool redrawHeld();
 
     QWidget *widget;
     bool stale = false;

@@ -296,6 +296,28 @@ private slots:
         QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
     }
 
+    // A fader the user holds keeps its place while the console moves it,
+    // and shows the store once let go, with nothing else to redraw it.
+    void aHeldFaderShowsTheStoreOnceLetGo()
+    {
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Overview, -1}));
+        QSlider *fader = window()->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
+        QVERIFY(fader);
+        const int before = fader->value();
+        const int wanted = before == 90 ? 60 : 90;
+        fader->setSliderDown(true);
+        link.console().sendFrame(bytesOf({MSG_FADER, 0, wanted}));
+        QVERIFY(link.consoleThrough());
+        window()->refreshPages();
+        QCOMPARE(A::inputParams[0].fader, wanted);
+        QCOMPARE(fader->value(), before);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+        fader->setSliderDown(false);
+        QTRY_COMPARE(fader->value(), wanted);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+
     // The console mutes input 1 as the user clicks its mute: the click
     // toggles what the store holds then, and the refresh that runs after it
     // shows the store, not the value the console announced.

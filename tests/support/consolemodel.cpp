@@ -1,5 +1,7 @@
 #include "consolemodel.h"
 
+#include "effectengines.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -748,6 +750,16 @@ void ConsoleWire::payloadIn(const QByteArray &p)
         return;
     }
     m_state.apply(p);
+    // A new effect algorithm: the console takes its default parameters, as
+    // the page writes them without sending them.
+    const bool relayed = p.size() > 2 && quint8(p[0]) == MSG_SLAVE_ROUTE && quint8(p[1]) == 1;
+    const QByteArray inner = relayed ? p.mid(2) : p;
+    if (inner.size() >= 4 && quint8(inner[0]) == MSG_FX_MODE_SELECT) {
+        m_state.inConsole([&inner] {
+            if (EFF_Param *r = A::effRecord(quint8(inner[1])))
+                EffectEngines::applyDefaults(*r, quint8(inner[2]), quint8(inner[3]));
+        }, true);
+    }
 }
 
 void ConsoleWire::frameIn(int sequence, const QByteArray &)
