@@ -10,6 +10,7 @@
 #include "alldata.h"
 #include "auto_mixerform.h"
 #include "channelsections.h"
+#include "controlkit.h"
 #include "log.h"
 #include "pagehelpers.h"
 
@@ -40,6 +41,7 @@ QString emptyText()
 
 Auto_Mixer::Auto_Mixer(QWidget *parent)
     : QDialog(parent)
+    , StoreRedraw(this)
     , ui(new Ui_Auto_Mixer)
     , slotGroup(nullptr)
     , editEnabled(false)
@@ -118,9 +120,8 @@ void Auto_Mixer::highlightSlot(int slot)
 {
     for (int s = 0; s <= A::lastInputChannel; ++s)
         if (QToolButton *b = slotButton(s))
-            b->setStyleSheet(QString::fromLatin1(ChannelSections::typeNormalStyle));
-    if (QToolButton *b = slotButton(slot))
-        b->setStyleSheet(QString::fromLatin1(ChannelSections::typeSelectedStyle));
+            ControlKit::applySheet(b, s == slot ? ChannelSections::typeSelectedStyle
+                                                : ChannelSections::typeNormalStyle);
 }
 
 // The channel's record names the group and the slot inside the group that
@@ -148,10 +149,10 @@ void Auto_Mixer::showEvent(QShowEvent *)
 
 void Auto_Mixer::refreshView()
 {
+    const bool wasEnabled = editEnabled;
     editEnabled = false;
     showSwitch();
-    for (QListWidgetItem *item : qAsConst(items))
-        item->setHidden(false);
+    QVector<bool> placed(items.size(), false);
     for (int s = 0; s <= A::lastInputChannel && s < A::AUTO_MIX_SLOTS; ++s) {
         QToolButton *b = slotButton(s);
         const int c = A::autoMixSlots[s];
@@ -163,10 +164,19 @@ void Auto_Mixer::refreshView()
             continue;
         }
         A::autoMixSlotUsed[s] = 1;
-        items[c]->setHidden(true);
+        placed[c] = true;
         b->setText(items[c]->text());
     }
-    editEnabled = true;
+    // A row in a slot is hidden; each row set only when it changes.
+    for (int c = 0; c < items.size(); ++c)
+        if (items[c]->isHidden() != placed[c])
+            items[c]->setHidden(placed[c]);
+    editEnabled = wasEnabled;
+}
+
+void Auto_Mixer::redrawFromStore()
+{
+    refreshView();
 }
 
 void Auto_Mixer::allButton_AutoMixGroup(int slot)

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QVector>
 
+#include "storeredraw.h"
+
 class QButtonGroup;
 class QListWidgetItem;
 class QToolButton;
 class Ui_Auto_Mixer;
 
-class Auto_Mixer : public QDialog
+class Auto_Mixer : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
     void retranslate();
     // Redraws the switch, the list and every slot from the store.
     void refreshView();
+    // refreshView; the chosen slot and the list's row stay.
+    void redrawFromStore() override;
     // Every slot button of the model normal, then the slot's button selected.
     void highlightSlot(int slot);
     // The button of a global slot index; nullptr outside the model's slots.

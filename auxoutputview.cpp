@@ -63,10 +63,12 @@ void AuxOutputView::loadChannel(int ch)
         return;
     }
     DC::Muted muted(&editEnabled);
-    beginLoad(this, ch);
+    loadBus(this, ch);
+}
+
+void AuxOutputView::redrawOwn(const Output_Param &)
+{
     showDelayRows();
-    bus.load(true, pair());
-    bus.eq.endLoad();
 }
 
 // ---- edits ----

@@ -43,6 +43,8 @@ public slots:
     void on_toolButton_Expand_clicked();
 
 protected:
+    bool showsRightDelay() const override { return pair(); }
+    void redrawOwn(const Output_Param &r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 

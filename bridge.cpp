@@ -13,7 +13,7 @@ using A = AllData;
 namespace RC = RoutingCells;
 
 Bridge::Bridge(QWidget *parent)
-    : QDialog(parent), ui(new Ui_Bridge)
+    : QDialog(parent), StoreRedraw(this), ui(new Ui_Bridge)
 {
     ui->setupUi(this);
     setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
@@ -100,8 +100,23 @@ void Bridge::FX_ButtonClick_slot(int id)
 // class's handler is left out, so the dialog keeps its place.
 void Bridge::showEvent(QShowEvent *)
 {
-    ready = false;
     channel = A::currentChannel;
+    draw();
+    ready = true;
+}
+
+void Bridge::redrawFromStore()
+{
+    if (!RC::serves(RC::BridgeOut, channel))
+        return;
+    const bool wasReady = ready;
+    draw();
+    ready = wasReady;
+}
+
+void Bridge::draw()
+{
+    ready = false;
     const bool mono = monoInput();
     ui->toolButton_FX1->setVisible(mono);
     ui->toolButton_FX2->setVisible(mono);
@@ -111,7 +126,6 @@ void Bridge::showEvent(QShowEvent *)
     if (mono)
         for (int r = 0; r < 2; ++r)
             RC::showSwitch(fxButton(r), RC::value(RC::BridgeFx, channel, r), RC::LookSwitch);
-    ready = true;
 }
 
 // The store already holds the change; the dialog redraws the entry of its

@@ -4,11 +4,13 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "storeredraw.h"
+
 class QSignalMapper;
 class QToolButton;
 class Ui_Bridge;
 
-class Bridge : public QDialog
+class Bridge : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -18,6 +20,9 @@ public:
     void retranslate();
     // Master index the dialog was last shown for; -1 before the first show.
     int shownChannel() const { return channel; }
+    // The cells of the channel last shown; nothing before the first show or
+    // for a channel the tables do not serve.
+    void redrawFromStore() override;
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);
@@ -35,6 +40,7 @@ private:
     QToolButton *outButton(int index) const;
     QToolButton *fxButton(int index) const;
     bool monoInput() const;
+    void draw();
 
     Ui_Bridge *ui;
     int channel = -1;

@@ -32,7 +32,7 @@ void setMemberLook(QToolButton *button, int member)
 } // namespace
 
 DCA::DCA(QWidget *parent)
-    : QDialog(parent), ui(new Ui_DCA)
+    : QDialog(parent), StoreRedraw(this), ui(new Ui_DCA)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -137,41 +137,48 @@ QToolButton *DCA::memberButton(int index) const
 
 void DCA::loadCurrentDCA()
 {
-    ready = false;
     const int ch = A::currentChannel;
     currentGroup = ch >= A::dcaChannel1 && ch <= A::dcaChannel8 ? ch - A::dcaChannel1 : 0;
+    drawGroup();
+    ready = true;
+}
+
+void DCA::redrawFromStore()
+{
+    const bool wasReady = ready;
+    drawGroup();
+    ready = wasReady;
+}
+
+// Selection look, mute, fader and members of the group on show; sends nothing.
+void DCA::drawGroup()
+{
+    ready = false;
+    if (QAbstractButton *chosen = groupButtons->button(currentGroup))
+        chosen->setChecked(true);
     for (QAbstractButton *b : groupButtons->buttons())
-        b->setStyleSheet(QString());
-    ControlKit::applySheet(qobject_cast<QToolButton *>(groupButtons->button(currentGroup)), selectedGroupStyle);
+        ControlKit::applySheet(b, groupButtons->id(b) == currentGroup ? QString::fromLatin1(selectedGroupStyle)
+                                                                      : QString());
     const DCA_Param &group = A::dcaParams[currentGroup];
     OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
     ui->horizontalSlider_DCA->setValue(group.fader);
     ControlKit::setFaderLabel(ui->label_DCA_Vol, group.fader);
     refreshMembers();
-    ready = true;
 }
 
 void DCA::refreshMembers()
 {
     const DCA_Param &group = A::dcaParams[currentGroup];
     for (int i = 0; i < members.size(); ++i) {
-        if (QToolButton *b = members[i]) {
-            setMemberLook(b, group.member[i]);
-            b->setEnabled(true);
-        }
-    }
-    // A channel held by another group cannot join this one.
-    for (int i = 0; i < members.size(); ++i) {
         QToolButton *b = members[i];
         if (!b)
             continue;
-        for (int j = 0; j < A::DCA_COUNT; ++j) {
-            if (j != currentGroup && A::dcaParams[j].member[i] != 0) {
-                b->setEnabled(false);
-                setMemberLook(b, 0);
-                break;
-            }
-        }
+        // A channel held by another group cannot join this one.
+        bool elsewhere = false;
+        for (int j = 0; j < A::DCA_COUNT && !elsewhere; ++j)
+            elsewhere = j != currentGroup && A::dcaParams[j].member[i] != 0;
+        b->setEnabled(!elsewhere);
+        setMemberLook(b, elsewhere ? 0 : group.member[i]);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include "storeredraw.h"
+
 class QButtonGroup;
 class QSignalMapper;
 class QToolButton;
@@ -9,7 +11,7 @@ class Ui_DCA;
 
 // The eight DCA groups: one group at a time with its mute, clear, fader and
 // one member button per channel and bus of the console.
-class DCA : public QDialog
+class DCA : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -17,7 +19,10 @@ public:
     ~DCA() override;
 
     void retranslate();
+    // Shows the group of currentChannel (the first group outside the DCA range).
     void loadCurrentDCA();
+    // The group on show drawn from the store; the group stays.
+    void redrawFromStore() override;
     bool isShown() const { return shown; }
     // Index 0..7 of the group on show.
     int shownGroup() const { return currentGroup; }
@@ -45,6 +50,7 @@ protected:
 
 private:
     void applyModelLayout();
+    void drawGroup();
     void refreshMembers();
     // Member toggle of channel or bus index; linked pulls in the input's partner.
     void toggleMember(int index, bool linked);

@@ -145,14 +145,17 @@ void DigitalView::loadChannel(int ch)
     editEnabled = false;
     setFocus(Qt::OtherFocusReason);
     channel = ch;
-    const Input_Param &r = record();
-    eq.beginLoad();
-    ui->label_PAN->setText(A::panText(r.pan));
-    ui->horizontalSlider_Pan->setValue(r.pan);
-    strip.load(PhaseId, dynamics, DC::compSectionOf(ui));
     ui->pushButton_EQ->setEnabled(false);
-    eq.endLoad();
+    redrawFromStore();
     editEnabled = true;
+}
+
+void DigitalView::redrawFromStore()
+{
+    eq.redraw([this](const Input_Param &r) {
+        DC::showPan(ui, r);
+        strip.load(PhaseId, dynamics, DC::compSectionOf(ui));
+    });
 }
 
 void DigitalView::updateControl(int id)

@@ -25,6 +25,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     ZP_DETAIL_PAGE_FORWARD_DECLARATIONS
     ZP_EQ_BAND_OPERATION_DECLARATIONS
 

@@ -191,8 +191,14 @@ void EFF_View::showSend(int id)
 void EFF_View::showFootSwitch()
 {
     const bool firstPair = engineIndex <= 1;
-    ui->comboBox_FootSW->clear();
-    ui->comboBox_FootSW->addItems(firstPair ? footSwitchItems12 : footSwitchItems34);
+    const QStringList &items = firstPair ? footSwitchItems12 : footSwitchItems34;
+    QStringList shown;
+    for (int i = 0; i < ui->comboBox_FootSW->count(); ++i)
+        shown << ui->comboBox_FootSW->itemText(i);
+    if (shown != items) {
+        ui->comboBox_FootSW->clear();
+        ui->comboBox_FootSW->addItems(items);
+    }
     // A value outside 1..3 leaves no item current.
     ui->comboBox_FootSW->setCurrentIndex((firstPair ? A::effFootSwitch12 : A::effFootSwitch34) - 1);
 }
@@ -211,20 +217,23 @@ void EFF_View::loadChannel(int ch)
     ZP_LOG() << "通道：" << ch << " " << engineIndex;
     engines->setEngine(&record(), ch);
     loadFxModeDialog->setEngineChannel(ch);
-    chart->setCutSelectable(true);
-    SetFxIDText();
-    showFootSwitch();
     ui->tabWidget->setCurrentIndex(ReverbTab);
-    refreshEffects();
-    eq.beginLoad();
-    for (int id = 0; id < SendIds; ++id)
-        showSend(id);
-    for (int id = EqSwitchId; id <= PreFaderLastId; ++id)
-        updateControl(id);
-    for (int id = LowShelfId; id <= HighPeakId; ++id)
-        updateControl(id);
-    eq.endLoad();
+    redrawFromStore();
     sendEnabled = true;
+}
+
+void EFF_View::redrawFromStore()
+{
+    eq.redraw([this](const EFF_Param &) {
+        showFootSwitch();
+        refreshEffects();
+        for (int id = 0; id < SendIds; ++id)
+            showSend(id);
+        for (int id = EqSwitchId; id <= PreFaderLastId; ++id)
+            updateControl(id);
+        for (int id = LowShelfId; id <= HighPeakId; ++id)
+            updateControl(id);
+    });
 }
 
 void EFF_View::reloadEQ()

@@ -35,6 +35,7 @@ public:
     QWidget *pageWidget() override { return this; }
     // An effect return; any other channel changes nothing.
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     void reloadEQ() override;
     void focusBand(int band) override;
     void setEQParam(const GEQ_Param &param) override;

@@ -68,6 +68,7 @@ void mapGroup(QObject *owner, W *const *widgets, int count, const char *signal, 
 
 FeedBackDialog::FeedBackDialog(int channel, QWidget *parent)
     : QDialog(parent)
+    , StoreRedraw(this)
     , ui(new Ui_FeedBackDialog)
     , channel(channel)
     , shown(false)
@@ -144,6 +145,14 @@ void FeedBackDialog::showEvent(QShowEvent *)
     // The base handler would centre the dialog over its parent; it stays
     // where the window system put it.
     shown = true;
+    // Every slider edits its gain again at each show.
+    for (int &s : bandSelection)
+        s = SEL_GAIN;
+    refresh();
+}
+
+void FeedBackDialog::redrawFromStore()
+{
     refresh();
 }
 
@@ -167,6 +176,7 @@ void FeedBackDialog::refresh()
     FeedBack_Param *r = record();
     if (!r)
         return;
+    const bool wasRefreshing = refreshing;
     refreshing = true;
     const int u = unit();
     for (int i = 0; i <= A::lastInputChannel && i < Ui_FeedBackDialog::CHANNELS; ++i)
@@ -179,10 +189,20 @@ void FeedBackDialog::refresh()
     for (int b = 0; b < BANDS; ++b) {
         styleBandSwitch(b);
         showBand(b);
-        selectParam(b, SEL_GAIN, 0, GAIN_MAX, r->notchGain[b]);
+        switch (bandSelection[b]) {
+        case SEL_FREQ:
+            selectParam(b, SEL_FREQ, FREQ_MIN, FREQ_MAX, r->notchFreq[b]);
+            break;
+        case SEL_Q:
+            selectParam(b, SEL_Q, 0, Q_MAX, r->notchQ[b]);
+            break;
+        default:
+            selectParam(b, SEL_GAIN, 0, GAIN_MAX, r->notchGain[b]);
+            break;
+        }
     }
     styleBandSwitch(6);
-    refreshing = false;
+    refreshing = wasRefreshing;
 }
 
 void FeedBackDialog::showBand(int b)
@@ -196,7 +216,7 @@ void FeedBackDialog::showBand(int b)
 void FeedBackDialog::styleBandSwitch(int k)
 {
     const bool on = record()->peqSwitch[k] != 0;
-    ui->toolButton_SW[k]->setStyleSheet(on ? bandSwitchOnStyle() : QString::fromLatin1(ControlKit::switchOffStyle));
+    ControlKit::applySheet(ui->toolButton_SW[k], on ? bandSwitchOnStyle() : QString::fromLatin1(ControlKit::switchOffStyle));
 }
 
 void FeedBackDialog::styleSelection(int b)
@@ -206,7 +226,7 @@ void FeedBackDialog::styleSelection(int b)
         // Band 4's frequency button keeps the form's look.
         if (b == 3 && k == SEL_FREQ)
             continue;
-        values[k]->setStyleSheet(QString::fromLatin1(k == bandSelection[b] ? selectedStyle : unselectedStyle));
+        ControlKit::applySheet(values[k], k == bandSelection[b] ? selectedStyle : unselectedStyle);
     }
 }
 

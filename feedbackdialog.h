@@ -4,12 +4,14 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "storeredraw.h"
+
 struct FeedBack_Param;
 class QPushButton;
 class QToolButton;
 class Ui_FeedBackDialog;
 
-class FeedBackDialog : public QDialog
+class FeedBackDialog : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -22,6 +24,9 @@ public:
     bool isShown() const { return shown; }
     // What band b's slider edits: 0 gain, 1 frequency, 2 Q.
     int selection(int band) const;
+    // Every control drawn from the suppressor's record; the slider choices stay.
+    void redrawFromStore() override;
+    int shownChannel() const { return channel; }
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);

@@ -157,35 +157,25 @@ void InputView::loadChannel(int ch)
     }
     editsEnabled = false;
     setFocus(Qt::OtherFocusReason);
-    const Input_Param &r = record();
-
-    eq.beginLoad();
-    ui->label_Gain->setText(A::inputGainText(r.inputGain));
-    ui->horizontalSlider_Gain->setValue(r.inputGain);
-    ui->label_PAN->setText(A::panText(r.pan));
-    ui->horizontalSlider_Pan->setValue(r.pan);
-    ui->label_Delay->setText(QString::number(double(float(r.delay) * 0.4f), 'f', 1) + "ms");
-    ui->horizontalSlider_Delay->setValue(r.delay);
-    ui->horizontalSlider_MFX->setValue(r.feedBackSelect);
-    ui->label_MFX->setText(A::feedBackText(r.feedBackSelect));
-
-    for (int n = 0; n < 4; ++n)
-        CS::showSendLevel(fxRow(n), r.fxSendLevel[n], false);
-    for (int n = 0; n < 8; ++n)
-        CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-
-    for (int id = 0; id <= 5; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 109; ++id)
-        updateControl(id);
-    for (int id = 120; id <= 127; ++id)
-        updateControl(id);
-    allButtonType(r.compType);
-    dynamics.showComp();
-    dynamics.showGate();
-
-    eq.endLoad();
+    redrawFromStore();
     editsEnabled = true;
+}
+
+void InputView::redrawFromStore()
+{
+    eq.redraw([this](const Input_Param &r) {
+        DetailCore::showInputGain(ui, r);
+        DetailCore::showPan(ui, r);
+        ui->label_Delay->setText(QString::number(double(float(r.delay) * 0.4f), 'f', 1) + "ms");
+        ui->horizontalSlider_Delay->setValue(r.delay);
+        ui->horizontalSlider_MFX->setValue(r.feedBackSelect);
+        ui->label_MFX->setText(A::feedBackText(r.feedBackSelect));
+        for (int n = 0; n < 4; ++n)
+            CS::showSendLevel(fxRow(n), r.fxSendLevel[n], false);
+        strip.load(127, dynamics, DetailCore::compSectionOf(ui));
+        updateControl(126);
+        dynamics.showGate();
+    });
 }
 
 void InputView::reloadEQ()

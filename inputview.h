@@ -32,6 +32,7 @@ public:
     void mapSlider(QObject *slider, QSignalMapper *mapper, int id);
 
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     void reloadEQ() override;
     void updateControl(int id);
     void applyBandGain(int band, bool updateChart);

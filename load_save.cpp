@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "controlkit.h"
 #include "frameconfirmations.h"
 #include "load_saveform.h"
 #include "pagehelpers.h"
@@ -32,7 +33,7 @@ bool isScene(int scene)
 } // namespace
 
 Load_Save::Load_Save(QWidget *parent)
-    : QDialog(parent), ui(new Ui_Load_Save)
+    : QDialog(parent), StoreRedraw(this), ui(new Ui_Load_Save)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -68,12 +69,7 @@ QPushButton *Load_Save::modeButton(int index) const
 void Load_Save::showEvent(QShowEvent *)
 {
     // Placed where it was left, not centred over the main window.
-    if (isScene(A::currentScene)) {
-        if (isScene(highlightedScene))
-            modeButton(highlightedScene - 1)->setStyleSheet(QString());
-        highlightedScene = A::currentScene;
-        modeButton(highlightedScene - 1)->setStyleSheet(QString::fromLatin1(currentSceneStyle));
-    }
+    highlightCurrentScene();
     if (pageType == LoadPage) {
         setWindowTitle(QLabel::tr("调用"));
         ui->Mode_PC->setText(QLabel::tr("从电脑导入"));
@@ -81,6 +77,22 @@ void Load_Save::showEvent(QShowEvent *)
         setWindowTitle(QLabel::tr("保存"));
         ui->Mode_PC->setText(QLabel::tr("导出到电脑"));
     }
+}
+
+void Load_Save::redrawFromStore()
+{
+    highlightCurrentScene();
+}
+
+// A current scene outside 1..100 leaves the last highlight.
+void Load_Save::highlightCurrentScene()
+{
+    if (!isScene(A::currentScene))
+        return;
+    if (isScene(highlightedScene) && highlightedScene != A::currentScene)
+        ControlKit::applySheet(modeButton(highlightedScene - 1), QString());
+    highlightedScene = A::currentScene;
+    ControlKit::applySheet(modeButton(highlightedScene - 1), currentSceneStyle);
 }
 
 void Load_Save::Mode(int index)

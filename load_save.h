@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QPoint>
 
+#include "storeredraw.h"
+
 class QMouseEvent;
 class QPushButton;
 class QShowEvent;
 class Ui_Load_Save;
 
-class Load_Save : public QDialog
+class Load_Save : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -18,6 +20,9 @@ public:
     ~Load_Save() override;
     void retranslate();
     void setPageType(int type);
+    // The highlight of the current scene; the page (recall or store) stays.
+    void redrawFromStore() override;
+    int shownPageType() const { return pageType; }
     // Mode1 .. Mode100 for 0 .. 99, Mode_PC for 100, null otherwise.
     QPushButton *modeButton(int index) const;
     // The file steps of Mode(100) once a file name has been chosen; each shows
@@ -39,6 +44,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void highlightCurrentScene();
     void recallScene(int scene);
     void storeScene(int scene);
     // The frame emitted, empty when none was built.

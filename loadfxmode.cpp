@@ -11,6 +11,7 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "controlkit.h"
 #include "frameconfirmations.h"
 #include "fxmodenames.h"
 #include "loadfxmodeform.h"
@@ -55,7 +56,7 @@ QString presetCaption(int id)
 } // namespace
 
 LoadFxMode::LoadFxMode(QWidget *parent)
-    : QDialog(parent), ui(new Ui_LoadFxMode)
+    : QDialog(parent), StoreRedraw(this), ui(new Ui_LoadFxMode)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -110,10 +111,17 @@ void LoadFxMode::highlightCurrentMode()
     const int id = e->modeId;
     if (id < 1 || id > ModeCount)
         return;
-    if (QPushButton *old = modeButton(highlightedModeId - 1))
-        old->setStyleSheet(QString());
+    if (id != highlightedModeId)
+        if (QPushButton *old = modeButton(highlightedModeId - 1))
+            ControlKit::applySheet(old, QString());
     highlightedModeId = id;
-    modeButton(id - 1)->setStyleSheet(QString::fromLatin1(currentModeStyle));
+    ControlKit::applySheet(modeButton(id - 1), currentModeStyle);
+}
+
+void LoadFxMode::redrawFromStore()
+{
+    if (engine())
+        highlightCurrentMode();
 }
 
 void LoadFxMode::retranslate()

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "storeredraw.h"
+
 class QCloseEvent;
 class QHideEvent;
 class QPushButton;
@@ -11,7 +13,7 @@ class QShowEvent;
 class Ui_LoadFxMode;
 struct EFF_Param;
 
-class LoadFxMode : public QDialog
+class LoadFxMode : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     int engineChannel() const { return channel; }
     // Moves the highlight to the engine's current mode while the dialog shows.
     void highlightCurrentMode();
+    // The highlight of the engine's mode; the engine stays.
+    void redrawFromStore() override;
     void retranslate();
     // The button recalling mode id index + 1: 0..19 the presets by id, 20..39
     // the user buttons Mode1..Mode20 by user number; null for other indices.

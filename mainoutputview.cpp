@@ -64,10 +64,12 @@ void MainOutputView::loadChannel(int ch)
         return;
     }
     DC::Muted muted(&editEnabled);
-    beginLoad(this, ch);
-    bus.load(true, true);
+    loadBus(this, ch);
+}
+
+void MainOutputView::redrawOwn(const Output_Param &)
+{
     showPan();
-    bus.eq.endLoad();
 }
 
 // ---- edits ----

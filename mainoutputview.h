@@ -46,6 +46,8 @@ public slots:
     void on_toolButton_Expand_clicked();
 
 protected:
+    bool showsRightDelay() const override { return true; }
+    void redrawOwn(const Output_Param &r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -10,6 +10,7 @@
 #include "auxoutputview.h"
 #include "channelsections.h"
 #include "dcombobox.h"
+#include "detailpage.h"
 #include "digitalview.h"
 #include "effview.h"
 #include "eqreset.h"
@@ -66,6 +67,7 @@ int pairRow(int row)
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
+    , StoreRedraw(this)
     , ui(new Ui_MainView)
     , pageStack(nullptr)
     , inputSide(true)
@@ -319,6 +321,20 @@ void MainView::showChannel(int ch)
     showOutputChannel(ch);
     updateMeterVisibility();
     editEnabled = true;
+}
+
+void MainView::redrawFromStore()
+{
+    if (inputChannel == -1 || outputChannel == -1)
+        return;
+    {
+        DetailCore::Muted muted(&editEnabled);
+        Strips::show(inputStrip(), inputRecord(inputChannel));
+        Strips::show(outputStrip(), outputRecord(outputChannel));
+    }
+    showTitle(inputSide ? inputChannel : outputChannel);
+    if (DetailPage *page = activePage())
+        page->redrawFromStore();
 }
 
 void MainView::reloadEQ(int ch)

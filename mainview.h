@@ -12,6 +12,7 @@
 #include "containerstrips.h"
 #include "detailpagetable.h"
 #include "mainmeter.h"
+#include "storeredraw.h"
 
 class AuxOutputView;
 class DetailPage;
@@ -24,7 +25,7 @@ class QStackedLayout;
 class StereoView;
 class Ui_MainView;
 
-class MainView : public QWidget
+class MainView : public QWidget, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     ~MainView() override;
 
     void showChannel(int ch);
+    // Both strips, the title and the active side's detail page from the store.
+    void redrawFromStore() override;
     void showInputChannel(int ch);
     void showOutputChannel(int ch);
     void reloadEQ(int ch);

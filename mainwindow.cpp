@@ -957,6 +957,11 @@ void MainWindow::noteRefresh(const QByteArray &key, RefreshQueue::Refresh run)
     receive->noteRefresh(key, std::move(run));
 }
 
+void MainWindow::notePagesChanged()
+{
+    receive->notePagesChanged();
+}
+
 void MainWindow::refreshPages()
 {
     receive->refreshPages();

@@ -69,6 +69,9 @@ public:
     // many, when no payload waits behind the one just taken, and at least
     // every refreshInterval ms while a stream lasts.
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
+    // What the store holds changed: every page and dialog on show is
+    // redrawn from it with the refreshes, the others when next shown.
+    void notePagesChanged();
     // Runs the page refreshes noted so far.
     void refreshPages();
     static constexpr int refreshIntervalMs = 50;

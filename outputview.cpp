@@ -77,14 +77,16 @@ void OutputView::loadChannel(int ch)
         return;
     }
     DC::Muted muted(&editEnabled);
-    beginLoad(this, ch);
     // A SUB bus has one delay.
     ui->label_T_DELAY_R->hide();
     ui->label_Delay_R->hide();
     ui->horizontalSlider_Delay_R->hide();
-    bus.load(true, false);
+    loadBus(this, ch);
+}
+
+void OutputView::redrawOwn(const Output_Param &)
+{
     showFeedBack();
-    bus.eq.endLoad();
 }
 
 // ---- edits ----

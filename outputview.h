@@ -48,6 +48,8 @@ public slots:
     void Copy_Slot();
 
 protected:
+    bool showsRightDelay() const override { return false; }
+    void redrawOwn(const Output_Param &r) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 

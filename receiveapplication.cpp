@@ -14,6 +14,7 @@
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
 #include "statusreport.h"
+#include "storeredraw.h"
 
 ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     : QObject(w), window(w), session(s)
@@ -24,6 +25,22 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     refreshTimer->setSingleShot(true);
     connect(refreshTimer, &QTimer::timeout, this, &ReceiveApplication::refreshPages);
     sinceRefresh.start();
+    redrawTimer = new QTimer(this);
+    redrawTimer->setSingleShot(true);
+    connect(redrawTimer, &QTimer::timeout, this, &ReceiveApplication::redrawPages);
+    holdTimer = new QTimer(this);
+    holdTimer->setSingleShot(true);
+    holdTimer->setInterval(redrawSpacingMs);
+    connect(holdTimer, &QTimer::timeout, this, [this] {
+        if (StoreRedraw::anyHeld()) {
+            holdTimer->start();
+            return;
+        }
+        // Let go: what it kept shows the store again.
+        pagesChanged = true;
+        redrawWhenDue(false);
+    });
+    sinceRedraw.start();
 }
 
 ReceiveApplication::~ReceiveApplication()
@@ -57,6 +74,9 @@ void ReceiveApplication::userEdit(const QByteArray &frame)
 {
     if (session.linked())
         edits.sent(frame);
+    // What one page changed shows on the others.
+    pagesChanged = true;
+    redrawWhenDue(false);
 }
 
 bool ReceiveApplication::apply(const QByteArray &payload)
@@ -85,6 +105,7 @@ bool ReceiveApplication::apply(const QByteArray &payload)
         QByteArray items = payload.mid(3);
         AllData::parseDataItems(items);
         touch.all = true;
+        pagesChanged = true;
         window->noteDataInit();
     } else if (code == MSG_DATA) {
         restart = bulkData(payload);
@@ -103,7 +124,6 @@ bool ReceiveApplication::dispatchParameter(const QByteArray &p, bool slave)
         ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
         return true;
     }
-    sink->begin(whole);
     return dispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
 }
 
@@ -116,7 +136,6 @@ void ReceiveApplication::putBack()
     sink->setPuttingBack(true);
     for (const QByteArray &edit : again) {
         ++putBacks;
-        sink->begin(edit);
         if (quint8(edit[0]) != MSG_SLAVE_ROUTE)
             dispatch->dispatch(edit, false);
         else if (edit.size() > 2 && quint8(edit[1]) == 1)
@@ -140,6 +159,7 @@ bool ReceiveApplication::slaveRelay(const QByteArray &p)
             return dispatchParameter(inner, true);
         AllData::parseSlaveData(inner.mid(2));
         touch.all = true;
+        pagesChanged = true;
         window->noteSlavePageRefresh();
         session.setSlaveDataPending(false);
     } else if (code == MSG_LINK_STATE) {
@@ -159,6 +179,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
         QByteArray items = p.mid(2);
         AllData::parseDataItems(items);
         touch.all = true;
+        pagesChanged = true;
         session.dumpTaken();
         window->noteDataInit();
         window->updateLinkModeMenu(AllData::linkMode);
@@ -179,6 +200,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
         session.slaveDataTaken();
         AllData::parseSlaveData(p.mid(2));
         touch.all = true;
+        pagesChanged = true;
         window->noteSlavePageRefresh();
         window->hideLabel();
         window->setEnabled(true);
@@ -222,10 +244,42 @@ void ReceiveApplication::refreshPages()
     sinceRefresh.restart();
     if (!refreshes.isEmpty())
         refreshes.run();
+    if (pagesChanged)
+        redrawPages();
+}
+
+void ReceiveApplication::redrawPages()
+{
+    redrawTimer->stop();
+    sinceRedraw.restart();
+    pagesChanged = false;
+    ++pageRedraws;
+    if (StoreRedraw::redrawShown())
+        holdTimer->start();
+    emit pagesRedrawn();
+}
+
+void ReceiveApplication::redrawWhenDue(bool mayRunNow)
+{
+    if (!pagesChanged)
+        return;
+    // With nothing waiting, the spacing after the last redraw; while a
+    // stream lasts, the interval's beat.
+    const auto *link = communication::CommunicationExecute::getInstance();
+    const bool waits = link->waitingResponses() != 0 || link->readingHeldBack();
+    const int wait = waits ? refreshMs : qMin(refreshMs, int(redrawSpacingMs));
+    const qint64 due = qMax<qint64>(0, wait - sinceRedraw.elapsed());
+    if (due == 0 && mayRunNow) {
+        redrawPages();
+        return;
+    }
+    if (!redrawTimer->isActive() || redrawTimer->remainingTime() > due)
+        redrawTimer->start(int(due));
 }
 
 void ReceiveApplication::refreshAfterPayload()
 {
+    redrawWhenDue(true);
     if (refreshes.isEmpty())
         return;
     const qint64 since = sinceRefresh.elapsed();

@@ -6,7 +6,10 @@
 // not applied, and what a message touched of it is put back. Pages are
 // refreshed once for many (RefreshQueue): when no payload waits behind the
 // one applied, and at least every refreshInterval ms while a stream lasts.
-// No event loop runs while a payload is applied.
+// Every page and dialog on show is redrawn from the store once a message
+// or an edit a page sent changed what the store holds: at most once every
+// refreshInterval ms, after the payloads waiting are taken. No event loop
+// runs while a payload is applied.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -27,6 +30,8 @@ class ReceiveApplication : public QObject
     Q_OBJECT
 public:
     static constexpr int refreshIntervalMs = 50;
+    // The least time between two redraws of the pages.
+    static constexpr int redrawSpacingMs = 50;
 
     ReceiveApplication(MainWindow *window, LinkSession &session);
     ~ReceiveApplication() override;
@@ -43,11 +48,20 @@ public:
     qint64 putBackCount() const { return putBacks; }
 
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
+    // What the store holds changed: the pages on show are redrawn from it.
+    void notePagesChanged() { pagesChanged = true; }
+    // Runs what is noted and, when the store changed, redraws the pages now.
     void refreshPages();
+    // Redraws of the pages on show since the start.
+    qint64 pageRedrawCount() const { return pageRedraws; }
     void setRefreshInterval(int ms) { refreshMs = ms; }
     qint64 pageRefreshCount() const { return refreshes.runCount(); }
     // A status report's meters noted for the next refresh, its tail read now.
     void takeStatusReport(const QByteArray &report);
+
+signals:
+    // The pages on show were redrawn from the store.
+    void pagesRedrawn();
 
 private:
     // False when the keep-alive is not restarted.
@@ -58,6 +72,9 @@ private:
     // The held edits the message just applied could have changed, again.
     void putBack();
     void refreshAfterPayload();
+    // The pages' redraw at its time: now (when allowed), or from a timer.
+    void redrawWhenDue(bool mayRunNow);
+    void redrawPages();
 
     MainWindow *window;
     LinkSession &session;
@@ -69,5 +86,11 @@ private:
     RefreshQueue refreshes;
     QElapsedTimer sinceRefresh;
     QTimer *refreshTimer = nullptr;
+    QElapsedTimer sinceRedraw;
+    QTimer *redrawTimer = nullptr;
+    // While the user holds what a redraw kept, it looks again and again.
+    QTimer *holdTimer = nullptr;
+    bool pagesChanged = false;
+    qint64 pageRedraws = 0;
     int refreshMs = refreshIntervalMs;
 };

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 
 #include "alldata.h"
-#include "payloadkinds.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -32,29 +31,14 @@ ReceiveSink::Page WindowReceiveSink::pageOnScreen() const
     return OtherPage;
 }
 
-void WindowReceiveSink::begin(const QByteArray &payload)
+void WindowReceiveSink::synchronized(int, int, int, int, int, int, int)
 {
-    m_valueKey = communication::valueKey(payload);
-    m_announced = 0;
-}
-
-void WindowReceiveSink::synchronized(int a1, int a2, int a3, int a4, int a5, int a6, int a7)
-{
-    QByteArray key;
-    if (!m_valueKey.isEmpty()) {
-        key = 'v' + m_valueKey + QByteArray::number(m_announced++);
-    } else {
-        const int args[7] = {a1, a2, a3, a4, a5, a6, a7};
-        key = 's' + QByteArray(reinterpret_cast<const char *>(args), sizeof args);
-    }
-    MainWindow *w = m_window;
-    m_window->noteRefresh(key, [=] { emit w->Synchronized_sign(a1, a2, a3, a4, a5, a6, a7); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::fxModeChanged()
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh(QByteArrayLiteral("effect mode"), [w] { emit w->FxModeChange(); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::writeStatusAck()
@@ -83,40 +67,36 @@ void WindowReceiveSink::mp3PlayMode(int mode)
     m_window->Mp3PlayMode(mode);
 }
 
-void WindowReceiveSink::showHomeChannel(int ch)
+// The pages on show are redrawn whole from the store, so what a message
+// concerns is decided as it is applied: every page on show.
+void WindowReceiveSink::showHomeChannel(int)
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh(QByteArrayLiteral("home channel"), [w, ch] { w->homePage()->showChannel(ch); });
+    m_window->notePagesChanged();
 }
 
-void WindowReceiveSink::reloadHomeEq(int ch)
+void WindowReceiveSink::reloadHomeEq(int)
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh("home eq " + QByteArray::number(ch), [w, ch] { w->homePage()->reloadEQ(ch); });
+    m_window->notePagesChanged();
 }
 
-void WindowReceiveSink::reloadSlaveEq(int ch)
+void WindowReceiveSink::reloadSlaveEq(int)
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh("slave eq " + QByteArray::number(ch), [w, ch] { w->slaveContainerPage()->reloadEQ(ch); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::updateHomeLinkState()
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh(QByteArrayLiteral("home link state"), [w] { w->homePage()->updateLinkState(); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::updateOverview()
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh(QByteArrayLiteral("overview"), [w] { w->overviewPage()->updateAll(); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::updateOverviewLinkStyle()
 {
-    MainWindow *w = m_window;
-    m_window->noteRefresh(QByteArrayLiteral("overview link style"), [w] { w->overviewPage()->updateLinkStyle(); });
+    m_window->notePagesChanged();
 }
 
 void WindowReceiveSink::copyDone()
@@ -127,18 +107,21 @@ void WindowReceiveSink::copyDone()
 
 void WindowReceiveSink::touchedKey(const QByteArray &key)
 {
+    m_window->notePagesChanged();
     if (m_touch)
         m_touch->keys.insert(key);
 }
 
 void WindowReceiveSink::touchedChannel(int channel)
 {
+    m_window->notePagesChanged();
     if (m_touch)
         m_touch->channels.insert(channel);
 }
 
 void WindowReceiveSink::touchedAll()
 {
+    m_window->notePagesChanged();
     if (m_touch)
         m_touch->all = true;
 }

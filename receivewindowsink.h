@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the receive dispatcher's sink, through its public
-// members only. Replies, boxes and the window's state act at once; page
-// refreshes are noted with the window and run once for many.
+// members only. Replies, boxes and the window's state act at once; a change
+// of what pages show marks them to be redrawn from the store, once for many.
 #include <QByteArray>
 
 #include "pendingedits.h"
@@ -14,10 +14,6 @@ class WindowReceiveSink : public ReceiveSink
 public:
     explicit WindowReceiveSink(MainWindow *window) : m_window(window) {}
 
-    // The payload whose announcements follow. Those of a value are told
-    // apart by its parameter (a newer value's replace them), any other's by
-    // all they say.
-    void begin(const QByteArray &payload);
     // Where what a message stores is noted; none, nothing is noted.
     void setTouch(communication::PendingEdits::Touch *t) { m_touch = t; }
     // While held edits are applied again, nothing is told to the console.
@@ -45,8 +41,6 @@ public:
 
 private:
     MainWindow *m_window;
-    QByteArray m_valueKey;
-    int m_announced = 0;
     communication::PendingEdits::Touch *m_touch = nullptr;
     bool m_puttingBack = false;
 };

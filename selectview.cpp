@@ -68,6 +68,7 @@ T *SelectView::widget(const QString &name)
 
 SelectView::SelectView(QWidget *parent)
     : QWidget(parent)
+    , StoreRedraw(this)
     , ui(new Ui_SelectView)
 {
     ui->setupUi(this);

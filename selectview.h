@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "mainmeter.h"
+#include "storeredraw.h"
 #include "overviewlooks.h"
 
 class DSlider;
@@ -21,7 +22,7 @@ class Vumeter2;
 // Console overview: one strip per channel and bus of the unified channel
 // index, one output strip at a time beside them, the send area and the main
 // meters.
-class SelectView : public QWidget
+class SelectView : public QWidget, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ public:
     // Both refresh every strip; on a page hidden in a shown window they wait
     // until the page is shown again (each restyled button is re-polished).
     void updateAll();
+    void redrawFromStore() override { updateAll(); }
     void updateLinkStyle();
     void setMeterL(int level);
     void setMeterR(int level);

@@ -121,17 +121,19 @@ void StereoView::loadChannel(int ch)
     }
     editEnabled = false;
     setFocus(Qt::OtherFocusReason);
-    const Input_Param &r = record();
     ui->toolButton_48V->hide(); // no stereo channel has 48 V
-    eq.beginLoad();
-    ui->label_Gain->setText(A::inputGainText(r.inputGain));
-    ui->horizontalSlider_Gain->setValue(r.inputGain);
-    ui->label_PAN->setText(A::panText(r.pan));
-    ui->horizontalSlider_Pan->setValue(r.pan);
-    strip.load(127, dynamics, DC::compSectionOf(ui));
-    dynamics.showGate();
-    eq.endLoad();
+    redrawFromStore();
     editEnabled = true;
+}
+
+void StereoView::redrawFromStore()
+{
+    eq.redraw([this](const Input_Param &r) {
+        DC::showInputGain(ui, r);
+        DC::showPan(ui, r);
+        strip.load(127, dynamics, DC::compSectionOf(ui));
+        dynamics.showGate();
+    });
 }
 
 void StereoView::updateControl(int id)

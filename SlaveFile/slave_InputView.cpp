@@ -222,26 +222,28 @@ void SlaveInputView::loadChannel(int ch)
         if (!loaded())
             return;
     }
-    const Input_Param &r = record();
     ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）通道%1").arg(channelIndex + 1));
-    eq.beginLoad();
-    ui->label_Gain->setText(A::inputGainText(r.inputGain));
-    ui->horizontalSlider_Gain->setValue(r.inputGain);
-    showDelay();
-    ui->horizontalSlider_Pan->setValue(r.pan);
-    ui->label_PAN->setText(A::panText(r.pan));
-    for (int id = 2; id <= 9; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 114; ++id)
-        updateControl(id);
-    showSends(false);
-    showPfl();
-    dynamics.showComp();
-    dynamics.showGate();
     if (copyActions[channelIndex])
         copyActions[channelIndex]->setEnabled(false);
-    eq.endLoad();
+    redrawFromStore();
     slotsEnabled = true;
+}
+
+void SlaveInputView::redrawFromStore()
+{
+    eq.redraw([this](const Input_Param &r) {
+        DC::showInputGain(ui, r);
+        showDelay();
+        DC::showPan(ui, r);
+        for (int id = 2; id <= 9; ++id)
+            updateControl(id);
+        for (int id = 100; id <= 114; ++id)
+            updateControl(id);
+        showSends(false);
+        showPfl();
+        dynamics.showComp();
+        dynamics.showGate();
+    });
 }
 
 void SlaveInputView::reloadEQ()

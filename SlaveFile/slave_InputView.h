@@ -25,6 +25,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     void reloadEQ() override;
     ZP_DETAIL_PAGE_FORWARD_DECLARATIONS
 

@@ -130,14 +130,19 @@ void SlaveDigitalView::loadChannel(int ch)
     }
     channelIndex = ch - A::slaveInputChannel1;
     ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）数字通道"));
-    eq.beginLoad();
-    for (int id = 2; id <= 9; ++id)
-        updateControl(id);
-    for (int id = 100; id <= 111; ++id)
-        updateControl(id);
-    dynamics.showComp();
-    eq.endLoad();
+    redrawFromStore();
     slotsEnabled = true;
+}
+
+void SlaveDigitalView::redrawFromStore()
+{
+    eq.redraw([this](const Input_Param &) {
+        for (int id = 2; id <= 9; ++id)
+            updateControl(id);
+        for (int id = 100; id <= 111; ++id)
+            updateControl(id);
+        dynamics.showComp();
+    });
 }
 
 void SlaveDigitalView::reloadEQ()

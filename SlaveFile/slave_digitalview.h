@@ -21,6 +21,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     void reloadEQ() override;
     void focusBand(int band) override;
     void setEQParam(const GEQ_Param &param) override;

@@ -170,18 +170,22 @@ void SlaveEFF_View::loadChannel(int ch)
     }
     channelIndex = ch - A::slaveEffChannel1;
     engine->setEngine(&record(), ch);
-    const EFF_Param &r = record();
     ui->tabWidget->setCurrentIndex(0);
     ui->label_title->setText(QCoreApplication::translate("QLabel", "（从机）效果通道%1").arg(channelIndex + 1));
-    // A mode id outside the user modes shows no entry, so any choice sends.
-    ui->comboBox_UserMode->setCurrentIndex(r.modeId >= 1 && r.modeId <= UserModes ? r.modeId - 1 : -1);
-    engine->refresh();
-    eq.beginLoad();
-    showSendLevels();
-    showPfl();
-    updateControl(EqSwitchId);
-    eq.endLoad();
+    redrawFromStore();
     slotsEnabled = true;
+}
+
+void SlaveEFF_View::redrawFromStore()
+{
+    eq.redraw([this](const EFF_Param &r) {
+        // A mode id outside the user modes shows no entry, so any choice sends.
+        ui->comboBox_UserMode->setCurrentIndex(r.modeId >= 1 && r.modeId <= UserModes ? r.modeId - 1 : -1);
+        engine->refresh();
+        showSendLevels();
+        showPfl();
+        updateControl(EqSwitchId);
+    });
 }
 
 void SlaveEFF_View::reloadEQ()

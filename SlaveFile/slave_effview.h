@@ -31,6 +31,7 @@ public:
     QWidget *pageWidget() override { return this; }
     // 117 or 118; any other channel loads nothing and leaves the slots off.
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
     void reloadEQ() override;
     void focusBand(int band) override;
     void setEQParam(const GEQ_Param &param) override;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "detailpage.h"
 #include "channelsections.h"
 #include "dcombobox.h"
 #include "dslider.h"
@@ -26,6 +27,7 @@ using A = AllData;
 
 Slavemainview::Slavemainview(QWidget *parent)
     : QWidget(parent)
+    , StoreRedraw(this)
     , ui(new Ui_Slavemainview)
     , currentOutputChannel(-1)
     , currentInputChannel(-1)
@@ -212,6 +214,19 @@ void Slavemainview::showChannel(int ch)
     updateMeterVisibility();
 }
 
+void Slavemainview::redrawFromStore()
+{
+    if (currentInputChannel == -1 || currentOutputChannel == -1)
+        return;
+    {
+        DetailCore::Muted muted(&sendEnabled);
+        showStrip(true, currentInputChannel, false);
+        showStrip(false, currentOutputChannel, false);
+    }
+    if (DetailPage *page = activePage())
+        page->redrawFromStore();
+}
+
 void Slavemainview::reloadEQ(int ch)
 {
     // Only the page on show: the shared chart never takes another channel's EQ.
@@ -258,7 +273,8 @@ void Slavemainview::on_comboBox_INCH_currentIndexChanged(int index)
     const int ch = A::slaveInputChannel1 + index + (index > 15 ? 1 : 0);
     currentInputChannel = ch;
     A::currentChannel = ch;
-    showStrip(true, ch, true);
+    // The strip shows the channel's record, as the page loaded anew does.
+    showStrip(true, ch, false);
     showPage(ch);
     updateMeterVisibility();
     sendEnabled = true;
@@ -273,7 +289,7 @@ void Slavemainview::on_comboBox_OUTCH_currentIndexChanged(int index)
     const int ch = A::slaveOutputChannel1 + index;
     A::currentChannel = ch;
     currentOutputChannel = ch;
-    showStrip(false, ch, true);
+    showStrip(false, ch, false);
     if (ch <= A::slaveOutputChannel8)
         showPage(ch);
     sendEnabled = true;

@@ -10,6 +10,7 @@
 #include "containerstrips.h"
 #include "detailpagetable.h"
 #include "mainmeter.h"
+#include "storeredraw.h"
 
 class DetailPage;
 class QStackedLayout;
@@ -20,7 +21,7 @@ class SlaveInputView;
 class SlaveOutputView;
 class Ui_Slavemainview;
 
-class Slavemainview : public QWidget
+class Slavemainview : public QWidget, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ public:
     ~Slavemainview() override;
 
     void showChannel(int channel);
+    // Both strips and the active side's detail page from the store.
+    void redrawFromStore() override;
     void reloadEQ(int channel);
     void setMeterL(int level);
     void setMeterR(int level);

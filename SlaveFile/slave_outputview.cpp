@@ -189,9 +189,12 @@ void SlaveOutputView::loadChannel(int ch)
     ui->label_T_DELAY_R->hide();
     copyActions[channelIndex]->setEnabled(false);
     updateTitle();
-    setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
-    bus.load(true, false);
-    bus.eq.endLoad();
+    redrawFromStore();
+}
+
+void SlaveOutputView::redrawFromStore()
+{
+    bus.redraw(true, false, [this](const Output_Param &r) { setPflStyle(ui->toolButton_ToPFLS_SW, r.pfl); });
 }
 
 // ---- edits ----

@@ -28,6 +28,7 @@ public:
 
     QWidget *pageWidget() override { return this; }
     void loadChannel(int ch) override;
+    void redrawFromStore() override;
 
     // The unified index of the channel shown, -1 before the first load.
     int shownChannel() const;

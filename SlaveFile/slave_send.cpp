@@ -21,7 +21,7 @@ namespace CS = ChannelSections;
 namespace RC = RoutingCells;
 
 Slave_Send::Slave_Send(QWidget *parent)
-    : QDialog(parent), ui(new Ui_Slave_Send)
+    : QDialog(parent), StoreRedraw(this), ui(new Ui_Slave_Send)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -198,6 +198,22 @@ void Slave_Send::showEvent(QShowEvent *)
             move(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2);
         }
     }
+    draw();
+    ready = true;
+}
+
+void Slave_Send::redrawFromStore()
+{
+    if (slaveIndex < 0)
+        return;
+    const bool wasReady = ready;
+    draw();
+    ready = wasReady;
+}
+
+// Every control of the channel on show; with none, every control off.
+void Slave_Send::draw()
+{
     ready = false;
     const int own = slaveChannel();
     const int auxes = qBound(0, A::lastAuxChannel - A::auxChannel1 + 1, 8);
@@ -212,7 +228,6 @@ void Slave_Send::showEvent(QShowEvent *)
     RC::showSwitch(ui->toolButton_L, RC::value(RC::SendLR, own, 0), RC::LookSwitchPlain);
     RC::showSwitch(ui->toolButton_R, RC::value(RC::SendLR, own, 1), RC::LookSwitchPlain);
     RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::SendPfl, own), RC::LookPfl);
-    ready = true;
 }
 
 // The store already holds the change; the dialog redraws the entry of its

@@ -6,12 +6,13 @@
 #include <QDialog>
 
 #include "routingcells.h"
+#include "storeredraw.h"
 
 class QSignalMapper;
 class QToolButton;
 class Ui_Slave_Send;
 
-class Slave_Send : public QDialog
+class Slave_Send : public QDialog, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     // Slave index 0..26 of the channel on show; -1 before the first show and
     // while currentChannel is no slave channel.
     int shownSlaveIndex() const { return slaveIndex; }
+    // The cells of the channel on show; nothing while there is none.
+    void redrawFromStore() override;
 
 signals:
     void CommunicationWrite(QByteArray ack, QByteArray frame);
@@ -43,6 +46,7 @@ private:
     int slaveChannel() const;
     QToolButton *mainButton(int index) const;
     QToolButton *subButton(int index) const;
+    void draw();
     void showAuxRow(int row);
     void showEffectRow(int row);
     void toggle(RoutingCells::Table table, QToolButton *button, int row, RoutingCells::Look look);

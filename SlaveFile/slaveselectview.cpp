@@ -56,6 +56,7 @@ QString num(int n)
 
 Slaveselectview::Slaveselectview(QWidget *parent)
     : QWidget(parent)
+    , StoreRedraw(this)
     , ui(new Ui_Slaveselectview)
 {
     currentOutputPage = -1;

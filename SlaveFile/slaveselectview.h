@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "mainmeter.h"
+#include "storeredraw.h"
 #include "overviewlooks.h"
 
 class DSlider;
@@ -16,7 +17,7 @@ class Vumeter2;
 // Overview of the slave unit: one strip per slave channel (inputs, digital,
 // effect returns side by side, one output at a time), the output selectors
 // and the slave's main meter.
-class Slaveselectview : public QWidget
+class Slaveselectview : public QWidget, public StoreRedraw
 {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     ~Slaveselectview() override;
 
     void updateAll();
+    void redrawFromStore() override { updateAll(); }
     void setMeterL(int level);
     void setMeterR(int level);
     int meterL() const { return m_meters.left; }

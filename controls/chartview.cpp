@@ -70,6 +70,7 @@ Chartview::Chartview(QWidget *parent)
 
 void Chartview::setGEQData(const GEQ_Data &data)
 {
+    ++loads;
     geq = data;
     for (int i = 0; i < bandsInUse(); ++i) {
         if (geq.freq[i] > maxFreq)
@@ -125,6 +126,16 @@ void Chartview::setSelectedQ(float q)
     redrawSelection();
 }
 
+void Chartview::setSelectedBand(float hz, float dB, float q)
+{
+    if (!bandSelected())
+        return;
+    setBandFreq(chartSelectedPoint, truncInt(hz));
+    geq.gain[chartSelectedPoint] = dB;
+    geq.q[chartSelectedPoint] = q;
+    redrawSelection();
+}
+
 void Chartview::setCutFreq(int which, int hz)
 {
     if (chartSelectedPoint < LowCutPoint || chartSelectedPoint > HighCutPoint)
@@ -154,7 +165,7 @@ int Chartview::cutSliderPos(int which) const
 
 void Chartview::setBandType(int band, int type)
 {
-    if (band < 0 || band > 4)
+    if (band < 0 || band > 4 || geq.type[band] == type)
         return;
     geq.type[band] = type;
     redraw();
@@ -162,6 +173,8 @@ void Chartview::setBandType(int band, int type)
 
 void Chartview::setBypass(bool on)
 {
+    if (bypass == on)
+        return;
     bypass = on;
     redraw();
 }

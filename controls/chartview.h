@@ -22,11 +22,19 @@ public:
 
     void setGEQData(const GEQ_Data &data);
     GEQ_Data getGEQData() const;
+    // How many times setGEQData has run: who loaded the chart last can tell
+    // whether another has since.
+    int loadCount() const { return loads; }
     void setSelectedPoint(int p);
     int selectedPoint() const;
+    // A mouse button went down on a handle and is not up yet.
+    bool isDragging() const { return mouseDown && grabbed; }
     void setSelectedFreq(float hz);
     void setSelectedGain(float dB);
     void setSelectedQ(float q);
+    // The selected band's handle to these values; a drag goes on as it was.
+    void setSelectedBand(float hz, float dB, float q);
+    bool isBypassed() const { return bypass; }
     void setCutFreq(int which, int hz);
     int setCutSliderPos(int which, int pos);
     int cutSliderPos(int which) const;
@@ -118,6 +126,7 @@ protected:
     GEQ_Data geq;
 
     bool mouseDown = false;
+    int loads = 0;
     bool grabbed = false;
     bool qRightGrabbed = false, qLeftGrabbed = false;
     bool cutSelectable = false;

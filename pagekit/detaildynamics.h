@@ -36,7 +36,7 @@ public:
         hooks.own()->*field = v;
         gateLabel(which)->setText(gateText(which, v));
         hooks.emitCommand(CMD_GATE);
-        hooks.mirror([field](R &p, const R &o) { p.*field = o.*field; });
+        mirrorGate();
     }
     void compEdit(CompParam which, int v)
     {
@@ -46,7 +46,7 @@ public:
         hooks.own()->*field = v;
         compLabel(which)->setText(compText(which, v));
         hooks.emitCommand(CMD_COMPRESSOR);
-        hooks.mirror([field](R &p, const R &o) { p.*field = o.*field; });
+        mirrorComp();
         if (which == CompGain && gainOnly) {
             R *p = gainOnly();
             if (p && p != hooks.own())
@@ -62,8 +62,10 @@ public:
         if (!r)
             return;
         r->compType = type;
-        if (*hooks.editsEnabled)
+        if (*hooks.editsEnabled) {
             hooks.emitCommand(CMD_COMPRESSOR);
+            mirrorComp();
+        }
     }
 
     void showGate() { ChannelSections::showGate(gate, *hooks.own()); }
@@ -90,6 +92,28 @@ public:
     }
 
 private:
+    // The link partner takes all the frame carries, as the console stores it.
+    void mirrorGate()
+    {
+        hooks.mirror([](R &p, const R &o) {
+            p.gateThreshold = o.gateThreshold;
+            p.gateAttack = o.gateAttack;
+            p.gateHold = o.gateHold;
+            p.gateRelease = o.gateRelease;
+        });
+    }
+    void mirrorComp()
+    {
+        hooks.mirror([](R &p, const R &o) {
+            p.compThreshold = o.compThreshold;
+            p.compRatio = o.compRatio;
+            p.compAttack = o.compAttack;
+            p.compRelease = o.compRelease;
+            p.compGain = o.compGain;
+            p.compType = o.compType;
+        });
+    }
+
     static int R::*gateField(GateParam which)
     {
         switch (which) {

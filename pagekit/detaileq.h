@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QToolButton>
 #include <QVector>
@@ -162,13 +163,23 @@ public:
     bool validBand(int b) const { return b >= 0 && b < bandCount(); }
 
     // ---- user edits ----
+    // A band's frame carries its gain, frequency and Q: the link partner
+    // takes all three, as the console stores them.
+    void mirrorBand(int b)
+    {
+        hooks.mirror([b](R &p, const R &o) {
+            p.eqGain[b] = o.eqGain[b];
+            p.eqQ[b] = o.eqQ[b];
+            p.eqFreq[b] = o.eqFreq[b];
+        });
+    }
     void bandSlider(int b, int v)
     {
         if (!hooks.editable() || !validBand(b))
             return;
         hooks.own()->eqGain[b] = v;
         sendBandGain(b, true);
-        hooks.mirror([b](R &p, const R &o) { p.eqGain[b] = o.eqGain[b]; });
+        mirrorBand(b);
     }
     void bandGainText(int b)
     {
@@ -177,7 +188,7 @@ public:
         hooks.own()->eqGain[b] = ChannelSections::gainTextValue(widgets.bands[b].gain->text());
         sendBandGain(b, true);
         releaseFocus(widgets.bands[b].gain);
-        hooks.mirror([b](R &p, const R &o) { p.eqGain[b] = o.eqGain[b]; });
+        mirrorBand(b);
     }
     void bandFreqText(int b)
     {
@@ -187,7 +198,7 @@ public:
         hooks.own()->eqFreq[b] = AllData::freqToValue(hz);
         sendBandFreq(b, hz, true);
         releaseFocus(widgets.bands[b].freq);
-        hooks.mirror([b](R &p, const R &o) { p.eqFreq[b] = o.eqFreq[b]; });
+        mirrorBand(b);
     }
     void bandQBox(int b)
     {
@@ -199,7 +210,7 @@ public:
         sendBandQ(b, q, true);
         if (box->isEnterPressed())
             releaseFocus(box);
-        hooks.mirror([b](R &p, const R &o) { p.eqQ[b] = o.eqQ[b]; });
+        mirrorBand(b);
     }
     void cutType(int side, int index)
     {
@@ -280,12 +291,12 @@ public:
             traced(TraceChartBand, b);
             sendBandGain(b, false);
             sendBandFreq(b, p.freq, false);
-            sendBandQ(b, p.q, false);
-            hooks.mirror([b](R &q, const R &o) {
-                q.eqGain[b] = o.eqGain[b];
-                q.eqQ[b] = o.eqQ[b];
-                q.eqFreq[b] = o.eqFreq[b];
-            });
+            const float q = float(r->eqQ[b]) / 10;
+            sendBandQ(b, q, false);
+            // The handle and the fields keep what went out, not the drag's
+            // unrounded values.
+            chart->setSelectedBand(float(AllData::valueToFreq(r->eqFreq[b])), AllData::valueToGain(r->eqGain[b]), q);
+            mirrorBand(b);
         } else if (p.index == chartmath::LowCutPoint || p.index == chartmath::HighCutPoint) {
             const int side = p.index == chartmath::LowCutPoint ? 0 : 1;
             (side == 0 ? r->lowCutFreq : r->highCutFreq) = AllData::freqToValue(p.freq);
@@ -337,41 +348,36 @@ public:
         chart->setCutSelectable(true);
         chart->setHighCutVisible(true);
         chart->setLowCutVisible(true);
-        const GEQ_Data shown = chart->getGEQData();
-        GEQ_Data d;
-        fillBands(d, r);
-        if constexpr (HasShelves<R>::value) {
-            if (hasShelves()) {
-                d.type[0] = r.lowShelf;
-                d.type[bandCount() - 1] = r.highShelf;
-            }
-        }
-        d.cutFreq[0] = float(AllData::valueToFreq(r.lowCutFreq));
-        d.cutFreq[1] = float(AllData::valueToFreq(r.highCutFreq));
-        // A stored type outside 0..6 leaves the chart's type as it was.
-        d.cutType[0] = validCutType(r.lowCutType) ? r.lowCutType : shown.cutType[0];
-        d.cutType[1] = validCutType(r.highCutType) ? r.highCutType : shown.cutType[1];
-        d.bandCount = bandCount();
         chart->setDrawEnabled(false);
-        chart->setGEQData(d);
-        showBands(r);
-        if constexpr (HasShelves<R>::value) {
-            if (hasShelves()) {
-                ChannelSections::styleShelf(widgets.shelf[0], widgets.pass[0], r.lowShelf);
-                chart->setBandType(0, r.lowShelf);
-                ChannelSections::styleShelf(widgets.shelf[1], widgets.pass[1], r.highShelf);
-                chart->setBandType(bandCount() - 1, r.highShelf);
-            }
-        }
-        for (int side = 0; side < 2; ++side) {
-            const int hz = int(d.cutFreq[side]);
-            widgets.cut[side].label->setText(QString::number(double(hz), 'g', 6) + "Hz");
-            widgets.cut[side].slider->setValue(chart->cutSliderPos(side));
-        }
-        refreshCutType(0);
-        refreshCutType(1);
+        chart->setGEQData(chartData(r));
+        drawnRecord = &r;
+        drawnLoad = chart->loadCount();
+        showEqFields(r, true);
     }
     void endLoad() { chart->setDrawEnabled(true); }
+    // A page's redraw from the store: nothing while no record is loaded;
+    // the guard closed for its run, so nothing is sent; the EQ widgets and
+    // the chart from the record around draw(record), which shows the rest.
+    template <class F>
+    void redraw(F draw)
+    {
+        R *r = hooks.own();
+        if (!r)
+            return;
+        Muted muted(hooks.editsEnabled);
+        // The chart's selection is the user's: a redraw selects no shelf.
+        QScopedValueRollback<bool> quiet(redrawing, true);
+        if (r != drawnRecord || chart->loadCount() != drawnLoad || !chartShows(*r)) {
+            beginLoad();
+            draw(*r);
+            endLoad();
+            return;
+        }
+        // The chart shows the record already: it is not drawn again, and
+        // its selection stays.
+        showEqFields(*r, false);
+        draw(*r);
+    }
 
     // reloadEQ: the bands only; band types and cut data stay as the chart holds them.
     void reload()
@@ -457,13 +463,15 @@ public:
             return false;
         }
     }
-    void refreshCutType(int side)
+    void refreshCutType(int side, bool withChart = true)
     {
         const R &r = *hooks.own();
         const int type = side == 0 ? r.lowCutType : r.highCutType;
         if (!validCutType(type))
             return;
         widgets.cut[side].type->setCurrentIndex(type);
+        if (!withChart)
+            return;
         if (side == 0)
             chart->setLowCutType(type);
         else
@@ -514,7 +522,7 @@ private:
         const int value = side == 0 ? r->lowShelf : r->highShelf;
         const int band = side == 0 ? 0 : bandCount() - 1;
         ChannelSections::styleShelf(widgets.shelf[side], widgets.pass[side], value);
-        if (select)
+        if (select && !redrawing)
             ChannelSections::selectHandle(chart, band);
         chart->setBandType(band, value);
     }
@@ -567,6 +575,65 @@ private:
             trace(point, index);
     }
     bool hasShelves() const { return widgets.shelf[0] && widgets.shelf[1] && widgets.pass[0] && widgets.pass[1]; }
+    // What the chart shows of a record; a stored cut type outside 0..6
+    // leaves the chart's type as it was.
+    GEQ_Data chartData(const R &r) const
+    {
+        const GEQ_Data shown = chart->getGEQData();
+        GEQ_Data d;
+        fillBands(d, r);
+        if constexpr (HasShelves<R>::value) {
+            if (hasShelves()) {
+                d.type[0] = r.lowShelf;
+                d.type[bandCount() - 1] = r.highShelf;
+            }
+        }
+        d.cutFreq[0] = float(AllData::valueToFreq(r.lowCutFreq));
+        d.cutFreq[1] = float(AllData::valueToFreq(r.highCutFreq));
+        d.cutType[0] = validCutType(r.lowCutType) ? r.lowCutType : shown.cutType[0];
+        d.cutType[1] = validCutType(r.highCutType) ? r.highCutType : shown.cutType[1];
+        d.bandCount = bandCount();
+        return d;
+    }
+    bool chartShows(const R &r) const
+    {
+        const GEQ_Data want = chartData(r);
+        const GEQ_Data shown = chart->getGEQData();
+        if (want.bandCount != shown.bandCount)
+            return false;
+        for (int i = 0; i < want.bandCount && i < chartmath::MaxBands; ++i)
+            if (want.freq[i] != shown.freq[i] || want.gain[i] != shown.gain[i] || want.q[i] != shown.q[i]
+                || want.type[i] != shown.type[i])
+                return false;
+        for (int side = 0; side < 2; ++side)
+            if (want.cutFreq[side] != shown.cutFreq[side] || want.cutType[side] != shown.cutType[side])
+                return false;
+        return true;
+    }
+    // The band fields, shelf buttons, cut labels, sliders and types from
+    // the record; withChart: the chart takes the band and cut types too.
+    void showEqFields(const R &r, bool withChart)
+    {
+        showBands(r);
+        if constexpr (HasShelves<R>::value) {
+            if (hasShelves()) {
+                ChannelSections::styleShelf(widgets.shelf[0], widgets.pass[0], r.lowShelf);
+                ChannelSections::styleShelf(widgets.shelf[1], widgets.pass[1], r.highShelf);
+                if (withChart) {
+                    chart->setBandType(0, r.lowShelf);
+                    chart->setBandType(bandCount() - 1, r.highShelf);
+                }
+            }
+        }
+        const GEQ_Data d = chart->getGEQData();
+        for (int side = 0; side < 2; ++side) {
+            const int hz = int(d.cutFreq[side]);
+            widgets.cut[side].label->setText(QString::number(double(hz), 'g', 6) + "Hz");
+            widgets.cut[side].slider->setValue(chart->cutSliderPos(side));
+        }
+        refreshCutType(0, withChart);
+        refreshCutType(1, withChart);
+    }
     void fillBands(GEQ_Data &d, const R &r) const
     {
         for (int i = 0; i < bandCount(); ++i) {
@@ -598,6 +665,10 @@ private:
     PageHooks<R> hooks;
     bool selectHighCutOnFocus = true;
     bool releasingFocus = false;
+    // The record the chart was last loaded with by this editor, and when.
+    const R *drawnRecord = nullptr;
+    int drawnLoad = -1;
+    bool redrawing = false;
 };
 
 // Widget bundles read from a form by the object names the channel-strip

@@ -41,6 +41,10 @@ public:
     virtual void loadChannel(int ch) = 0;
     // Rebuilds the bands from the record after a console EQ reset.
     virtual void reloadEQ() = 0;
+    // Every widget and the chart from the loaded channel's record as the
+    // store holds it now; keeps the channel, tab, section and focus, sends
+    // nothing. Nothing while no channel is loaded.
+    virtual void redrawFromStore() = 0;
     // Keyboard focus to the control of band 0..count-1; others do nothing.
     virtual void focusBand(int band) = 0;
     // A chart drag: band, low cut (100) or high cut (200).

@@ -339,10 +339,30 @@ void Controls::showAlgorithm(int block, int algorithm)
 
 void Controls::showType(int block, int type)
 {
-    if (!usable || type < 0 || type >= typeCount(block))
+    if (!usable)
         return;
-    QRadioButton *button = block == WahWah ? w.wahWahTypes[type] : w.distortionTypes[type];
-    button->setChecked(true);
+    QRadioButton *const *buttons = block == WahWah ? w.wahWahTypes : w.distortionTypes;
+    if (type >= 0 && type < typeCount(block)) {
+        buttons[type]->setChecked(true);
+        return;
+    }
+    // A stored type no button stands for: none checked, as on a page loaded anew.
+    for (int i = 0; i < typeCount(block); ++i) {
+        QRadioButton *b = buttons[i];
+        if (!b || !b->isChecked())
+            continue;
+        QButtonGroup *group = b->group();
+        const bool exclusive = group ? group->exclusive() : b->autoExclusive();
+        if (group)
+            group->setExclusive(false);
+        else
+            b->setAutoExclusive(false);
+        b->setChecked(false);
+        if (group)
+            group->setExclusive(exclusive);
+        else
+            b->setAutoExclusive(exclusive);
+    }
 }
 
 void Controls::showSwitch(int block)

@@ -178,9 +178,8 @@ void OutputBus::showComp()
         dynamics.compType(r->compType);
 }
 
-void OutputBus::load(bool leftDelay, bool rightDelay)
+void OutputBus::showBus(bool leftDelay, bool rightDelay)
 {
-    eq.beginLoad();
     if (leftDelay)
         showDelay(0);
     if (rightDelay)
@@ -275,10 +274,16 @@ void MasterOutputPage::initBus(QWidget *page, Chartview *c, int bands, const Out
     area->horizontalScrollBar()->setStyleSheet(DetailStyles::sheet(DetailStyles::styleScrollBarH));
 }
 
-void MasterOutputPage::beginLoad(QWidget *page, int ch)
+void MasterOutputPage::loadBus(QWidget *page, int ch)
 {
     page->setFocus(Qt::OtherFocusReason);
     busIndex = ch - AllData::subChannel1;
+    redrawFromStore();
+}
+
+void MasterOutputPage::redrawFromStore()
+{
+    bus.redraw(true, showsRightDelay(), [this](const Output_Param &r) { redrawOwn(r); });
 }
 
 Output_Param *MasterOutputPage::record() const

@@ -104,10 +104,18 @@ public:
     void compSlider(CompParam which, QSlider *slider, int v, bool focusOnly);
     // A delay slider (side 0 left, 1 right): focus and the edit guard.
     void delaySlider(int side, int v);
-    // Fills the EQ (drawing off), the switches, the compressor and the
-    // delays of the given sides from the record; the caller holds the guard
-    // and calls eq.endLoad() at its end.
-    void load(bool leftDelay, bool rightDelay);
+    // The bus from the record as the store holds it now, under the guard and
+    // with the chart drawn once: the EQ, the delays of the given sides, the
+    // switches, the compressor, then draw(record), the page's own widgets.
+    // Nothing while no bus is loaded.
+    template <class F>
+    void redraw(bool leftDelay, bool rightDelay, F draw)
+    {
+        eq.redraw([&](const Output_Param &r) {
+            showBus(leftDelay, rightDelay);
+            draw(r);
+        });
+    }
     void showDelay(int side);
     void showComp();
     // Console changes the output pages share, for the shown bus (own) or
@@ -122,6 +130,8 @@ public:
     QToolButton *compSwitch() const { return widgets.switches[3]; }
 
 private:
+    void showBus(bool leftDelay, bool rightDelay);
+
     Chartview *chart = nullptr;
     OutputWidgets widgets;
     EqWidgets eqWidgets;
@@ -167,7 +177,14 @@ protected:
 // compressor type buttons and the routing dialog.
 class MasterOutputPage : public OutputBusPage
 {
+public:
+    void redrawFromStore() override;
+
 protected:
+    // What the page shows beyond the common widgets of the bus, drawn
+    // inside the redraw: whether it has a right delay, its own widgets.
+    virtual bool showsRightDelay() const = 0;
+    virtual void redrawOwn(const Output_Param &r) = 0;
     // Sets up the bus on the page's form (its switches to allButtonSlot_SW,
     // the band mappers, the compressor types), opens the edit guard, creates
     // the routing dialog between the page's CommunicationWrite and
@@ -175,9 +192,9 @@ protected:
     // frame out through the page's CommunicationWrite.
     void initBus(QWidget *page, Chartview *chart, int bands, const OutputWidgets &w, QToolButton *expand,
                  QScrollArea *area, std::function<void(const FramePair &)> write);
-    // Shows the bus of index ch - subChannel1, with the guard closed by the
-    // caller: the focus to the page, then the common widgets of the bus.
-    void beginLoad(QWidget *page, int ch);
+    // Shows the bus of index ch - subChannel1: the focus to the page, then
+    // the bus and the page's widgets from the store.
+    void loadBus(QWidget *page, int ch);
     // The switch looks that carry a language and the routing dialog's texts.
     void retranslateBus();
     // The routing dialog, once a bus is loaded.

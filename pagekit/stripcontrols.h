@@ -253,6 +253,20 @@ StripGroups buildStripGroups(QWidget *page, Ui *ui)
 }
 
 
+// The input gain and the pan rows of a channel strip form from the record.
+template <class Ui>
+void showInputGain(Ui *ui, const Input_Param &r)
+{
+    ui->label_Gain->setText(AllData::inputGainText(r.inputGain));
+    ui->horizontalSlider_Gain->setValue(r.inputGain);
+}
+template <class Ui>
+void showPan(Ui *ui, const Input_Param &r)
+{
+    ui->label_PAN->setText(AllData::panText(r.pan));
+    ui->horizontalSlider_Pan->setValue(r.pan);
+}
+
 // The polarity button: "正相" on the on look while normal, "反相" on the off
 // look while inverted.
 void showPhase(QToolButton *button, int inverted);

@@ -9,6 +9,8 @@
 #include "connectiontest.h"
 #include "consolebatch.h"
 #include "consoleplayer.h"
+#include "mainwindow.h"
+#include "receiveapplication.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -84,14 +86,11 @@ private slots:
         }());
 
         // A change made on the console reaches the store and the pages.
-        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        QSignalSpy redrawn(&window->receiveApplication(), &ReceiveApplication::pagesRedrawn);
         A::inputParams[3].mute = 127;
         console->sendFrame(hexBytes("02 03 00"));
         QTRY_COMPARE(A::inputParams[3].mute, 0);
-        QTRY_COMPARE(announced.count(), 1);
-        QCOMPARE(announced.at(0).at(0).toInt(), 2);
-        QCOMPARE(announced.at(0).at(1).toInt(), 3);
-        QCOMPARE(announced.at(0).at(2).toInt(), 0);
+        QTRY_VERIFY(redrawn.count() >= 1);
 
         // A second dump refreshes without another message box.
         console->sendFrame(hexBytes("F2 00") + role.dumpItems);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -11,6 +12,8 @@
 #include "consolelink.h"
 #include "framespy.h"
 #include "mainwindow.h"
+#include "receiveapplication.h"
+#include "selectview.h"
 #include "receivedispatch.h"
 #include "receivewindowsink.h"
 #include "selectview.h"
@@ -49,23 +52,29 @@ private slots:
         QCOMPARE(sink.pageOnScreen(), ReceiveSink::OverviewPage);
     }
 
-    void parameterMessageReachesTheWindowSignal()
+    // A value redraws the page on show from the store, the mirrored
+    // partner with it; nothing else is announced.
+    void parameterMessageRedrawsThePageOnShow()
     {
         WindowReceiveSink sink(window);
         zptest::RedrawingDispatch dispatch(*window, sink);
         QSignalSpy sync(window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)));
         QVERIFY(zptest::linkThroughSlots(window));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         A::inputParams[5].linkPartner = 6;
         A::inputParams[6].linkPartner = 5;
+        const qint64 before = window->receiveApplication().pageRedrawCount();
         QCOMPARE(dispatch.dispatch(QByteArray::fromHex("01 05 c8")), ReceiveDispatch::Handled);
         QCOMPARE(A::inputParams[5].fader, 200);
         QCOMPARE(A::inputParams[6].fader, 200);
-        QCOMPARE(sync.count(), 1);
-        const QList<QVariant> args = sync.takeFirst();
-        QCOMPARE(args.size(), 7);
-        const int want[7] = {1, 5, 200, 0, 0, 0, 0};
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(args[i].toInt(), want[i]);
+        QCOMPARE(window->receiveApplication().pageRedrawCount(), before + 1);
+        for (const char *name : {"horizontalSlider_CH6", "horizontalSlider_CH7"}) {
+            const QSlider *fader = window->overviewPage()->findChild<QSlider *>(name);
+            QVERIFY(fader);
+            QCOMPARE(fader->value(), 200);
+        }
+        QCOMPARE(sync.count(), 0);
     }
 
     void effectModeBlockAcksEnablesStoresAndReloads()
@@ -73,7 +82,6 @@ private slots:
         WindowReceiveSink sink(window);
         zptest::RedrawingDispatch dispatch(*window, sink);
         QSignalSpy io(window, SIGNAL(IoWrite(QByteArray)));
-        QSignalSpy fx(window, SIGNAL(FxModeChange()));
         QVERIFY(zptest::linkThroughSlots(window));
         window->setEnabled(false);
         QByteArray block;
@@ -83,7 +91,6 @@ private slots:
         QCOMPARE(io.count(), 1);
         QCOMPARE(io.takeFirst().at(0).toByteArray(), QByteArray::fromHex("c56b37333432000003f57f74"));
         QVERIFY(window->isEnabled());
-        QCOMPARE(fx.count(), 1);
         const EFF_Param &r = A::effParams[1];
         QCOMPARE(int(r.modeId), 1);
         QCOMPARE(int(r.modeSelect[0]), 2);

@@ -415,8 +415,8 @@ private slots:
         }
     }
 
-    // A refresh checks the stored types; a value without a button leaves the
-    // buttons as they are.
+    // A refresh checks the stored types; a value without a button checks
+    // none, as a page loaded anew shows it.
     void refreshShowsTypes()
     {
         fx->wahWahParam[4] = 1;
@@ -427,8 +427,8 @@ private slots:
         fx->wahWahParam[4] = 2;
         fx->distortionParam[6] = 7;
         page->load(fx, ch);
-        QVERIFY(page->ui.radioButton_BPF->isChecked());
-        QVERIFY(page->ui.radioButton_Parabolic1->isChecked());
+        for (QRadioButton *b : page->findChildren<QRadioButton *>())
+            QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
     }
 
     void blockSwitches_data()

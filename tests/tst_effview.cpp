@@ -765,7 +765,7 @@ private slots:
         page->showWahWahType(0);
         QVERIFY(ui()->radioButton_LPF->isChecked());
         page->showDistortionType(9);
-        QVERIFY(ui()->radioButton_Tubel1->isChecked());
+        QVERIFY(!ui()->radioButton_Tubel1->isChecked());
         page->showModeParams(4, 2);
         QVERIFY(!ui()->horizontalSlider_Mod_Level->isEnabled());
         QVERIFY(ui()->horizontalSlider_Mod_TremShape->isEnabled());

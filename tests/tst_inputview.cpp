@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "alldata.h"
+#include "receivedispatch.h"
+#include "storeonlysink.h"
 #include "chartview.h"
 #include "controlkit.h"
 #include "inputview.h"
@@ -519,7 +521,7 @@ private slots:
         row("comp threshold", "slider:horizontalSlider_Limiter:41", {"0b 04 29 32 3c 46 c8 01"}, true);
         row("comp ratio", "slider:horizontalSlider_ratio:51", {"0b 04 28 33 3c 46 c8 01"}, true);
         row("comp gain", "slider:horizontalSlider_CompGain:210", {"0b 04 28 32 3c 46 d2 01"}, true);
-        row("comp type", "click:toolButton_compType3", {"0b 04 28 32 3c 46 c8 02"}, false);
+        row("comp type", "click:toolButton_compType3", {"0b 04 28 32 3c 46 c8 02"}, true);
         row("effect send 1", "slider:horizontalSlider_EFF1_VOL_SEND:100", {"11 04 00 64"}, true);
         row("effect send 4", "slider:horizontalSlider_EFF4_VOL_SEND:200", {"11 04 03 c8"}, true);
         row("aux send 1", "slider:horizontalSlider_AUX1_VOL_SEND:77", {"14 04 00 4d"}, true);
@@ -555,21 +557,18 @@ private slots:
             QCOMPARE(frame.toHex(' '), frameAt(QByteArray::fromHex(payloads[i].toLatin1()), 42 + i).toHex(' '));
             QCOMPARE(sent.at(i).at(0).toByteArray(), QByteArray::fromHex("658248") + char(42 + i));
         }
-        // The partner follows the fields the edit changed, or stays as it was.
-        const int *ownBefore = reinterpret_cast<const int *>(&before[Own]);
-        const int *ownAfter = reinterpret_cast<const int *>(&A::inputParams[Own]);
-        Input_Param expected = before[Partner];
-        int *exp = reinterpret_cast<int *>(&expected);
-        int changed = 0;
-        for (size_t i = 0; i < sizeof(Input_Param) / sizeof(int); ++i) {
-            if (ownBefore[i] != ownAfter[i]) {
-                ++changed;
-                if (partnerFollows)
-                    exp[i] = ownAfter[i];
-            }
-        }
-        QVERIFY(changed > 0);
-        QVERIFY(sameRecord(A::inputParams[Partner], expected));
+        // The partner holds what the console makes of the frames: the
+        // linked partner takes all a frame carries, or stays as it was.
+        Input_Param edited[A::INPUT_COUNT];
+        std::memcpy(edited, A::inputParams, sizeof edited);
+        std::memcpy(A::inputParams, before, sizeof before);
+        zptest::StoreOnlySink sink;
+        for (const QString &payload : payloads)
+            ReceiveDispatch(sink).dispatch(QByteArray::fromHex(payload.toLatin1()));
+        const Input_Param console = A::inputParams[Partner];
+        std::memcpy(A::inputParams, edited, sizeof edited);
+        QVERIFY(sameRecord(A::inputParams[Partner], console));
+        QCOMPARE(!sameRecord(A::inputParams[Partner], before[Partner]), partnerFollows);
         for (int ch = 0; ch < A::INPUT_COUNT; ++ch)
             if (ch != Own && ch != Partner)
                 QVERIFY(sameRecord(A::inputParams[ch], before[ch]));

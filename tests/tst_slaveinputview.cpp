@@ -187,7 +187,8 @@ private slots:
         p.load(100);
         p.view.setEQParam({0.0f, 2.59f, 1000, 2});
         QCOMPARE(A::slaveInputParams[0].eqQ[2], 25);
-        QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q3")->value(), 2.6);
+        // The box shows the Q that went out.
+        QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q3")->value(), 2.5);
         QCOMPARE(p.sent().size(), 3);
         QCOMPARE(p.sent().at(0), hex("e201096402781903e8"));
         // A chart handle the page has not changes nothing.

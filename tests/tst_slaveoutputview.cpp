@@ -371,7 +371,8 @@ private slots:
         // A chart drag of band 4: three frames, no focus moved.
         p.view.setEQParam({2.0f, 1.29f, 2500, 4});
         QCOMPARE(A::slaveOutputParams[0].eqQ[4], 12);
-        QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q5")->value(), 1.3);
+        // The box shows the Q that went out.
+        QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q5")->value(), 1.2);
         QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq5")->text(), QStringLiteral("2500"));
         const QByteArray band = hex("e2010977048c0c09c4");
         QCOMPARE(p.sent(), QList<QByteArray>({band, band, band}));

@@ -78,7 +78,6 @@ struct Stop {
     std::function<QByteArray()> changeNow; // or made when it is sent
     QString changeBox;     // the change answers with this box instead of a new look
     bool slave = false;    // in slave mode
-    bool showsOnReload = false; // the page shows console changes when loaded again
     QString pending;       // the page is a stand-in being rebuilt: skipped with this reason
     // Checks of their own in place of the look rule (scene dialogs, faders).
     std::function<QString(QWidget *)> afterChange;
@@ -316,10 +315,6 @@ QList<Stop> tourOf()
         selectorStop("slave output page (slave container output selector)", Route::SlaveSelector, "comboBox_OUTCH", 1,
                      A::slaveOutputChannel1 + 1, true),
     };
-    // The slave digital page has no refresh of its own: it shows console
-    // changes when it is loaded again.
-    for (Stop &s : t)
-        s.showsOnReload = s.channel == A::slaveDigitalChannel && s.slave;
     return t;
 }
 
@@ -860,15 +855,6 @@ class TestTour : public QObject
             if (QWidget *d = shownDialog())
                 d->hide();
         } else if (looked) {
-            if (s.showsOnReload) {
-                if (!link.consoleThrough())
-                    problems << QStringLiteral("the console's change was not taken");
-                if (looked->styleSheet() != lookAfterEdit)
-                    problems << QStringLiteral("the page without a refresh changed on its own");
-                const QString again = open(s, [](QWidget *) {});
-                if (!again.isEmpty())
-                    problems << again;
-            }
             if (lookAfterEdit == lookBefore)
                 problems << QStringLiteral("the edit did not change the look of ") + looked->objectName();
             if (!zptest::pumpUntil([&] { return looked->styleSheet() == lookBefore; }, 3000))

@@ -13,6 +13,7 @@
 #include "deliveryprobe.h"
 #include "linkedwindow.h"
 #include "mainwindow.h"
+#include "receiveapplication.h"
 #include "selectview.h"
 #include "testutil.h"
 
@@ -161,7 +162,20 @@ private slots:
     void parameterFlood()
     {
         linkWindow();
-        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        // What the overview's first 16 faders show at each redraw, where it changed.
+        QList<QPair<int, int>> announced;
+        QVector<int> shown(16, -1);
+        QObject scope;
+        connect(&window->receiveApplication(), &ReceiveApplication::pagesRedrawn, &scope, [&] {
+            for (int ch = 0; ch < 16; ++ch) {
+                const QSlider *s = window->overviewPage()->findChild<QSlider *>(QString("horizontalSlider_CH%1").arg(ch + 1));
+                if (s && s->value() != shown[ch]) {
+                    shown[ch] = s->value();
+                    announced << qMakePair(ch, s->value());
+                }
+            }
+        });
+        const qint64 redrawsBefore = window->receiveApplication().pageRedrawCount();
         auto *transport = communication::CommunicationExecute::getInstance();
         const int count = 40000;
         QList<QByteArray> messages;
@@ -176,17 +190,16 @@ private slots:
         qInfo("%d messages, %d announced: %s", count, int(announced.count()), qPrintable(probe.text()));
         QVector<int> lastAt(16, -1); // per fader, where the values handled so far fit in the flood
         QVector<int> lastValue(16, -1);
-        for (const QList<QVariant> &a : announced) {
-            if (a.at(0).toInt() != MSG_FADER)
-                continue;
-            const int ch = a.at(1).toInt();
-            QVERIFY(ch >= 0 && ch < 16);
+        for (const QPair<int, int> &a : announced) {
+            const int ch = a.first;
             int at = lastAt[ch] + 1;
-            while (at < count && !(messages[at][1] == char(ch) && quint8(messages[at][2]) == a.at(2).toInt()))
+            while (at < count && !(messages[at][1] == char(ch) && quint8(messages[at][2]) == a.second))
                 ++at;
-            QVERIFY2(at < count, "a value handled out of order, or never sent");
+            if (lastAt[ch] < 0 && at >= count)
+                continue; // the value it showed before the flood
+            QVERIFY2(at < count, "a value shown out of order, or never sent");
             lastAt[ch] = at;
-            lastValue[ch] = a.at(2).toInt();
+            lastValue[ch] = a.second;
         }
         for (int ch = 0; ch < 16; ++ch) {
             QCOMPARE(lastValue[ch], int(quint8(messages[count - 16 + ch][2]))); // the last value of each handled
@@ -197,7 +210,8 @@ private slots:
         QVERIFY(probe.taken() >= count);
         QVERIFY2(probe.mostWaiting() <= communication::CommunicationExecute::MaxWaiting, qPrintable(probe.text()));
         QVERIFY(probe.mostWaiting() > 1); // the flood did fill the queue
-        QVERIFY2(announced.count() < count / 4, qPrintable(QString::number(announced.count())));
+        const qint64 redraws = window->receiveApplication().pageRedrawCount() - redrawsBefore;
+        QVERIFY2(redraws < count / 4, qPrintable(QString::number(redraws)));
         QCOMPARE(window->connectedState(), 1);
     }
 
@@ -222,20 +236,28 @@ private slots:
             if (i == 50000)
                 burst << hexBytes("01 00 11");
         }
-        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        // What the overview's first fader shows at each redraw once the user moved it.
+        QList<int> shownAfterEdit;
+        bool edited = false;
+        QObject scope;
+        connect(&window->receiveApplication(), &ReceiveApplication::pagesRedrawn, &scope, [&] {
+            if (edited)
+                shownAfterEdit << window->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1")->value();
+        });
         console->sendBurst(burst);
         // The edit as the overview's fader sends it, before the window has
         // taken anything of the burst.
         A::inputParams[0].fader = 150;
         const FramePair pair = A::buildCommandPair(CMD_FADER, 0, -1, -1);
         emit window->CommunicationWrite(pair.ack, pair.frame);
+        edited = true;
         QVERIFY(consoleMarker());
         QTRY_COMPARE(console->value(hexBytes("01 00")), QByteArray(1, char(150)));
         QVERIFY(consoleMarker());
         QCOMPARE(A::inputParams[0].fader, 150);
-        for (const QList<QVariant> &a : announced)
-            if (a.at(0).toInt() == MSG_FADER && a.at(1).toInt() == 0)
-                QCOMPARE(a.at(2).toInt(), 150); // never the console's older values
+        QVERIFY(!shownAfterEdit.isEmpty());
+        for (int v : shownAfterEdit)
+            QCOMPARE(v, 150); // never the console's older values
         QCOMPARE(A::inputParams[9].fader, 0x77);
         QCOMPARE(A::inputParams[2].linkPartner, 3);
         QCOMPARE(A::inputParams[3].linkPartner, 2);

@@ -363,19 +363,16 @@ private slots:
         window->setRefreshInterval(600000); // only "nothing waits" refreshes
         QSlider *slider = window->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
         QVERIFY(slider);
-        QSignalSpy announced(window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
+        const qint64 redrawsBefore = window->receiveApplication().pageRedrawCount();
         QList<QByteArray> burst;
         for (int i = 0; i < 400; ++i)
             burst << hexBytes("01") + char(i % 8) + char(i % 200);
         console->sendBurst(burst);
         QTRY_VERIFY_WITH_TIMEOUT(A::inputParams[7].fader == 399 % 200 && transport->waitingResponses() == 0, 30000);
         QTRY_COMPARE(slider->value(), 392 % 200);
-        int faders = 0;
-        for (const QList<QVariant> &a : announced)
-            if (a.at(0).toInt() == MSG_FADER)
-                ++faders;
-        // One redraw for each read of the link, 8 faders each.
-        QVERIFY2(faders <= 8 * 4, qPrintable(QString::number(faders)));
+        // At most one redraw for each read of the link.
+        const qint64 redraws = window->receiveApplication().pageRedrawCount() - redrawsBefore;
+        QVERIFY2(redraws >= 1 && redraws <= 4, qPrintable(QString::number(redraws)));
 
         int shownWhenTaken = -1;
         QObject scope;

@@ -17,9 +17,17 @@ namespace zptest {
 QList<QByteArray> sentPayloads(const QSignalSpy &spy);
 
 // The window as the dispatcher sees it while a link stands.
+// What the dispatcher announces goes out on the window's Synchronized_sign
+// too, for the page slots a test connects to it.
 struct LinkedSink : WindowReceiveSink {
-    using WindowReceiveSink::WindowReceiveSink;
+    explicit LinkedSink(MainWindow *w) : WindowReceiveSink(w), window(w) {}
     bool linked() const override { return true; }
+    void synchronized(int a1, int a2, int a3, int a4, int a5, int a6, int a7) override
+    {
+        WindowReceiveSink::synchronized(a1, a2, a3, a4, a5, a6, a7);
+        emit window->Synchronized_sign(a1, a2, a3, a4, a5, a6, a7);
+    }
+    MainWindow *window;
 };
 
 // The dispatcher as the window runs it: each message into the store, then
@@ -28,7 +36,6 @@ struct RedrawingDispatch {
     RedrawingDispatch(MainWindow &w, WindowReceiveSink &s) : window(w), sink(s), inner(s) {}
     ReceiveDispatch::Result dispatch(const QByteArray &payload, bool relayed = false)
     {
-        sink.begin(payload);
         const ReceiveDispatch::Result r = inner.dispatch(payload, relayed);
         window.refreshPages();
         return r;

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "chartview.h"
 #include "dslider.h"
+#include "pagestate.h"
 
 namespace zptest {
 
@@ -17,6 +19,25 @@ QStringList pageSnapshot(const QWidget *page)
     for (const QLabel *l : page->findChildren<QLabel *>())
         out << l->objectName() + "=" + l->text();
     return out;
+}
+
+QStringList widgetStates(const QWidget *root)
+{
+    QStringList out;
+    const PageState state = pageState(root);
+    for (auto it = state.cbegin(); it != state.cend(); ++it)
+        out << it.key() + "=" + it.value();
+    return out;
+}
+
+QStringList fullPageSnapshot(const QWidget *page)
+{
+    return widgetStates(page);
+}
+
+QStringList chartSnapshot(const Chartview *chart)
+{
+    return widgetStates(chart);
 }
 
 } // namespace zptest

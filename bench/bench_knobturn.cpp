@@ -1,0 +1,318 @@
+// A console operator turns a knob: the console sends 50 values a second of
+// one parameter to a linked window over 127.0.0.1, with 20 status reports a
+// second (moving meters, a playing MP3 track) alongside, while one page is
+// on show. Counted: the GUI thread's processor time over the run as a share
+// of one core (gui_cpu_percent), the whole process's (process_cpu_percent:
+// the link's thread too), the page refreshes that ran, and whether the store
+// holds the last value sent once the run ends.
+// The knobs: none (status reports alone), input 1's fader (01 ch v), the
+// gain of input 1's EQ band 2 (09 ch band gain q freq), slave input 1's
+// fader (E2 01 01 ch v, in slave mode). The pages: the overview, the home
+// page on input 1, the slave overview. The console stand-in runs in a thread
+// of its own, so the GUI thread's time is the window's alone.
+//   bench_knobturn [--benchmark_filter=ZP32/home]
+//   ZP_KNOB_SECONDS=2 bench_knobturn      a shorter run (10 s by default)
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+
+#include "alldata.h"
+#include "consolelink.h"
+#include "consolestandin.h"
+#include "linkedbench.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "protocol.h"
+#include "selectview.h"
+#include "slaveselectview.h"
+#include "testcore.h"
+
+namespace {
+
+enum class Page { Overview, Home, SlaveOverview };
+enum class Knob { None, Fader, EqGain, SlaveFader };
+
+constexpr int ValuesPerSecond = 50;
+constexpr int ReportsPerSecond = 20;
+constexpr int Channel = 0;  // input 1
+constexpr int EqBand = 1;   // its second band
+
+int runSeconds()
+{
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("ZP_KNOB_SECONDS", &ok);
+    return ok && s > 0 ? s : 10;
+}
+
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// The i-th position of a knob turned back and forth between lo and hi, one
+// step a message.
+int sweep(int i, int lo, int hi)
+{
+    const int span = hi - lo;
+    const int k = i % (2 * span);
+    return k < span ? lo + k : hi - (k - span);
+}
+
+// A status report as the console sends it: the model's layout from the
+// fixture, every meter at a level of its own that moves from report to report.
+QByteArray movingReport(int tick, bool slave)
+{
+    const int levels = zptest::ConsoleLink::statusLevelCount();
+    const int elapsed = tick / ReportsPerSecond;
+    const char mp3[] = {1, 1, 0, 12, 0, 3, char(elapsed >> 8), char(elapsed & 0xFF), 0, char(240), 5};
+    const QByteArray tail = QByteArray(mp3, sizeof mp3) + "Intro";
+    QByteArray r = zptest::ConsoleLink::statusReport(0, slave, 0, tail);
+    for (int i = 0; i < levels; ++i)
+        r[2 + i] = char(int(63 + 60 * std::sin(tick * 0.3 + i * 0.2)));
+    if (slave)
+        for (int i = 0; i < 30; ++i)
+            r[2 + levels + 1 + i] = char(int(63 + 60 * std::sin(tick * 0.2 + i * 0.3)));
+    return r;
+}
+
+// The console's side of the run, in a thread of its own: the stand-in moved
+// there with its socket, a timer that sends what is due by the clock.
+class ConsoleThread
+{
+public:
+    ConsoleThread(zptest::ConsoleStandIn *console, bool slave) : m_console(console), m_slave(slave)
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        m_console->moveToThread(&m_thread);
+        inThread([this] {
+            m_tick = new QTimer(&m_context);
+            m_tick->setTimerType(Qt::PreciseTimer);
+            QObject::connect(m_tick, &QTimer::timeout, &m_context, [this] { send(); });
+            m_clock.start();
+            m_tick->start(2);
+        });
+    }
+
+    ~ConsoleThread()
+    {
+        QThread *home = QCoreApplication::instance()->thread();
+        inThread([this, home] {
+            delete m_tick;
+            m_console->moveToThread(home);
+            m_context.moveToThread(home);
+        });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // The knob turns from now on; value(i) is the payload of its i-th message.
+    void turn(std::function<QByteArray(int)> value)
+    {
+        inThread([this, value] {
+            m_value = value;
+            m_knobClock.start();
+            m_valuesSent = 0;
+        });
+    }
+    void stop()
+    {
+        inThread([this] { m_value = nullptr; });
+    }
+    int valuesSent() const { return m_valuesSent; }
+    int reportsSent() const { return m_reportsSent; }
+
+private:
+    void inThread(const std::function<void()> &f)
+    {
+        QMetaObject::invokeMethod(&m_context, f, Qt::BlockingQueuedConnection);
+    }
+
+    void send()
+    {
+        const qint64 reportsDue = m_clock.elapsed() * ReportsPerSecond / 1000;
+        while (m_reportsSent < reportsDue)
+            m_console->sendFrame(movingReport(m_reportsSent++, m_slave));
+        if (!m_value)
+            return;
+        const qint64 valuesDue = m_knobClock.elapsed() * ValuesPerSecond / 1000;
+        while (m_valuesSent < valuesDue)
+            m_console->sendFrame(m_value(m_valuesSent++));
+    }
+
+    zptest::ConsoleStandIn *m_console;
+    const bool m_slave;
+    QThread m_thread;
+    QObject m_context;
+    QTimer *m_tick = nullptr;
+    QElapsedTimer m_clock, m_knobClock;
+    std::function<QByteArray(int)> m_value;
+    std::atomic<int> m_valuesSent{0};
+    std::atomic<int> m_reportsSent{0};
+};
+
+// The knob's payloads and the store value that shows its last one came.
+struct KnobPlay {
+    std::function<QByteArray(int)> payload;
+    std::function<int()> stored;
+    std::function<int(int)> valueAt;
+};
+
+KnobPlay knobPlay(Knob knob)
+{
+    using A = AllData;
+    KnobPlay k;
+    switch (knob) {
+    case Knob::None:
+        break;
+    case Knob::Fader:
+        k.valueAt = [](int i) { return sweep(i, 40, 200); };
+        k.payload = [v = k.valueAt](int i) { return QByteArray(1, char(MSG_FADER)) + char(Channel) + char(v(i)); };
+        k.stored = [] { return A::inputParams[Channel].fader; };
+        break;
+    case Knob::EqGain: {
+        const int q = A::inputParams[Channel].eqQ[EqBand];
+        const int freq = A::inputParams[Channel].eqFreq[EqBand];
+        const int lo = A::gainToValue(-12.0f), hi = A::gainToValue(12.0f);
+        k.valueAt = [lo, hi](int i) { return sweep(i, qMin(lo, hi), qMax(lo, hi)); };
+        k.payload = [v = k.valueAt, q, freq](int i) {
+            QByteArray p(1, char(MSG_EQ_BAND));
+            p += char(Channel);
+            p += char(EqBand);
+            p += char(v(i));
+            p += char(q);
+            p += char(freq >> 8);
+            p += char(freq & 0xFF);
+            return p;
+        };
+        k.stored = [] { return A::inputParams[Channel].eqGain[EqBand]; };
+        break;
+    }
+    case Knob::SlaveFader: {
+        const int ch = A::slaveInputChannel1;
+        k.valueAt = [](int i) { return sweep(i, 40, 200); };
+        k.payload = [v = k.valueAt, ch](int i) {
+            return QByteArray(1, char(MSG_SLAVE_ROUTE)) + char(1) + char(MSG_FADER) + char(ch) + char(v(i));
+        };
+        k.stored = [] { return A::slaveInputParams[0].fader; };
+        break;
+    }
+    }
+    return k;
+}
+
+void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
+{
+    static QObject *owner = new QObject; // the box watch lives as long as the program
+    zptest::ConsoleLink::prepare(owner);
+    const bool slave = page == Page::SlaveOverview;
+    const int seconds = runSeconds();
+    zptest::ConsoleLink link;
+    if (!link.open(model, zptest::Wire::Tcp, slave)) {
+        state.SkipWithError("no link");
+        link.close();
+        return;
+    }
+    MainWindow *w = link.window();
+    if (page == Page::Overview)
+        w->enterSelectWindow();
+    else if (page == Page::Home)
+        w->enterInterface(Channel);
+    QWidget *shown = page == Page::Overview ? static_cast<QWidget *>(w->overviewPage())
+                     : page == Page::Home   ? static_cast<QWidget *>(w->homePage())
+                                            : static_cast<QWidget *>(w->slaveOverviewPage());
+    const KnobPlay play = knobPlay(knob);
+
+    for (auto _ : state) {
+        ConsoleThread console(link.consolePtr(), slave);
+        zptest::pump(1000); // the meters move before the knob does
+
+        const double gui0 = zptest::threadCpuMs();
+        const double process0 = processCpuMs();
+        const qint64 refreshes0 = w->pageRefreshCount();
+        const int reports0 = console.reportsSent();
+        QElapsedTimer wall;
+        wall.start();
+        if (play.payload)
+            console.turn(play.payload);
+        QEventLoop loop; // waits for events instead of spinning
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        console.stop();
+        const double wallMs = double(wall.elapsed());
+        const double guiMs = zptest::threadCpuMs() - gui0;
+        const double processMs = processCpuMs() - process0;
+        const qint64 refreshes = w->pageRefreshCount() - refreshes0;
+        const int values = console.valuesSent();
+        const int reports = console.reportsSent() - reports0;
+
+        // The last value sent stands in the store (outside the measurement).
+        bool inStep = true;
+        if (play.stored && values > 0) {
+            const int last = play.valueAt(values - 1);
+            inStep = zptest::pumpUntil([&] { return play.stored() == last; }, 5000);
+        }
+
+        state.counters["seconds"] = wallMs / 1000.0;
+        state.counters["gui_cpu_ms"] = guiMs;
+        state.counters["gui_cpu_percent"] = 100.0 * guiMs / wallMs;
+        state.counters["process_cpu_percent"] = 100.0 * processMs / wallMs;
+        state.counters["page_refreshes"] = double(refreshes);
+        state.counters["refreshes_per_s"] = double(refreshes) * 1000.0 / wallMs;
+        state.counters["values_sent"] = values;
+        state.counters["reports_sent"] = reports;
+        state.counters["store_in_step"] = inStep ? 1 : 0;
+    }
+    state.counters["linked"] = w->connectedState();
+    state.counters["page_shown"] = w->currentPage() == shown ? 1 : 0;
+    link.close();
+}
+
+void registerAll()
+{
+    const struct {
+        int model;
+        const char *name;
+    } models[] = {{0, "ZP32"}, {1, "ZP24"}, {2, "ZP20"}};
+    const struct {
+        Page page;
+        Knob knob;
+        const char *name;
+    } runs[] = {
+        {Page::Overview, Knob::None, "overview/meters_only"},
+        {Page::Overview, Knob::Fader, "overview/fader"},
+        {Page::Overview, Knob::EqGain, "overview/eq_gain"},
+        {Page::Home, Knob::None, "home/meters_only"},
+        {Page::Home, Knob::Fader, "home/fader"},
+        {Page::Home, Knob::EqGain, "home/eq_gain"},
+        {Page::SlaveOverview, Knob::None, "slave_overview/meters_only"},
+        {Page::SlaveOverview, Knob::SlaveFader, "slave_overview/slave_fader"},
+    };
+    for (const auto &m : models)
+        for (const auto &r : runs) {
+            const std::string name = std::string("KnobTurn/") + m.name + "/" + r.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_KnobTurn, m.model, r.page, r.knob)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    registerAll();
+    return linkedbench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,170 @@
+#include "userhold.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "chartview.h"
+
+namespace {
+
+bool within(const QWidget *w, const QWidget *root)
+{
+    return w && root && (w == root || root->isAncestorOf(w));
+}
+
+// The line edit the user is typing into, nullptr for none.
+QLineEdit *typedInto()
+{
+    QWidget *focus = QApplication::focusWidget();
+    auto *edit = qobject_cast<QLineEdit *>(focus);
+    if (!edit && qobject_cast<QAbstractSpinBox *>(focus))
+        edit = focus->findChild<QLineEdit *>();
+    return edit && edit->isModified() && !edit->isReadOnly() ? edit : nullptr;
+}
+
+// The combo box whose list is open, nullptr for none.
+QComboBox *openCombo()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    for (QWidget *w = popup; w; w = w->parentWidget())
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            return box;
+    return nullptr;
+}
+
+template <class T>
+QList<T *> childrenOf(const QWidget *root)
+{
+    QList<T *> found = root->findChildren<T *>();
+    if (auto *self = qobject_cast<T *>(const_cast<QWidget *>(root)))
+        found.prepend(self);
+    return found;
+}
+
+} // namespace
+
+UserHold::UserHold(QWidget *root)
+{
+    if (!root)
+        return;
+    for (QAbstractSlider *s : childrenOf<QAbstractSlider>(root)) {
+        if (s->isSliderDown()) {
+            Held h;
+            h.widget = s;
+            h.value = s->value();
+            held.append(h);
+        }
+    }
+    if (QLineEdit *edit = typedInto(); within(edit, root)) {
+        Held h;
+        h.widget = edit;
+        h.text = edit->text();
+        h.cursor = edit->cursorPosition();
+        held.append(h);
+    }
+    if (QComboBox *box = openCombo(); within(box, root)) {
+        Held h;
+        h.widget = box;
+        h.value = box->currentIndex();
+        held.append(h);
+    }
+    selectedPoint = Chartview::chartSelectedPoint;
+    for (Chartview *c : childrenOf<Chartview>(root)) {
+        charts.append(c);
+        if (!c->isDragging())
+            continue;
+        Drag d;
+        d.chart = c;
+        d.point = selectedPoint;
+        const GEQ_Data g = c->getGEQData();
+        if (d.point >= 0 && d.point < chartmath::MaxBands) {
+            d.gain = g.gain[d.point];
+            d.q = g.q[d.point];
+            d.freq = int(g.freq[d.point]);
+        } else if (d.point == chartmath::LowCutPoint || d.point == chartmath::HighCutPoint) {
+            d.freq = int(g.cutFreq[d.point == chartmath::LowCutPoint ? 0 : 1]);
+        }
+        drags.append(d);
+    }
+}
+
+UserHold::~UserHold()
+{
+    for (const Held &h : held) {
+        QWidget *w = h.widget;
+        if (!w)
+            continue;
+        const QSignalBlocker block(w);
+        if (auto *s = qobject_cast<QAbstractSlider *>(w)) {
+            if (s->value() != h.value)
+                s->setValue(h.value);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (edit->text() != h.text) {
+                // The owning spin box must not hear of it either.
+                const QSignalBlocker blockOwner(edit->parentWidget());
+                edit->setText(h.text);
+                edit->setModified(true);
+                edit->setCursorPosition(h.cursor);
+            }
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            if (box->currentIndex() != h.value)
+                box->setCurrentIndex(h.value);
+        }
+    }
+    for (const Drag &d : drags) {
+        Chartview *c = d.chart;
+        if (!c)
+            continue;
+        GEQ_Data g = c->getGEQData();
+        if (d.point >= 0 && d.point < chartmath::MaxBands) {
+            g.gain[d.point] = d.gain;
+            g.q[d.point] = d.q;
+            g.freq[d.point] = float(d.freq);
+        } else if (d.point == chartmath::LowCutPoint || d.point == chartmath::HighCutPoint) {
+            g.cutFreq[d.point == chartmath::LowCutPoint ? 0 : 1] = float(d.freq);
+        } else {
+            continue;
+        }
+        const QSignalBlocker block(c);
+        c->setGEQData(g);
+    }
+    if (Chartview::chartSelectedPoint != selectedPoint) {
+        Chartview::chartSelectedPoint = selectedPoint;
+        for (Chartview *c : charts) {
+            if (!c || !c->isVisible())
+                continue;
+            const QSignalBlocker block(c);
+            c->setSelectedPoint(selectedPoint);
+        }
+    }
+}
+
+bool UserHold::isEmpty() const
+{
+    return held.isEmpty() && drags.isEmpty();
+}
+
+QList<QWidget *> UserHold::heldWidgets(const QWidget *root)
+{
+    QList<QWidget *> out;
+    if (!root)
+        return out;
+    for (QAbstractSlider *s : childrenOf<QAbstractSlider>(root))
+        if (s->isSliderDown())
+            out << s;
+    if (QLineEdit *edit = typedInto(); within(edit, root)) {
+        out << edit;
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            out << box;
+    }
+    if (QComboBox *box = openCombo(); within(box, root))
+        out << box;
+    for (Chartview *c : childrenOf<Chartview>(root))
+        if (c->isDragging())
+            out << c;
+    return out;
+}

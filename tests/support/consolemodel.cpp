@@ -1,0 +1,849 @@
+#include "consolemodel.h"
+
+#include "effectengines.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
+#include "alldata.h"
+#include "commandcatalog.h"
+#include "communicationexecute.h"
+#include "consolelink.h"
+#include "consoleplayer.h"
+#include "consolestandin.h"
+#include "deliveryprobe.h"
+#include "fxmodeblock.h"
+#include "log.h"
+#include "protocol.h"
+#include "receivedispatch.h"
+#include "statusreport.h"
+#include "storeonlysink.h"
+#include "testcore.h"
+
+namespace zptest {
+
+using A = AllData;
+
+// ---- the console's state ----
+
+void ConsoleState::inConsole(const std::function<void()> &f, bool keep)
+{
+    const StoreImage program = StoreImage::capture();
+    const int channel = A::currentChannel;
+    const int position = A::slavePosition;
+    m_image.restore();
+    f();
+    if (keep)
+        m_image = StoreImage::capture();
+    program.restore();
+    A::currentChannel = channel;
+    A::slavePosition = position;
+}
+
+namespace {
+
+bool isRelayed(const QByteArray &p)
+{
+    return p.size() >= 3 && quint8(p[0]) == MSG_SLAVE_ROUTE && quint8(p[1]) == 1;
+}
+
+void applyHere(const QByteArray &p)
+{
+    TouchSink sink;
+    ReceiveDispatch dispatch(sink);
+    const int code = quint8(p[0]);
+    if (code == MSG_DATA) {
+        if (p.size() < 2)
+            return;
+        const int block = quint8(p[1]);
+        if (block == DATA_DUMP) {
+            QByteArray items = p.mid(2);
+            A::parseDataItems(items);
+        } else if (block == DATA_SLAVE) {
+            A::parseSlaveData(p.mid(2));
+        } else if (block == DATA_STATUS) {
+            int left = 0, right = 0;
+            QByteArray tail;
+            if (StatusReport::readLevels(p.mid(2), left, right, tail))
+                StatusReport::readTail(tail);
+        } else {
+            dispatch.dispatch(p, false);
+        }
+    } else if (code == MSG_SCENE) {
+        QByteArray items = p.mid(3);
+        A::parseDataItems(items);
+    } else if (code == MSG_SLAVE_ROUTE) {
+        if (!isRelayed(p))
+            return;
+        const QByteArray inner = p.mid(2);
+        const int innerCode = quint8(inner[0]);
+        if (innerCode == MSG_DATA && inner.size() >= 2 && quint8(inner[1]) == DATA_DUMP)
+            A::parseSlaveData(inner.mid(2));
+        else if (innerCode != MSG_LINK_STATE)
+            dispatch.dispatch(inner, true);
+    } else if (code != MSG_REQUEST && code != MSG_BATCH) {
+        dispatch.dispatch(p, false);
+    }
+}
+
+} // namespace
+
+void ConsoleState::apply(const QByteArray &payload)
+{
+    if (payload.isEmpty())
+        return;
+    inConsole([&payload] { applyHere(payload); }, true);
+}
+
+QByteArray ConsoleState::dumpItems()
+{
+    QByteArray items;
+    inConsole([&items] { items = A::buildAllDataItems(); }, false);
+    return items;
+}
+
+QByteArray ConsoleState::slaveData()
+{
+    QByteArray data;
+    inConsole([&data] { data = slaveDataOfStore(); }, false);
+    return data;
+}
+
+// ---- differences by record and field ----
+
+namespace {
+
+struct Field {
+    const char *name;
+    std::size_t offset;
+    std::size_t size;
+    std::size_t element;
+    std::size_t columns; // of a two-dimensional table, else 0
+};
+
+#define ZP_FIELD(T, f)                                                                                       \
+    Field{#f, offsetof(T, f), sizeof(T::f), sizeof(std::remove_all_extents_t<decltype(T::f)>),               \
+          std::rank<decltype(T::f)>::value == 2 ? std::extent<decltype(T::f), 1>::value : 0},
+
+#define IN_F(f) ZP_FIELD(Input_Param, f)
+const Field inputFields[] = {
+    IN_F(mute) IN_F(pfl) IN_F(phantom48V) IN_F(inputGain) IN_F(feedBackSelect) IN_F(fader) IN_F(lowCutFreq)
+    IN_F(highCutFreq) IN_F(lowCutType) IN_F(highCutType) IN_F(eqOn) IN_F(eqGain) IN_F(eqQ) IN_F(eqFreq)
+    IN_F(lowShelf) IN_F(highShelf) IN_F(gateThreshold) IN_F(gateAttack) IN_F(gateHold) IN_F(gateRelease)
+    IN_F(gateOn) IN_F(compThreshold) IN_F(compRatio) IN_F(compAttack) IN_F(compRelease) IN_F(compOn)
+    IN_F(compGain) IN_F(compType) IN_F(delay) IN_F(phaseInvert) IN_F(pan) IN_F(fxSendLevel) IN_F(auxPreFader)
+    IN_F(auxSendLevel) IN_F(assignLeft) IN_F(assignRight) IN_F(subAssign) IN_F(meterLeft) IN_F(meterRight)
+    IN_F(feedBackAssign) IN_F(linkPartner) IN_F(autoMixFlag) IN_F(autoMixGroup) IN_F(autoMixSlot)};
+#define FX_F(f) ZP_FIELD(EFF_Param, f)
+const Field effFields[] = {
+    FX_F(mute) FX_F(pfl) FX_F(fader) FX_F(lowCutFreq) FX_F(highCutFreq) FX_F(lowCutType) FX_F(highCutType)
+    FX_F(eqOn) FX_F(eqGain) FX_F(eqQ) FX_F(eqFreq) FX_F(lowShelf) FX_F(highShelf) FX_F(auxSendLevel)
+    FX_F(auxPreFader) FX_F(mainAssign) FX_F(subAssign) FX_F(modeSelect) FX_F(modeId) FX_F(wahWahParam)
+    FX_F(pitchShiftParam) FX_F(modeFxParam) FX_F(distortionParam) FX_F(reverbDelayParam) FX_F(meterLeft)
+    FX_F(meterRight)};
+#define OUT_F(f) ZP_FIELD(Output_Param, f)
+const Field outputFields[] = {
+    OUT_F(mute) OUT_F(pfl) OUT_F(pan) OUT_F(fader) OUT_F(lowCutFreq) OUT_F(highCutFreq) OUT_F(lowCutType)
+    OUT_F(highCutType) OUT_F(eqOn) OUT_F(eqGain) OUT_F(eqQ) OUT_F(eqFreq) OUT_F(phaseInvert) OUT_F(delayLeft)
+    OUT_F(delayRight) OUT_F(compThreshold) OUT_F(compRatio) OUT_F(compAttack) OUT_F(compRelease) OUT_F(compOn)
+    OUT_F(compGain) OUT_F(compType) OUT_F(feedBackSelect) OUT_F(assignLeft) OUT_F(assignRight) OUT_F(meterLeft)
+    OUT_F(meterRight)};
+#define FB_F(f) ZP_FIELD(FeedBack_Param, f)
+const Field feedBackFields[] = {FB_F(peqSwitch) FB_F(notchGain) FB_F(notchQ) FB_F(notchFreq) FB_F(subAssign)
+                                FB_F(auxSendLevel) FB_F(mainAssign)};
+#define DCA_F(f) ZP_FIELD(DCA_Param, f)
+const Field dcaFields[] = {DCA_F(mute) DCA_F(fader) DCA_F(member)};
+#define SEND_F(f) ZP_FIELD(SlaveSendTable, f)
+const Field sendFields[] = {SEND_F(slaveSendFxLevel) SEND_F(slaveSendOut) SEND_F(slaveSendPfl) SEND_F(slaveSendLR)
+                            SEND_F(slaveSendAuxLevel) SEND_F(slaveSendAux) SEND_F(bridgeFx) SEND_F(bridgeOut)
+                            SEND_F(bridgePfl)};
+#undef ZP_FIELD
+
+qint64 valueAt(const char *p, std::size_t element)
+{
+    if (element == 1)
+        return quint8(*p);
+    int v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+struct Differ {
+    QStringList out;
+    int max;
+    int more = 0;
+
+    void note(const QString &line)
+    {
+        if (out.size() < max)
+            out << line;
+        else
+            ++more;
+    }
+
+    template <std::size_t N>
+    void record(const QString &name, const char *a, const char *b, std::size_t size, const Field (&fields)[N])
+    {
+        if (std::memcmp(a, b, size) == 0)
+            return;
+        bool named = false;
+        for (const Field &f : fields) {
+            for (std::size_t k = 0; k < f.size / f.element; ++k) {
+                const std::size_t at = f.offset + k * f.element;
+                if (std::memcmp(a + at, b + at, f.element) == 0)
+                    continue;
+                named = true;
+                QString index;
+                if (f.size > f.element)
+                    index = f.columns ? QStringLiteral("[%1][%2]").arg(k / f.columns).arg(k % f.columns)
+                                      : QStringLiteral("[%1]").arg(k);
+                note(QStringLiteral("%1.%2%3: store %4, console %5")
+                         .arg(name, QLatin1String(f.name), index)
+                         .arg(valueAt(a + at, f.element))
+                         .arg(valueAt(b + at, f.element)));
+            }
+        }
+        if (!named)
+            note(name + QStringLiteral(": padding bytes differ"));
+    }
+
+    template <class T, std::size_t N, std::size_t M>
+    void array(const char *name, const T (&a)[N], const T (&b)[N], const Field (&fields)[M])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            record(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i), reinterpret_cast<const char *>(&a[i]),
+                   reinterpret_cast<const char *>(&b[i]), sizeof(T), fields);
+    }
+
+    template <std::size_t N>
+    void ints(const char *name, const int (&a)[N], const int (&b)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (a[i] != b[i])
+                note(QStringLiteral("%1[%2]: store %3, console %4").arg(QLatin1String(name)).arg(i).arg(a[i]).arg(b[i]));
+    }
+
+    void value(const char *name, int a, int b)
+    {
+        if (a != b)
+            note(QStringLiteral("%1: store %2, console %3").arg(QLatin1String(name)).arg(a).arg(b));
+    }
+};
+
+} // namespace
+
+QStringList imageDiff(const StoreImage &s, const StoreImage &c, int max)
+{
+    Differ d;
+    d.max = max;
+    d.array("inputParams", s.inputParams, c.inputParams, inputFields);
+    d.array("effParams", s.effParams, c.effParams, effFields);
+    d.array("outputParams", s.outputParams, c.outputParams, outputFields);
+    d.array("feedBackParams", s.feedBackParams, c.feedBackParams, feedBackFields);
+    d.array("dcaParams", s.dcaParams, c.dcaParams, dcaFields);
+    d.array("slaveInputParams", s.slaveInputParams, c.slaveInputParams, inputFields);
+    d.array("slaveEffParams", s.slaveEffParams, c.slaveEffParams, effFields);
+    d.array("slaveOutputParams", s.slaveOutputParams, c.slaveOutputParams, outputFields);
+    d.ints("autoMixSlots", s.autoMixSlots, c.autoMixSlots);
+    d.ints("autoMixSlotUsed", s.autoMixSlotUsed, c.autoMixSlotUsed);
+    d.record(QStringLiteral("slaveSendTable"), reinterpret_cast<const char *>(&s.slaveSendTable),
+             reinterpret_cast<const char *>(&c.slaveSendTable), sizeof s.slaveSendTable, sendFields);
+    d.value("linkMode", s.linkMode, c.linkMode);
+    d.value("effFootSwitch12", s.effFootSwitch12, c.effFootSwitch12);
+    d.value("effFootSwitch34", s.effFootSwitch34, c.effFootSwitch34);
+    d.value("mp3PlayMode", s.mp3PlayMode, c.mp3PlayMode);
+    d.value("autoMixOn", s.autoMixOn, c.autoMixOn);
+    if (d.more)
+        d.out << QStringLiteral("... and %1 more").arg(d.more);
+    return d.out;
+}
+
+// ---- messages ----
+
+namespace {
+
+QByteArray bytesOf(std::initializer_list<int> b)
+{
+    QByteArray p;
+    for (int v : b)
+        p.append(char(quint8(v)));
+    return p;
+}
+
+const QByteArray relay = QByteArray::fromHex("e201");
+
+// The catalogue of edits of a position for the model in the store, made once a model.
+const QList<CommandArgs> &editsOf(int position)
+{
+    static QList<CommandArgs> lists[3][2];
+    static bool made[3][2] = {};
+    const int model = qBound(0, A::mixerModel, 2);
+    if (!made[model][position]) {
+        const int saved = A::slavePosition;
+        A::slavePosition = position;
+        lists[model][position] = editCommands();
+        A::slavePosition = saved;
+        made[model][position] = true;
+    }
+    return lists[model][position];
+}
+
+} // namespace
+
+void ConsoleMessages::randomize(bool master, bool slave)
+{
+    auto freq = [this] { return 20 + below(19981); };
+    auto strip = [&](auto &r, int bands) {
+        r.mute = sw();
+        r.pfl = sw();
+        r.fader = below(251);
+        r.lowCutFreq = freq();
+        r.highCutFreq = freq();
+        r.lowCutType = below(7);
+        r.highCutType = below(7);
+        r.eqOn = sw();
+        for (int b = 0; b < bands; ++b) {
+            r.eqGain[b] = below(241);
+            r.eqQ[b] = 1 + below(100);
+            r.eqFreq[b] = freq();
+        }
+    };
+    auto input = [&](Input_Param &r) {
+        strip(r, 5);
+        r.phantom48V = sw();
+        r.inputGain = below(251);
+        r.feedBackSelect = below(3);
+        r.lowShelf = sw();
+        r.highShelf = sw();
+        r.gateThreshold = below(101);
+        r.gateAttack = below(101);
+        r.gateHold = below(101);
+        r.gateRelease = below(101);
+        r.gateOn = sw();
+        r.compThreshold = below(101);
+        r.compRatio = below(101);
+        r.compAttack = below(101);
+        r.compRelease = below(101);
+        r.compOn = sw();
+        r.compGain = below(101);
+        r.compType = below(3);
+        r.delay = below(251);
+        r.phaseInvert = sw();
+        r.pan = below(201);
+        for (int &v : r.fxSendLevel)
+            v = below(251);
+        for (int &v : r.auxPreFader)
+            v = sw();
+        for (int &v : r.auxSendLevel)
+            v = below(251);
+        r.assignLeft = sw();
+        r.assignRight = sw();
+        for (int &v : r.subAssign)
+            v = sw();
+        for (int &v : r.feedBackAssign)
+            v = sw();
+    };
+    auto output = [&](Output_Param &r, bool masterBus) {
+        strip(r, 31);
+        r.pan = below(201);
+        r.phaseInvert = sw();
+        r.delayLeft = masterBus ? below(65536) : below(251);
+        r.delayRight = masterBus ? below(65536) : below(251);
+        r.compThreshold = below(101);
+        r.compRatio = below(101);
+        r.compAttack = below(101);
+        r.compRelease = below(101);
+        r.compOn = sw();
+        r.compGain = below(101);
+        r.compType = below(3);
+        r.feedBackSelect = below(3);
+        r.assignLeft = sw();
+        r.assignRight = sw();
+    };
+    auto effect = [&](EFF_Param &r) {
+        strip(r, 5);
+        r.lowShelf = sw();
+        r.highShelf = sw();
+        for (int &v : r.auxSendLevel)
+            v = below(251);
+        for (int &v : r.auxPreFader)
+            v = sw();
+        r.mainAssign = sw();
+        for (int &v : r.subAssign)
+            v = below(251);
+        for (quint8 &v : r.modeSelect)
+            v = quint8(below(8));
+        r.modeId = quint8(below(20));
+        for (int t = 0; t < FX_BLOCK_COUNT; ++t) {
+            const FxBlockBytes b = fxBlockBytes(r, t);
+            b.bytes[0] = quint8(sw());
+            for (int i = 1; i < b.size; ++i)
+                b.bytes[i] = quint8(below(101));
+        }
+    };
+    auto table = [&](quint8 *cells, std::size_t n, bool switches) {
+        for (std::size_t k = 0; k < n; ++k)
+            cells[k] = quint8(switches ? sw() : below(251));
+    };
+    SlaveSendTable &t = A::slaveSendTable;
+    if (master) {
+        for (Input_Param &r : A::inputParams)
+            input(r);
+        for (EFF_Param &r : A::effParams)
+            effect(r);
+        for (Output_Param &r : A::outputParams)
+            output(r, true);
+        for (FeedBack_Param &r : A::feedBackParams) {
+            for (int &v : r.peqSwitch)
+                v = sw();
+            for (int b = 0; b < 6; ++b) {
+                r.notchGain[b] = below(241);
+                r.notchQ[b] = 1 + below(100);
+                r.notchFreq[b] = freq();
+            }
+            for (int &v : r.subAssign)
+                v = sw();
+            for (int &v : r.auxSendLevel)
+                v = below(251);
+            r.mainAssign = sw();
+        }
+        for (DCA_Param &r : A::dcaParams) {
+            r.mute = quint8(sw());
+            r.fader = quint8(below(251));
+            for (quint8 &m : r.member)
+                m = quint8(below(4) ? 0 : 127);
+        }
+        for (int i = 0; i < A::AUTO_MIX_SLOTS; ++i)
+            A::autoMixSlots[i] = below(2) ? 100 : below(A::lastInputChannel + 1);
+        A::effFootSwitch12 = below(2) ? 127 : 0;
+        A::effFootSwitch34 = below(2) ? 127 : 0;
+        A::mp3PlayMode = 1 + below(3);
+        A::autoMixOn = sw();
+        table(&t.bridgeFx[0][0], sizeof t.bridgeFx, true);
+        table(&t.bridgeOut[0][0], sizeof t.bridgeOut, true);
+        table(t.bridgePfl, sizeof t.bridgePfl, true);
+    }
+    if (slave) {
+        for (Input_Param &r : A::slaveInputParams)
+            input(r);
+        for (EFF_Param &r : A::slaveEffParams)
+            effect(r);
+        for (Output_Param &r : A::slaveOutputParams)
+            output(r, false);
+        table(&t.slaveSendFxLevel[0][0], sizeof t.slaveSendFxLevel, false);
+        table(&t.slaveSendOut[0][0], sizeof t.slaveSendOut, true);
+        table(t.slaveSendPfl, sizeof t.slaveSendPfl, true);
+        table(&t.slaveSendLR[0][0], sizeof t.slaveSendLR, true);
+        table(&t.slaveSendAuxLevel[0][0], sizeof t.slaveSendAuxLevel, false);
+        table(&t.slaveSendAux[0][0], sizeof t.slaveSendAux, true);
+    }
+}
+
+QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
+{
+    const QList<CommandArgs> &edits = editsOf(position);
+    if (edits.isEmpty())
+        return QByteArray();
+    const CommandArgs c = edits.at(below(edits.size()));
+    QByteArray p;
+    state.inConsole([&] {
+        randomize(position == 0, position != 0);
+        A::slavePosition = position;
+        p = A::commandPayload(c.kind, c.channel, c.type, c.extra);
+    }, false);
+    // The slave unit's values now and then unrelayed, as the master rows take them.
+    if (position != 0 && isRelayed(p) && below(5) == 0)
+        p = p.mid(2);
+    return p;
+}
+
+QByteArray ConsoleMessages::faderRow(bool slave)
+{
+    const int r = slave ? below(3) : 0;
+    QByteArray p;
+    if (r == 0) {
+        p = bytesOf({MSG_DATA, DATA_FADER_ROW, 0});
+        for (int i = 0; i < A::mainChannel + 1 + A::DCA_COUNT; ++i)
+            p.append(char(below(251)));
+        return p;
+    }
+    p = r == 1 ? bytesOf({MSG_DATA, DATA_FADER_ROW, DATA_SLAVE}) : relay + bytesOf({MSG_DATA, DATA_FADER_ROW});
+    for (int i = 0; i < 27; ++i)
+        p.append(char(below(251)));
+    return p;
+}
+
+QByteArray ConsoleMessages::eqBlock(ConsoleState &state, bool slave)
+{
+    int ch;
+    bool relayed = false;
+    if (slave && below(3) == 0) {
+        ch = A::slaveInputChannel1 + below(A::slaveEffChannel2 - A::slaveInputChannel1 + 1);
+        relayed = true;
+    } else {
+        ch = below(A::mainChannel + 1);
+    }
+    if (EqBlock::size(ch) == 0)
+        return QByteArray();
+    const bool gains = !relayed && below(3) == 0;
+    QByteArray p = bytesOf({MSG_DATA, DATA_EQ_BLOCK, ch, gains ? 1 : 0});
+    state.inConsole([&] {
+        randomize(!relayed, relayed);
+        if (gains) {
+            const int n = EqBlock::bandCount(ch);
+            for (int b = 0; b < n; ++b)
+                p.append(char(below(241)));
+        } else {
+            p += EqBlock::build(ch);
+        }
+    }, false);
+    return relayed ? relay + p : p;
+}
+
+QByteArray ConsoleMessages::sendRow()
+{
+    if (below(2)) {
+        QByteArray p = bytesOf({MSG_DATA, DATA_FX_SEND_ROW, below(4)});
+        for (int i = 0; i <= A::lastInputChannel; ++i)
+            p.append(char(below(251)));
+        return p;
+    }
+    QByteArray p = bytesOf({MSG_DATA, DATA_AUX_SEND_ROW, below(8)});
+    for (int i = 0; i <= A::lastEffChannel; ++i)
+        p.append(char(below(251)));
+    return p;
+}
+
+QByteArray ConsoleMessages::fxMode(ConsoleState &state, bool slave)
+{
+    const bool slaveEngine = slave && below(3) == 0;
+    const int engine = slaveEngine ? below(2) : below(A::lastEffChannel - A::effChannel1 + 1);
+    const int ch = slaveEngine ? A::slaveEffChannel1 + engine : A::effChannel1 + engine;
+    const int sel = below(6);
+    QByteArray p = bytesOf({MSG_DATA, DATA_FX_MODE, ch, sel});
+    state.inConsole([&] {
+        randomize(!slaveEngine, slaveEngine);
+        EFF_Param &r = slaveEngine ? A::slaveEffParams[engine] : A::effParams[engine];
+        if (sel == 0) {
+            ByteWriter w(p);
+            writeFxModeBlock(w, r);
+        } else {
+            p.append(char(r.modeSelect[sel - 1]));
+            const FxBlockBytes b = fxBlockBytes(r, sel - 1);
+            p.append(reinterpret_cast<const char *>(b.bytes), b.size);
+        }
+    }, false);
+    return p;
+}
+
+QByteArray ConsoleMessages::copy()
+{
+    QByteArray p(1, char(MSG_COPY));
+    if (below(3)) {
+        const int source = below(A::lastInputChannel + 1);
+        p.append(char(source));
+        for (int n = 1 + below(3); n > 0; --n)
+            p.append(char(below(A::lastInputChannel + 1)));
+    } else {
+        const int subs = A::lastSubChannel - A::subChannel1 + 1;
+        p.append(char(A::subChannel1 + below(subs)));
+        for (int n = 1 + below(2); n > 0; --n)
+            p.append(char(A::subChannel1 + below(subs)));
+    }
+    return p;
+}
+
+QByteArray ConsoleMessages::link()
+{
+    const int r = below(10);
+    if (r == 0)
+        return bytesOf({MSG_LINK_PAIR, 100});
+    if (r == 1)
+        return bytesOf({MSG_LINK_MODE, below(2)});
+    const int inputs = A::lastInputChannel + 1;
+    const int ch = below(inputs);
+    if (r < 4)
+        return bytesOf({MSG_LINK_PAIR, ch, 100});
+    // A partner as the link mode pairs them: neighbours, or the two halves.
+    int partner = A::linkMode == 0 ? (ch ^ 1) : (ch + inputs / 2) % inputs;
+    if (partner >= inputs)
+        partner = ch == 0 ? 1 : ch - 1;
+    return bytesOf({MSG_LINK_PAIR, ch, partner});
+}
+
+QByteArray ConsoleMessages::eqReset(bool slave)
+{
+    if (slave && below(3) == 0)
+        return bytesOf({MSG_EQ_RESET, A::slaveInputChannel1 + below(27)});
+    return bytesOf({MSG_EQ_RESET, below(A::mainChannel + 1)});
+}
+
+QByteArray ConsoleMessages::scene(ConsoleState &state)
+{
+    QByteArray p = bytesOf({MSG_SCENE, 0x01, below(100)});
+    state.inConsole([&] {
+        randomize(true, false);
+        p += A::buildAllDataItems();
+    }, false);
+    return p;
+}
+
+QByteArray ConsoleMessages::dump(ConsoleState &state)
+{
+    QByteArray p = bytesOf({MSG_DATA, DATA_DUMP});
+    const bool changed = below(2);
+    state.inConsole([&] {
+        if (changed)
+            randomize(true, false);
+        p += A::buildAllDataItems();
+    }, false);
+    return p;
+}
+
+QByteArray ConsoleMessages::slaveBlock(ConsoleState &state)
+{
+    QByteArray data;
+    state.inConsole([&] {
+        randomize(false, true);
+        data = slaveDataOfStore();
+    }, false);
+    if (below(2))
+        return bytesOf({MSG_DATA, DATA_SLAVE}) + data;
+    return relay + bytesOf({MSG_DATA, DATA_DUMP}) + data;
+}
+
+QByteArray ConsoleMessages::statusReport(bool slave)
+{
+    QByteArray p = bytesOf({MSG_DATA, DATA_STATUS});
+    for (int i = 0; i < StatusReport::levelCount(); ++i)
+        p.append(char(below(4) ? below(60) : 0));
+    p.append(char(slave ? 1 : 0));
+    if (slave)
+        for (int i = 0; i < StatusReport::SlaveLevelCount; ++i)
+            p.append(char(below(60)));
+    return p;
+}
+
+QByteArray ConsoleMessages::next(ConsoleState &state, bool slave, bool boxFree)
+{
+    for (;;) {
+        const int r = below(1000);
+        QByteArray p;
+        if (r < 380)
+            p = edit(state, 0);
+        else if (r < 520)
+            p = slave ? edit(state, 1) : edit(state, 0);
+        else if (r < 570)
+            p = faderRow(slave);
+        else if (r < 630)
+            p = eqBlock(state, slave);
+        else if (r < 670)
+            p = sendRow();
+        else if (r < 720)
+            p = fxMode(state, slave);
+        else if (r < 730)
+            p = bytesOf({MSG_DATA, DATA_AUTO_MIX_GROUP, 1 + below(2)});
+        else if (r < 750)
+            p = boxFree ? QByteArray() : copy();
+        else if (r < 790)
+            p = link();
+        else if (r < 820)
+            p = eqReset(slave);
+        else if (r < 835)
+            p = scene(state);
+        else if (r < 850)
+            p = dump(state);
+        else if (r < 870)
+            p = slave ? slaveBlock(state) : dump(state);
+        else if (r < 960)
+            p = statusReport(slave);
+        else
+            p = relay + (slave ? edit(state, 1).mid(2) : QByteArray());
+        if (p.size() > 2 || (p.size() == 2 && quint8(p[0]) == MSG_LINK_PAIR))
+            return p;
+    }
+}
+
+QString ConsoleMessages::kindOf(const QByteArray &p)
+{
+    if (p.isEmpty())
+        return QStringLiteral("empty");
+    const bool relayed = isRelayed(p);
+    const QByteArray m = relayed ? p.mid(2) : p;
+    const int code = quint8(m[0]);
+    QString k;
+    switch (code) {
+    case MSG_DATA: {
+        const int b = m.size() > 1 ? quint8(m[1]) : -1;
+        k = b == DATA_DUMP ? (relayed ? "slave block" : "dump")
+            : b == DATA_FADER_ROW ? "fader row"
+            : b == DATA_EQ_BLOCK ? "EQ block"
+            : b == DATA_FX_SEND_ROW ? "effect send row"
+            : b == DATA_AUX_SEND_ROW ? "aux send row"
+            : b == DATA_FX_MODE ? "effect mode"
+            : b == DATA_SLAVE ? "slave block"
+            : b == DATA_STATUS ? "status report"
+            : b == DATA_AUTO_MIX_GROUP ? "auto-mixer group" : "data";
+        break;
+    }
+    case MSG_SCENE: k = QStringLiteral("scene"); break;
+    case MSG_COPY: k = QStringLiteral("copy"); break;
+    case MSG_LINK_PAIR: k = QStringLiteral("link"); break;
+    case MSG_LINK_MODE: k = QStringLiteral("link mode"); break;
+    case MSG_EQ_RESET: k = QStringLiteral("EQ reset"); break;
+    default: k = QStringLiteral("value %1").arg(code, 2, 16, QLatin1Char('0'));
+    }
+    return relayed ? QStringLiteral("relayed ") + k : k;
+}
+
+// ---- the wire ----
+
+ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, QObject *parent)
+    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state)
+{
+    m_console->clearScript();
+    m_console->setAutoAck(false);
+    // Every payload the console takes, batch contents one by one, in order.
+    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { payloadIn(p); });
+    connect(m_console, &ConsoleStandIn::frameArrived, this, &ConsoleWire::frameIn);
+    m_probe = new DeliveryProbe(communication::CommunicationExecute::getInstance(), this);
+}
+
+ConsoleWire::~ConsoleWire()
+{
+    if (!m_console)
+        return;
+    m_console->clearScript();
+    m_console->setAutoAck(true);
+}
+
+void ConsoleWire::payloadIn(const QByteArray &p)
+{
+    ++m_taken;
+    if (p.size() >= 3 && quint8(p[0]) == MSG_REQUEST && quint8(p[1]) == MSG_DATA) {
+        if (quint8(p[2]) == DATA_DUMP)
+            m_replies << QByteArray::fromHex("f200") + m_state.dumpItems();
+        else if (quint8(p[2]) == DATA_SLAVE)
+            m_replies << QByteArray::fromHex("f2c0") + m_state.slaveData();
+        return;
+    }
+    if (p.size() >= 3 && quint8(p[0]) == MSG_DATA && quint8(p[1]) == DATA_AUTO_MIX_GROUP) {
+        // The user's group clear empties the group's slots and leaves the
+        // channel records as they are, as the dialog does; the console's
+        // own report of a clear means more (the receive dispatch's reading).
+        m_state.inConsole([&p] {
+            const int h = A::lastInputChannel / 2;
+            const int group = quint8(p[2]);
+            const int first = group == 2 ? h + 1 : 0;
+            const int last = group == 1 ? h : group == 2 ? A::lastInputChannel : -1;
+            for (int s = first; s <= last && s < A::AUTO_MIX_SLOTS; ++s) {
+                if (A::autoMixSlotUsed[s] != 1)
+                    continue;
+                A::autoMixSlotUsed[s] = 0;
+                A::autoMixSlots[s] = 100;
+            }
+        }, true);
+        return;
+    }
+    m_state.apply(p);
+    // A new effect algorithm: the console takes its default parameters, as
+    // the page writes them without sending them.
+    const bool relayed = p.size() > 2 && quint8(p[0]) == MSG_SLAVE_ROUTE && quint8(p[1]) == 1;
+    const QByteArray inner = relayed ? p.mid(2) : p;
+    if (inner.size() >= 4 && quint8(inner[0]) == MSG_FX_MODE_SELECT) {
+        m_state.inConsole([&inner] {
+            if (EFF_Param *r = A::effRecord(quint8(inner[1])))
+                EffectEngines::applyDefaults(*r, quint8(inner[2]), quint8(inner[3]));
+        }, true);
+    }
+}
+
+void ConsoleWire::frameIn(int sequence, const QByteArray &)
+{
+    const auto &arrivals = m_console->arrivals();
+    if (sequence == 0 || arrivals.isEmpty() || !arrivals.last().good || arrivals.last().dropped)
+        return;
+    m_acks << sequence;
+    if (!m_midFrame)
+        writeAcks();
+    if (!m_writing)
+        QMetaObject::invokeMethod(this, [this] { drainReplies(); }, Qt::QueuedConnection);
+}
+
+void ConsoleWire::writeAcks()
+{
+    const QList<int> acks = m_acks;
+    m_acks.clear();
+    for (int s : acks)
+        m_console->sendAck(s);
+}
+
+void ConsoleWire::drainReplies()
+{
+    if (m_writing || m_replies.isEmpty())
+        return;
+    const QList<QByteArray> replies = m_replies;
+    m_replies.clear();
+    send(replies, m_cuts());
+}
+
+void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
+{
+    m_writing = true;
+    std::mt19937 rng(cutSeed);
+    auto below = [&rng](int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); };
+    for (const QByteArray &p : payloads) {
+        m_sequence = m_sequence % 250 + 1;
+        const QByteArray frame = makeFrame(m_sequence, p);
+        // The console's state takes the message as its first byte goes out.
+        m_state.apply(p);
+        int pos = 0;
+        m_midFrame = true;
+        while (pos < frame.size()) {
+            const int n = below(3) ? 1 + below(qMax(1, frame.size() - pos)) : frame.size() - pos;
+            m_console->sendRaw(frame.mid(pos, qMin(n, frame.size() - pos)));
+            pos += n;
+            if (pos < frame.size() && below(3) == 0) {
+                // The window reads what came so far; the user's frames that
+                // arrive meanwhile wait for their acknowledgement.
+                QCoreApplication::processEvents();
+                if (below(2))
+                    QThread::usleep(200);
+            }
+        }
+        m_midFrame = false;
+        writeAcks();
+        if (below(4) == 0)
+            QCoreApplication::processEvents();
+    }
+    m_writing = false;
+    if (!m_replies.isEmpty()) {
+        const QList<QByteArray> replies = m_replies;
+        m_replies.clear();
+        send(replies, m_cuts());
+    }
+}
+
+bool ConsoleWire::through(int timeoutMs)
+{
+    drainReplies();
+    // A report no other is equal to.
+    ++m_marker;
+    QByteArray report = StatusReport::build(1 + m_marker % 200, AllData::slavePresent != 0, m_marker % 60);
+    m_probe->watch(report);
+    send({report}, m_cuts());
+    return pumpUntil([this] { return m_probe->markerTaken() > 0; }, timeoutMs) && runQueuedEvents(timeoutMs);
+}
+
+bool ConsoleWire::settle(int timeoutMs)
+{
+    if (!m_link.writtenThrough(timeoutMs) || !through(timeoutMs))
+        return false;
+    return true;
+}
+
+} // namespace zptest

@@ -1,0 +1,896 @@
+// The oracle of the receive path and the pages: random sequences of console
+// messages of every kind, framed and cut at random read boundaries,
+// interleaved with user actions on the page or dialog on show, against a
+// real window linked over 127.0.0.1. After each step the page on show equals
+// the same page built anew from the store (but what the user holds); at the
+// end, with every frame and acknowledgement through, the store equals the
+// console's state and so does every page. A failing sequence is shrunk to
+// the fewest steps that still fail and printed step by step.
+//
+// ZP_MODEL_SEED runs one seed, ZP_MODEL_SEEDS that many, ZP_MODEL_STEPS sets
+// the steps of a sequence; ZP_MODEL_SHRINK bounds the replays of a shrink.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "alldata.h"
+#include "auto_mixer.h"
+#include "boxwatch.h"
+#include "chartpeek.h"
+#include "chartview.h"
+#include "consolelink.h"
+#include "consolemodel.h"
+#include "consolestandin.h"
+#include "dca.h"
+#include "feedbackdialog.h"
+#include "freshpages.h"
+#include "mainwindow.h"
+#include "storeimage.h"
+#include "testutil.h"
+
+using A = AllData;
+using namespace zptest;
+
+namespace {
+
+const char *const modelNames[3] = {"ZP32", "ZP24", "ZP20"};
+
+int envInt(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? v : fallback;
+}
+
+// ---- user actions ----
+
+struct Action {
+    enum Kind {
+        None,
+        Click,
+        SliderPress,
+        SliderMove,
+        SliderRelease,
+        ChartPress,
+        ChartMove,
+        ChartRelease,
+        Type,
+        Enter,
+        Combo,
+        Channel,
+        Overview,
+        OpenDialog,
+        CloseDialog,
+        LetGo
+    };
+    Kind kind = None;
+    QString path; // widget path from the main window
+    int a = 0, b = 0;
+    QString text;
+
+    QString describe() const
+    {
+        switch (kind) {
+        case None: return QString();
+        case Click: return QStringLiteral("click %1").arg(path);
+        case SliderPress: return QStringLiteral("press slider %1").arg(path);
+        case SliderMove: return QStringLiteral("move slider %1 to %2").arg(path).arg(a);
+        case SliderRelease: return QStringLiteral("release slider %1").arg(path);
+        case ChartPress: return QStringLiteral("press chart %1 on band %2").arg(path).arg(a);
+        case ChartMove: return QStringLiteral("drag chart %1 by (%2, %3)").arg(path).arg(a).arg(b);
+        case ChartRelease: return QStringLiteral("release chart %1").arg(path);
+        case Type: return QStringLiteral("type \"%1\" into %2%3").arg(text, path, a ? QStringLiteral(", no Enter") : QStringLiteral(", Enter"));
+        case Enter: return QStringLiteral("Enter in %1").arg(path);
+        case Combo: return QStringLiteral("combo %1 key %2").arg(path, a ? "Up" : "Down");
+        case Channel: return QStringLiteral("open channel %1").arg(a);
+        case Overview: return QStringLiteral("back to the overview");
+        case OpenDialog: return QStringLiteral("open dialog %1").arg(text);
+        case CloseDialog: return QStringLiteral("close dialog %1").arg(text);
+        case LetGo: return QStringLiteral("let go of everything held");
+        }
+        return QString();
+    }
+};
+
+struct Step {
+    Action action;
+    QList<QByteArray> messages;
+    quint32 cutSeed = 0;
+};
+
+QString hexOf(const QByteArray &p)
+{
+    const int shown = 256;
+    QString h = QString::fromLatin1(p.left(shown).toHex(' '));
+    if (p.size() > shown)
+        h += QStringLiteral(" ... (%1 bytes)").arg(p.size());
+    return h;
+}
+
+QString stepsText(const QList<Step> &steps)
+{
+    QStringList lines;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &s = steps[i];
+        if (s.action.kind != Action::None)
+            lines << QStringLiteral("  %1. user: %2").arg(i + 1).arg(s.action.describe());
+        for (const QByteArray &m : s.messages)
+            lines << QStringLiteral("  %1. console %2: %3").arg(i + 1).arg(ConsoleMessages::kindOf(m), hexOf(m));
+        if (s.action.kind == Action::None && s.messages.isEmpty())
+            lines << QStringLiteral("  %1. (nothing)").arg(i + 1);
+    }
+    return lines.join('\n');
+}
+
+// A widget's path from the main window: object names where they are unique
+// among the siblings, else class and index.
+QString segmentOf(QWidget *w)
+{
+    QObject *parent = w->parent();
+    const QString name = w->objectName();
+    const QString cls = QLatin1String(w->metaObject()->className());
+    int sameName = 0, index = 0, sameClass = 0;
+    for (QObject *o : parent->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (!c)
+            continue;
+        if (!name.isEmpty() && c->objectName() == name)
+            ++sameName;
+        if (QLatin1String(c->metaObject()->className()) == cls) {
+            if (c == w)
+                index = sameClass;
+            ++sameClass;
+        }
+    }
+    if (!name.isEmpty() && sameName == 1)
+        return name;
+    return cls + QLatin1Char('#') + QString::number(index);
+}
+
+QString pathOf(QWidget *w, QWidget *top)
+{
+    QStringList parts;
+    for (QWidget *c = w; c && c != top; c = c->parentWidget())
+        parts.prepend(segmentOf(c));
+    return parts.join('/');
+}
+
+QWidget *resolve(QWidget *top, const QString &path)
+{
+    QWidget *at = top;
+    for (const QString &seg : path.split('/')) {
+        QWidget *found = nullptr;
+        const int hash = seg.lastIndexOf('#');
+        for (QObject *o : at->children()) {
+            auto *c = qobject_cast<QWidget *>(o);
+            if (c && segmentOf(c) == seg) {
+                found = c;
+                break;
+            }
+        }
+        Q_UNUSED(hash)
+        if (!found)
+            return nullptr;
+        at = found;
+    }
+    return at;
+}
+
+// Buttons whose press opens a file dialog, a menu, a copy or scene dialog,
+// or ends or changes the link or the mode.
+bool excludedButton(QAbstractButton *b)
+{
+    static const QRegularExpression words(
+        QStringLiteral("48|phantom|copy|save|load|import|export|scene|file|slave|link|mode|user|close|exit|"
+                       "复制|保存|调用|导入|导出|联调|模式|关闭"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString what = b->objectName() + ' ' + b->text() + ' ' + b->toolTip();
+    if (what.contains(words))
+        return true;
+    if (auto *t = qobject_cast<QToolButton *>(b))
+        if (t->menu() || t->popupMode() == QToolButton::InstantPopup)
+            return true;
+    for (QWidget *p = b; p; p = p->parentWidget())
+        if (qobject_cast<QMessageBox *>(p))
+            return true;
+    return false;
+}
+
+using zptest::ChartPeek;
+
+QStyleOptionSlider sliderOption(const QSlider *s)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(s);
+    opt.subControls = QStyle::SC_None;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = s->orientation();
+    opt.maximum = s->maximum();
+    opt.minimum = s->minimum();
+    opt.tickPosition = s->tickPosition();
+    opt.tickInterval = s->tickInterval();
+    opt.upsideDown = s->orientation() == Qt::Horizontal ? (s->invertedAppearance() != (opt.direction == Qt::RightToLeft))
+                                                        : !s->invertedAppearance();
+    opt.direction = Qt::LeftToRight;
+    opt.sliderPosition = s->sliderPosition();
+    opt.sliderValue = s->value();
+    opt.singleStep = s->singleStep();
+    opt.pageStep = s->pageStep();
+    if (s->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return opt;
+}
+
+QPoint sliderHandle(const QSlider *s)
+{
+    const QStyleOptionSlider opt = sliderOption(s);
+    return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
+}
+
+// Where a slider's handle centre stands at value v.
+QPoint sliderPointAt(const QSlider *s, int v)
+{
+    QStyleOptionSlider opt = sliderOption(s);
+    const QRect groove = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, s);
+    const QRect handle = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+    const bool horizontal = s->orientation() == Qt::Horizontal;
+    const int len = horizontal ? handle.width() : handle.height();
+    const int start = horizontal ? groove.x() : groove.y();
+    const int span = (horizontal ? groove.width() : groove.height()) - len;
+    const int at = QStyle::sliderPositionFromValue(s->minimum(), s->maximum(), v, span, opt.upsideDown);
+    return horizontal ? QPoint(start + at + len / 2, handle.center().y()) : QPoint(handle.center().x(), start + at + len / 2);
+}
+
+void sendMove(QWidget *w, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+// Closes a dialog or menu a user action opened that no one answers: the
+// box watch answers message boxes, this everything else; each is noted.
+class ModalGuard : public QObject
+{
+public:
+    QStringList opened;
+    explicit ModalGuard(QObject *parent) : QObject(parent)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(50);
+        connect(t, &QTimer::timeout, this, [this] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened << QLatin1String(popup->metaObject()->className());
+                popup->close();
+            }
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && !qobject_cast<QMessageBox *>(modal)) {
+                opened << QLatin1String(modal->metaObject()->className());
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+                else
+                    modal->close();
+            }
+        });
+        t->start();
+    }
+};
+
+// What the user holds between steps.
+struct Holds {
+    QString slider;
+    QString chart;
+    QPoint chartAt;
+    QString typing;
+};
+
+// The user's side: picks actions among the widgets on show and performs
+// recorded ones again.
+class User
+{
+public:
+    User(MainWindow *w, bool slave, quint32 seed) : window(w), slaveMode(slave), rng(seed) {}
+
+    int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
+
+    bool holding() const { return !holds.slider.isEmpty() || !holds.chart.isEmpty() || !holds.typing.isEmpty(); }
+
+    QList<QWidget *> dialogs() const
+    {
+        QList<QWidget *> out;
+        for (QWidget *d : {static_cast<QWidget *>(window->findChild<DCA *>()),
+                           static_cast<QWidget *>(window->findChild<FeedBackDialog *>()),
+                           static_cast<QWidget *>(window->findChild<Auto_Mixer *>())})
+            if (d)
+                out << d;
+        return out;
+    }
+
+    QWidget *dialogNamed(const QString &name) const
+    {
+        for (QWidget *d : dialogs())
+            if (QLatin1String(d->metaObject()->className()) == name)
+                return d;
+        return nullptr;
+    }
+
+    QList<QWidget *> onShow() const
+    {
+        QList<QWidget *> roots;
+        if (QWidget *page = window->currentPage())
+            roots << page;
+        for (QWidget *d : dialogs())
+            if (d->isVisible())
+                roots << d;
+        QList<QWidget *> out;
+        for (QWidget *root : roots)
+            for (QWidget *c : root->findChildren<QWidget *>())
+                if (c->isVisible() && c->isEnabled() && !c->objectName().startsWith(QLatin1String("qt_")))
+                    out << c;
+        return out;
+    }
+
+    // A new action drawn against what is on show.
+    Action draw()
+    {
+        Action a;
+        if (!holds.slider.isEmpty()) {
+            a.path = holds.slider;
+            auto *s = qobject_cast<QSlider *>(resolve(window, a.path));
+            if (s && below(4)) {
+                a.kind = Action::SliderMove;
+                a.a = s->minimum() + below(s->maximum() - s->minimum() + 1);
+            } else {
+                a.kind = Action::SliderRelease;
+            }
+            return a;
+        }
+        if (!holds.chart.isEmpty()) {
+            a.path = holds.chart;
+            a.kind = below(4) ? Action::ChartMove : Action::ChartRelease;
+            a.a = below(61) - 30;
+            a.b = below(41) - 20;
+            return a;
+        }
+        if (!holds.typing.isEmpty() && below(2)) {
+            a.kind = Action::Enter;
+            a.path = holds.typing;
+            return a;
+        }
+        const int r = below(100);
+        if (r < 12) {
+            a.kind = Action::Channel;
+            a.a = slaveMode ? A::slaveInputChannel1 + below(27) : pickMasterChannel();
+            return a;
+        }
+        if (r < 16) {
+            a.kind = Action::Overview;
+            return a;
+        }
+        if (r < 21) {
+            const QList<QWidget *> ds = dialogs();
+            if (!ds.isEmpty()) {
+                QWidget *d = ds.at(below(ds.size()));
+                a.kind = d->isVisible() ? Action::CloseDialog : Action::OpenDialog;
+                a.text = QLatin1String(d->metaObject()->className());
+                return a;
+            }
+        }
+        QList<QWidget *> buttons, sliders, charts, fields, combos;
+        for (QWidget *c : onShow()) {
+            if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+                if (!excludedButton(b))
+                    buttons << b;
+            } else if (qobject_cast<QSlider *>(c)) {
+                sliders << c;
+            } else if (qobject_cast<Chartview *>(c)) {
+                charts << c;
+            } else if (qobject_cast<QComboBox *>(c)) {
+                combos << c;
+            } else if (qobject_cast<QAbstractSpinBox *>(c)) {
+                fields << c;
+            } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
+                if (!e->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(e->parentWidget())
+                    && !qobject_cast<QComboBox *>(e->parentWidget()))
+                    fields << c;
+            }
+        }
+        const int k = below(100);
+        QWidget *w = nullptr;
+        if (k < 35 && !buttons.isEmpty()) {
+            w = buttons.at(below(buttons.size()));
+            a.kind = Action::Click;
+        } else if (k < 60 && !sliders.isEmpty()) {
+            auto *s = static_cast<QSlider *>(sliders.at(below(sliders.size())));
+            w = s;
+            a.kind = below(2) ? Action::SliderPress : Action::SliderMove;
+            a.a = s->minimum() + below(s->maximum() - s->minimum() + 1);
+        } else if (k < 72 && !charts.isEmpty()) {
+            w = charts.at(below(charts.size()));
+            a.kind = Action::ChartPress;
+            a.a = below(5);
+        } else if (k < 88 && !fields.isEmpty()) {
+            w = fields.at(below(fields.size()));
+            a.kind = Action::Type;
+            a.text = textFor(w);
+            a.a = below(3) == 0; // left uncommitted
+        } else if (!combos.isEmpty()) {
+            w = combos.at(below(combos.size()));
+            a.kind = Action::Combo;
+            a.a = below(2);
+        }
+        if (!w)
+            return Action();
+        a.path = pathOf(w, window);
+        if (blocked.contains(a.path))
+            return Action();
+        return a;
+    }
+
+    // Performs an action; false when what it names is not on show.
+    bool perform(const Action &a)
+    {
+        const bool done = performHere(a);
+        if (a.kind != Action::None)
+            ++tally[QStringLiteral("%1%2").arg(int(a.kind)).arg(done ? "" : " (not on show)")];
+        return done;
+    }
+
+    static QMap<QString, int> tally;
+
+    bool performHere(const Action &a)
+    {
+        switch (a.kind) {
+        case Action::None:
+            return true;
+        case Action::Channel:
+            window->enterInterface(a.a);
+            return true;
+        case Action::Overview:
+            if (slaveMode)
+                window->enterSlaveWindow();
+            else
+                window->enterSelectWindow();
+            return true;
+        case Action::OpenDialog:
+        case Action::CloseDialog: {
+            QWidget *d = dialogNamed(a.text);
+            if (!d)
+                return false;
+            if (a.kind == Action::OpenDialog)
+                d->show();
+            else
+                d->close();
+            return true;
+        }
+        case Action::LetGo:
+            letGo();
+            return true;
+        default:
+            break;
+        }
+        QWidget *w = resolve(window, a.path);
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return false;
+        activate(w);
+        switch (a.kind) {
+        case Action::Click: {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (!b)
+                return false;
+            const int before = guard ? guard->opened.size() : 0;
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            if (guard && guard->opened.size() != before)
+                blocked.insert(a.path);
+            return true;
+        }
+        case Action::SliderPress:
+        case Action::SliderMove:
+        case Action::SliderRelease:
+            return slide(qobject_cast<QSlider *>(w), a);
+        case Action::ChartPress:
+        case Action::ChartMove:
+        case Action::ChartRelease:
+            return drag(qobject_cast<Chartview *>(w), a);
+        case Action::Type: {
+            if (holds.typing != a.path && !holds.typing.isEmpty())
+                holds.typing.clear(); // the focus moves: that field is done
+            w->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, a.text);
+            if (a.a) {
+                holds.typing = a.path;
+            } else {
+                QTest::keyClick(w, Qt::Key_Return);
+                holds.typing.clear();
+            }
+            return true;
+        }
+        case Action::Enter:
+            if (w->hasFocus())
+                QTest::keyClick(w, Qt::Key_Return);
+            holds.typing.clear();
+            return true;
+        case Action::Combo:
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, a.a ? Qt::Key_Up : Qt::Key_Down);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void letGo()
+    {
+        if (!holds.slider.isEmpty()) {
+            Action r;
+            r.kind = Action::SliderRelease;
+            r.path = holds.slider;
+            if (QWidget *w = resolve(window, r.path))
+                slide(qobject_cast<QSlider *>(w), r);
+            holds.slider.clear();
+        }
+        if (!holds.chart.isEmpty()) {
+            Action r;
+            r.kind = Action::ChartRelease;
+            r.path = holds.chart;
+            if (QWidget *w = resolve(window, r.path))
+                drag(qobject_cast<Chartview *>(w), r);
+            holds.chart.clear();
+        }
+        if (!holds.typing.isEmpty()) {
+            if (QWidget *w = resolve(window, holds.typing))
+                if (w->hasFocus())
+                    QTest::keyClick(w, Qt::Key_Return);
+            holds.typing.clear();
+        }
+        if (QWidget *f = QApplication::focusWidget())
+            f->clearFocus();
+    }
+
+    ModalGuard *guard = nullptr;
+    QSet<QString> blocked;
+
+private:
+    int pickMasterChannel()
+    {
+        const int r = below(10);
+        if (r == 0)
+            return A::mainChannel;
+        if (r == 1)
+            return A::dcaChannel1 + below(8);
+        return below(A::lastAuxChannel + 1);
+    }
+
+    QString textFor(QWidget *w)
+    {
+        if (auto *s = qobject_cast<QSpinBox *>(w))
+            return QString::number(s->minimum() + below(s->maximum() - s->minimum() + 1));
+        if (auto *d = qobject_cast<QDoubleSpinBox *>(w)) {
+            const double v = d->minimum() + (d->maximum() - d->minimum()) * below(1001) / 1000.0;
+            return QString::number(v, 'f', d->decimals());
+        }
+        static const char *const texts[] = {"20", "100", "440", "1000", "2500", "12000", "20000",
+                                            "0", "-3.5", "6", "12", "-12", "0.7", "1.4", "4"};
+        return QLatin1String(texts[below(int(sizeof texts / sizeof texts[0]))]);
+    }
+
+    void activate(QWidget *w)
+    {
+        QWidget *top = w->window();
+        if (QApplication::activeWindow() != top) {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+        }
+    }
+
+    // A press holds the handle after its first moves; a move without a
+    // hold presses, moves and lets go; a move with one only moves.
+    bool slide(QSlider *s, const Action &a)
+    {
+        if (!s)
+            return false;
+        if (a.kind == Action::SliderRelease) {
+            if (holds.slider == a.path) {
+                QTest::mouseRelease(s, Qt::LeftButton, {}, sliderHandle(s));
+                holds.slider.clear();
+            }
+            return true;
+        }
+        const bool wasHeld = holds.slider == a.path;
+        if (!wasHeld) {
+            if (!holds.slider.isEmpty())
+                return false;
+            QTest::mousePress(s, Qt::LeftButton, {}, sliderHandle(s));
+            if (!s->isSliderDown()) { // missed the handle
+                QTest::mouseRelease(s, Qt::LeftButton, {}, sliderHandle(s));
+                return true;
+            }
+        }
+        const int from = s->sliderPosition();
+        for (int k = 1; k <= 3; ++k)
+            sendMove(s, sliderPointAt(s, from + (a.a - from) * k / 3), Qt::LeftButton);
+        if (!wasHeld && a.kind == Action::SliderMove)
+            QTest::mouseRelease(s, Qt::LeftButton, {}, sliderHandle(s));
+        else
+            holds.slider = a.path;
+        return true;
+    }
+
+    bool drag(Chartview *c, const Action &a)
+    {
+        if (!c)
+            return false;
+        if (a.kind == Action::ChartPress) {
+            if (!holds.chart.isEmpty())
+                return false;
+            const QRectF r = ChartPeek::band(c, a.a);
+            if (r.isEmpty())
+                return false;
+            holds.chartAt = r.center().toPoint();
+            QTest::mousePress(c, Qt::LeftButton, {}, holds.chartAt);
+            holds.chart = a.path;
+            return true;
+        }
+        if (holds.chart != a.path)
+            return false;
+        if (a.kind == Action::ChartMove) {
+            for (int k = 1; k <= 3; ++k)
+                sendMove(c, holds.chartAt + QPoint(a.a * k / 3, a.b * k / 3), Qt::LeftButton);
+            holds.chartAt += QPoint(a.a, a.b);
+            return true;
+        }
+        QTest::mouseRelease(c, Qt::LeftButton, {}, holds.chartAt);
+        holds.chart.clear();
+        return true;
+    }
+
+    MainWindow *window;
+    bool slaveMode;
+    std::mt19937 rng;
+    Holds holds;
+};
+
+QMap<QString, int> User::tally;
+
+// ---- one sequence ----
+
+struct Failure {
+    QString check; // empty: none
+    QString detail;
+    int step = -1;
+    bool failed() const { return !check.isEmpty(); }
+};
+
+struct Config {
+    int model = 0;
+    bool slave = false;
+};
+
+struct Timing {
+    qint64 stepMs = 0;
+    int steps = 0;
+    qint64 setupMs = 0;
+    int sequences = 0;
+};
+
+// Runs a sequence on a fresh link. With a generator (live), steps are drawn
+// and appended to steps; without, steps are replayed as recorded.
+Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 seed, bool live, Timing *timing)
+{
+    Failure f;
+    QElapsedTimer clock;
+    clock.start();
+    ConsoleLink link;
+    if (!link.open(cfg.model, Wire::Tcp, cfg.slave)) {
+        f.check = QStringLiteral("link-up");
+        f.detail = QStringLiteral("the window did not link");
+        link.finish();
+        return f;
+    }
+    MainWindow *window = link.window();
+    ConsoleState state;
+    state.takeStore();
+    ConsoleWire wire(link, state);
+    ConsoleMessages messages(seed * 7919u + 17u);
+    User user(window, cfg.slave, seed * 104729u + 3u);
+    ModalGuard guard(nullptr);
+    user.guard = &guard;
+    BoxWatch *boxes = ConsoleLink::boxes();
+    if (timing)
+        timing->setupMs += clock.elapsed();
+
+    auto check = [&](int i) -> bool {
+        if (!wire.through()) {
+            f = {QStringLiteral("console through"), QStringLiteral("the window did not take the console's marker"), i};
+            return false;
+        }
+        window->refreshPages();
+        const QStringList diff = shownPagesDiff(window);
+        if (!diff.isEmpty()) {
+            f = {QStringLiteral("page on show"), diff.mid(0, 30).join('\n'), i};
+            return false;
+        }
+        return true;
+    };
+
+    const int n = live ? count : steps.size();
+    for (int i = 0; i < n; ++i) {
+        QElapsedTimer stepClock;
+        stepClock.start();
+        if (boxes)
+            pumpUntil([boxes] { return boxes->showing() == 0; }, 5000);
+        if (live) {
+            Step s;
+            if (!window->isEnabled())
+                ++User::tally[QStringLiteral("window disabled")];
+            else if (user.below(100) < 60 && (s.action = user.draw()).kind == Action::None)
+                ++User::tally[QStringLiteral("nothing drawn")];
+            const int k = user.below(100) < 75 ? 1 + user.below(4) : 0;
+            for (int m = 0; m < k; ++m)
+                s.messages << messages.next(state, cfg.slave, user.holding());
+            s.cutSeed = quint32(user.below(1 << 30));
+            steps << s;
+        }
+        const Step &s = steps[i];
+        user.perform(s.action);
+        if (!s.messages.isEmpty())
+            wire.send(s.messages, s.cutSeed);
+        const bool ok = check(i);
+        if (timing) {
+            timing->stepMs += stepClock.elapsed();
+            ++timing->steps;
+        }
+        if (!ok)
+            break;
+    }
+    if (!f.failed()) {
+        user.letGo();
+        if (boxes)
+            pumpUntil([boxes] { return boxes->showing() == 0; }, 5000);
+        if (!wire.settle()) {
+            f = {QStringLiteral("settle"), QStringLiteral("the window's frames or the console's acknowledgements did not come through"), n};
+        } else if (!window->pendingEdits().isEmpty()) {
+            QStringList held;
+            for (const QByteArray &p : window->pendingEdits().payloads())
+                held << hexOf(p);
+            f = {QStringLiteral("edits settled"), QStringLiteral("held after every acknowledgement: ") + held.join(" | "), n};
+        } else if (StoreImage::capture() != state.image()) {
+            f = {QStringLiteral("store equals the console"), imageDiff(StoreImage::capture(), state.image()).join('\n'), n};
+        } else {
+            window->refreshPages();
+            const QStringList diff = allPagesDiff(window);
+            if (!diff.isEmpty())
+                f = {QStringLiteral("every page"), diff.mid(0, 30).join('\n'), n};
+        }
+    }
+    if (!guard.opened.isEmpty())
+        qInfo("dialogs or menus a user action opened and the guard closed: %s",
+              qPrintable(guard.opened.join(", ")));
+    if (!link.finish() && !f.failed())
+        f = {QStringLiteral("finish"), QStringLiteral("a faulty warning, or the link stayed open"), n};
+    if (timing)
+        ++timing->sequences;
+    return f;
+}
+
+// Delta debugging over the step list: the fewest steps that still fail the
+// same check, within a bound of replays.
+QList<Step> shrink(const Config &cfg, QList<Step> steps, const QString &check, quint32 seed, int budget, int *runs)
+{
+    int n = 2;
+    *runs = 0;
+    auto fails = [&](QList<Step> candidate) {
+        ++*runs;
+        const Failure f = runSequence(cfg, candidate, 0, seed, false, nullptr);
+        return f.check == check;
+    };
+    while (steps.size() >= 2 && *runs < budget) {
+        const int chunk = (steps.size() + n - 1) / n;
+        bool reduced = false;
+        for (int start = 0; start < steps.size() && *runs < budget; start += chunk) {
+            QList<Step> rest = steps.mid(0, start) + steps.mid(start + chunk);
+            if (!rest.isEmpty() && fails(rest)) {
+                steps = rest;
+                n = qMax(n - 1, 2);
+                reduced = true;
+                break;
+            }
+        }
+        if (!reduced) {
+            if (n >= steps.size())
+                break;
+            n = qMin(n * 2, int(steps.size()));
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+class TestModelPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        ConsoleLink::prepare(this);
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("slave");
+        for (int model = 0; model < 3; ++model)
+            for (bool slave : {false, true})
+                QTest::addRow("%s %s", modelNames[model], slave ? "slave" : "master") << model << slave;
+    }
+
+    void sequences()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, slave);
+        const Config cfg{model, slave};
+        const int steps = envInt("ZP_MODEL_STEPS", 30);
+        const int budget = envInt("ZP_MODEL_SHRINK", 25);
+        QList<quint32> seeds;
+        if (qEnvironmentVariableIsSet("ZP_MODEL_SEED"))
+            seeds << quint32(envInt("ZP_MODEL_SEED", 1));
+        else
+            for (int k = 0, count = envInt("ZP_MODEL_SEEDS", 2); k < count; ++k)
+                seeds << quint32(1 + k + 100 * (model * 2 + (slave ? 1 : 0)));
+        Timing timing;
+        QStringList failures;
+        for (quint32 seed : seeds) {
+            QList<Step> recorded;
+            const Failure f = runSequence(cfg, recorded, steps, seed, true, &timing);
+            if (!f.failed())
+                continue;
+            qWarning("seed %u, %s %s: check \"%s\" failed at step %d:\n%s", seed, modelNames[model],
+                     slave ? "slave" : "master", qPrintable(f.check), f.step + 1, qPrintable(f.detail));
+            QList<Step> upTo = recorded.mid(0, qMin(int(recorded.size()), f.step + 1));
+            int runs = 0;
+            const QList<Step> shortest = shrink(cfg, upTo, f.check, seed, budget, &runs);
+            QList<Step> again = shortest;
+            const Failure last = runSequence(cfg, again, 0, seed, false, nullptr);
+            qWarning("seed %u shrunk in %d replays from %d to %d steps (the shortest %s):\n%s", seed, runs,
+                     int(upTo.size()), int(shortest.size()),
+                     last.check == f.check ? "fails again" : "passed on its last replay",
+                     qPrintable(stepsText(shortest)));
+            if (last.failed())
+                qWarning("its failure:\n%s", qPrintable(last.detail));
+            failures << QStringLiteral("seed %1: %2").arg(seed).arg(f.check);
+        }
+        QStringList kinds;
+        for (auto it = User::tally.cbegin(); it != User::tally.cend(); ++it)
+            kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+        User::tally.clear();
+        qInfo("user actions by kind: %s", qPrintable(kinds.join(", ")));
+        qInfo("%s %s: %d sequences, %d steps, %lld ms a step on average, %lld ms of link-ups",
+              modelNames[model], slave ? "slave" : "master", timing.sequences, timing.steps,
+              timing.steps ? timing.stepMs / timing.steps : 0, timing.setupMs);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+    }
+};
+
+ZP_TEST_MAIN(TestModelPages)
+#include "tst_model_pages.moc"

@@ -1,0 +1,387 @@
+// The page on show follows what the console changes, whatever the kind of
+// message and whatever the page: once the window has refreshed, it shows
+// what the same page built anew from the store shows. And a refresh leaves
+// what the user holds as it is: a click made before it ran, the band being
+// dragged on the chart.
+#include <QComboBox>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+#include "alldata.h"
+#include "chartpeek.h"
+#include "chartview.h"
+#include "consolelink.h"
+#include "consolestandin.h"
+#include "dca.h"
+#include "freshpages.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "protocol.h"
+#include "receivedispatch.h"
+#include "receivewindowsink.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "storeimage.h"
+#include "testutil.h"
+
+using A = AllData;
+using zptest::hexBytes;
+
+namespace {
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+// What build makes of the store once change has been made to it; the store
+// is left as it was.
+QByteArray withChange(const std::function<void()> &change, const std::function<QByteArray()> &build)
+{
+    const StoreImage saved = StoreImage::capture();
+    change();
+    const QByteArray made = build();
+    saved.restore();
+    return made;
+}
+
+// The EQ block of a channel (F2 09 ch 00 ...) with the switch, the cuts
+// and, where the record has them, the shelves changed.
+template <class R>
+QByteArray eqBlockOf(int ch, R &record, bool relayed)
+{
+    const QByteArray block = withChange(
+        [&] {
+            record.eqOn = record.eqOn ? 0 : 127;
+            record.lowCutFreq = record.lowCutFreq == 80 ? 120 : 80;
+            record.highCutFreq = record.highCutFreq == 9000 ? 12000 : 9000;
+            record.lowCutType = (record.lowCutType + 1) % 4;
+            record.highCutType = (record.highCutType + 1) % 4;
+            for (int b = 0; b < EqBlock::bandCount(ch); ++b)
+                record.eqGain[b] = 120 + 5 * (b % 7);
+        },
+        [&] { return bytesOf({MSG_DATA, DATA_EQ_BLOCK, ch, 0}) + EqBlock::build(ch); });
+    return relayed ? hexBytes("E2 01") + block : block;
+}
+
+// Where the user is when the console's messages come.
+struct Place {
+    enum Kind { Overview, Home, SlaveOverview, SlaveHome, DcaGroup } kind;
+    int channel = -1; // the channel of a home page, the group of the DCA dialog
+};
+
+} // namespace
+
+class TestPageFollows : public QObject
+{
+    Q_OBJECT
+    zptest::ConsoleLink link;
+
+    MainWindow *window() const { return link.window(); }
+
+    bool go(const Place &where)
+    {
+        MainWindow *w = window();
+        switch (where.kind) {
+        case Place::Overview:
+            w->enterSelectWindow();
+            break;
+        case Place::Home:
+        case Place::SlaveHome:
+            w->enterInterface(where.channel);
+            break;
+        case Place::SlaveOverview:
+            w->enterSlaveWindow();
+            break;
+        case Place::DcaGroup: {
+            w->enterSelectWindow();
+            DCA *dca = w->findChild<DCA *>();
+            if (!dca)
+                return false;
+            dca->show();
+            if (!QTest::qWaitForWindowExposed(dca))
+                return false;
+            const QString name = QStringLiteral("toolButton_DCA%1").arg(where.channel + 1);
+            QToolButton *group = dca->findChild<QToolButton *>(name);
+            if (!group)
+                return false;
+            group->click();
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        w->refreshPages();
+        return true;
+    }
+
+    // The messages in one write, taken, the pages refreshed: what differs
+    // from the pages built anew.
+    QStringList afterBurst(const QList<QByteArray> &messages)
+    {
+        link.console().sendBurst(messages);
+        if (!link.consoleThrough())
+            return {QStringLiteral("the console's messages were not taken")};
+        window()->refreshPages();
+        return zptest::shownPagesDiff(window());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        zptest::ConsoleLink::prepare(this);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    }
+
+    void cleanup()
+    {
+        if (QWidget *dca = window() ? window()->findChild<DCA *>() : nullptr)
+            dca->hide();
+        QVERIFY(link.finish());
+    }
+
+    // Every kind of message a page once followed only in part, or not at
+    // all, or from state that had changed by the time it redrew.
+    void everyPageFollows_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("messages");
+
+        auto row = [](const char *name, int model, bool slave, Place::Kind kind, int channel, const char *messages) {
+            QTest::newRow(name) << model << slave << int(kind) << channel << QString::fromLatin1(messages);
+        };
+        // A mirrored value, then the pair unlinked, in one refresh.
+        row("linked gain, then unlinked", 0, false, Place::Home, 10, "link 9 10;gain 9;unlink 9");
+        row("link made on the console", 0, false, Place::Home, 10, "link 9 10");
+        for (int model = 0; model < 3; ++model) {
+            const char *const names[3] = {"ZP32", "ZP24", "ZP20"};
+            const QByteArray m = names[model];
+            for (const char *page : {"mono", "stereo", "digital", "effect", "SUB", "aux", "main"})
+                QTest::newRow((m + " EQ block on the " + page + " page").constData())
+                    << model << false << int(Place::Home) << -1 << QString("eq block ") + page;
+        }
+        for (const char *page : {"slave input", "slave digital", "slave effect"})
+            QTest::newRow((QByteArray("EQ block on the ") + page + " page").constData())
+                << 0 << true << int(Place::SlaveHome) << -1 << QString("eq block ") + page;
+        row("slave faders on the slave overview", 0, true, Place::SlaveOverview, -1, "slave faders");
+        row("slave faders on the slave input page", 0, true, Place::SlaveHome, 100, "slave faders");
+        row("slave digital page", 0, true, Place::SlaveHome, -2, "slave digital");
+        row("bus assign by 13 on the SUB page", 0, false, Place::Home, -3, "bus assign sub");
+        row("bus assign by 13 on the aux page", 0, false, Place::Home, -4, "bus assign aux");
+        row("relayed pan on the slave input page", 0, true, Place::SlaveHome, 100, "slave pan");
+        row("another group's member in the DCA dialog", 0, false, Place::DcaGroup, 0, "dca member");
+        row("every MAIN band and both cuts at once", 2, false, Place::Home, -5, "main bands");
+    }
+
+    void everyPageFollows()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, slave);
+        QFETCH(int, kind);
+        QFETCH(int, channel);
+        QFETCH(QString, messages);
+        QVERIFY(link.open(model, zptest::Wire::Tcp, slave));
+        // Channels that depend on the model.
+        const QString what = messages;
+        int ch = channel;
+        if (what.startsWith("eq block ")) {
+            const QString page = what.mid(9);
+            const QMap<QString, int> first = {{"mono", 2},
+                                              {"stereo", A::stereo1Channel},
+                                              {"digital", A::digitalChannel},
+                                              {"effect", A::effChannel1},
+                                              {"SUB", A::subChannel1},
+                                              {"aux", A::auxChannel1},
+                                              {"main", A::mainChannel},
+                                              {"slave input", A::slaveInputChannel1 + 1},
+                                              {"slave digital", A::slaveDigitalChannel},
+                                              {"slave effect", A::slaveEffChannel1}};
+            ch = first.value(page);
+        } else if (channel == -2) {
+            ch = A::slaveDigitalChannel;
+        } else if (channel == -3) {
+            ch = A::subChannel1 + 1;
+        } else if (channel == -4) {
+            ch = A::auxChannel1;
+        } else if (channel == -5) {
+            ch = A::mainChannel;
+        }
+        QVERIFY(go(Place{Place::Kind(kind), ch}));
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+
+        QList<QByteArray> burst;
+        if (what == "link 9 10;gain 9;unlink 9") {
+            burst << hexBytes("FB 09 0A") << bytesOf({MSG_INPUT_GAIN, 9, A::inputParams[9].inputGain == 30 ? 40 : 30})
+                  << hexBytes("FB 09 64");
+        } else if (what == "link 9 10") {
+            // Input 10 unlike input 11 in what the link copies.
+            const QByteArray pair = hexBytes("FB 09 0A");
+            burst << bytesOf({MSG_INPUT_GAIN, 9, 37}) << bytesOf({MSG_EQ_SWITCH, 9, 127})
+                  << bytesOf({MSG_GATE_SWITCH, 9, 127}) << bytesOf({MSG_FADER, 9, 77}) << pair;
+        } else if (what.startsWith("eq block ")) {
+            if (ch >= A::slaveInputChannel1) {
+                const int kindOf = A::recordKind(ch);
+                Input_Param *in = kindOf == REC_SLAVE_INPUT ? &A::slaveInputParams[ch - A::slaveInputChannel1] : nullptr;
+                if (in)
+                    burst << eqBlockOf(ch, *in, true);
+                else
+                    burst << eqBlockOf(ch, A::slaveEffParams[ch - A::slaveEffChannel1], true);
+            } else if (ch <= A::stereo2Channel) {
+                burst << eqBlockOf(ch, A::inputParams[ch], false);
+            } else if (ch <= A::lastEffChannel) {
+                burst << eqBlockOf(ch, A::effParams[ch - A::effChannel1], false);
+            } else {
+                burst << eqBlockOf(ch, A::outputParams[ch - A::subChannel1], false);
+            }
+        } else if (what == "slave faders") {
+            for (int s = 0; s < 4; ++s)
+                burst << hexBytes("E2 01") + bytesOf({MSG_FADER, A::slaveInputChannel1 + s, 40 + 20 * s});
+        } else if (what == "slave digital") {
+            const int d = ch;
+            burst << hexBytes("E2 01") + bytesOf({MSG_EQ_SWITCH, d, 127}) << hexBytes("E2 01") + bytesOf({MSG_LOW_CUT_TYPE, d, 2})
+                  << hexBytes("E2 01") + bytesOf({MSG_COMP_SWITCH, d, 127}) << hexBytes("E2 01") + bytesOf({MSG_FADER, d, 66})
+                  << hexBytes("E2 01") + bytesOf({MSG_MUTE, d, 127});
+        } else if (what == "bus assign sub" || what == "bus assign aux") {
+            burst << bytesOf({MSG_SUB_ASSIGN, ch, 0, 127});
+        } else if (what == "slave pan") {
+            burst << hexBytes("E2 01") + bytesOf({MSG_PAN, ch, 20});
+        } else if (what == "dca member") {
+            // CH3 into DCA2 while DCA1 is on show.
+            burst << bytesOf({MSG_DCA_ASSIGN, A::dcaChannel1 + 1, 2, 127});
+        } else if (what == "main bands") {
+            QByteArray bands;
+            for (int b = 0; b < 31; ++b)
+                burst << withChange([&] { A::outputParams[ch - A::subChannel1].eqGain[b] = 60 + 4 * b; },
+                                    [&] { return A::commandPayload(CMD_EQ_BAND, ch, b, -1); });
+            burst << withChange([&] { A::outputParams[ch - A::subChannel1].lowCutFreq = 180; },
+                                [&] { return A::commandPayload(CMD_LOW_CUT_FREQ, ch, -1, -1); })
+                  << withChange([&] { A::outputParams[ch - A::subChannel1].highCutFreq = 7000; },
+                                [&] { return A::commandPayload(CMD_HIGH_CUT_FREQ, ch, -1, -1); });
+        }
+        for (const QByteArray &m : burst)
+            QVERIFY2(!m.isEmpty(), qPrintable(what));
+        const StoreImage before = StoreImage::capture();
+        const QStringList diff = afterBurst(burst);
+        QVERIFY2(StoreImage::capture() != before, "the messages changed nothing");
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
+    }
+
+    // What the user chooses on a page shows as the page built anew shows it:
+    // the DCA group clicked, the slave output chosen in the selector.
+    void aChoiceShowsAsBuiltAnew()
+    {
+        QVERIFY(link.open(0, zptest::Wire::Tcp, true));
+        QVERIFY(go(Place{Place::DcaGroup, 4}));
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+        window()->findChild<DCA *>()->hide();
+        // A slave output on PFL in its record, not in the routing table.
+        A::slaveOutputParams[1].pfl = 127;
+        A::slaveSendTable.slaveSendPfl[A::slaveOutputChannel1 + 1 - A::slaveInputChannel1] = 0;
+        QVERIFY(go(Place{Place::SlaveHome, A::slaveOutputChannel1}));
+        QComboBox *outputs = window()->slaveContainerPage()->findChild<QComboBox *>("comboBox_OUTCH");
+        QVERIFY(outputs);
+        window()->activateWindow();
+        outputs->setFocus();
+        QTRY_VERIFY(outputs->hasFocus());
+        QTest::keyClick(outputs, Qt::Key_Down);
+        QCOMPARE(window()->slaveContainerPage()->outputChannel(), A::slaveOutputChannel1 + 1);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+
+    // A fader the user holds keeps its place while the console moves it,
+    // and shows the store once let go, with nothing else to redraw it.
+    void aHeldFaderShowsTheStoreOnceLetGo()
+    {
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Overview, -1}));
+        QSlider *fader = window()->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
+        QVERIFY(fader);
+        const int before = fader->value();
+        const int wanted = before == 90 ? 60 : 90;
+        fader->setSliderDown(true);
+        link.console().sendFrame(bytesOf({MSG_FADER, 0, wanted}));
+        QVERIFY(link.consoleThrough());
+        window()->refreshPages();
+        QCOMPARE(A::inputParams[0].fader, wanted);
+        QCOMPARE(fader->value(), before);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+        fader->setSliderDown(false);
+        QTRY_COMPARE(fader->value(), wanted);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+
+    // The console mutes input 1 as the user clicks its mute: the click
+    // toggles what the store holds then, and the refresh that runs after it
+    // shows the store, not the value the console announced.
+    void aClickBeforeTheRefreshStands()
+    {
+        QVERIFY(link.open(0));
+        window()->enterSelectWindow();
+        window()->refreshPages();
+        QVERIFY(A::inputParams[0].mute == 0);
+        // Applied as the window applies it, the refresh not yet run.
+        WindowReceiveSink sink(window());
+        ReceiveDispatch(sink).dispatch(hexBytes("02 00 7F"));
+        QCOMPARE(A::inputParams[0].mute, 127);
+        QToolButton *mute = window()->overviewPage()->findChild<QToolButton *>("toolButton_mute_CH1");
+        QVERIFY(mute);
+        mute->click();
+        QCOMPARE(A::inputParams[0].mute, 0);
+        window()->refreshPages();
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+
+    // The user drags band 2 of input 4 on the home chart while the console
+    // changes band 4: the drag keeps band 2, and only band 2's frames go out.
+    void aDragKeepsItsBand()
+    {
+        QVERIFY(link.open(0));
+        window()->enterInterface(3);
+        window()->refreshPages();
+        Chartview *chart = window()->homePage()->chart();
+        QVERIFY(chart->isVisible());
+        const QRectF r = zptest::ChartPeek::band(chart, 1);
+        QVERIFY(!r.isEmpty());
+        const QPoint handle = r.center().toPoint();
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, handle);
+        QCOMPARE(chart->selectedPoint(), 1);
+        QVERIFY(chart->isDragging());
+        const QByteArray band4 = withChange([] { A::inputParams[3].eqGain[3] = 40; },
+                                            [] { return A::commandPayload(CMD_EQ_BAND, 3, 3, -1); });
+        link.console().sendFrame(band4);
+        QVERIFY(link.consoleThrough());
+        window()->refreshPages();
+        QCOMPARE(chart->selectedPoint(), 1);
+        const int mark = link.console().arrivals().size();
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, handle - QPoint(0, 6 * step), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(chart, &move);
+            QTest::qWait(30);
+        }
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, handle - QPoint(0, 24));
+        QVERIFY(link.writtenThrough());
+        int bandFrames = 0;
+        for (int i = mark; i < link.console().arrivals().size(); ++i) {
+            const QByteArray p = link.console().arrivals().at(i).payload;
+            if (p.size() > 3 && quint8(p[0]) == MSG_EQ_BAND && p[1] == char(3)) {
+                QCOMPARE(int(p[2]), 1);
+                ++bandFrames;
+            }
+        }
+        QVERIFY(bandFrames > 0);
+        QCOMPARE(A::inputParams[3].eqGain[3], 40);
+        window()->refreshPages();
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+};
+
+ZP_TEST_MAIN(TestPageFollows)
+#include "tst_page_follows.moc"
