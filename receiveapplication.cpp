@@ -244,6 +244,11 @@ void ReceiveApplication::refreshPages()
     sinceRefresh.restart();
     if (!refreshes.isEmpty())
         refreshes.run();
+    // What a redraw kept for the user, let go since, shows the store now.
+    if (holdTimer->isActive() && !StoreRedraw::anyHeld()) {
+        holdTimer->stop();
+        pagesChanged = true;
+    }
     if (pagesChanged)
         redrawPages();
 }

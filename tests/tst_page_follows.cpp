@@ -316,6 +316,16 @@ private slots:
         fader->setSliderDown(false);
         QTRY_COMPARE(fader->value(), wanted);
         QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+
+        // Let go just before the window refreshes: that refresh shows the store.
+        fader->setSliderDown(true);
+        link.console().sendFrame(bytesOf({MSG_FADER, 0, before}));
+        QVERIFY(link.consoleThrough());
+        window()->refreshPages();
+        QCOMPARE(fader->value(), wanted);
+        fader->setSliderDown(false);
+        window()->refreshPages();
+        QCOMPARE(fader->value(), before);
     }
 
     // The console mutes input 1 as the user clicks its mute: the click
