@@ -11,9 +11,4 @@ bool isStatusReport(const QByteArray &payload);
 // unit's block (also relayed), a scene, a copy, a link pair or the link mode.
 bool redrawsPages(const QByteArray &payload);
 
-// The parameter a payload sets, told apart as the send queue tells edits
-// apart; empty for anything but a plain value (requests, link states, batch
-// pieces, copies, links, scenes, dumps, status reports, rows).
-QByteArray valueKey(const QByteArray &payload);
-
 } // namespace communication
