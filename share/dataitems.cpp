@@ -461,10 +461,9 @@ void AllData::DataItemInit(const QByteArray &item)
                 r.phantom48V = v;
             else if (id == ITEM_INPUT_GAIN)
                 r.inputGain = v;
-            else if (id == ITEM_FEEDBACK_SELECT) {
-                if (checkIndex(v, 0, FEEDBACK_COUNT, "feedback selection"))
-                    r.feedBackSelect = v;
-            } else if (validInputOrNone(v, "link partner")) {
+            else if (id == ITEM_FEEDBACK_SELECT)
+                r.feedBackSelect = v;
+            else if (validInputOrNone(v, "link partner")) {
                 r.linkPartner = v;
             }
         }

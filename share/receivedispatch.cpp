@@ -473,16 +473,8 @@ const ParamRow masterRows[] = {
         {R_IN, STORE(h.in->phantom48V = h.b(2)), P},
         {R_SIN16, STORE(h.in->phantom48V = h.b(2))}}},
     {MSG_FEEDBACK_SELECT, 3, F_BYTES, 0, false, {
-        {R_MONO, [](Hit &h) {
-            if (!A::checkIndex(h.b(2), 0, A::FEEDBACK_COUNT, "feedback selection"))
-                return false;
-            h.in->feedBackSelect = h.b(2);
-            return true; }},
-        {R_SUB, [](Hit &h) {
-            if (!A::checkIndex(h.b(2), 0, A::FEEDBACK_COUNT, "feedback selection"))
-                return false;
-            h.out->feedBackSelect = h.b(2);
-            return true; }}}},
+        {R_MONO, STORE(h.in->feedBackSelect = h.b(2))},
+        {R_SUB, STORE(h.out->feedBackSelect = h.b(2))}}},
     {MSG_PHASE, 3, F_BYTES, 0, false, {
         {R_IN, STORE(h.in->phaseInvert = h.b(2))},
         {R_OUT, STORE(h.out->phaseInvert = h.b(2))},

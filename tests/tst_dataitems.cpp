@@ -30,7 +30,7 @@ void fillEq(R &r, int seed, int bands)
 }
 
 // A store of random values that the dump can carry: one-byte fields within
-// 0..255, 16-bit fields within 0..65535, feedback selections that exist.
+// 0..255, 16-bit fields within 0..65535.
 void randomStore(unsigned seed)
 {
     std::mt19937 rng(seed);
@@ -584,9 +584,10 @@ private slots:
         QCOMPARE(AllData::inputParams[3].linkPartner, 0);
 
         AllData::DataItemInit(hex("17 02 03 ff 01"));
+        // Selections are values, not indexes: each is stored as it comes.
         QCOMPARE(AllData::inputParams[0].feedBackSelect, 2);
-        QCOMPARE(AllData::inputParams[1].feedBackSelect, 0);
-        QCOMPARE(AllData::inputParams[2].feedBackSelect, 0);
+        QCOMPARE(AllData::inputParams[1].feedBackSelect, 3);
+        QCOMPARE(AllData::inputParams[2].feedBackSelect, 255);
         QCOMPARE(AllData::inputParams[3].feedBackSelect, 1);
 
         zptest::resetStore(2); // 16 mono inputs

@@ -33,8 +33,6 @@ bool indexValuesValid()
         const Input_Param &r = AllData::inputParams[i];
         if (r.linkPartner != 100 && (r.linkPartner < 0 || r.linkPartner > AllData::lastInputChannel))
             return false;
-        if (r.feedBackSelect < 0 || r.feedBackSelect > AllData::FEEDBACK_COUNT)
-            return false;
     }
     for (int s : AllData::autoMixSlots)
         if (s != 100 && (s < 0 || s > AllData::lastInputChannel))

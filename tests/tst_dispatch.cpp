@@ -464,6 +464,8 @@ private slots:
         add("16 slave input 16", msg("16 73 7f").sets([](StoreImage &s) { s.sin[15].phantom48V = 127; }).sync({22, 115, 127}));
         add("16 slave digital announced only", msg("16 74 7f").sync({22, 116, 127}));
         add("17 mono input", msg("17 1f 02").sets([](StoreImage &s) { s.in[31].feedBackSelect = 2; }).sync({23, 31, 2}));
+        // Any selection the page's slider can send is stored.
+        add("17 mono input 5", msg("17 00 05").sets([](StoreImage &s) { s.in[0].feedBackSelect = 5; }).sync({23, 0, 5}));
         add("17 sub", msg("17 2a 01").sets([](StoreImage &s) { s.out[3].feedBackSelect = 1; }).sync({23, 42, 1}));
         add("17 digital announced only", msg("17 20 01").sync({23, 32, 1}));
         add("17 aux announced only", msg("17 2b 01").sync({23, 43, 1}));
@@ -950,7 +952,6 @@ private slots:
         add("input aux 8", msg("14 00 08 10").sync({20, 0, 8, 16}));
         add("feedback aux 8", msg("14 35 08 10").sync({20, 53, 8, 16}));
         add("pre-fader aux 8", msg("15 00 08 7f").sync({21, 0, 8, 127}));
-        add("feedback selection 3", msg("17 00 03").sync({23, 0, 3}));
         add("effect block type 5", msg("1d 23 05 7f").sync({0x1d, 35, 5, 127}));
         add("wah-wah byte 5", msg("20 23 00 05 10").sync({0x20, 35, 0, 5, 16}));
         add("reverb byte 12", msg("20 23 03 0c 10").sync({0x20, 35, 3, 12, 16}));
@@ -1113,7 +1114,6 @@ private slots:
                 for (int i = 0; i < A::INPUT_COUNT; ++i) {
                     const int lp = A::inputParams[i].linkPartner;
                     QVERIFY2(lp == 100 || (lp >= 0 && lp <= A::lastInputChannel), qPrintable(p.toHex(' ')));
-                    QVERIFY(A::inputParams[i].feedBackSelect >= 0 && A::inputParams[i].feedBackSelect <= 2);
                 }
                 for (int s : A::autoMixSlots)
                     QVERIFY2(s == 100 || (s >= 0 && s <= A::lastInputChannel), qPrintable(p.toHex(' ')));
