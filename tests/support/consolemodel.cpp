@@ -316,7 +316,7 @@ void ConsoleMessages::randomize(bool master, bool slave)
         strip(r, 5);
         r.phantom48V = sw();
         r.inputGain = below(251);
-        r.feedBackSelect = below(3);
+        r.feedBackSelect = below(6);
         r.lowShelf = sw();
         r.highShelf = sw();
         r.gateThreshold = below(101);
@@ -360,7 +360,7 @@ void ConsoleMessages::randomize(bool master, bool slave)
         r.compOn = sw();
         r.compGain = below(101);
         r.compType = below(3);
-        r.feedBackSelect = below(3);
+        r.feedBackSelect = below(6);
         r.assignLeft = sw();
         r.assignRight = sw();
     };
@@ -758,6 +758,14 @@ void ConsoleWire::payloadIn(const QByteArray &p)
         m_state.inConsole([&inner] {
             if (EFF_Param *r = A::effRecord(quint8(inner[1])))
                 EffectEngines::applyDefaults(*r, quint8(inner[2]), quint8(inner[3]));
+        }, true);
+    }
+    // A user mode recalled: the console holds that mode's id, as the page
+    // writes it.
+    if (inner.size() >= 3 && quint8(inner[0]) == MSG_FX_MODE_RECALL) {
+        m_state.inConsole([&inner] {
+            if (EFF_Param *r = A::effRecord(quint8(inner[1])))
+                r->modeId = quint8(inner[2]);
         }, true);
     }
 }
