@@ -36,13 +36,22 @@ QComboBox *openCombo()
     return nullptr;
 }
 
-template <class T>
-QList<T *> childrenOf(const QWidget *root)
+// The sliders and charts under w, w included, leaving out hidden widgets and
+// all under them: what is hidden is under no one's hand. One walk over the
+// widgets only, as a redraw runs it on a whole page at every refresh.
+void shownControls(QWidget *w, QList<QAbstractSlider *> &sliders, QList<Chartview *> &charts)
 {
-    QList<T *> found = root->findChildren<T *>();
-    if (auto *self = qobject_cast<T *>(const_cast<QWidget *>(root)))
-        found.prepend(self);
-    return found;
+    if (auto *s = qobject_cast<QAbstractSlider *>(w))
+        sliders.append(s);
+    else if (auto *c = qobject_cast<Chartview *>(w))
+        charts.append(c);
+    for (QObject *o : w->children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto *child = static_cast<QWidget *>(o);
+        if (!child->isHidden())
+            shownControls(child, sliders, charts);
+    }
 }
 
 } // namespace
@@ -51,7 +60,10 @@ UserHold::UserHold(QWidget *root)
 {
     if (!root)
         return;
-    for (QAbstractSlider *s : childrenOf<QAbstractSlider>(root)) {
+    QList<QAbstractSlider *> sliders;
+    QList<Chartview *> shownCharts;
+    shownControls(root, sliders, shownCharts);
+    for (QAbstractSlider *s : sliders) {
         if (s->isSliderDown()) {
             Held h;
             h.widget = s;
@@ -73,7 +85,7 @@ UserHold::UserHold(QWidget *root)
         held.append(h);
     }
     selectedPoint = Chartview::chartSelectedPoint;
-    for (Chartview *c : childrenOf<Chartview>(root)) {
+    for (Chartview *c : shownCharts) {
         charts.append(c);
         if (!c->isDragging())
             continue;
@@ -153,7 +165,10 @@ QList<QWidget *> UserHold::heldWidgets(const QWidget *root)
     QList<QWidget *> out;
     if (!root)
         return out;
-    for (QAbstractSlider *s : childrenOf<QAbstractSlider>(root))
+    QList<QAbstractSlider *> sliders;
+    QList<Chartview *> charts;
+    shownControls(const_cast<QWidget *>(root), sliders, charts);
+    for (QAbstractSlider *s : sliders)
         if (s->isSliderDown())
             out << s;
     if (QLineEdit *edit = typedInto(); within(edit, root)) {
@@ -163,7 +178,7 @@ QList<QWidget *> UserHold::heldWidgets(const QWidget *root)
     }
     if (QComboBox *box = openCombo(); within(box, root))
         out << box;
-    for (Chartview *c : childrenOf<Chartview>(root))
+    for (Chartview *c : charts)
         if (c->isDragging())
             out << c;
     return out;
