@@ -18,6 +18,7 @@
 #include "deliveryprobe.h"
 #include "fxmodeblock.h"
 #include "log.h"
+#include "overviewlooks.h"
 #include "protocol.h"
 #include "receivedispatch.h"
 #include "statusreport.h"
@@ -758,6 +759,19 @@ void ConsoleWire::payloadIn(const QByteArray &p)
         m_state.inConsole([&inner] {
             if (EFF_Param *r = A::effRecord(quint8(inner[1])))
                 EffectEngines::applyDefaults(*r, quint8(inner[2]), quint8(inner[3]));
+        }, true);
+    }
+    // A linked mono input put into or out of a DCA group: the console takes
+    // its partner too, as the dialog switches both and sends one frame.
+    if (!relayed && inner.size() >= 4 && quint8(inner[0]) == MSG_DCA_ASSIGN && quint8(inner[2]) != 100) {
+        m_state.inConsole([&inner] {
+            const int g = quint8(inner[1]) - A::dcaChannel1;
+            const int i = quint8(inner[2]);
+            if (g < 0 || g >= A::DCA_COUNT || i > A::lastInputChannel)
+                return;
+            const int p = OverviewLooks::linkedPartner(A::inputParams[i].linkPartner, A::lastInputChannel);
+            if (p >= 0 && p != i)
+                A::dcaParams[g].member[p] = A::dcaParams[g].member[i];
         }, true);
     }
     // A user mode recalled: the console holds that mode's id, as the page
