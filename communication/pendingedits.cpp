@@ -1,6 +1,7 @@
 #include "pendingedits.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "alldata.h"
 #include "protocol.h"
@@ -97,13 +98,18 @@ QByteArray PendingEdits::keyOf(const QByteArray &payload)
     return payloadKey(message);
 }
 
-QList<QByteArray> PendingEdits::uploadParts(const QByteArray &payload)
+namespace {
+
+// The parameters that `apply` sets whatever the store held before, each as
+// the payload the program sends for it, built from the store as it is. With
+// changedOnly, only those it changes in either fill, and the links kept: an
+// operation on a few channels leaves the rest as they were, and what it
+// reaches depends on the links. The store keeps what it held.
+QList<QByteArray> partsSet(int route, bool changedOnly, const std::function<void()> &apply)
 {
     QList<QByteArray> parts;
-    if (!isWholeStateUpload(payload))
-        return parts;
     const int position = AllData::slavePosition;
-    AllData::slavePosition = 0; // the parts as the master sends them
+    AllData::slavePosition = route; // the parts as they are sent from there
     const QList<CommandArgs> commands = editCommands();
     auto build = [&commands] {
         QVector<QByteArray> out;
@@ -112,38 +118,86 @@ QList<QByteArray> PendingEdits::uploadParts(const QByteArray &payload)
             out << AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
         return out;
     };
+    const StoreImage held = StoreImage::capture();
+    auto fill = [&held, changedOnly](quint8 byte) {
+        StoreImage::fill(byte);
+        if (changedOnly)
+            for (int i = 0; i < AllData::INPUT_COUNT; ++i)
+                AllData::inputParams[i].linkPartner = held.inputParams[i].linkPartner;
+    };
+    fill(0x11);
+    const QVector<QByteArray> unset1 = changedOnly ? build() : QVector<QByteArray>();
+    apply();
+    const QVector<QByteArray> first = build();
+    fill(0x5A);
+    const QVector<QByteArray> unset2 = changedOnly ? build() : QVector<QByteArray>();
+    apply();
+    const QVector<QByteArray> second = build();
+    held.restore();
+    for (int i = 0; i < commands.size(); ++i)
+        if (!first[i].isEmpty() && first[i] == second[i]
+            && (!changedOnly || first[i] != unset1[i] || second[i] != unset2[i])) {
+            const CommandArgs &c = commands[i];
+            parts << AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
+        }
+    AllData::slavePosition = position;
+    return parts;
+}
+
+// A user's action that the console applies as the receive dispatch reads
+// it (an EQ reset, a copy); not the F2 blocks, whose report means more.
+bool isChannelAction(const QByteArray &payload)
+{
+    const int code = byteAt(messageOf(payload), 0);
+    return code == MSG_EQ_RESET || code == MSG_COPY;
+}
+
+} // namespace
+
+QList<QByteArray> PendingEdits::uploadParts(const QByteArray &payload)
+{
+    if (!isWholeStateUpload(payload))
+        return {};
     auto parse = [&payload] {
         QByteArray items = payload.mid(2);
         AllData::parseDataItems(items);
     };
-    // What the upload sets is what it sets whatever the store held before.
+    // What it sets, as the upload leaves the store.
     const StoreImage held = StoreImage::capture();
-    StoreImage::fill(0x11);
     parse();
-    const QVector<QByteArray> first = build();
-    StoreImage::fill(0x5A);
-    parse();
-    const QVector<QByteArray> second = build();
+    const QList<QByteArray> parts = partsSet(0, false, parse); // as the master sends them
     held.restore();
-    parse();
-    for (int i = 0; i < commands.size(); ++i)
-        if (!first[i].isEmpty() && first[i] == second[i]) {
-            const CommandArgs &c = commands[i];
-            parts << AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
-        }
-    held.restore();
-    AllData::slavePosition = position;
     return parts;
+}
+
+QList<QByteArray> PendingEdits::actionParts(const QByteArray &payload)
+{
+    if (!isChannelAction(payload))
+        return {};
+    // From the position the page sent it from: the slave pages' channels
+    // are edited there.
+    return partsSet(AllData::slavePosition, true, [&payload] {
+        StoreOnlySink sink;
+        ReceiveDispatch dispatch(sink);
+        if (!routed(payload))
+            dispatch.dispatch(payload, false);
+        else if (byteAt(payload, 1) == 1)
+            dispatch.dispatch(payload.mid(2), true);
+    });
 }
 
 bool PendingEdits::sent(const QByteArray &frame)
 {
     const QByteArray payload = CommandFrame::payloadOf(frame);
     QList<QByteArray> parts;
-    if (isWholeStateUpload(payload))
+    if (isWholeStateUpload(payload)) {
         parts = uploadParts(payload);
-    else if (!keyOf(payload).isEmpty())
+    } else if (!keyOf(payload).isEmpty()) {
         parts << payload;
+    } else {
+        restateHeld(payload);
+        parts = actionParts(payload);
+    }
     if (parts.isEmpty())
         return false;
     const qint64 order = nextOrder++;
@@ -155,6 +209,41 @@ bool PendingEdits::sent(const QByteArray &frame)
     }
     held.restore();
     return true;
+}
+
+void PendingEdits::restateHeld(const QByteArray &payload)
+{
+    if (byKey.isEmpty())
+        return;
+    const StoreImage store = StoreImage::capture();
+    const Scope scope = scopeOf(payload);
+    store.restore();
+    QSet<QByteArray> keys;
+    if (scope.every) {
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            keys.insert(it.key());
+    } else {
+        for (int ch : scope.channels) {
+            const auto c = byChannel.constFind(ch);
+            if (c != byChannel.cend())
+                keys.unite(*c);
+        }
+    }
+    if (keys.isEmpty())
+        return;
+    const int position = AllData::slavePosition;
+    AllData::slavePosition = 0; // keys carry no route
+    for (const CommandArgs &c : editCommands()) {
+        const QByteArray now = AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
+        const QByteArray key = keyOf(now);
+        if (!keys.remove(key))
+            continue;
+        Entry &e = byKey[key];
+        e.payload = routed(e.payload) ? e.payload.left(2) + now : now;
+        if (keys.isEmpty())
+            break;
+    }
+    AllData::slavePosition = position;
 }
 
 void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order)

@@ -5,13 +5,16 @@
 // the window takes payloads and acknowledgements.
 //
 // Held is every frame that sets a parameter (every frame the send queue
-// keys, but for the poll, the identify reply and requests) and the upload
-// of a whole state (F2 00), which is held as the parameters it sets. Each
+// keys, but for the poll, the identify reply and requests), the upload of a
+// whole state (F2 00) and an EQ reset or copy, each held as the parameters
+// it sets whatever the store held. Each
 // parameter is held once, under the send queue's key without a route, and
 // under the channels its payload stores into. Until the acknowledgement, a
 // console message of a held parameter is not applied, and after any other
 // message the held edits it could have changed are applied again through
 // the receive dispatch: those of the parameters and channels it touched.
+// An action the user sends that stores into channels (an EQ reset, a copy)
+// is not held; the held edits of those channels take what it left.
 // GUI thread only.
 #include <QByteArray>
 #include <QHash>
@@ -64,6 +67,9 @@ public:
     // each as the payload the program sends for it, built from the store
     // as the upload leaves it. The store keeps what it held.
     static QList<QByteArray> uploadParts(const QByteArray &payload);
+    // The same for a channel action (an EQ reset, a copy), the store as the
+    // page left it after applying the action itself.
+    static QList<QByteArray> actionParts(const QByteArray &payload);
 
 private:
     struct Entry {
@@ -74,6 +80,10 @@ private:
         bool everyChannel = false; // it stores into channels no message names
         bool block = false;        // it stores more of a channel than one parameter
     };
+    // An action that stores into channels (an EQ reset, a copy): the held
+    // edits of those channels are what the page left in the store now, so
+    // that applying them again after a console message keeps the action.
+    void restateHeld(const QByteArray &payload);
     void hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order);
     void drop(const QByteArray &key);
     QList<QByteArray> inOrder(const QSet<QByteArray> &keys) const;

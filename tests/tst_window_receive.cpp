@@ -44,6 +44,8 @@ int field(const QString &name)
         return A::inputParams[0].eqGain[2];
     if (name == "band 2 gain")
         return A::inputParams[0].eqGain[1];
+    if (name == "input 2 band 3 gain")
+        return A::inputParams[1].eqGain[2];
     if (name == "effect param 1")
         return A::effParams[0].wahWahParam[1];
     if (name == "effect param 2")
@@ -219,6 +221,14 @@ private slots:
                                                << "auto mixer" << 1 << 0 << "fader 6" << -2;
         QTest::newRow("the play mode") << false << hexBytes("FE 04 02") << hexBytes("FE 04 03") << "play mode" << 2
                                        << 3 << "fader 6" << -2;
+        // The user's EQ reset sets every band to 0 dB (120) at once; a band
+        // the console sent before it took the reset does not undo it.
+        QTest::newRow("an EQ reset against an older band")
+            << false << hexBytes("FD 00") << hexBytes("09 00 02 30 05 03 E8") << "band 3 gain" << 120 << 0x30
+            << "fader 6" << -2;
+        QTest::newRow("an EQ reset against the partner's older band")
+            << true << hexBytes("FD 00") << hexBytes("09 01 02 30 05 03 E8") << "input 2 band 3 gain" << 120
+            << 0x30 << "band 3 gain" << 120;
         const char dca = char(A::dcaChannel1);
         QTest::newRow("a DCA member against the group's clear")
             << false << hexBytes("2A") + dca + hexBytes("02 01") << hexBytes("2A") + dca + hexBytes("64")
