@@ -64,14 +64,21 @@ struct Scope {
     bool block = false;
 };
 
-Scope scopeOf(const QByteArray &payload)
+// A payload applied to the store as the console takes it: a route to the
+// slave unit relays its message.
+void applyAsConsole(ReceiveSink &sink, const QByteArray &payload)
 {
-    ScopeSink sink;
     ReceiveDispatch dispatch(sink);
     if (!routed(payload))
         dispatch.dispatch(payload, false);
     else if (byteAt(payload, 1) == 1)
         dispatch.dispatch(payload.mid(2), true);
+}
+
+Scope scopeOf(const QByteArray &payload)
+{
+    ScopeSink sink;
+    applyAsConsole(sink, payload);
     Scope s;
     s.every = sink.touch.all;
     s.block = !sink.touch.channels.isEmpty();
@@ -178,11 +185,7 @@ QList<QByteArray> PendingEdits::actionParts(const QByteArray &payload)
     // are edited there.
     return partsSet(AllData::slavePosition, true, [&payload] {
         StoreOnlySink sink;
-        ReceiveDispatch dispatch(sink);
-        if (!routed(payload))
-            dispatch.dispatch(payload, false);
-        else if (byteAt(payload, 1) == 1)
-            dispatch.dispatch(payload.mid(2), true);
+        applyAsConsole(sink, payload);
     });
 }
 
@@ -194,7 +197,7 @@ bool PendingEdits::sent(const QByteArray &frame)
         parts = uploadParts(payload);
     } else if (!keyOf(payload).isEmpty()) {
         parts << payload;
-    } else {
+    } else if (isChannelAction(payload)) {
         restateHeld(payload);
         parts = actionParts(payload);
     }
