@@ -178,8 +178,7 @@ void MainView::toggleStrip(bool input, bool pfl)
 {
     const int ch = input ? inputChannel : outputChannel;
     const Strips::Record r = input ? inputRecord(ch) : outputRecord(ch);
-    if (Strips::toggle(input ? inputStrip() : outputStrip(), r, pfl))
-        send(pfl ? CMD_PFL : CMD_MUTE, ch);
+    Strips::toggle(input ? inputStrip() : outputStrip(), r, pfl, [&] { send(pfl ? CMD_PFL : CMD_MUTE, ch); });
 }
 
 void MainView::faderMoved(bool input, int value)
@@ -188,8 +187,7 @@ void MainView::faderMoved(bool input, int value)
         return;
     const int ch = input ? inputChannel : outputChannel;
     const Strips::Record r = input ? inputRecord(ch) : outputRecord(ch);
-    if (Strips::moveFader(input ? inputStrip() : outputStrip(), r, value))
-        send(CMD_FADER, ch);
+    Strips::moveFader(input ? inputStrip() : outputStrip(), r, value, [&] { send(CMD_FADER, ch); });
 }
 
 void MainView::on_toolButton_Mute_Input_clicked()

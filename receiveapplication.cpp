@@ -122,6 +122,7 @@ bool ReceiveApplication::dispatchParameter(const QByteArray &p, bool slave)
     const QByteArray whole = slave ? QByteArray(1, char(MSG_SLAVE_ROUTE)) + char(1) + p : p;
     if (edits.holds(whole)) {
         ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
+        edits.consoleValueHeld(whole);
         return true;
     }
     return dispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
@@ -131,9 +132,12 @@ void ReceiveApplication::putBack()
 {
     if (edits.isEmpty() || touch.isEmpty())
         return;
+    const QList<QByteArray> left = edits.partnersLeft(touch);
     const QList<QByteArray> again = edits.touchedBy(touch);
     sink->setTouch(nullptr);
     sink->setPuttingBack(true);
+    for (const QByteArray &value : left)
+        dispatch->dispatch(value, false);
     for (const QByteArray &edit : again) {
         ++putBacks;
         if (quint8(edit[0]) != MSG_SLAVE_ROUTE)

@@ -685,12 +685,12 @@ void SelectView::all_IN_Button_mute_slot(int id)
     Input_Param &r = A::inputParams[id];
     const int value = toggleSwitch(r.mute);
     setMuteStyle(m_in[id].mute, value);
+    sendCommand(CMD_MUTE, id);
     const int p = linkedPartner(r.linkPartner, A::lastInputChannel);
     if (p >= 0) {
         A::inputParams[p].mute = value;
         setMuteStyle(m_in[p].mute, value);
     }
-    sendCommand(CMD_MUTE, id);
 }
 
 void SelectView::all_DIG_ST_Button_mute_slot(int id)
@@ -737,12 +737,12 @@ void SelectView::all_IN_Button_PFL_slot(int id)
     Input_Param &r = A::inputParams[id];
     const int value = toggleSwitch(r.pfl);
     setPflStyle(m_in[id].pfl, value);
+    sendCommand(CMD_PFL, id);
     const int p = linkedPartner(r.linkPartner, A::lastInputChannel);
     if (p >= 0) {
         A::inputParams[p].pfl = value;
         setPflStyle(m_in[p].pfl, value);
     }
-    sendCommand(CMD_PFL, id);
 }
 
 void SelectView::all_DIG_ST_Button_PFL_slot(int id)
@@ -781,12 +781,12 @@ void SelectView::all_Button_48V_slot(int id)
     Input_Param &r = A::inputParams[id];
     const int value = toggleSwitch(r.phantom48V);
     set48VStyle(m_in[id].phantom, value);
+    sendCommand(CMD_PHANTOM_48V, id);
     const int p = linkedPartner(r.linkPartner, A::lastInputChannel);
     if (p >= 0) {
         A::inputParams[p].phantom48V = value;
         set48VStyle(m_in[p].phantom, value);
     }
-    sendCommand(CMD_PHANTOM_48V, id);
 }
 
 void SelectView::applyFader(int channel)
@@ -824,6 +824,7 @@ void SelectView::all_Slider_Fader_slot(int id)
         return;
     }
     applyFader(id);
+    sendCommand(CMD_FADER, id);
     if (id <= A::lastInputChannel) {
         const int p = linkedPartner(A::inputParams[id].linkPartner, A::lastInputChannel);
         if (p >= 0) {
@@ -834,7 +835,6 @@ void SelectView::all_Slider_Fader_slot(int id)
             sendEnabled = true;
         }
     }
-    sendCommand(CMD_FADER, id);
 }
 
 void SelectView::all_Slider_PAN_slot(int id)

@@ -134,8 +134,7 @@ void Slavemainview::toggleStrip(bool input, bool pfl)
     if (!sendEnabled)
         return;
     const int ch = input ? currentInputChannel : currentOutputChannel;
-    if (ContainerStrips::toggle(strip(input), stripRecord(ch), pfl))
-        sendCommand(pfl ? CMD_PFL : CMD_MUTE, ch);
+    ContainerStrips::toggle(strip(input), stripRecord(ch), pfl, [&] { sendCommand(pfl ? CMD_PFL : CMD_MUTE, ch); });
 }
 
 void Slavemainview::faderMoved(bool input, int value)
@@ -143,8 +142,7 @@ void Slavemainview::faderMoved(bool input, int value)
     if (!sendEnabled)
         return;
     const int ch = input ? currentInputChannel : currentOutputChannel;
-    if (ContainerStrips::moveFader(strip(input), stripRecord(ch), value))
-        sendCommand(CMD_FADER, ch);
+    ContainerStrips::moveFader(strip(input), stripRecord(ch), value, [&] { sendCommand(CMD_FADER, ch); });
 }
 
 bool Slavemainview::validOutput() const

@@ -59,6 +59,7 @@ public:
 // The channels a payload stores into, found by applying it to the store
 // and putting the store back.
 struct Scope {
+    QSet<QByteArray> keys;
     QVector<int> channels;
     bool every = false;
     bool block = false;
@@ -80,6 +81,7 @@ Scope scopeOf(const QByteArray &payload)
     ScopeSink sink;
     applyAsConsole(sink, payload);
     Scope s;
+    s.keys = sink.touch.keys;
     s.every = sink.touch.all;
     s.block = !sink.touch.channels.isEmpty();
     QSet<int> channels = sink.touch.channels;
@@ -90,6 +92,44 @@ Scope scopeOf(const QByteArray &payload)
     }
     s.channels = QVector<int>(channels.cbegin(), channels.cend());
     return s;
+}
+
+// A mono input's link partner as the store holds it, or -1.
+int linkedPartner(int ch)
+{
+    if (ch < 0 || ch > AllData::lastInputChannel || ch >= AllData::INPUT_COUNT)
+        return -1;
+    const int p = AllData::inputParams[ch].linkPartner;
+    return p != ch && p >= 0 && p <= AllData::lastInputChannel ? p : -1;
+}
+
+// A parameter message addressed to another channel (the channel is byte 1
+// of every such message).
+QByteArray toChannel(const QByteArray &message, int ch)
+{
+    QByteArray out = message;
+    out[1] = char(ch);
+    return out;
+}
+
+// The value of a master parameter as the store holds it: the payload the
+// program sends for it; empty when it sends none.
+QByteArray storedPayload(const QByteArray &key, int channel)
+{
+    const int position = AllData::slavePosition;
+    AllData::slavePosition = 0;
+    QByteArray out;
+    for (const CommandArgs &c : editCommands()) {
+        if (c.channel != channel)
+            continue;
+        const QByteArray p = AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
+        if (payloadKey(p) == key) {
+            out = p;
+            break;
+        }
+    }
+    AllData::slavePosition = position;
+    return out;
 }
 
 } // namespace
@@ -208,9 +248,13 @@ bool PendingEdits::sent(const QByteArray &frame)
     for (const QByteArray &part : qAsConst(parts)) {
         const QByteArray key = keyOf(part);
         if (!key.isEmpty())
-            hold(key, part, frame, order);
+            hold(key, part, frame, order, parts.size() == 1 && part == payload);
     }
     held.restore();
+    // The user's own link change or upload: the console takes the edits
+    // before it, linked as they were sent.
+    if (!partnered.isEmpty())
+        forgetUnlinkedPartners();
     return true;
 }
 
@@ -249,11 +293,37 @@ void PendingEdits::restateHeld(const QByteArray &payload)
     AllData::slavePosition = position;
 }
 
-void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order)
+void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order,
+                        bool single)
 {
+    Entry e;
+    // A parameter message of a linked input: the partner's value as the
+    // console holds it, from the store before the page copies the edit
+    // into it, or from the older frame while that is not taken.
+    const int code = byteAt(payload, 0);
+    const int partner =
+        single && code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62 ? linkedPartner(byteAt(payload, 1)) : -1;
+    const auto older = byKey.constFind(key);
+    if (partner >= 0) {
+        e.partner = partner;
+        e.partnerKey = keyOf(toChannel(payload, partner));
+        if (older != byKey.cend() && older->partner == partner) {
+            e.partnerValue = older->partnerValue;
+            e.olderFrames = older->olderFrames;
+            e.olderFrames << older->frame;
+        } else {
+            e.partnerValue = storedPayload(e.partnerKey, partner);
+        }
+    }
     drop(key);
     const Scope scope = scopeOf(payload);
-    Entry e;
+    if (e.partnerValue.isEmpty() || !scope.keys.contains(e.partnerKey)) {
+        // Not copied into the partner.
+        e.partner = -1;
+        e.partnerKey.clear();
+        e.partnerValue.clear();
+        e.olderFrames.clear();
+    }
     e.payload = payload;
     e.frame = frame;
     e.order = order;
@@ -267,8 +337,76 @@ void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const 
     }
     if (e.everyChannel)
         everyChannelKeys.insert(key);
+    if (e.partner >= 0) {
+        partnered.insert(key);
+        for (const QByteArray &f : qAsConst(e.olderFrames))
+            olderFrameKeys.insert(f, key);
+    }
     byFrame[frame].append(key);
     byKey.insert(key, e);
+}
+
+void PendingEdits::forgetPartner(const QByteArray &key)
+{
+    const auto it = byKey.find(key);
+    if (it == byKey.end())
+        return;
+    for (const QByteArray &f : qAsConst(it->olderFrames))
+        olderFrameKeys.remove(f);
+    it->olderFrames.clear();
+    it->partner = -1;
+    it->partnerKey.clear();
+    it->partnerValue.clear();
+    partnered.remove(key);
+}
+
+void PendingEdits::forgetUnlinkedPartners()
+{
+    const QSet<QByteArray> keys = partnered;
+    for (const QByteArray &k : keys) {
+        const Entry &e = byKey[k];
+        if (linkedPartner(channelOfKey(k)) != e.partner)
+            forgetPartner(k);
+    }
+}
+
+void PendingEdits::consoleValueHeld(const QByteArray &payload)
+{
+    if (partnered.isEmpty() || routed(payload))
+        return;
+    const QByteArray key = keyOf(payload);
+    const auto it = byKey.find(key);
+    if (it == byKey.end() || it->partner < 0 || linkedPartner(channelOfKey(key)) != it->partner)
+        return;
+    // Linked on the console as it sent it: the partner holds it too.
+    it->partnerValue = toChannel(payload, it->partner);
+}
+
+QList<QByteArray> PendingEdits::partnersLeft(const Touch &t)
+{
+    QList<QByteArray> out;
+    if (partnered.isEmpty())
+        return out;
+    const QSet<QByteArray> keys = partnered;
+    for (const QByteArray &k : keys) {
+        Entry &e = byKey[k];
+        const bool linked = linkedPartner(channelOfKey(k)) == e.partner;
+        if (t.all) {
+            // A dump or scene: the store holds the partner as the console does.
+            if (linked)
+                e.partnerValue = storedPayload(e.partnerKey, e.partner);
+            else
+                forgetPartner(k);
+        } else if (!linked) {
+            // The console ended the link before it took the edit.
+            if (!byKey.contains(e.partnerKey))
+                out << e.partnerValue;
+            forgetPartner(k);
+        } else if (t.keys.contains(e.partnerKey)) {
+            e.partnerValue = storedPayload(e.partnerKey, e.partner);
+        }
+    }
+    return out;
 }
 
 void PendingEdits::drop(const QByteArray &key)
@@ -287,6 +425,9 @@ void PendingEdits::drop(const QByteArray &key)
         }
     }
     everyChannelKeys.remove(key);
+    for (const QByteArray &older : it->olderFrames)
+        olderFrameKeys.remove(older);
+    partnered.remove(key);
     auto f = byFrame.find(it->frame);
     if (f != byFrame.end()) {
         f->removeOne(key);
@@ -298,6 +439,20 @@ void PendingEdits::drop(const QByteArray &key)
 
 void PendingEdits::acknowledged(const QByteArray &frame)
 {
+    const auto older = olderFrameKeys.find(frame);
+    if (older != olderFrameKeys.end()) {
+        // The console took an older frame of a held edit: while the link
+        // stands, the partner holds its value now.
+        const QByteArray key = older.value();
+        olderFrameKeys.erase(older);
+        const auto it = byKey.find(key);
+        if (it != byKey.end()) {
+            it->olderFrames.removeOne(frame);
+            if (it->partner >= 0 && linkedPartner(channelOfKey(key)) == it->partner)
+                it->partnerValue = toChannel(CommandFrame::payloadOf(frame), it->partner);
+        }
+        return;
+    }
     const auto f = byFrame.constFind(frame);
     if (f == byFrame.cend())
         return;
@@ -313,6 +468,8 @@ void PendingEdits::clear()
     blocksByChannel.clear();
     everyChannelKeys.clear();
     byFrame.clear();
+    partnered.clear();
+    olderFrameKeys.clear();
 }
 
 bool PendingEdits::holds(const QByteArray &payload) const

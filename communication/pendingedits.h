@@ -14,7 +14,14 @@
 // message the held edits it could have changed are applied again through
 // the receive dispatch: those of the parameters and channels it touched.
 // An action the user sends that stores into channels (an EQ reset, a copy)
-// is not held; the held edits of those channels take what it left.
+// is held as the parameters it sets; the held edits of those channels take
+// what it left.
+//
+// An edit of a linked input that the store copied into the partner keeps
+// the partner's value as the console holds it, until the console takes the
+// edit: should the console end the link first, it sets the edited channel
+// alone, and the partner gets its own value back. For that the page sends
+// an edit before it copies it into the partner's record.
 // GUI thread only.
 #include <QByteArray>
 #include <QHash>
@@ -59,6 +66,14 @@ public:
     // Every held payload, oldest first.
     QList<QByteArray> payloads() const;
 
+    // A console value of a held parameter, not applied: what the console
+    // holds of it, and of a linked partner, before it takes the edit.
+    void consoleValueHeld(const QByteArray &payload);
+    // After a console message that touched t was applied, before the held
+    // edits go back: the partner values the edits no longer reach (the
+    // console ended their link before it took them), to be applied first.
+    QList<QByteArray> partnersLeft(const Touch &t);
+
     // The key a payload's parameter is held under: the send queue's key of
     // the message, without a route. Empty when the payload sets no single
     // parameter.
@@ -79,13 +94,24 @@ private:
         QVector<int> channels;
         bool everyChannel = false; // it stores into channels no message names
         bool block = false;        // it stores more of a channel than one parameter
+        // The link partner the store copied the edit into (-1: none), its
+        // parameter's key and its value as the console holds it.
+        int partner = -1;
+        QByteArray partnerKey;
+        QByteArray partnerValue;
+        // Older frames of the parameter, sent while linked, not yet taken.
+        QVector<QByteArray> olderFrames;
     };
     // An action that stores into channels (an EQ reset, a copy): the held
     // edits of those channels are what the page left in the store now, so
     // that applying them again after a console message keeps the action.
     void restateHeld(const QByteArray &payload);
-    void hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order);
+    // single: the frame sets this one parameter.
+    void hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order, bool single);
     void drop(const QByteArray &key);
+    void forgetPartner(const QByteArray &key);
+    // Partners whose link the store no longer shows: the user changed it.
+    void forgetUnlinkedPartners();
     QList<QByteArray> inOrder(const QSet<QByteArray> &keys) const;
 
     QHash<QByteArray, Entry> byKey;
@@ -93,6 +119,8 @@ private:
     QSet<QByteArray> everyChannelKeys;
     QHash<int, QSet<QByteArray>> blocksByChannel;
     QHash<QByteArray, QVector<QByteArray>> byFrame;
+    QSet<QByteArray> partnered;
+    QHash<QByteArray, QByteArray> olderFrameKeys; // older frame -> its parameter
     qint64 nextOrder = 0;
 };
 

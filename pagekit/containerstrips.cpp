@@ -46,29 +46,30 @@ void show(const Widgets &w, const Record &r)
     showFader(w, r);
 }
 
-bool toggle(const Widgets &w, const Record &r, bool pfl)
+void toggle(const Widgets &w, const Record &r, bool pfl, const std::function<void()> &send)
 {
     if (!r.valid())
-        return false;
-    const int value = OverviewLooks::toggleSwitch(pfl ? *r.pfl : *r.mute);
+        return;
+    int *field = pfl ? r.pfl : r.mute;
+    const int value = OverviewLooks::toggleSwitch(*field);
     if (pfl)
         OverviewLooks::setPflStyle(w.pfl, value);
     else
         OverviewLooks::setMuteStyle(w.mute, value);
+    send();
     if (int *copy = pfl ? r.partnerPfl : r.partnerMute)
         *copy = value;
-    return true;
 }
 
-bool moveFader(const Widgets &w, const Record &r, int value)
+void moveFader(const Widgets &w, const Record &r, int value, const std::function<void()> &send)
 {
     if (!r.valid())
-        return false;
+        return;
     *r.fader = value;
+    OverviewLooks::setFaderLabel(w.level, value);
+    send();
     if (r.partnerFader)
         *r.partnerFader = value;
-    OverviewLooks::setFaderLabel(w.level, value);
-    return true;
 }
 
 void showLevels(const Widgets &w, const Record &r, bool right)

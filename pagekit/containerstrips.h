@@ -5,6 +5,7 @@
 // or PFL, move the fader (each with the copies into a link partner's record),
 // show the levels, spread a main bus level over the meter bars, and the
 // button texts set after a language change.
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -81,12 +82,12 @@ void showFader(const Widgets &w, const Record &r);
 void show(const Widgets &w, const Record &r);
 
 // A click on mute (pfl false) or PFL: flips the field (0 becomes 127, any
-// other value 0), copies it to the partner and restyles the button. False,
-// and nothing changed, while the strip has no record.
-bool toggle(const Widgets &w, const Record &r, bool pfl);
-// The fader moved to value: stores it (and the partner's copy) and shows its
-// label. False while the strip has no record.
-bool moveFader(const Widgets &w, const Record &r, int value);
+// other value 0), restyles the button, sends, then copies the field to the
+// partner. Nothing while the strip has no record.
+void toggle(const Widgets &w, const Record &r, bool pfl, const std::function<void()> &send);
+// The fader moved to value: stores it, shows its label, sends, then copies
+// it to the partner. Nothing while the strip has no record.
+void moveFader(const Widgets &w, const Record &r, int value, const std::function<void()> &send);
 // The left meter, and the right one when asked.
 void showLevels(const Widgets &w, const Record &r, bool right);
 

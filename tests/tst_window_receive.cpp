@@ -103,22 +103,31 @@ class TestWindowReceive : public QObject
         console->clearRecord();
     }
 
-    // The user's edit as a page makes it: into the store, then out as a
-    // frame of its own sequence.
+    // The user's edit as a page makes it: into the store, out as a frame
+    // of its own sequence, then into a linked partner's record.
     QByteArray edit(const QByteArray &payload, int sequence)
     {
+        zptest::StoreOnlySink sink;
+        bool mirror = false;
         if (payload.startsWith(hexBytes("F2 00"))) { // a scene upload: the store holds the scene
             QByteArray items = payload.mid(2);
             A::parseDataItems(items);
         } else if (quint8(payload[0]) == MSG_SLAVE_ROUTE) {
-            zptest::StoreOnlySink sink;
             ReceiveDispatch(sink).dispatch(payload.mid(2), true);
+        } else if (payload.size() > 1 && quint8(payload[0]) <= MSG_SLAVE_PARAM_62 && quint8(payload[1]) < A::INPUT_COUNT) {
+            Input_Param &r = A::inputParams[quint8(payload[1])];
+            const int partner = r.linkPartner;
+            r.linkPartner = 100;
+            ReceiveDispatch(sink).dispatch(payload);
+            r.linkPartner = partner;
+            mirror = partner != 100;
         } else {
-            zptest::StoreOnlySink sink;
             ReceiveDispatch(sink).dispatch(payload);
         }
         const QByteArray frame = zptest::makeFrame(sequence, payload);
         emit window->CommunicationWrite(zptest::makeAck(sequence), frame);
+        if (mirror)
+            ReceiveDispatch(sink).dispatch(payload);
         return frame;
     }
 
@@ -265,6 +274,71 @@ private slots:
         QTRY_VERIFY(window->pendingEdits().isEmpty());
         window->CommunicationData(older);
         QCOMPARE(field(edited), consoleValue);
+        QCOMPARE(window->connectedState(), 1);
+    }
+
+    // Inputs 1 and 2 linked, both faders at 0x20 on both sides; the user
+    // moves fader 1, and the console ends the link before or after it takes
+    // the edit. The partner holds what the console holds.
+    void aLinkedEditAcrossTheLinksEnd_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // user <payload>, console <payload>, ack <n-th user frame>
+        QTest::addColumn<int>("fader1");
+        QTest::addColumn<int>("fader2");
+        QTest::newRow("the link ends first") << QStringList{"user 01 00 40", "console FB 64", "ack 1"} << 0x40 << 0x20;
+        QTest::newRow("the link mode changes first")
+            << QStringList{"user 01 00 40", "console FC 01", "ack 1"} << 0x40 << 0x20;
+        QTest::newRow("the pair is unlinked first")
+            << QStringList{"user 01 00 40", "console FB 01 64", "ack 1"} << 0x40 << 0x20;
+        QTest::newRow("the edit is taken first") << QStringList{"user 01 00 40", "ack 1", "console FB 64"} << 0x40 << 0x40;
+        QTest::newRow("an older frame is taken first")
+            << QStringList{"user 01 00 30", "user 01 00 40", "ack 1", "console FB 64", "ack 2"} << 0x40 << 0x30;
+        QTest::newRow("the partner's own value first")
+            << QStringList{"user 01 00 40", "console 01 01 55", "console FB 64", "ack 1"} << 0x40 << 0x55;
+        QTest::newRow("the edited fader's older value first")
+            << QStringList{"user 01 00 40", "console 01 00 66", "console FB 64", "ack 1"} << 0x40 << 0x66;
+        QTest::newRow("the user unlinks after the edit")
+            << QStringList{"user 01 00 40", "user FB 00 64", "console 02 00 01", "ack 1", "ack 2"} << 0x40 << 0x40;
+        QTest::newRow("a dump ends the link first")
+            << QStringList{"user 01 00 40", "console dump", "ack 1"} << 0x40 << 0x21;
+    }
+    void aLinkedEditAcrossTheLinksEnd()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, fader1);
+        QFETCH(int, fader2);
+        linkWindow();
+        // The dump of a console that unlinked them, fader 2 at 0x21.
+        A::inputParams[1].fader = 0x21;
+        const QByteArray dump = hexBytes("F2 00") + A::buildAllDataItems()
+                                + A::packDataItem(ITEM_LINK, QByteArray(A::INPUT_COUNT, char(100)));
+        for (int i = 0; i < 2; ++i) {
+            A::inputParams[i].linkPartner = 1 - i;
+            A::inputParams[i].fader = 0x20;
+        }
+        console->setAutoAck(false);
+        QList<int> sent;
+        for (const QString &step : steps) {
+            const QString arg = step.section(' ', 1);
+            if (step.startsWith("user")) {
+                const int sequence = 0x60 + sent.size();
+                edit(hexBytes(arg.toLatin1()), sequence);
+                sent << sequence;
+            } else if (step.startsWith("ack")) {
+                // One frame on the way at a time: the n-th goes out once the
+                // one before it is acknowledged.
+                const int sequence = sent.at(arg.toInt() - 1);
+                QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
+                console->sendAck(sequence);
+                QVERIFY(consoleMarker());
+            } else {
+                window->CommunicationData(arg == "dump" ? dump : hexBytes(arg.toLatin1()));
+            }
+        }
+        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        QCOMPARE(A::inputParams[0].fader, fader1);
+        QCOMPARE(A::inputParams[1].fader, fader2);
+        console->setAutoAck(true);
         QCOMPARE(window->connectedState(), 1);
     }
 
