@@ -447,7 +447,12 @@ void PendingEdits::acknowledged(const QByteArray &frame)
         olderFrameKeys.erase(older);
         const auto it = byKey.find(key);
         if (it != byKey.end()) {
-            it->olderFrames.removeOne(frame);
+            // The console takes frames in order: those before it, replaced
+            // while they waited, were never sent.
+            const int taken = it->olderFrames.indexOf(frame);
+            for (int i = 0; i < taken; ++i)
+                olderFrameKeys.remove(it->olderFrames.at(i));
+            it->olderFrames.remove(0, taken + 1);
             if (it->partner >= 0 && linkedPartner(channelOfKey(key)) == it->partner)
                 it->partnerValue = toChannel(CommandFrame::payloadOf(frame), it->partner);
         }
