@@ -198,6 +198,8 @@ void DCA::toggleMember(int index, bool linked)
         return;
     DCA_Param &group = A::dcaParams[currentGroup];
     group.member[index] = quint8(OverviewLooks::toggleSwitch(group.member[index]));
+    setMemberLook(memberButton(index), group.member[index]);
+    send(CMD_DCA_ASSIGN, currentGroup, index);
     if (linked) {
         // The partner follows only when it is another mono input.
         const int p = OverviewLooks::linkedPartner(A::inputParams[index].linkPartner, A::lastInputChannel);
@@ -206,8 +208,6 @@ void DCA::toggleMember(int index, bool linked)
             setMemberLook(memberButton(p), group.member[p]);
         }
     }
-    setMemberLook(memberButton(index), group.member[index]);
-    send(CMD_DCA_ASSIGN, currentGroup, index);
 }
 
 void DCA::CHButtonClick_slot(int index)

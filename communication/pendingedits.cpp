@@ -103,24 +103,37 @@ int linkedPartner(int ch)
     return p != ch && p >= 0 && p <= AllData::lastInputChannel ? p : -1;
 }
 
-// A parameter message addressed to another channel (the channel is byte 1
-// of every such message).
+// Where a message names the mono input it sets: byte 1 of a parameter
+// message, byte 2 (the member) of a DCA assignment; -1 for others.
+int inputByteOf(const QByteArray &message)
+{
+    const int code = byteAt(message, 0);
+    if (code == MSG_DCA_ASSIGN)
+        return message.size() > 3 && byteAt(message, 2) <= AllData::lastInputChannel ? 2 : -1;
+    return code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62 ? 1 : -1;
+}
+
+// The same message for another input: what the console's link sets in the
+// partner.
 QByteArray toChannel(const QByteArray &message, int ch)
 {
     QByteArray out = message;
-    out[1] = char(ch);
+    const int at = inputByteOf(message);
+    if (at > 0)
+        out[at] = char(ch);
     return out;
 }
 
-// The value of a master parameter as the store holds it: the payload the
-// program sends for it; empty when it sends none.
-QByteArray storedPayload(const QByteArray &key, int channel)
+// The value of a master parameter of an input as the store holds it: the
+// payload the program sends for it; empty when it sends none. The input is
+// the command's channel, or its type (a DCA member).
+QByteArray storedPayload(const QByteArray &key, int input)
 {
     const int position = AllData::slavePosition;
     AllData::slavePosition = 0;
     QByteArray out;
     for (const CommandArgs &c : editCommands()) {
-        if (c.channel != channel)
+        if (c.channel != input && c.type != input)
             continue;
         const QByteArray p = AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
         if (payloadKey(p) == key) {
@@ -300,12 +313,15 @@ void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const 
     // A parameter message of a linked input: the partner's value as the
     // console holds it, from the store before the page copies the edit
     // into it, or from the older frame while that is not taken.
-    const int code = byteAt(payload, 0);
-    const int partner =
-        single && code >= MSG_FADER && code <= MSG_SLAVE_PARAM_62 ? linkedPartner(byteAt(payload, 1)) : -1;
+    const int at = single ? inputByteOf(payload) : -1;
+    const int input = at > 0 ? byteAt(payload, at) : -1;
+    const int partner = linkedPartner(input);
+    const bool dca = byteAt(payload, 0) == MSG_DCA_ASSIGN;
     const auto older = byKey.constFind(key);
     if (partner >= 0) {
+        e.input = input;
         e.partner = partner;
+        e.consoleMirrors = !dca;
         e.partnerKey = keyOf(toChannel(payload, partner));
         if (older != byKey.cend() && older->partner == partner) {
             e.partnerValue = older->partnerValue;
@@ -317,8 +333,10 @@ void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const 
     }
     drop(key);
     const Scope scope = scopeOf(payload);
-    if (e.partnerValue.isEmpty() || !scope.keys.contains(e.partnerKey)) {
-        // Not copied into the partner.
+    // A parameter message reaches the partner where the receive dispatch
+    // copies it there; the DCA dialog assigns the partner itself.
+    if (e.partnerValue.isEmpty() || (!dca && !scope.keys.contains(e.partnerKey))) {
+        e.input = -1;
         e.partner = -1;
         e.partnerKey.clear();
         e.partnerValue.clear();
@@ -354,6 +372,7 @@ void PendingEdits::forgetPartner(const QByteArray &key)
     for (const QByteArray &f : qAsConst(it->olderFrames))
         olderFrameKeys.remove(f);
     it->olderFrames.clear();
+    it->input = -1;
     it->partner = -1;
     it->partnerKey.clear();
     it->partnerValue.clear();
@@ -365,7 +384,7 @@ void PendingEdits::forgetUnlinkedPartners()
     const QSet<QByteArray> keys = partnered;
     for (const QByteArray &k : keys) {
         const Entry &e = byKey[k];
-        if (linkedPartner(channelOfKey(k)) != e.partner)
+        if (linkedPartner(e.input) != e.partner)
             forgetPartner(k);
     }
 }
@@ -376,7 +395,7 @@ void PendingEdits::consoleValueHeld(const QByteArray &payload)
         return;
     const QByteArray key = keyOf(payload);
     const auto it = byKey.find(key);
-    if (it == byKey.end() || it->partner < 0 || linkedPartner(channelOfKey(key)) != it->partner)
+    if (it == byKey.end() || it->partner < 0 || !it->consoleMirrors || linkedPartner(it->input) != it->partner)
         return;
     // Linked on the console as it sent it: the partner holds it too.
     it->partnerValue = toChannel(payload, it->partner);
@@ -390,7 +409,7 @@ QList<QByteArray> PendingEdits::partnersLeft(const Touch &t)
     const QSet<QByteArray> keys = partnered;
     for (const QByteArray &k : keys) {
         Entry &e = byKey[k];
-        const bool linked = linkedPartner(channelOfKey(k)) == e.partner;
+        const bool linked = linkedPartner(e.input) == e.partner;
         if (t.all) {
             // A dump or scene: the store holds the partner as the console does.
             if (linked)
@@ -453,7 +472,7 @@ void PendingEdits::acknowledged(const QByteArray &frame)
             for (int i = 0; i < taken; ++i)
                 olderFrameKeys.remove(it->olderFrames.at(i));
             it->olderFrames.remove(0, taken + 1);
-            if (it->partner >= 0 && linkedPartner(channelOfKey(key)) == it->partner)
+            if (it->partner >= 0 && linkedPartner(it->input) == it->partner)
                 it->partnerValue = toChannel(CommandFrame::payloadOf(frame), it->partner);
         }
         return;

@@ -68,6 +68,10 @@ int field(const QString &name)
         return A::autoMixOn;
     if (name == "play mode")
         return A::mp3PlayMode;
+    if (name == "DCA 1 member 1")
+        return A::dcaParams[0].member[0];
+    if (name == "DCA 1 member 2")
+        return A::dcaParams[0].member[1];
     if (name == "DCA 1 member 3")
         return A::dcaParams[0].member[2];
     if (name == "DCA 1 member 4")
@@ -128,6 +132,12 @@ class TestWindowReceive : public QObject
         emit window->CommunicationWrite(zptest::makeAck(sequence), frame);
         if (mirror)
             ReceiveDispatch(sink).dispatch(payload);
+        // The DCA dialog assigns a linked partner itself.
+        if (quint8(payload[0]) == MSG_DCA_ASSIGN && payload.size() > 3 && quint8(payload[2]) <= A::lastInputChannel) {
+            const int partner = A::inputParams[quint8(payload[2])].linkPartner;
+            if (partner != 100)
+                A::dcaParams[quint8(payload[1]) - A::dcaChannel1].member[partner] = quint8(payload[3]);
+        }
         return frame;
     }
 
@@ -277,36 +287,44 @@ private slots:
         QCOMPARE(window->connectedState(), 1);
     }
 
-    // Inputs 1 and 2 linked, both faders at 0x20 on both sides; the user
-    // moves fader 1, and the console ends the link before or after it takes
-    // the edit. The partner holds what the console holds.
+    // Inputs 1 and 2 linked, both faders at 0x20 on both sides, in no DCA;
+    // the user moves fader 1 (or puts input 1 into DCA 1), and the console
+    // ends the link before or after it takes the edit. The partner holds
+    // what the console holds.
     void aLinkedEditAcrossTheLinksEnd_data()
     {
         QTest::addColumn<QStringList>("steps"); // user <payload>, console <payload>, ack <n-th user frame>
-        QTest::addColumn<int>("fader1");
-        QTest::addColumn<int>("fader2");
-        QTest::newRow("the link ends first") << QStringList{"user 01 00 40", "console FB 64", "ack 1"} << 0x40 << 0x20;
+        QTest::addColumn<int>("first");  // input 1's value at the end
+        QTest::addColumn<int>("second"); // input 2's
+        QTest::addColumn<QString>("of"); // a field other than the fader
+        QTest::newRow("the link ends first") << QStringList{"user 01 00 40", "console FB 64", "ack 1"} << 0x40 << 0x20 << QString();
         QTest::newRow("the link mode changes first")
-            << QStringList{"user 01 00 40", "console FC 01", "ack 1"} << 0x40 << 0x20;
+            << QStringList{"user 01 00 40", "console FC 01", "ack 1"} << 0x40 << 0x20 << QString();
         QTest::newRow("the pair is unlinked first")
-            << QStringList{"user 01 00 40", "console FB 01 64", "ack 1"} << 0x40 << 0x20;
-        QTest::newRow("the edit is taken first") << QStringList{"user 01 00 40", "ack 1", "console FB 64"} << 0x40 << 0x40;
+            << QStringList{"user 01 00 40", "console FB 01 64", "ack 1"} << 0x40 << 0x20 << QString();
+        QTest::newRow("the edit is taken first") << QStringList{"user 01 00 40", "ack 1", "console FB 64"} << 0x40 << 0x40 << QString();
         QTest::newRow("an older frame is taken first")
-            << QStringList{"user 01 00 30", "user 01 00 40", "ack 1", "console FB 64", "ack 2"} << 0x40 << 0x30;
+            << QStringList{"user 01 00 30", "user 01 00 40", "ack 1", "console FB 64", "ack 2"} << 0x40 << 0x30 << QString();
         QTest::newRow("the partner's own value first")
-            << QStringList{"user 01 00 40", "console 01 01 55", "console FB 64", "ack 1"} << 0x40 << 0x55;
+            << QStringList{"user 01 00 40", "console 01 01 55", "console FB 64", "ack 1"} << 0x40 << 0x55 << QString();
         QTest::newRow("the edited fader's older value first")
-            << QStringList{"user 01 00 40", "console 01 00 66", "console FB 64", "ack 1"} << 0x40 << 0x66;
+            << QStringList{"user 01 00 40", "console 01 00 66", "console FB 64", "ack 1"} << 0x40 << 0x66 << QString();
         QTest::newRow("the user unlinks after the edit")
-            << QStringList{"user 01 00 40", "user FB 00 64", "console 02 00 01", "ack 1", "ack 2"} << 0x40 << 0x40;
+            << QStringList{"user 01 00 40", "user FB 00 64", "console 02 00 01", "ack 1", "ack 2"} << 0x40 << 0x40 << QString();
         QTest::newRow("a dump ends the link first")
-            << QStringList{"user 01 00 40", "console dump", "ack 1"} << 0x40 << 0x21;
+            << QStringList{"user 01 00 40", "console dump", "ack 1"} << 0x40 << 0x21 << QString();
+        const QString dca = QStringLiteral("%1").arg(A::dcaChannel1, 2, 16, QChar('0'));
+        QTest::newRow("a DCA member, the link ends first")
+            << QStringList{"user 2A " + dca + " 00 01", "console FB 64", "ack 1"} << 1 << 0 << "DCA 1 member";
+        QTest::newRow("a DCA member taken first")
+            << QStringList{"user 2A " + dca + " 00 01", "ack 1", "console FB 64"} << 1 << 1 << "DCA 1 member";
     }
     void aLinkedEditAcrossTheLinksEnd()
     {
         QFETCH(QStringList, steps);
-        QFETCH(int, fader1);
-        QFETCH(int, fader2);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, of);
         linkWindow();
         // The dump of a console that unlinked them, fader 2 at 0x21.
         A::inputParams[1].fader = 0x21;
@@ -336,8 +354,8 @@ private slots:
             }
         }
         QTRY_VERIFY(window->pendingEdits().isEmpty());
-        QCOMPARE(A::inputParams[0].fader, fader1);
-        QCOMPARE(A::inputParams[1].fader, fader2);
+        QCOMPARE(of.isEmpty() ? A::inputParams[0].fader : field(of + " 1"), first);
+        QCOMPARE(of.isEmpty() ? A::inputParams[1].fader : field(of + " 2"), second);
         console->setAutoAck(true);
         QCOMPARE(window->connectedState(), 1);
     }
