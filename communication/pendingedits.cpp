@@ -124,25 +124,47 @@ QByteArray toChannel(const QByteArray &message, int ch)
     return out;
 }
 
-// The value of a master parameter of an input as the store holds it: the
-// payload the program sends for it; empty when it sends none. The input is
-// the command's channel, or its type (a DCA member).
-QByteArray storedPayload(const QByteArray &key, int input)
+// The values of master parameters as the store holds them, by key: the
+// payloads the program sends for them; a key it sends none for is missing.
+// With input 0 or above, only the parameters of that input (the command's
+// channel, or its type: a DCA member).
+QHash<QByteArray, QByteArray> storedPayloads(QSet<QByteArray> keys, int input = -1)
 {
+    QHash<QByteArray, QByteArray> out;
     const int position = AllData::slavePosition;
-    AllData::slavePosition = 0;
-    QByteArray out;
+    AllData::slavePosition = 0; // keys carry no route
     for (const CommandArgs &c : editCommands()) {
-        if (c.channel != input && c.type != input)
+        if (keys.isEmpty())
+            break;
+        if (input >= 0 && c.channel != input && c.type != input)
             continue;
         const QByteArray p = AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
-        if (payloadKey(p) == key) {
-            out = p;
-            break;
-        }
+        const QByteArray key = payloadKey(p);
+        if (keys.remove(key))
+            out.insert(key, p);
     }
     AllData::slavePosition = position;
     return out;
+}
+
+// The partner's value of a held edit's parameter as the store holds it.
+QByteArray storedPayload(const QByteArray &key, int input)
+{
+    return storedPayloads({key}, input).value(key);
+}
+
+// The linked input a held edit sets, or -1.
+int inputOf(const QByteArray &payload)
+{
+    const int at = inputByteOf(payload);
+    return at > 0 ? byteAt(payload, at) : -1;
+}
+
+// Whether the console's message of the parameter sets the partner too: it
+// does for a parameter message, not for a DCA assignment.
+bool consoleMirrors(const QByteArray &payload)
+{
+    return byteAt(payload, 0) != MSG_DCA_ASSIGN;
 }
 
 } // namespace
@@ -289,21 +311,11 @@ void PendingEdits::restateHeld(const QByteArray &payload)
                 keys.unite(*c);
         }
     }
-    if (keys.isEmpty())
-        return;
-    const int position = AllData::slavePosition;
-    AllData::slavePosition = 0; // keys carry no route
-    for (const CommandArgs &c : editCommands()) {
-        const QByteArray now = AllData::commandPayload(c.kind, c.channel, c.type, c.extra);
-        const QByteArray key = keyOf(now);
-        if (!keys.remove(key))
-            continue;
-        Entry &e = byKey[key];
-        e.payload = routed(e.payload) ? e.payload.left(2) + now : now;
-        if (keys.isEmpty())
-            break;
+    const QHash<QByteArray, QByteArray> now = storedPayloads(keys);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        Entry &e = byKey[it.key()];
+        e.payload = routed(e.payload) ? e.payload.left(2) + it.value() : it.value();
     }
-    AllData::slavePosition = position;
 }
 
 void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const QByteArray &frame, qint64 order,
@@ -313,15 +325,10 @@ void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const 
     // A parameter message of a linked input: the partner's value as the
     // console holds it, from the store before the page copies the edit
     // into it, or from the older frame while that is not taken.
-    const int at = single ? inputByteOf(payload) : -1;
-    const int input = at > 0 ? byteAt(payload, at) : -1;
-    const int partner = linkedPartner(input);
-    const bool dca = byteAt(payload, 0) == MSG_DCA_ASSIGN;
+    const int partner = single ? linkedPartner(inputOf(payload)) : -1;
     const auto older = byKey.constFind(key);
     if (partner >= 0) {
-        e.input = input;
         e.partner = partner;
-        e.consoleMirrors = !dca;
         e.partnerKey = keyOf(toChannel(payload, partner));
         if (older != byKey.cend() && older->partner == partner) {
             e.partnerValue = older->partnerValue;
@@ -335,8 +342,7 @@ void PendingEdits::hold(const QByteArray &key, const QByteArray &payload, const 
     const Scope scope = scopeOf(payload);
     // A parameter message reaches the partner where the receive dispatch
     // copies it there; the DCA dialog assigns the partner itself.
-    if (e.partnerValue.isEmpty() || (!dca && !scope.keys.contains(e.partnerKey))) {
-        e.input = -1;
+    if (e.partnerValue.isEmpty() || (consoleMirrors(payload) && !scope.keys.contains(e.partnerKey))) {
         e.partner = -1;
         e.partnerKey.clear();
         e.partnerValue.clear();
@@ -372,7 +378,6 @@ void PendingEdits::forgetPartner(const QByteArray &key)
     for (const QByteArray &f : qAsConst(it->olderFrames))
         olderFrameKeys.remove(f);
     it->olderFrames.clear();
-    it->input = -1;
     it->partner = -1;
     it->partnerKey.clear();
     it->partnerValue.clear();
@@ -384,7 +389,7 @@ void PendingEdits::forgetUnlinkedPartners()
     const QSet<QByteArray> keys = partnered;
     for (const QByteArray &k : keys) {
         const Entry &e = byKey[k];
-        if (linkedPartner(e.input) != e.partner)
+        if (linkedPartner(inputOf(e.payload)) != e.partner)
             forgetPartner(k);
     }
 }
@@ -395,7 +400,8 @@ void PendingEdits::consoleValueHeld(const QByteArray &payload)
         return;
     const QByteArray key = keyOf(payload);
     const auto it = byKey.find(key);
-    if (it == byKey.end() || it->partner < 0 || !it->consoleMirrors || linkedPartner(it->input) != it->partner)
+    if (it == byKey.end() || it->partner < 0 || !consoleMirrors(payload)
+        || linkedPartner(inputOf(it->payload)) != it->partner)
         return;
     // Linked on the console as it sent it: the partner holds it too.
     it->partnerValue = toChannel(payload, it->partner);
@@ -409,7 +415,7 @@ QList<QByteArray> PendingEdits::partnersLeft(const Touch &t)
     const QSet<QByteArray> keys = partnered;
     for (const QByteArray &k : keys) {
         Entry &e = byKey[k];
-        const bool linked = linkedPartner(e.input) == e.partner;
+        const bool linked = linkedPartner(inputOf(e.payload)) == e.partner;
         if (t.all) {
             // A dump or scene: the store holds the partner as the console does.
             if (linked)
@@ -472,7 +478,7 @@ void PendingEdits::acknowledged(const QByteArray &frame)
             for (int i = 0; i < taken; ++i)
                 olderFrameKeys.remove(it->olderFrames.at(i));
             it->olderFrames.remove(0, taken + 1);
-            if (it->partner >= 0 && linkedPartner(it->input) == it->partner)
+            if (it->partner >= 0 && linkedPartner(inputOf(it->payload)) == it->partner)
                 it->partnerValue = toChannel(CommandFrame::payloadOf(frame), it->partner);
         }
         return;

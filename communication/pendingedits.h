@@ -94,13 +94,9 @@ private:
         QVector<int> channels;
         bool everyChannel = false; // it stores into channels no message names
         bool block = false;        // it stores more of a channel than one parameter
-        // The linked input edited and the partner the store copied the
-        // edit into (-1: none), the partner's parameter key and its value
-        // as the console holds it; whether a console message of the
-        // parameter sets the partner too.
-        int input = -1;
+        // The link partner the store copied the edit into (-1: none), its
+        // parameter's key and its value as the console holds it.
         int partner = -1;
-        bool consoleMirrors = false;
         QByteArray partnerKey;
         QByteArray partnerValue;
         // Older frames of the parameter, sent while linked, not yet taken.
