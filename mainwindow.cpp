@@ -724,10 +724,13 @@ void MainWindow::connectTransport()
     connect(this, SIGNAL(Init(QString,int)), t, SLOT(init(QString,int)));
     connect(this, SIGNAL(IoWrite(QByteArray)), t, SLOT(onWrite(QByteArray)));
     connect(t, SIGNAL(InitStatus(int)), this, SLOT(CommInitStatus(int)));
-    connect(t, SIGNAL(response(QByteArray)), this, SLOT(CommunicationData(QByteArray)));
     connect(t, SIGNAL(exception_signals(int)), this, SLOT(CommunicationCheckout(int)));
-    // Queued like the payloads, so the window takes both in the link's order.
-    connect(t, &communication::CommunicationExecute::acknowledged, this, [this](const QByteArray &frame) {
+    // Payloads and acknowledgements reach the receive side queued alike, so
+    // the window takes both in the link's order; they are the only events
+    // that reach it (it tells them from the rest).
+    connect(t, &communication::CommunicationExecute::response, receive,
+            [this](const QByteArray &payload) { CommunicationData(payload); });
+    connect(t, &communication::CommunicationExecute::acknowledged, receive, [this](const QByteArray &frame) {
         receive->acknowledged(frame);
         confirmations->acknowledged(frame);
     });

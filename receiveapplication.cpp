@@ -1,5 +1,7 @@
 #include "receiveapplication.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -41,10 +43,13 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
         redrawWhenDue(false);
     });
     sinceRedraw.start();
+    qApp->installEventFilter(this);
 }
 
 ReceiveApplication::~ReceiveApplication()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
     dispatch.reset();
     sink.reset();
 }
@@ -59,24 +64,114 @@ void ReceiveApplication::take(const QByteArray &payload)
         refreshAfterPayload();
         return;
     }
+    if (edits.isEmpty())
+        shadowTaken = false; // the store is the console's state, changing
+    else
+        toShadow();
     session.payloadStarted();
     session.payloadDone(apply(payload));
+    if (!moreWaiting())
+        settle();
     refreshAfterPayload();
 }
 
 void ReceiveApplication::acknowledged(const QByteArray &frame)
 {
-    edits.acknowledged(frame);
+    const int at = edits.indexOf(frame);
+    if (at >= 0) {
+        // The console took it after everything it sent before.
+        toShadow();
+        replay(edits.take(at));
+        if (!moreWaiting())
+            settle();
+    }
     session.acknowledged(frame);
 }
 
 void ReceiveApplication::userEdit(const QByteArray &frame)
 {
-    if (session.linked())
+    if (session.linked() && communication::PendingEdits::changesConsole(CommandFrame::payloadOf(frame))) {
+        if (onShadow) {
+            // Sent while a payload was applied: what the page stored went
+            // into the console's state.
+            ZP_LOG() << "frame sent while the store held the console's state only: " << frame.toHex(' ');
+            settle();
+        }
+        if (edits.isEmpty() && !shadowTaken) {
+            ZP_LOG() << "frame sent before the console's state was kept: " << frame.toHex(' ');
+            shadow = StoreImage::capture();
+            shadowTaken = true;
+        }
         edits.sent(frame);
+    }
     // What one page changed shows on the others.
     pagesChanged = true;
     redrawWhenDue(false);
+}
+
+void ReceiveApplication::clearEdits()
+{
+    settle();
+    edits.clear();
+    shadowTaken = false;
+}
+
+bool ReceiveApplication::moreWaiting()
+{
+    return communication::CommunicationExecute::getInstance()->waitingResponses() != 0;
+}
+
+void ReceiveApplication::toShadow()
+{
+    if (onShadow)
+        return;
+    shadow.restore();
+    onShadow = true;
+}
+
+void ReceiveApplication::replay(const QByteArray &payload)
+{
+    ++putBacks;
+    sink->setQuiet(true);
+    dispatch->receive(payload);
+    sink->setQuiet(false);
+}
+
+void ReceiveApplication::settle()
+{
+    if (!onShadow)
+        return;
+    onShadow = false;
+    if (edits.isEmpty()) {
+        // The last one taken: the store is the console's state.
+        shadowTaken = false;
+        return;
+    }
+    ++settles;
+    shadow = StoreImage::capture();
+    shadowTaken = true;
+    for (const communication::PendingEdits::Frame &f : edits.frames())
+        replay(f.payload);
+}
+
+void ReceiveApplication::keepShadow()
+{
+    settle();
+    if (edits.isEmpty() && !shadowTaken && session.linked()) {
+        shadow = StoreImage::capture();
+        shadowTaken = true;
+    }
+}
+
+bool ReceiveApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    // The link's payloads and acknowledgements reach this object; anything
+    // else may be the user's, or show the store.
+    if (watched == this && event->type() == QEvent::MetaCall)
+        return false;
+    if (onShadow || (!shadowTaken && edits.isEmpty()))
+        keepShadow();
+    return false;
 }
 
 bool ReceiveApplication::apply(const QByteArray &payload)
@@ -92,9 +187,6 @@ bool ReceiveApplication::apply(const QByteArray &payload)
         return true; // the link puts long frames together
     if (code != MSG_MP3 && !session.linked())
         return false;
-    // What a message stores is noted only while there are edits to put back.
-    touch.clear();
-    sink->setTouch(edits.isEmpty() ? nullptr : &touch);
     bool restart = true;
     if (code == MSG_MP3) {
         // FE other than 04 is ignored whether linked or not; the dispatcher gates 04.
@@ -102,9 +194,7 @@ bool ReceiveApplication::apply(const QByteArray &payload)
     } else if (code == MSG_SLAVE_ROUTE) {
         restart = slaveRelay(payload);
     } else if (code == MSG_SCENE) {
-        QByteArray items = payload.mid(3);
-        AllData::parseDataItems(items);
-        touch.all = true;
+        dispatch->receive(payload);
         pagesChanged = true;
         window->noteDataInit();
     } else if (code == MSG_DATA) {
@@ -112,41 +202,12 @@ bool ReceiveApplication::apply(const QByteArray &payload)
     } else {
         restart = dispatchParameter(payload, false);
     }
-    if (session.linked())
-        putBack();
     return restart;
 }
 
 bool ReceiveApplication::dispatchParameter(const QByteArray &p, bool slave)
 {
-    const QByteArray whole = slave ? QByteArray(1, char(MSG_SLAVE_ROUTE)) + char(1) + p : p;
-    if (edits.holds(whole)) {
-        ZP_LOG() << "console value before the user's edit was taken, not applied: " << whole.toHex(' ');
-        edits.consoleValueHeld(whole);
-        return true;
-    }
     return dispatch->dispatch(p, slave) != ReceiveDispatch::Dropped;
-}
-
-void ReceiveApplication::putBack()
-{
-    if (edits.isEmpty() || touch.isEmpty())
-        return;
-    const QList<QByteArray> left = edits.partnersLeft(touch);
-    const QList<QByteArray> again = edits.touchedBy(touch);
-    sink->setTouch(nullptr);
-    sink->setPuttingBack(true);
-    for (const QByteArray &value : left)
-        dispatch->dispatch(value, false);
-    for (const QByteArray &edit : again) {
-        ++putBacks;
-        if (quint8(edit[0]) != MSG_SLAVE_ROUTE)
-            dispatch->dispatch(edit, false);
-        else if (edit.size() > 2 && quint8(edit[1]) == 1)
-            dispatch->dispatch(edit.mid(2), true);
-    }
-    sink->setPuttingBack(false);
-    touch.clear();
 }
 
 bool ReceiveApplication::slaveRelay(const QByteArray &p)
@@ -161,8 +222,7 @@ bool ReceiveApplication::slaveRelay(const QByteArray &p)
             return false;
         if (quint8(inner[1]) != DATA_DUMP)
             return dispatchParameter(inner, true);
-        AllData::parseSlaveData(inner.mid(2));
-        touch.all = true;
+        dispatch->receive(p);
         pagesChanged = true;
         window->noteSlavePageRefresh();
         session.setSlaveDataPending(false);
@@ -180,9 +240,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
         return true;
     const quint8 block = quint8(p[1]);
     if (block == DATA_DUMP) {
-        QByteArray items = p.mid(2);
-        AllData::parseDataItems(items);
-        touch.all = true;
+        dispatch->receive(p);
         pagesChanged = true;
         session.dumpTaken();
         window->noteDataInit();
@@ -202,8 +260,7 @@ bool ReceiveApplication::bulkData(const QByteArray &p)
     } else if (block == DATA_SLAVE) {
         session.writeStatusAck();
         session.slaveDataTaken();
-        AllData::parseSlaveData(p.mid(2));
-        touch.all = true;
+        dispatch->receive(p);
         pagesChanged = true;
         window->noteSlavePageRefresh();
         window->hideLabel();
@@ -244,6 +301,7 @@ void ReceiveApplication::noteRefresh(const QByteArray &key, RefreshQueue::Refres
 
 void ReceiveApplication::refreshPages()
 {
+    settle();
     refreshTimer->stop();
     sinceRefresh.restart();
     if (!refreshes.isEmpty())
@@ -259,6 +317,7 @@ void ReceiveApplication::refreshPages()
 
 void ReceiveApplication::redrawPages()
 {
+    settle();
     redrawTimer->stop();
     sinceRedraw.restart();
     pagesChanged = false;

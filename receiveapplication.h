@@ -1,15 +1,24 @@
 #pragma once
 // The console's payloads applied to the store, one at a time, in the order
 // the link handed them on: link-level payloads go to the link session, the
-// rest through the receive dispatch. A user's edit the console has not
-// acknowledged yet keeps its value (PendingEdits): a console value of it is
-// not applied, and what a message touched of it is put back. Pages are
-// refreshed once for many (RefreshQueue): when no payload waits behind the
-// one applied, and at least every refreshInterval ms while a stream lasts.
-// Every page and dialog on show is redrawn from the store once a message
-// or an edit a page sent changed what the store holds: at most once every
-// refreshInterval ms, after the payloads waiting are taken. No event loop
-// runs while a payload is applied.
+// rest through the receive dispatch.
+//
+// The store the pages show is the console's state as the window has taken
+// it (the shadow) with the frames the pages sent and the console has not
+// acknowledged applied on top, in the order sent, through the receive
+// dispatch (PendingEdits). While frames wait, a console message goes into
+// the shadow, and so does a frame once acknowledged; the waiting frames go
+// on top again once no payload waits behind it, and before the window
+// handles anything else (an event filter): no user input ever meets a
+// store without them. While nothing waits, messages go straight into the
+// store.
+//
+// Pages are refreshed once for many (RefreshQueue): when no payload waits
+// behind the one applied, and at least every refreshInterval ms while a
+// stream lasts. Every page and dialog on show is redrawn from the store
+// once a message or an edit a page sent changed what the store holds: at
+// most once every refreshInterval ms, after the payloads waiting are taken.
+// No event loop runs while a payload is applied.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -18,6 +27,7 @@
 
 #include "pendingedits.h"
 #include "refreshqueue.h"
+#include "storeimage.h"
 
 class LinkSession;
 class MainWindow;
@@ -42,10 +52,19 @@ public:
     void acknowledged(const QByteArray &frame);
     // A frame a page sends; held while linked.
     void userEdit(const QByteArray &frame);
-    void clearEdits() { edits.clear(); }
+    // The link ended: what waits is what the store shows, and no longer held.
+    void clearEdits();
     const communication::PendingEdits &pendingEdits() const { return edits; }
-    // Held edits applied again since the start.
+    // Waiting frames applied again since the start.
     qint64 putBackCount() const { return putBacks; }
+    // The user is about to act (the window's event filter calls it before
+    // every event but the link's own): the store holds the waiting frames,
+    // and the console's state is kept for an edit sent next.
+    void beforeUserInput() { keepShadow(); }
+    // Times the waiting frames went on top of the shadow again.
+    qint64 settleCount() const { return settles; }
+    // The store holds the shadow with the waiting frames on top.
+    bool settled() const { return !onShadow; }
 
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
     // What the store holds changed: the pages on show are redrawn from it.
@@ -59,6 +78,9 @@ public:
     // A status report's meters noted for the next refresh, its tail read now.
     void takeStatusReport(const QByteArray &report);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The pages on show were redrawn from the store.
     void pagesRedrawn();
@@ -69,8 +91,18 @@ private:
     bool dispatchParameter(const QByteArray &p, bool slave);
     bool slaveRelay(const QByteArray &p);
     bool bulkData(const QByteArray &p);
-    // The held edits the message just applied could have changed, again.
-    void putBack();
+    // The store back to the shadow, for a console message or a frame taken.
+    void toShadow();
+    // A frame of the window's applied as the console takes it: to the store
+    // only, nothing told to the console or the user.
+    void replay(const QByteArray &payload);
+    // The store becomes the shadow with the waiting frames on top again.
+    void settle();
+    // Before the user may act: settled, and the console's state known, so
+    // that an edit sent next has the shadow it goes on top of.
+    void keepShadow();
+    // The link hands on more payloads right behind this one.
+    static bool moreWaiting();
     void refreshAfterPayload();
     // The pages' redraw at its time: now (when allowed), or from a timer.
     void redrawWhenDue(bool mayRunNow);
@@ -81,8 +113,11 @@ private:
     std::unique_ptr<WindowReceiveSink> sink; // destroyed after the dispatcher
     std::unique_ptr<ReceiveDispatch> dispatch;
     communication::PendingEdits edits;
-    communication::PendingEdits::Touch touch;
+    StoreImage shadow;
+    bool shadowTaken = false; // shadow is the console's state as taken
+    bool onShadow = false;    // the store is the shadow, the frames not on top
     qint64 putBacks = 0;
+    qint64 settles = 0;
     RefreshQueue refreshes;
     QElapsedTimer sinceRefresh;
     QTimer *refreshTimer = nullptr;

@@ -43,13 +43,14 @@ void WindowReceiveSink::fxModeChanged()
 
 void WindowReceiveSink::writeStatusAck()
 {
-    if (!m_puttingBack)
+    if (!m_quiet)
         m_window->writeStatusAck();
 }
 
 void WindowReceiveSink::enableWindow()
 {
-    m_window->setEnabled(true);
+    if (!m_quiet)
+        m_window->setEnabled(true);
 }
 
 void WindowReceiveSink::parseFxModeBlock(int engine, const QByteArray &block, bool slave)
@@ -101,27 +102,23 @@ void WindowReceiveSink::updateOverviewLinkStyle()
 
 void WindowReceiveSink::copyDone()
 {
+    if (m_quiet)
+        return;
     const QString text = QLabel::tr("复制完成! ");
     m_window->showBoxOnce(text, [text] { QMessageBox::about(nullptr, AllData::mixerTitle, text); });
 }
 
-void WindowReceiveSink::touchedKey(const QByteArray &key)
+void WindowReceiveSink::touchedKey(const QByteArray &)
 {
     m_window->notePagesChanged();
-    if (m_touch)
-        m_touch->keys.insert(key);
 }
 
-void WindowReceiveSink::touchedChannel(int channel)
+void WindowReceiveSink::touchedChannel(int)
 {
     m_window->notePagesChanged();
-    if (m_touch)
-        m_touch->channels.insert(channel);
 }
 
 void WindowReceiveSink::touchedAll()
 {
     m_window->notePagesChanged();
-    if (m_touch)
-        m_touch->all = true;
 }

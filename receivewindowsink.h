@@ -4,7 +4,6 @@
 // of what pages show marks them to be redrawn from the store, once for many.
 #include <QByteArray>
 
-#include "pendingedits.h"
 #include "receivedispatch.h"
 
 class MainWindow;
@@ -14,10 +13,9 @@ class WindowReceiveSink : public ReceiveSink
 public:
     explicit WindowReceiveSink(MainWindow *window) : m_window(window) {}
 
-    // Where what a message stores is noted; none, nothing is noted.
-    void setTouch(communication::PendingEdits::Touch *t) { m_touch = t; }
-    // While held edits are applied again, nothing is told to the console.
-    void setPuttingBack(bool on) { m_puttingBack = on; }
+    // While the window's own frames are applied again, only the store
+    // changes: nothing is told to the console or the user.
+    void setQuiet(bool on) { m_quiet = on; }
 
     bool linked() const override;
     Page pageOnScreen() const override;
@@ -41,6 +39,5 @@ public:
 
 private:
     MainWindow *m_window;
-    communication::PendingEdits::Touch *m_touch = nullptr;
-    bool m_puttingBack = false;
+    bool m_quiet = false;
 };

@@ -44,6 +44,17 @@ bool validMonoOrNone(int v, const char *what)
     return v == 100 || validMono(v, what);
 }
 
+// The linked partner of the mono input a DCA assignment (2A ch m f) names,
+// or -1.
+int dcaPartner(const QByteArray &p)
+{
+    const int m = byteAt(p, 2);
+    if (m < 0 || m > A::lastInputChannel || m >= A::INPUT_COUNT || p.size() < 4)
+        return -1;
+    const int partner = A::inputParams[m].linkPartner;
+    return partner != 100 && partner != m && partner >= 0 && partner <= A::lastInputChannel ? partner : -1;
+}
+
 // The send queue's key of a message made of these bytes: the keys the
 // dispatcher reports are formed as the queue forms them.
 QByteArray keyOf(std::initializer_list<int> bytes)
@@ -501,7 +512,14 @@ const ParamRow masterRows[] = {
                 std::fill(h.dca->member, h.dca->member + last + 1, quint8(0));
                 return true;
             }
-            return storeAt(h.dca->member, h.b(2), h.b(3), "DCA member"); }}}},
+            if (!storeAt(h.dca->member, h.b(2), h.b(3), "DCA member"))
+                return false;
+            // A linked input's partner joins or leaves with it, as the DCA
+            // dialog assigns it with the one frame.
+            const int partner = dcaPartner(h.p);
+            if (partner >= 0)
+                storeAt(h.dca->member, partner, h.b(3), "DCA member");
+            return true; }}}},
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
         {R_SALL, [](Hit &h) { return storeCell(sendTable().slaveSendAux, h, h.b(2), h.b(3), "aux row"); }}}},
     {MSG_SLAVE_SEND_PFL, 3, F_BYTES, 0, false, {
@@ -703,6 +721,11 @@ Result runParam(ReceiveSink &sink, const ParamRow &row, const QByteArray &p)
         matched = t.range;
         if (t.store(h)) {
             touchParam(sink, row, t, p, h.ch);
+            if (row.code == MSG_DCA_ASSIGN && dcaPartner(p) >= 0) {
+                QByteArray m = p;
+                m[2] = char(dcaPartner(p));
+                touchKey(sink, communication::payloadKey(m));
+            }
             const int partner = t.partner ? h.in->linkPartner : 100;
             if (partner != 100 && partner != h.ch && validMono(partner, "link partner")) {
                 Hit hp = h;
@@ -1243,4 +1266,37 @@ ReceiveDispatch::Result ReceiveDispatch::dispatch(const QByteArray &payload, boo
     if (!m_sink.linked())
         return Dropped;
     return handler ? handler->run(m_sink, payload) : runParam(m_sink, *row, payload);
+}
+
+ReceiveDispatch::Result ReceiveDispatch::receive(const QByteArray &payload)
+{
+    const int code = byteAt(payload, 0);
+    if (code == MSG_SLAVE_ROUTE) {
+        if (byteAt(payload, 1) != 1 || payload.size() < 3)
+            return Handled;
+        const QByteArray inner = payload.mid(SlaveRoute::SIZE);
+        if (byteAt(inner, 0) == MSG_DATA && byteAt(inner, 1) == DATA_DUMP) {
+            AllData::parseSlaveData(inner.mid(2));
+            m_sink.touchedAll();
+            return Handled;
+        }
+        return dispatch(inner, true);
+    }
+    if (code == MSG_SCENE) {
+        QByteArray items = payload.mid(3);
+        AllData::parseDataItems(items);
+        m_sink.touchedAll();
+        return Handled;
+    }
+    if (code == MSG_DATA && (byteAt(payload, 1) == DATA_DUMP || byteAt(payload, 1) == DATA_SLAVE)) {
+        if (byteAt(payload, 1) == DATA_DUMP) {
+            QByteArray items = payload.mid(2);
+            AllData::parseDataItems(items);
+        } else {
+            AllData::parseSlaveData(payload.mid(2));
+        }
+        m_sink.touchedAll();
+        return Handled;
+    }
+    return dispatch(payload, false);
 }

@@ -77,6 +77,11 @@ public:
     // A top-level payload, or with relayed set the inner payload of a slave
     // route from position 1 (the E2 01 prefix removed).
     Result dispatch(const QByteArray &payload, bool relayed = false);
+    // What a payload does to the store as the window receives it: a dump or
+    // a scene's data items, the slave unit's block, a slave route's message,
+    // or a message for dispatch. The one definition of what a frame, the
+    // console's or the window's own, does to the store.
+    Result receive(const QByteArray &payload);
 
 private:
     ReceiveSink &m_sink;

@@ -76,6 +76,16 @@ int field(const QString &name)
         return A::dcaParams[0].member[2];
     if (name == "DCA 1 member 4")
         return A::dcaParams[0].member[3];
+    if (name == "input 2 EQ switch")
+        return A::inputParams[1].eqOn;
+    if (name == "SUB 2 EQ switch")
+        return A::outputRecord(A::subChannel2)->eqOn;
+    if (name == "auto-mixer slot 3")
+        return A::autoMixSlots[2];
+    if (name == "link of input 1")
+        return A::inputParams[0].linkPartner;
+    if (name == "link of input 2")
+        return A::inputParams[1].linkPartner;
     return -1;
 }
 
@@ -111,6 +121,7 @@ class TestWindowReceive : public QObject
     // of its own sequence, then into a linked partner's record.
     QByteArray edit(const QByteArray &payload, int sequence)
     {
+        window->receiveApplication().beforeUserInput();
         zptest::StoreOnlySink sink;
         bool mirror = false;
         if (payload.startsWith(hexBytes("F2 00"))) { // a scene upload: the store holds the scene
@@ -264,10 +275,8 @@ private slots:
         QFETCH(QString, other);
         QFETCH(int, otherValue);
         linkWindow();
-        if (linked) {
-            A::inputParams[0].linkPartner = 1;
-            A::inputParams[1].linkPartner = 0;
-        }
+        if (linked)
+            window->CommunicationData(hexBytes("FB 00 01"));
         console->setAutoAck(false);
         const int sequence = 0x51;
         edit(user, sequence);
@@ -284,6 +293,84 @@ private slots:
         QTRY_VERIFY(window->pendingEdits().isEmpty());
         window->CommunicationData(older);
         QCOMPARE(field(edited), consoleValue);
+        QCOMPARE(window->connectedState(), 1);
+    }
+
+    // A user's action the console has not taken yet stands against the
+    // console's older messages, and once taken the store holds what the
+    // console holds: a copy, a clear or a link applies over what the
+    // console sent before it took them, a value the console set under its
+    // own link is applied under that link.
+    void anActionStandsUntilTaken_data()
+    {
+        QTest::addColumn<QStringList>("setup"); // the console's messages before anything waits
+        QTest::addColumn<QStringList>("steps"); // user <payload>, console <payload>, ack <n-th user frame>
+        QTest::addColumn<QStringList>("checks"); // field=value, as the console holds it at the end
+        const auto hex = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QChar('0')); };
+        const QString dca = hex(A::dcaChannel1);
+        const QString sub1 = hex(A::subChannel1), sub2 = hex(A::subChannel2);
+        QString clear = "F2 F8 01";
+        for (int i = 0; i <= A::lastInputChannel / 2; ++i)
+            clear += " 64";
+        QTest::newRow("a copy against its target's older value")
+            << QStringList{"08 00 7F", "08 01 7F"} << QStringList{"user F6 00 01", "console 08 01 00", "ack 1"}
+            << QStringList{"input 2 EQ switch=127"};
+        QTest::newRow("a SUB copy against its target's older value")
+            << QStringList{"08 " + sub1 + " 7F", "08 " + sub2 + " 7F"}
+            << QStringList{"user F6 " + sub1 + " " + sub2, "console 08 " + sub2 + " 00", "ack 1"}
+            << QStringList{"SUB 2 EQ switch=127"};
+        QTest::newRow("the DCA Clean against an older member")
+            << QStringList{"2A " + dca + " 00 01"} << QStringList{"user 2A " + dca + " 64", "console 2A " + dca + " 03 01", "ack 1"}
+            << QStringList{"DCA 1 member 1=0", "DCA 1 member 4=0"};
+        QTest::newRow("the auto-mixer clear against an older slot")
+            << QStringList{} << QStringList{"user " + clear, "console F8 A0 01 02 05", "ack 1"}
+            << QStringList{"auto-mixer slot 3=100"};
+        QTest::newRow("a link against the partner's older value")
+            << QStringList{"01 00 50", "01 01 30"} << QStringList{"user FB 00 01", "console 01 01 20", "ack 1"}
+            << QStringList{"fader 1=80", "fader 2=80", "link of input 1=1", "link of input 2=0"};
+        QTest::newRow("an unlink against an older linked value")
+            << QStringList{"FB 00 01", "01 00 50"} << QStringList{"user FB 00 64", "console 01 01 20", "ack 1"}
+            << QStringList{"fader 1=32", "fader 2=32", "link of input 1=100", "link of input 2=100"};
+        QTest::newRow("a link mode change against an older linked value")
+            << QStringList{"FB 00 01", "01 00 50"} << QStringList{"user FC 01", "console 01 01 20", "ack 1"}
+            << QStringList{"fader 1=32", "fader 2=32", "link of input 1=100", "link mode=1"};
+        QTest::newRow("a link taken before the console's next value")
+            << QStringList{"01 00 50", "01 01 30"} << QStringList{"user FB 00 01", "ack 1", "console 01 01 20"}
+            << QStringList{"fader 1=32", "fader 2=32"};
+        QTest::newRow("a copy, then an edit of its target, the copy's older value between")
+            << QStringList{"08 00 7F", "08 01 7F"}
+            << QStringList{"user F6 00 01", "user 08 01 00", "console 08 01 7F", "ack 1", "console 08 00 00", "ack 2"}
+            << QStringList{"input 2 EQ switch=0"};
+    }
+    void anActionStandsUntilTaken()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, checks);
+        linkWindow();
+        for (const QString &m : setup)
+            window->CommunicationData(hexBytes(m.toLatin1()));
+        console->setAutoAck(false);
+        QList<int> sent;
+        for (const QString &step : steps) {
+            const QString arg = step.section(' ', 1);
+            if (step.startsWith("user")) {
+                const int sequence = 0x60 + sent.size();
+                edit(hexBytes(arg.toLatin1()), sequence);
+                sent << sequence;
+            } else if (step.startsWith("ack")) {
+                const int sequence = sent.at(arg.toInt() - 1);
+                QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
+                console->sendAck(sequence);
+                QVERIFY(consoleMarker());
+            } else {
+                window->CommunicationData(hexBytes(arg.toLatin1()));
+            }
+        }
+        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        for (const QString &c : checks)
+            QCOMPARE(c.section('=', 0, 0) + "=" + QString::number(field(c.section('=', 0, 0))), c);
+        console->setAutoAck(true);
         QCOMPARE(window->connectedState(), 1);
     }
 
@@ -330,10 +417,9 @@ private slots:
         A::inputParams[1].fader = 0x21;
         const QByteArray dump = hexBytes("F2 00") + A::buildAllDataItems()
                                 + A::packDataItem(ITEM_LINK, QByteArray(A::INPUT_COUNT, char(100)));
-        for (int i = 0; i < 2; ++i) {
-            A::inputParams[i].linkPartner = 1 - i;
-            A::inputParams[i].fader = 0x20;
-        }
+        // The console links them, fader 1 (and so 2) at 0x20.
+        window->CommunicationData(hexBytes("FB 00 01"));
+        window->CommunicationData(hexBytes("01 00 20"));
         console->setAutoAck(false);
         QList<int> sent;
         for (const QString &step : steps) {
@@ -547,10 +633,12 @@ private slots:
         QCOMPARE(A::inputParams[6].eqOn, 1);
     }
 
-    // What a held edit costs a console message: only the edits it could
-    // have changed are applied again. With a hundred edits and a scene
-    // upload held, a stream of values of other parameters puts back none.
-    void aHeldEditCostsAMessageLittle()
+    // What waiting frames cost a stream: the console's messages go into its
+    // state, and the waiting frames go on top again once for what the link
+    // handed on in one go, not once a message. With a hundred edits and a
+    // scene upload waiting, a stream of 200 values written at once is on
+    // top far fewer times than 200, and the user's values stand.
+    void waitingFramesCostAStreamLittle()
     {
         linkWindow();
         console->setAutoAck(false);
@@ -560,17 +648,24 @@ private slots:
                 edit(hexBytes("14") + char(ch) + char(bus) + char(0x30 + bus), sequence++);
         A::inputParams[0].fader = 0x40;
         edit(hexBytes("F2 00") + A::buildAllDataItems(), sequence++);
-        const qint64 before = window->receiveApplication().putBackCount();
+        const ReceiveApplication &receive = window->receiveApplication();
+        const qint64 before = receive.settleCount();
+        QByteArray stream;
         for (int i = 0; i < 200; ++i)
-            window->CommunicationData(hexBytes("02") + char(12 + i % 4) + char(i % 2));
-        QCOMPARE(window->receiveApplication().putBackCount(), before);
+            stream += zptest::makeFrame(0, hexBytes("01 00") + char(i % 100));
+        stream += zptest::makeFrame(0, hexBytes("14 03 02 77"));
+        console->sendRaw(stream);
+        QVERIFY(consoleMarker());
+        QVERIFY(receive.settled());
+        QVERIFY2(receive.settleCount() - before < 100, qPrintable(QString::number(receive.settleCount() - before)));
         QCOMPARE(A::inputParams[0].fader, 0x40);
-        // One held value of a channel a row sets: only it is put back.
-        window->CommunicationData(hexBytes("F2 01 00") + bytes(A::mainChannel + 1 + A::DCA_COUNT, 0x21));
-        QCOMPARE(A::inputParams[0].fader, 0x40);
-        QVERIFY(window->receiveApplication().putBackCount() - before <= A::mainChannel + 1 + A::DCA_COUNT);
         QCOMPARE(A::inputParams[3].auxSendLevel[2], 0x32);
+        QCOMPARE(window->pendingEdits().size(), 61);
         console->setAutoAck(true);
+        QTRY_VERIFY_WITH_TIMEOUT(window->pendingEdits().isEmpty(), 120000);
+        // The console took them after its stream: the user's values.
+        QCOMPARE(A::inputParams[0].fader, 0x40);
+        QCOMPARE(A::inputParams[3].auxSendLevel[2], 0x32);
     }
 };
 
