@@ -8,16 +8,17 @@ BatchAssembly::Result BatchAssembly::take(const QByteArray &p, QByteArray &whole
         return Ignored;
     const int total = quint8(p[1]);
     const int index = quint8(p[2]);
-    if (index == m_lastIndex) {
-        m_lastIndex = 0; // a piece repeated at once is dropped once
-        return Repeated;
-    }
-    m_lastIndex = index;
+    // Before the repeat rule: piece 0 would match m_lastIndex's "none seen".
     if (index == 0 || index > total) {
         ZP_LOG() << "batch piece " << index << " of " << total << ", batch dropped";
         reset();
         return Dropped;
     }
+    if (index == m_lastIndex) {
+        m_lastIndex = 0; // a piece repeated at once is dropped once
+        return Repeated;
+    }
+    m_lastIndex = index;
     if (index == m_piecesTaken && index != 1) {
         ZP_LOG() << "batch piece " << index << " repeated, ignored";
         return Ignored;

@@ -15,7 +15,7 @@ public:
         Complete, // the last piece taken: the batch is handed on
         Repeated, // the piece just taken, again at once: dropped, once
         Ignored,  // too short, or a later repeat of the piece taken last
-        Dropped   // out of order, past the count or too long: the batch is given up
+        Dropped   // piece 0, out of order, past the count or too long: the batch is given up
     };
 
     // Takes one E1 payload; on Complete, whole holds the batch and the next

@@ -1079,6 +1079,16 @@ Result eqReset(ReceiveSink &sink, const QByteArray &p)
     return ReceiveDispatch::Handled;
 }
 
+// A former partner of either input of a link message is left unlinked, so
+// no input keeps pointing at one that is linked elsewhere.
+void unlinkFormer(ReceiveSink &sink, int former, int ch, int partner)
+{
+    if (former == 100 || former == ch || former == partner || !validMono(former, "old link partner"))
+        return;
+    A::inputParams[former].linkPartner = 100;
+    sink.touchedChannel(former);
+}
+
 Result linkPair(ReceiveSink &sink, const QByteArray &p)
 {
     if (p.size() < 2)
@@ -1100,18 +1110,13 @@ Result linkPair(ReceiveSink &sink, const QByteArray &p)
     if (!validMono(ch, "link channel") || !validMonoOrNone(partner, "link partner"))
         return ReceiveDispatch::Handled;
     Input_Param &r = A::inputParams[ch];
-    const int old = r.linkPartner;
     sink.touchedChannel(ch);
-    if (partner != 100)
-        sink.touchedChannel(partner);
-    if (old != 100 && old != partner && old >= 0 && old <= A::lastInputChannel)
-        sink.touchedChannel(old);
+    unlinkFormer(sink, r.linkPartner, ch, partner);
     r.linkPartner = partner;
-    if (partner == 100) {
-        if (old != 100 && validMono(old, "old link partner"))
-            A::inputParams[old].linkPartner = 100;
-    } else {
+    if (partner != 100) {
         Input_Param &q = A::inputParams[partner];
+        unlinkFormer(sink, q.linkPartner, ch, partner);
+        sink.touchedChannel(partner);
         const Input_Param own = q;
         q = r;
         q.pan = own.pan;

@@ -44,6 +44,14 @@ private slots:
         QTest::newRow("index past total") << QStringList{"3/1:a", "3/4:x", "3/2:b", "3/3:c", "1/1:d"} << "HDDDC"
                                           << L{"d"};
         QTest::newRow("index 0") << QStringList{"2/1:a", "2/0:x", "2/2:b"} << "HDD" << L{};
+        QTest::newRow("index 0 at the start") << QStringList{"2/0:x", "2/1:a", "2/2:b"} << "DHC" << L{"ab"};
+        QTest::newRow("index 0 twice") << QStringList{"3/1:a", "3/0:x", "3/0:x", "3/2:b"} << "HDDD" << L{};
+        QTest::newRow("index 0 after a repeated piece")
+            << QStringList{"3/1:a", "3/2:b", "3/2:b", "3/0:x", "3/3:c"} << "HHRDD" << L{};
+        QTest::newRow("index 0 after piece 1 repeated")
+            << QStringList{"3/1:a", "3/1:a", "3/0:x", "3/2:b", "3/3:c"} << "HRDDD" << L{};
+        QTest::newRow("index past total, the number of the last piece")
+            << QStringList{"3/1:a", "3/2:b", "1/2:x", "3/3:c"} << "HHDD" << L{};
         QTest::newRow("new batch mid-way") << QStringList{"3/1:a", "3/2:b", "3/1:d", "3/2:e", "3/3:f"} << "HHHHC"
                                            << L{"def"};
         QTest::newRow("piece larger than its batch") << QStringList{"1/1:#201", "1/1:b"} << "DC" << L{"b"};

@@ -89,6 +89,7 @@ struct RecordingSink : ReceiveSink {
     Page page = OverviewPage;
     Syncs syncs;
     QStringList calls;
+    QSet<int> touched;
 
     bool linked() const override { return isLinked; }
     Page pageOnScreen() const override { return page; }
@@ -112,6 +113,7 @@ struct RecordingSink : ReceiveSink {
     void updateOverview() override { calls << "updateOverview"; }
     void updateOverviewLinkStyle() override { calls << "updateOverviewLinkStyle"; }
     void copyDone() override { calls << "copyDone"; }
+    void touchedChannel(int channel) override { touched.insert(channel); }
 };
 
 // One test case: messages, the store before, the changes expected, the
@@ -126,6 +128,7 @@ struct Case {
     QVector<Edit> change;
     Syncs syncs;
     QStringList calls;
+    QVector<int> touched; // channels that must be reported touched, among others
     int result = ReceiveDispatch::Handled;
 
     Case &then(const QByteArray &p) { payloads << p; return *this; }
@@ -144,6 +147,7 @@ struct Case {
         return *this;
     }
     Case &call(const QString &c) { calls << c; return *this; }
+    Case &touches(std::initializer_list<int> channels) { touched << QVector<int>(channels); return *this; }
     Case &gives(int r) { result = r; return *this; }
 };
 
@@ -161,6 +165,22 @@ Edit link(int a, int b)
     return [a, b](StoreImage &s) {
         s.in[a].linkPartner = b;
         s.in[b].linkPartner = a;
+    };
+}
+
+// The store after a link of ch with p: p takes ch's record but its own pan,
+// delay and assignment.
+Edit paired(int ch, int p)
+{
+    return [ch, p](StoreImage &s) {
+        const Input_Param own = s.in[p];
+        s.in[p] = s.in[ch];
+        s.in[p].pan = own.pan;
+        s.in[p].delay = own.delay;
+        s.in[p].assignLeft = own.assignLeft;
+        s.in[p].assignRight = own.assignRight;
+        s.in[ch].linkPartner = p;
+        s.in[p].linkPartner = ch;
     };
 }
 
@@ -274,6 +294,8 @@ class TestDispatch : public QObject
         QCOMPARE(StoreImage::capture().diff(expected), QString());
         QCOMPARE(sink.syncs, c.syncs);
         QCOMPARE(sink.calls, c.calls);
+        for (int ch : c.touched)
+            QVERIFY2(sink.touched.contains(ch), qPrintable(QStringLiteral("channel %1 not touched").arg(ch)));
     }
 
 private slots:
@@ -846,23 +868,39 @@ private slots:
             s.in[2].linkPartner = 100;
             s.in[3].linkPartner = 100;
         };
-        Edit paired = [](StoreImage &s) {
-            const Input_Param own = s.in[3];
-            s.in[3] = s.in[2];
-            s.in[3].pan = own.pan;
-            s.in[3].delay = own.delay;
-            s.in[3].assignLeft = own.assignLeft;
-            s.in[3].assignRight = own.assignRight;
-            s.in[2].linkPartner = 3;
-            s.in[3].linkPartner = 2;
-        };
-        add("FB link 2 with 3", msg("fb 02 03").with(pairSetup).sets(paired).sync({0xfb, 2, 3}).call("updateOverview"));
-        add("FB link then unlink", msg("fb 02 03").then("fb 02 64").with(pairSetup).sets(paired).sets([](StoreImage &s) {
+        add("FB link 2 with 3", msg("fb 02 03").with(pairSetup).sets(paired(2, 3)).sync({0xfb, 2, 3}).call("updateOverview"));
+        add("FB link then unlink", msg("fb 02 03").then("fb 02 64").with(pairSetup).sets(paired(2, 3)).sets([](StoreImage &s) {
             s.in[2].linkPartner = 100;
             s.in[3].linkPartner = 100;
         }).sync({0xfb, 2, 3}).sync({0xfb, 2, 100}).call("updateOverview").call("updateOverview"));
-        add("FB link on home page", msg("fb 02 03").shown(ReceiveSink::HomePage).with(pairSetup).sets(paired)
+        add("FB link on home page", msg("fb 02 03").shown(ReceiveSink::HomePage).with(pairSetup).sets(paired(2, 3))
                 .sync({0xfb, 2, 3}));
+
+        // A relink leaves the former partners of both inputs unlinked.
+        Edit fourInputs = [](StoreImage &s) {
+            for (int i = 0; i < 4; ++i)
+                fillInput(s.in[i], 1000 * (i + 1));
+            for (int i = 0; i < 4; ++i)
+                s.in[i].linkPartner = 100;
+        };
+        Edit unlinked1 = [](StoreImage &s) { s.in[1].linkPartner = 100; };
+        Edit unlinked3 = [](StoreImage &s) { s.in[3].linkPartner = 100; };
+        add("FB relink, the input was linked elsewhere", msg("fb 00 02").with(fourInputs).with(link(0, 1)).sets(unlinked1)
+                .sets(paired(0, 2)).sync({0xfb, 0, 2}).call("updateOverview").touches({0, 1, 2}));
+        add("FB relink, the partner was linked elsewhere", msg("fb 00 02").with(fourInputs).with(link(2, 3)).sets(unlinked3)
+                .sets(paired(0, 2)).sync({0xfb, 0, 2}).call("updateOverview").touches({0, 2, 3}));
+        add("FB relink, both were linked elsewhere", msg("fb 00 02").with(fourInputs).with(link(0, 1)).with(link(2, 3)).sets(unlinked1)
+                .sets(unlinked3).sets(paired(0, 2)).sync({0xfb, 0, 2}).call("updateOverview").touches({0, 1, 2, 3}));
+        add("FB relink to the same partner", msg("fb 00 01").with(fourInputs).with(paired(0, 1))
+                .sync({0xfb, 0, 1}).call("updateOverview").touches({0, 1}));
+        add("FB relink to the same partner, reversed", msg("fb 01 00").with(fourInputs).with(paired(1, 0))
+                .sync({0xfb, 1, 0}).call("updateOverview").touches({0, 1}));
+        add("FB relink, then a fader of the old partner", msg("fb 00 02").then("01 01 c8").with(fourInputs)
+                .with(link(0, 1)).sets(unlinked1).sets(paired(0, 2)).sets([](StoreImage &s) { s.in[1].fader = 200; })
+                .sync({0xfb, 0, 2}).sync({1, 1, 200}).call("updateOverview"));
+        add("FB relink, then a fader of the partner's old partner", msg("fb 00 02").then("01 03 c8").with(fourInputs)
+                .with(link(2, 3)).sets(unlinked3).sets(paired(0, 2)).sets([](StoreImage &s) { s.in[3].fader = 200; })
+                .sync({0xfb, 0, 2}).sync({1, 3, 200}).call("updateOverview"));
         for (int model = 0; model < 3; ++model) {
             Case all = msg("fb 64").zp(model).with(link(0, 1)).with(link(8, 9)).sets([](StoreImage &s) {
                 for (int i = 0; i < 16; ++i)
