@@ -104,12 +104,12 @@ CommunicationExecute::CommunicationExecute(QObject *parent)
             ZP_LOG() << "发送的数据：" << hex(bytes);
     };
     queue.acknowledged = [this](const QByteArray &frame) {
-        emit acknowledged(frame);
+        handOnAcknowledged(frame);
         const auto whole = batchFrames.constFind(frame);
         if (whole != batchFrames.cend()) {
             const QByteArray longFrame = *whole;
             batchFrames.erase(whole);
-            emit acknowledged(longFrame);
+            handOnAcknowledged(longFrame);
         }
     };
     applyAckDeadline();
@@ -311,6 +311,8 @@ void CommunicationExecute::Close()
     parser.clear();
     batchParser.clear();
     batchesBehind.clear();
+    held.clear();
+    holdAcknowledged = false;
     batchFrames.clear();
     // What the receiver still has queued from this link it takes as before;
     // the count starts afresh.
@@ -403,16 +405,16 @@ void CommunicationExecute::timerReadData()
     if (!commDevice)
         return;
     // While the receiver is behind, what is not read yet may hold the
-    // console's acknowledgement: the wait for it pauses.
+    // console's acknowledgement: the wait for it and its deadline pause.
     const bool behind = backlogged.load();
-    if (!behind)
+    if (!behind) {
         queue.countWait();
-    // The deadline runs on, behind or not.
-    queue.countDeadline();
+        queue.countDeadline();
+    }
     readOn();
     QByteArray givenUp;
     if (queue.checkDeadline(&givenUp) == SendQueue::GaveUp) {
-        ZP_LOG() << "no acknowledgement within " << ackDeadlineMs << " ms of the first write";
+        ZP_LOG() << "no acknowledgement within " << ackDeadlineMs << " ms of reading";
         giveUp(givenUp);
         return;
     }
@@ -469,7 +471,7 @@ void CommunicationExecute::takeBatch(const QByteArray &bytes)
     // Each batch is parsed on its own, never mixed with a frame still
     // arriving on the device or with the end of another batch.
     if (batchParser.buffered() > 0 || !batchesBehind.isEmpty())
-        batchesBehind.append(bytes);
+        batchesBehind.append({Behind::Batch, bytes});
     else
         batchParser.append(bytes);
 }
@@ -484,37 +486,102 @@ bool CommunicationExecute::nextBatchItem(FrameParser::Item &item)
         batchParser.clear();
         if (batchesBehind.isEmpty())
             return false;
-        batchParser.append(batchesBehind.takeFirst());
+        const Behind next = batchesBehind.takeFirst();
+        switch (next.kind) {
+        case Behind::Batch:
+            batchParser.append(next.bytes);
+            break;
+        case Behind::Payload: // counted as waiting since it was held
+            emit response(next.bytes);
+            break;
+        case Behind::Acknowledged:
+            uncountWaiting();
+            emit acknowledged(next.bytes);
+            break;
+        }
     }
+}
+
+bool CommunicationExecute::assembling() const
+{
+    return batch.piecesTaken() > 0;
 }
 
 void CommunicationExecute::takePiece(const QByteArray &piece)
 {
     qDebug().noquote() << QStringLiteral("到分批处的数据：") + hex(piece);
+    const bool wasAssembling = assembling();
+    const bool first = piece.size() >= 3 && quint8(piece.at(2)) == 1;
     QByteArray whole;
-    if (batch.take(piece, whole) != BatchAssembly::Complete)
+    const BatchAssembly::Result result = batch.take(piece, whole);
+    // A new first piece gives up the batch before it: what was read since
+    // that one's first piece goes on now.
+    if (wasAssembling && first && (result == BatchAssembly::Held || result == BatchAssembly::Complete))
+        releaseHeld();
+    if (result == BatchAssembly::Complete) {
+        ZP_LOG() << "粘合后进入分批处理处";
+        onWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
+        takeBatch(whole);
+    }
+    // Complete or given up: what was held goes behind it.
+    if (!assembling())
+        releaseHeld();
+}
+
+void CommunicationExecute::hold(Behind::Kind kind, const QByteArray &bytes)
+{
+    held.append({kind, bytes});
+    countWaiting();
+    // Held items alone never fill the receiver's bound, or nothing would
+    // let the link read the pieces that release them: pieces that far
+    // apart give their batch up.
+    if (paced.load() && held.size() >= MaxWaiting - 1) {
+        ZP_LOG() << "more than " << held.size() << " items between two batch pieces, batch dropped";
+        batch.reset();
+        releaseHeld();
+    }
+}
+
+void CommunicationExecute::releaseHeld()
+{
+    if (held.isEmpty())
         return;
-    ZP_LOG() << "粘合后进入分批处理处";
-    onWrite(AllData::buildCommandFrame(CMD_STATUS_ACK, MSG_STATUS_ACK, STATUS_TAKEN, -1));
-    takeBatch(whole);
+    batchesBehind.append(held);
+    held.clear();
+}
+
+void CommunicationExecute::handOnAcknowledged(const QByteArray &frame)
+{
+    if (holdAcknowledged)
+        hold(Behind::Acknowledged, frame);
+    else
+        emit acknowledged(frame);
 }
 
 void CommunicationExecute::handleItems()
 {
     // Items stop at the receiver's bound and wait in their parser. A batch
-    // goes before anything read after its last piece; its frames are not
-    // acknowledged.
+    // goes before anything read after its last piece, and what was read
+    // between its first and last piece (payloads, acknowledgements) comes
+    // right behind it: a long frame is as old as its first piece. The
+    // frames of a batch are not acknowledged.
     FrameParser::Item item;
     for (;;) {
         if (receiverFull()) {
             backlogged.store(true);
             return;
         }
-        const bool fromBatch = nextBatchItem(item);
+        // Most reads have no batch waiting: its parser is not asked then.
+        const bool fromBatch = (batchParser.buffered() > 0 || !batchesBehind.isEmpty()) && nextBatchItem(item);
         if (!fromBatch && !parser.next(item))
             break;
+        const bool holding = !fromBatch && assembling();
         if (item.kind == FrameParser::Item::Ack) {
+            // The send queue goes on at once; the receiver hears of it in
+            // its place.
+            holdAcknowledged = holding;
             queue.release(item.bytes);
+            holdAcknowledged = false;
             continue;
         }
         if (fromBatch) {
@@ -526,8 +593,14 @@ void CommunicationExecute::handleItems()
             writeDevice(ackFrame(item.sequence));
         // A piece goes on too (any payload shows the console is there);
         // its batch, once whole, comes right behind it.
+        const bool piece =
+            transport == TRANSPORT_SERIAL && !item.bytes.isEmpty() && quint8(item.bytes.at(0)) == MSG_BATCH;
+        if (holding && !piece) {
+            hold(Behind::Payload, item.bytes);
+            continue;
+        }
         deliver(item.bytes);
-        if (transport == TRANSPORT_SERIAL && !item.bytes.isEmpty() && quint8(item.bytes.at(0)) == MSG_BATCH)
+        if (piece)
             takePiece(item.bytes);
     }
     backlogged.store(false);
@@ -535,12 +608,25 @@ void CommunicationExecute::handleItems()
 
 // ---- handing payloads on ----
 
-void CommunicationExecute::deliver(const QByteArray &payload)
+void CommunicationExecute::countWaiting()
 {
     const int now = ++waiting;
     int most = mostWaiting.load();
     while (now > most && !mostWaiting.compare_exchange_weak(most, now)) {
     }
+}
+
+int CommunicationExecute::uncountWaiting()
+{
+    int n = waiting.load();
+    while (n > 0 && !waiting.compare_exchange_weak(n, n - 1)) {
+    }
+    return n;
+}
+
+void CommunicationExecute::deliver(const QByteArray &payload)
+{
+    countWaiting();
     emit response(payload);
 }
 
@@ -552,9 +638,7 @@ bool CommunicationExecute::receiverFull() const
 void CommunicationExecute::responseTaken()
 {
     paced.store(true);
-    int n = waiting.load();
-    while (n > 0 && !waiting.compare_exchange_weak(n, n - 1)) {
-    }
+    const int n = uncountWaiting();
     // Half the room free again: the link goes on reading at once, not at
     // its next tick.
     if (n - 1 <= MaxWaiting / 2 && backlogged.load() && !resumePosted.exchange(true))

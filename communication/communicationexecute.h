@@ -50,8 +50,9 @@ public:
     // ReadBufferBytes ahead of us, so the peer's own flow control holds the
     // rest back.
     enum { MaxWaiting = 1024, ReadBufferBytes = 256 * 1024 };
-    // A frame of ours not acknowledged this long after its first write ends
-    // the link, however far behind the receiver is.
+    // A frame of ours not acknowledged after this long of reading the device
+    // ends the link; ticks on which reading is held back at the bound do not
+    // count, since the answer may be waiting unread.
     enum { AckDeadlineMs = 20000 };
 
     // The process-wide link; created on the first call, from the GUI thread,
@@ -87,10 +88,11 @@ public:
 
     // The receiver of `response` calls this, from its own thread, for every
     // payload it takes. Once it does, at most MaxWaiting payloads wait for
-    // it; nothing is held or dropped here. Safe from any thread.
+    // it, counting what waits here behind a long frame still arriving;
+    // nothing is dropped here. Safe from any thread.
     void responseTaken();
-    // Payloads handed on and not yet taken, and the most since the link
-    // opened (or resetMostWaiting).
+    // Payloads handed on and not yet taken, with what waits behind a long
+    // frame, and the most since the link opened (or resetMostWaiting).
     int waitingResponses() const { return waiting.load(); }
     // The link stopped reading at the bound: more is on its way.
     bool readingHeldBack() const { return backlogged.load(); }
@@ -115,7 +117,8 @@ signals:
     void InitStatus(int);
     // A frame of the program's that the console acknowledged, in order with
     // the payloads around it; a long frame sent in pieces once its last
-    // piece is.
+    // piece is. Read while a long frame of the console's arrives in pieces,
+    // it comes behind that frame's payloads.
     void acknowledged(QByteArray frame);
 
 public slots:
@@ -132,6 +135,17 @@ public slots:
     void timerReadData();
 
 private:
+    // What waits behind the batch being handed on, in order: batches
+    // reassembled after it, each parsed on its own, and what was read while
+    // a batch arrived in pieces (payloads, our frames the console
+    // acknowledged).
+    struct Behind
+    {
+        enum Kind { Batch, Payload, Acknowledged };
+        Kind kind = Batch;
+        QByteArray bytes;
+    };
+
     void deliver(const QByteArray &payload);
     // The receiver has MaxWaiting payloads still to take.
     bool receiverFull() const;
@@ -147,22 +161,38 @@ private:
     // Hands on what the parsers hold, reassembled batches first, until the
     // receiver's bound.
     void handleItems();
-    // The next item of the batches waiting; false when none holds one.
+    // The next item of the batches waiting; what was held behind a batch is
+    // handed on as it comes up. False when none holds one.
     bool nextBatchItem(FrameParser::Item &item);
     // Queues a reassembled batch behind those not handed on yet.
     void takeBatch(const QByteArray &bytes);
     // An E1 piece read on a serial link.
     void takePiece(const QByteArray &piece);
+    // A long frame is arriving in pieces: what else is read waits behind it.
+    bool assembling() const;
+    // Keeps a payload or an acknowledged frame read while a long frame
+    // arrives; it counts as waiting from here on.
+    void hold(Behind::Kind kind, const QByteArray &bytes);
+    // What was held goes behind the batches queued, in the order read.
+    void releaseHeld();
+    // One of our frames acknowledged: to the receiver, or held.
+    void handOnAcknowledged(const QByteArray &frame);
+    void countWaiting();
+    // One less waiting; the count before.
+    int uncountWaiting();
 
     SendQueue queue;
     CommDevice *commDevice = nullptr;
     QTimer *readTimer = nullptr;
     FrameParser parser;
     BatchAssembly batch;
-    // The batch being handed on, and those reassembled behind it; each is
-    // parsed on its own.
+    // The batch being handed on, and what waits behind it.
     FrameParser batchParser;
-    QList<QByteArray> batchesBehind;
+    QList<Behind> batchesBehind;
+    // Read while the batch being reassembled arrives; it goes behind it.
+    QList<Behind> held;
+    // The acknowledgement being taken was read while a batch arrives.
+    bool holdAcknowledged = false;
     TransportKind transport = TRANSPORT_NONE;
     int tickMs = TickMs;
     int ackDeadlineMs = AckDeadlineMs;

@@ -31,7 +31,7 @@ public:
         ReleaseRule // a batch piece queued, or the head started by an acknowledgement
     };
     enum ResendResult { NoResend, Resent, GaveUp };
-    // 20 s of 100 ms ticks.
+    // 20 s of reading, in 100 ms ticks.
     enum { AckDeadlineTicks = 200 };
 
     // Writes bytes to the device.
@@ -51,9 +51,9 @@ public:
     int timeoutTicks = 0;
     int waitTicks = 0;
     int resendPhase = 1;
-    // Ticks the frame in flight may go unacknowledged from its first write,
-    // whether or not its wait was paused, and the ticks it has so far; a
-    // resend does not restart them.
+    // Ticks of reading the frame in flight may go unacknowledged from its
+    // first write, and the ticks it has so far; a resend does not restart
+    // them.
     int deadlineTicks = AckDeadlineTicks;
     int inFlightTicks = 0;
 
@@ -78,7 +78,7 @@ public:
     // Resend check, every tick after the parser. On GaveUp the frame given up
     // is stored in *givenUp and the caller closes the link.
     ResendResult checkResend(QByteArray *givenUp = nullptr);
-    // Deadline count, every tick, also while the wait is paused.
+    // Deadline count, on every tick on which the link reads the device.
     void countDeadline();
     // Deadline check, every tick after the parser: GaveUp (the queue dropped,
     // the frame in *givenUp) once the frame in flight has used its deadline.

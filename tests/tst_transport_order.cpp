@@ -1,9 +1,11 @@
 // The order of what the link hands on when the console sends long frames in
 // E1 pieces over a serial link: a reassembled frame's contents come in the
-// place of its last piece, before anything read after it, and count against
-// the receiver's bound. And the acknowledgement deadline: however far behind
-// the receiver is, a frame of ours the console does not acknowledge ends the
-// link. The tick is driven by the test.
+// place of its last piece, what was read between its first and last piece
+// right behind them, before anything read after it, and all of it counts
+// against the receiver's bound. And the acknowledgement deadline: a frame of
+// ours the console does not acknowledge ends the link after the deadline's
+// worth of reading; while the receiver holds the link at its bound it waits.
+// The tick is driven by the test.
 #include <QtTest>
 
 #include "alldata.h"
@@ -33,23 +35,34 @@ QByteArray ackNote(const QByteArray &frame) { return "ack " + frame.toHex(); }
 
 // Takes each payload queued, as the window does, and notes our frames'
 // acknowledgements in their place among them. Holding, it takes none: it
-// stays behind.
+// stays behind until it lets go.
 struct Receiver : QObject
 {
     CommunicationExecute &link;
     QList<QByteArray> taken;
+    QList<QByteArray> notTaken;
     bool holding = false;
     explicit Receiver(CommunicationExecute &l)
         : link(l)
     {
         connect(&link, &CommunicationExecute::response, this, [this](const QByteArray &p) {
-            if (holding)
+            if (holding) {
+                notTaken << p;
                 return;
+            }
             taken << p;
             link.responseTaken();
         }, Qt::QueuedConnection);
         connect(&link, &CommunicationExecute::acknowledged, this,
                 [this](const QByteArray &frame) { taken << ackNote(frame); }, Qt::QueuedConnection);
+    }
+    void letGo()
+    {
+        holding = false;
+        for (const QByteArray &p : std::exchange(notTaken, {})) {
+            taken << p;
+            link.responseTaken();
+        }
     }
     QList<QByteArray> contents() const // what is not a piece
     {
@@ -151,43 +164,77 @@ struct Rig
 };
 
 // What the console sends in one read, and what the receiver is to take from
-// it in order.
+// it in order. A long frame is as old as its first piece: what is read
+// between its first and last piece comes behind its contents.
 struct Script
 {
     QByteArray read;
     QList<QByteArray> handed;
+    QList<QByteArray> behindBatch; // read while a batch arrives
+    bool inBatch = false;
     QList<int> sequences; // of the frames the link must acknowledge
     int batches = 0;      // batches completed: one status acknowledgement each
     int seq = 0;
 
     int next() { return seq = seq % 250 + 1; }
+    void note(const QByteArray &item) { (inBatch ? behindBatch : handed) << item; }
     void value(const QByteArray &payload)
+    {
+        read += makeFrame(next(), payload);
+        sequences << seq;
+        note(payload);
+    }
+    void ack(int ours)
+    {
+        read += makeAck(quint8(ourFrames().at(ours)[6]));
+        note(ackNote(ourFrames().at(ours)));
+    }
+    // A piece is handed on as it comes, in a batch or not.
+    void piece(const QByteArray &payload)
     {
         read += makeFrame(next(), payload);
         sequences << seq;
         handed << payload;
     }
-    void ack(int ours)
+    static QByteArray pieceOf(const QByteArray &contents, int pieceSize, int i, int total = 0)
     {
-        read += makeAck(quint8(ourFrames().at(ours)[6]));
-        handed << ackNote(ourFrames().at(ours));
+        if (total == 0)
+            total = (contents.size() + pieceSize - 1) / pieceSize;
+        QByteArray p = hexBytes("E1");
+        return p.append(char(total)).append(char(i)).append(contents.mid((i - 1) * pieceSize, pieceSize));
+    }
+    // What was read while the batch arrived goes on now.
+    void givenUp()
+    {
+        handed << behindBatch;
+        behindBatch.clear();
+        inBatch = false;
     }
     // Pieces from..to (to 0: the last) of a long frame whose contents are
-    // the bytes given; inside is what the receiver takes from them.
+    // the bytes given; inside is what the receiver takes from them. A first
+    // piece gives up a batch still arriving.
     void batch(const QByteArray &contents, const QList<QByteArray> &inside, int pieceSize, int from = 1, int to = 0)
     {
         const int total = (contents.size() + pieceSize - 1) / pieceSize;
         if (to == 0)
             to = total;
         for (int i = from; i <= to; ++i) {
-            QByteArray piece = hexBytes("E1");
-            piece.append(char(total)).append(char(i)).append(contents.mid((i - 1) * pieceSize, pieceSize));
-            value(piece);
+            piece(pieceOf(contents, pieceSize, i));
+            if (i == 1 && inBatch)
+                givenUp();
+            inBatch = true;
         }
         if (to == total) {
             handed << inside;
+            givenUp();
             ++batches;
         }
+    }
+    // A piece that breaks the batch arriving (out of order, past its count).
+    void breaking(const QByteArray &payload)
+    {
+        piece(payload);
+        givenUp();
     }
 };
 
@@ -212,12 +259,43 @@ QByteArray dumpPayload()
 class TestTransportOrder : public QObject
 {
     Q_OBJECT
+
+    enum Answer { AnsweredFirst, AnsweredBehind, NeverAnswered };
+
+    // The script of the row read in one tick: what the receiver takes, in
+    // order, and what the link acknowledges to the console.
+    void readScript()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QList<QByteArray>, handed);
+        QFETCH(QList<int>, sequences);
+        QFETCH(int, batches);
+        Rig r;
+        QVERIFY(r.openSerial());
+        r.console.setAutoAck(false);
+        for (const QByteArray &f : ourFrames())
+            r.link.onWrite(makeAck(quint8(f[6])), f);
+        QVERIFY(r.readInOneTick(read));
+        QVERIFY(pumpUntil([&] { return r.receiver.taken.size() >= handed.size(); }));
+        QVERIFY(zptest::runQueuedEvents());
+        QCOMPARE(r.receiver.taken, handed);
+        QCOMPARE(r.link.waitingResponses(), 0);
+        QVERIFY(!r.link.readingHeldBack());
+        QCOMPARE(r.link.batchState().piecesTaken(), 0);
+        QCOMPARE(r.link.batchState().bufferedBytes(), 0);
+
+        QVERIFY(pumpUntil([&] { return r.console.acksReceived().size() >= sequences.size(); }));
+        QVERIFY(r.allArrived()); // any further acknowledgement would be there
+        QCOMPARE(r.console.acksReceived(), sequences);
+        QCOMPARE(r.statusAcks(), batches);
+    }
+
 private slots:
     void init() { zptest::resetStore(0); }
 
     // One read of the console on a serial link: every piece is handed on,
     // the frame it completes right behind its last piece, then what came
-    // after. Each piece and value is acknowledged by its sequence, each
+    // between its pieces, then what came after. Each piece and value is acknowledged by its sequence, each
     // batch once with the status acknowledgement; frames inside a batch are
     // not, and our acknowledgements inside it release our frames in place.
     void batchInPlaceOfItsLastPiece_data()
@@ -271,30 +349,170 @@ private slots:
             row("acknowledgements inside and after a batch", s);
         }
     }
-    void batchInPlaceOfItsLastPiece()
+    void batchInPlaceOfItsLastPiece() { readScript(); }
+
+    // A long frame is as old as its first piece: what the link reads between
+    // its first and last piece, acknowledgements of our frames and payloads,
+    // reaches the receiver behind the frame's contents, in the order read;
+    // what comes after its last piece is not held. A batch given up hands
+    // on what it held at that point. The pieces themselves, and the
+    // console's acknowledgements of what was read, go as before.
+    void readBetweenPiecesComesBehind_data()
     {
-        QFETCH(QByteArray, read);
-        QFETCH(QList<QByteArray>, handed);
-        QFETCH(QList<int>, sequences);
-        QFETCH(int, batches);
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QList<QByteArray>>("handed");
+        QTest::addColumn<QList<int>>("sequences");
+        QTest::addColumn<int>("batches");
+        auto row = [](const char *name, const Script &s) {
+            QTest::newRow(name) << s.read << s.handed << s.sequences << s.batches;
+        };
+        const QList<QByteArray> inside{hexBytes("01 06 30"), hexBytes("02 06 01")};
+        const QByteArray contents = frames(inside);
+        const int total = (contents.size() + 5 - 1) / 5;
+        {
+            // The dump was composed before the console took our edit; its
+            // acknowledgement comes after piece 12 of 24.
+            Script s;
+            const QByteArray dump = dumpPayload();
+            s.batch(frames({dump}), {dump}, 200, 1, 12);
+            s.ack(0);
+            s.batch(frames({dump}), {dump}, 200, 13);
+            QCOMPARE(s.sequences.size(), 24);
+            QCOMPARE(s.handed.last(), ackNote(ourFrames().at(0)));
+            row("an acknowledgement after piece 12 of a 24-piece dump", s);
+        }
+        {
+            Script s;
+            s.batch(contents, inside, 5, 1, 1);
+            s.value(hexBytes("01 06 31"));
+            s.batch(contents, inside, 5, 2);
+            row("a payload between the pieces", s);
+        }
+        {
+            Script s;
+            s.batch(contents, inside, 5, 1, 1);
+            s.value(hexBytes("01 06 31"));
+            s.ack(0);
+            s.batch(contents, inside, 5, 2, 2);
+            s.value(hexBytes("01 06 32"));
+            s.ack(1);
+            s.value(hexBytes("02 06 00"));
+            s.batch(contents, inside, 5, 3);
+            row("payloads and acknowledgements between the pieces", s);
+        }
+        {
+            Script s;
+            s.batch(contents, inside, 5, 1, 2);
+            s.value(hexBytes("01 06 31"));
+            s.ack(0);
+            s.breaking(Script::pieceOf(contents, 5, 4)); // piece 3 is missing
+            s.value(hexBytes("01 06 32"));
+            s.ack(1);
+            row("a batch broken by a gap, with items held", s);
+        }
+        {
+            Script s;
+            s.batch(contents, inside, 5, 1, 1);
+            s.ack(0);
+            s.value(hexBytes("01 06 31"));
+            s.breaking(Script::pieceOf(contents, 5, total + 1, total));
+            s.value(hexBytes("01 06 32"));
+            row("a batch broken by a piece past its count, with items held", s);
+        }
+        {
+            Script s;
+            const QList<QByteArray> other{hexBytes("01 07 40")};
+            s.batch(contents, inside, 5, 1, 2);
+            s.value(hexBytes("01 06 31"));
+            s.ack(0);
+            s.batch(frames(other), other, 6, 1, 1); // gives the first batch up
+            s.value(hexBytes("01 07 41"));
+            s.batch(frames(other), other, 6, 2);
+            row("a new first piece gives the batch up", s);
+        }
+        {
+            Script s;
+            s.batch(contents, inside, 5);
+            s.ack(0);
+            s.value(hexBytes("01 06 31"));
+            s.ack(1);
+            row("items after the last piece are not held", s);
+        }
+        {
+            Script s;
+            const QList<QByteArray> other{hexBytes("01 07 40")};
+            s.batch(contents, inside, 5, 1, 1);
+            s.value(hexBytes("01 06 31"));
+            s.batch(contents, inside, 5, 2);
+            s.value(hexBytes("01 06 32"));
+            s.batch(frames(other), other, 6, 1, 1);
+            s.ack(0);
+            s.batch(frames(other), other, 6, 2);
+            s.value(hexBytes("01 07 41"));
+            row("two batches, items between the pieces of each and between them", s);
+        }
+    }
+    void readBetweenPiecesComesBehind() { readScript(); }
+
+    // What is held while a batch arrives goes with the link when it closes.
+    void heldItemsGoWithTheLink()
+    {
         Rig r;
         QVERIFY(r.openSerial());
         r.console.setAutoAck(false);
-        for (const QByteArray &f : ourFrames())
-            r.link.onWrite(makeAck(quint8(f[6])), f);
-        QVERIFY(r.readInOneTick(read));
-        QVERIFY(pumpUntil([&] { return r.receiver.taken.size() >= handed.size(); }));
+        r.link.onWrite(makeAck(quint8(ourFrames().at(0)[6])), ourFrames().at(0));
+        const QList<QByteArray> inside{hexBytes("01 06 30")};
+        Script s;
+        s.batch(frames(inside), inside, 5, 1, 1);
+        s.value(hexBytes("01 06 31"));
+        s.ack(0);
+        QVERIFY(r.readInOneTick(s.read));
+        QCOMPARE(r.link.waitingResponses(), 3);
+        r.link.Close();
         QVERIFY(zptest::runQueuedEvents());
-        QCOMPARE(r.receiver.taken, handed);
+        QCOMPARE(r.receiver.taken, s.handed); // the piece only
+        QCOMPARE(r.link.waitingResponses(), 0);
+
+        r.link.init(r.pty.programEnd());
+        QVERIFY(r.link.isOpen());
+        const QByteArray after = hexBytes("01 06 32");
+        QVERIFY(r.readInOneTick(makeFrame(9, after)));
+        QVERIFY(zptest::runQueuedEvents());
+        s.handed << after;
+        QCOMPARE(r.receiver.taken, s.handed);
+    }
+
+    // Items read between two pieces count as waiting; more of them than the
+    // bound holds give their batch up, so that nothing waits for ever: every
+    // item comes in the order read, never more than MaxWaiting wait, and the
+    // later pieces of that batch join nothing.
+    void piecesFartherApartThanTheBound()
+    {
+        Rig r;
+        QVERIFY(r.openSerial());
+        QVERIFY(r.paced());
+        const QList<QByteArray> inside{hexBytes("01 06 30")};
+        const QByteArray contents = frames(inside);
+        Script s;
+        s.batch(contents, inside, 5, 1, 1);
+        for (int i = 0; i < 2 * CommunicationExecute::MaxWaiting; ++i)
+            s.value(hexBytes("02") + char(i % 32) + char(i % 250));
+        s.givenUp();
+        for (int i = 2; i <= (contents.size() + 4) / 5; ++i)
+            s.piece(Script::pieceOf(contents, 5, i));
+        QVERIFY(r.readInOneTick(s.read));
+        QCOMPARE(r.link.waitingResponses(), int(CommunicationExecute::MaxWaiting));
+        QVERIFY(r.link.readingHeldBack());
+        const int most = r.drain(s.handed.size());
+        QVERIFY(zptest::runQueuedEvents());
+        QCOMPARE(r.receiver.taken.size(), s.handed.size());
+        QVERIFY(r.receiver.taken == s.handed);
+        QVERIFY2(most <= CommunicationExecute::MaxWaiting, qPrintable(QString::number(most)));
+        QVERIFY(r.link.mostWaitingResponses() <= CommunicationExecute::MaxWaiting);
         QCOMPARE(r.link.waitingResponses(), 0);
         QVERIFY(!r.link.readingHeldBack());
-        QCOMPARE(r.link.batchState().piecesTaken(), 0);
-        QCOMPARE(r.link.batchState().bufferedBytes(), 0);
-
-        QVERIFY(pumpUntil([&] { return r.console.acksReceived().size() >= sequences.size(); }));
-        QVERIFY(r.allArrived()); // any further acknowledgement would be there
-        QCOMPARE(r.console.acksReceived(), sequences);
-        QCOMPARE(r.statusAcks(), batches);
+        QVERIFY(r.allArrived());
+        QCOMPARE(r.statusAcks(), 0);
     }
 
     // A batch of three times the bound: no more than MaxWaiting payloads
@@ -443,23 +661,27 @@ private slots:
         QCOMPARE(link.queueState().deadlineTicks, ticks);
     }
 
-    // A frame in flight that the console never acknowledges ends the link at
-    // the deadline's tick, counted from its first write: while the receiver
-    // is behind (no resend then, the wait paused) and while it keeps up
-    // (a resend does not restart it). An acknowledged frame never gives up.
+    // The acknowledgement deadline counts only ticks on which the link reads
+    // the device. A frame in flight that the console never acknowledges ends
+    // the link after the deadline's worth of reading ticks, counted from its
+    // first write (a resend does not restart it). While the receiver holds
+    // the link at its bound the deadline waits, and so does the resend: the
+    // answer may be waiting unread behind the backlog. An acknowledged frame
+    // never gives up.
     void ackDeadline_data()
     {
         QTest::addColumn<bool>("behind");
-        QTest::addColumn<bool>("acknowledged");
-        QTest::newRow("held behind, unacknowledged") << true << false;
-        QTest::newRow("keeping up, unacknowledged and resent") << false << false;
-        QTest::newRow("acknowledged, then held behind") << true << true;
-        QTest::newRow("acknowledged, keeping up") << false << true;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("held behind, answered behind the backlog") << true << int(AnsweredBehind);
+        QTest::newRow("held behind, never answered") << true << int(NeverAnswered);
+        QTest::newRow("keeping up, unacknowledged and resent") << false << int(NeverAnswered);
+        QTest::newRow("acknowledged, then held behind") << true << int(AnsweredFirst);
+        QTest::newRow("acknowledged, keeping up") << false << int(AnsweredFirst);
     }
     void ackDeadline()
     {
         QFETCH(bool, behind);
-        QFETCH(bool, acknowledged);
+        QFETCH(int, answer);
         enum { Deadline = 12 }; // past the first resend, on tick 9
         Rig r;
         r.link.setAckDeadline(Deadline * CommunicationExecute::TickMs);
@@ -468,7 +690,7 @@ private slots:
         const QByteArray frame = makeFrame(7, hexBytes("01 05 BE"));
         r.link.onWrite(makeAck(7), frame);
         QVERIFY(pumpUntil([&] { return r.console.frameCount() == 1; }));
-        if (acknowledged) {
+        if (answer == AnsweredFirst) {
             r.console.sendAck(7);
             QVERIFY(r.linkHolds(4));
         }
@@ -479,29 +701,46 @@ private slots:
             r.receiver.holding = true;
             const int flood = CommunicationExecute::MaxWaiting + 100;
             r.console.flood(hexBytes("02 01 00"), flood);
-            QVERIFY(r.linkHolds(flood * makeFrame(1, hexBytes("02 01 00")).size() + (acknowledged ? 4 : 0)));
+            if (answer == AnsweredBehind)
+                r.console.sendAck(7);
+            QVERIFY(r.linkHolds(flood * makeFrame(1, hexBytes("02 01 00")).size() + (answer != NeverAnswered ? 4 : 0)));
         }
-        const int ticks = acknowledged ? 3 * Deadline : Deadline;
         const QString hexFrame = QString::fromLatin1(frame.toHex(' '));
-        if (!acknowledged)
+        if (answer == NeverAnswered)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^超时数据：") + hexFrame + "$"));
-        int gaveUpAt = 0;
-        for (int t = 1; t <= ticks && gaveUpAt == 0; ++t) {
-            QVERIFY(r.allArrived());
-            const int before = r.console.frameCount();
+        // Ticks with the link held back, then ticks of reading; the reading
+        // ticks are counted before each tick, as the link counts them.
+        int readingTicks = 0;
+        int gaveUpAt = 0; // in reading ticks
+        auto tick = [&]() {
+            readingTicks += !r.link.readingHeldBack();
             r.link.timerReadData();
-            if (behind && r.link.isOpen()) {
+            if (!r.errors.isEmpty() && gaveUpAt == 0)
+                gaveUpAt = readingTicks;
+        };
+        if (behind) {
+            for (int t = 1; t <= 3 * Deadline && r.errors.isEmpty(); ++t) {
+                QVERIFY(r.allArrived());
+                const int before = r.console.frameCount();
+                tick();
+                QVERIFY(r.link.isOpen());
                 QVERIFY(r.link.readingHeldBack());
                 QVERIFY(r.allArrived());
                 QCOMPARE(r.console.frameCount(), before); // no resend
             }
-            if (!r.errors.isEmpty())
-                gaveUpAt = t;
+            QCOMPARE(r.errors, QList<int>());
+            QVERIFY(readingTicks < int(Deadline));
+            r.receiver.letGo();
         }
-        if (acknowledged) {
+        for (int t = 1; t <= 3 * Deadline && gaveUpAt == 0; ++t) {
+            QVERIFY(r.allArrived());
+            tick();
+        }
+        if (answer != NeverAnswered) {
             QCOMPARE(gaveUpAt, 0);
             QVERIFY(r.link.isOpen());
             QVERIFY(r.link.queueState().idle());
+            QVERIFY(!r.link.readingHeldBack());
             QCOMPARE(r.console.frameCount(), 1);
             return;
         }
@@ -509,8 +748,8 @@ private slots:
         QCOMPARE(r.errors, QList<int>{COMM_TIMEOUT});
         QVERIFY(!r.link.isOpen());
         QVERIFY(r.link.queueState().idle());
-        // Behind, nothing was resent; keeping up, the resend of tick 9 went out.
-        QCOMPARE(r.console.frameCount(), behind ? 1 : 2);
+        if (!behind)
+            QCOMPARE(r.console.frameCount(), 2); // the resend of tick 9
     }
 };
 
