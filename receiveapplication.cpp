@@ -99,7 +99,7 @@ void ReceiveApplication::userEdit(const QByteArray &frame)
         }
         if (edits.isEmpty() && !shadowTaken) {
             ZP_LOG() << "frame sent before the console's state was kept: " << frame.toHex(' ');
-            shadow = StoreImage::capture();
+            shadow.take();
             shadowTaken = true;
         }
         edits.sent(frame);
@@ -148,7 +148,7 @@ void ReceiveApplication::settle()
         return;
     }
     ++settles;
-    shadow = StoreImage::capture();
+    shadow.take();
     shadowTaken = true;
     for (const communication::PendingEdits::Frame &f : edits.frames())
         replay(f.payload);
@@ -158,7 +158,7 @@ void ReceiveApplication::keepShadow()
 {
     settle();
     if (edits.isEmpty() && !shadowTaken && session.linked()) {
-        shadow = StoreImage::capture();
+        shadow.take();
         shadowTaken = true;
     }
 }

@@ -31,10 +31,15 @@ STORE_IMAGE_REGIONS(SAME_SIZE)
 StoreImage StoreImage::capture()
 {
     StoreImage s;
-#define COPY_IN(region) std::memcpy(&s.region, &AllData::region, sizeof s.region);
+    s.take();
+    return s;
+}
+
+void StoreImage::take()
+{
+#define COPY_IN(region) std::memcpy(&region, &AllData::region, sizeof region);
     STORE_IMAGE_REGIONS(COPY_IN)
 #undef COPY_IN
-    return s;
 }
 
 void StoreImage::restore() const

@@ -25,6 +25,8 @@ struct StoreImage {
     int autoMixOn;
 
     static StoreImage capture();
+    // This image becomes what the store holds now.
+    void take();
     void restore() const;
     // Every region of the store an image holds set to bytes of this value.
     static void fill(quint8 byte);
