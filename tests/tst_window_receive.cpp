@@ -154,6 +154,33 @@ class TestWindowReceive : public QObject
 
     bool consoleMarker() { return rig.link().consoleThrough(60000); }
 
+    // Steps of a row: "user <payload>" edits as a page does, "console
+    // <payload>" (or "console dump") is what the link hands on, "ack <n>"
+    // the console's acknowledgement of the n-th user frame. The console
+    // holds every acknowledgement until its step; one frame is on the way
+    // at a time, the next goes out once the one before it is acknowledged.
+    void runSteps(const QStringList &steps, const QByteArray &dump = QByteArray())
+    {
+        console->setAutoAck(false);
+        QList<int> sent;
+        for (const QString &step : steps) {
+            const QString arg = step.section(' ', 1);
+            if (step.startsWith("user")) {
+                const int sequence = 0x60 + sent.size();
+                edit(hexBytes(arg.toLatin1()), sequence);
+                sent << sequence;
+            } else if (step.startsWith("ack")) {
+                const int sequence = sent.at(arg.toInt() - 1);
+                QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
+                console->sendAck(sequence);
+                QVERIFY(consoleMarker());
+            } else {
+                window->CommunicationData(arg == "dump" ? dump : hexBytes(arg.toLatin1()));
+            }
+        }
+        QTRY_VERIFY(window->pendingEdits().isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -350,24 +377,9 @@ private slots:
         linkWindow();
         for (const QString &m : setup)
             window->CommunicationData(hexBytes(m.toLatin1()));
-        console->setAutoAck(false);
-        QList<int> sent;
-        for (const QString &step : steps) {
-            const QString arg = step.section(' ', 1);
-            if (step.startsWith("user")) {
-                const int sequence = 0x60 + sent.size();
-                edit(hexBytes(arg.toLatin1()), sequence);
-                sent << sequence;
-            } else if (step.startsWith("ack")) {
-                const int sequence = sent.at(arg.toInt() - 1);
-                QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
-                console->sendAck(sequence);
-                QVERIFY(consoleMarker());
-            } else {
-                window->CommunicationData(hexBytes(arg.toLatin1()));
-            }
-        }
-        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        runSteps(steps);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString &c : checks)
             QCOMPARE(c.section('=', 0, 0) + "=" + QString::number(field(c.section('=', 0, 0))), c);
         console->setAutoAck(true);
@@ -420,26 +432,9 @@ private slots:
         // The console links them, fader 1 (and so 2) at 0x20.
         window->CommunicationData(hexBytes("FB 00 01"));
         window->CommunicationData(hexBytes("01 00 20"));
-        console->setAutoAck(false);
-        QList<int> sent;
-        for (const QString &step : steps) {
-            const QString arg = step.section(' ', 1);
-            if (step.startsWith("user")) {
-                const int sequence = 0x60 + sent.size();
-                edit(hexBytes(arg.toLatin1()), sequence);
-                sent << sequence;
-            } else if (step.startsWith("ack")) {
-                // One frame on the way at a time: the n-th goes out once the
-                // one before it is acknowledged.
-                const int sequence = sent.at(arg.toInt() - 1);
-                QTRY_VERIFY(!console->arrivals().isEmpty() && console->arrivals().last().sequence == sequence);
-                console->sendAck(sequence);
-                QVERIFY(consoleMarker());
-            } else {
-                window->CommunicationData(arg == "dump" ? dump : hexBytes(arg.toLatin1()));
-            }
-        }
-        QTRY_VERIFY(window->pendingEdits().isEmpty());
+        runSteps(steps, dump);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(of.isEmpty() ? A::inputParams[0].fader : field(of + " 1"), first);
         QCOMPARE(of.isEmpty() ? A::inputParams[1].fader : field(of + " 2"), second);
         console->setAutoAck(true);
