@@ -10,25 +10,34 @@
 // fader (E2 01 01 ch v, in slave mode). The pages: the overview, the home
 // page on input 1, the slave overview. The console stand-in runs in a thread
 // of its own, so the GUI thread's time is the window's alone.
+// KnobPaint: the same knob on a fader, timed from the console's socket write
+// of each value to the paint of the fader that shows it (median, 90th
+// percentile and most, over the paints), and how many paints showed a value
+// older than the newest one written before them.
 //   bench_knobturn [--benchmark_filter=ZP32/home]
 //   ZP_KNOB_SECONDS=2 bench_knobturn      a shorter run (10 s by default)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 
 #include "alldata.h"
 #include "consolelink.h"
 #include "consolestandin.h"
+#include "dslider.h"
 #include "linkedbench.h"
 #include "mainview.h"
 #include "mainwindow.h"
@@ -52,6 +61,12 @@ int runSeconds()
     bool ok = false;
     const int s = qEnvironmentVariableIntValue("ZP_KNOB_SECONDS", &ok);
     return ok && s > 0 ? s : 10;
+}
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double processCpuMs()
@@ -131,7 +146,9 @@ public:
     {
         inThread([this] { m_value = nullptr; });
     }
-    int valuesSent() const { return m_valuesSent; }
+    int valuesSent() const { return m_valuesSent.load(std::memory_order_acquire); }
+    // When the i-th value went to the socket (i below valuesSent()).
+    qint64 writtenAt(int i) const { return m_writtenAt[std::size_t(i)]; }
     int reportsSent() const { return m_reportsSent; }
 
 private:
@@ -148,8 +165,12 @@ private:
         if (!m_value)
             return;
         const qint64 valuesDue = m_knobClock.elapsed() * ValuesPerSecond / 1000;
-        while (m_valuesSent < valuesDue)
-            m_console->sendFrame(m_value(m_valuesSent++));
+        while (m_valuesSent < valuesDue && m_valuesSent < int(m_writtenAt.size())) {
+            const int i = m_valuesSent;
+            m_console->sendFrame(m_value(i));
+            m_writtenAt[std::size_t(i)] = nowNs();
+            m_valuesSent.store(i + 1, std::memory_order_release);
+        }
     }
 
     zptest::ConsoleStandIn *m_console;
@@ -159,6 +180,7 @@ private:
     QTimer *m_tick = nullptr;
     QElapsedTimer m_clock, m_knobClock;
     std::function<QByteArray(int)> m_value;
+    std::vector<qint64> m_writtenAt = std::vector<qint64>(std::size_t(runSeconds() + 5) * ValuesPerSecond);
     std::atomic<int> m_valuesSent{0};
     std::atomic<int> m_reportsSent{0};
 };
@@ -280,6 +302,105 @@ void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
     link.close();
 }
 
+
+// Paints of the knob's fader: for each, how old the value it shows is, from
+// the socket write of that value.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *slider, const ConsoleThread &console, const KnobPlay &play)
+        : m_slider(static_cast<DSlider *>(slider)), m_console(console), m_play(play)
+    {
+        slider->installEventFilter(this);
+    }
+    std::vector<double> agesMs;
+    int olderThanNewest = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_slider || event->type() != QEvent::Paint)
+            return false;
+        const qint64 now = nowNs();
+        const int written = m_console.valuesSent();
+        const int v = m_slider->value();
+        // The newest value written so far that this paint shows.
+        for (int i = written - 1; i >= m_shown && i >= 0; --i) {
+            if (m_play.valueAt(i) != v)
+                continue;
+            if (i == m_shown && !agesMs.empty())
+                return false; // the same value painted again
+            agesMs.push_back(double(now - m_console.writtenAt(i)) / 1e6);
+            if (i != written - 1)
+                ++olderThanNewest;
+            m_shown = i;
+            break;
+        }
+        return false;
+    }
+
+private:
+    DSlider *m_slider;
+    const ConsoleThread &m_console;
+    const KnobPlay &m_play;
+    int m_shown = 0;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+void BM_KnobPaint(benchmark::State &state, int model, Page page, Knob knob)
+{
+    static QObject *owner = new QObject;
+    zptest::ConsoleLink::prepare(owner);
+    const bool slave = page == Page::SlaveOverview;
+    zptest::ConsoleLink link;
+    if (!link.open(model, zptest::Wire::Tcp, slave)) {
+        state.SkipWithError("no link");
+        link.close();
+        return;
+    }
+    MainWindow *w = link.window();
+    if (page == Page::Overview)
+        w->enterSelectWindow();
+    else if (page == Page::Home)
+        w->enterInterface(Channel);
+    QWidget *shown = page == Page::Overview ? static_cast<QWidget *>(w->overviewPage())
+                     : page == Page::Home   ? static_cast<QWidget *>(w->homePage())
+                                            : static_cast<QWidget *>(w->slaveOverviewPage());
+    QWidget *fader = shown->findChild<QWidget *>(page == Page::Home ? QStringLiteral("horizontalSlider_Input")
+                                                                    : QStringLiteral("horizontalSlider_CH1"));
+    if (!fader) {
+        state.SkipWithError("no fader");
+        link.close();
+        return;
+    }
+    const KnobPlay play = knobPlay(knob);
+    for (auto _ : state) {
+        ConsoleThread console(link.consolePtr(), slave);
+        zptest::pump(1000);
+        PaintWatch watch(fader, console, play);
+        console.turn(play.payload);
+        QEventLoop loop;
+        QTimer::singleShot(runSeconds() * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        console.stop();
+        zptest::pump(300);
+        state.counters["values_sent"] = console.valuesSent();
+        state.counters["paints"] = double(watch.agesMs.size());
+        state.counters["age_median_ms"] = percentile(watch.agesMs, 0.5);
+        state.counters["age_p90_ms"] = percentile(watch.agesMs, 0.9);
+        state.counters["age_max_ms"] = percentile(watch.agesMs, 1.0);
+        state.counters["older_than_newest"] = watch.olderThanNewest;
+    }
+    link.close();
+}
+
 void registerAll()
 {
     const struct {
@@ -307,6 +428,19 @@ void registerAll()
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }
+    const struct {
+        Page page;
+        Knob knob;
+        const char *name;
+    } paints[] = {
+        {Page::Overview, Knob::Fader, "overview/fader"},
+        {Page::Home, Knob::Fader, "home/fader"},
+        {Page::SlaveOverview, Knob::SlaveFader, "slave_overview/slave_fader"},
+    };
+    for (const auto &r : paints) {
+        const std::string name = std::string("KnobPaint/ZP32/") + r.name;
+        benchmark::RegisterBenchmark(name.c_str(), BM_KnobPaint, 0, r.page, r.knob)->Iterations(1)->Unit(benchmark::kSecond);
+    }
 }
 
 } // namespace
