@@ -1,6 +1,7 @@
 #include <QTranslator>
 
 #include "alldata.h"
+#include "log.h"
 #include "loginwindow.h"
 #include "platform.h"
 #include "qsingleapplication.h"
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     preparePlatform();
     QSingleApplication app(argc, argv);
+    // Nobody reads the debug lines unless a logging rule asks for them.
+    zplog::debugLinesByRules();
     initZpResources();
     installPlatformLayer();
     Loginwindow w;

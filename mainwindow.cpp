@@ -884,16 +884,17 @@ void MainWindow::linkEnded(LinkSession::End why)
         setEnabled(true);
         break;
     case LinkSession::TimedOut:
+    case LinkSession::Closed:
     case LinkSession::PortLost:
-        if (slavePageShown() && why == LinkSession::TimedOut)
+        if (slavePageShown() && why != LinkSession::PortLost)
             on_toolButton_MAIN_SLAVE_clicked();
         if (AllData::slaveViewEntered == 1)
             AllData::slavePresent = 0;
         showUnlinked();
         if (slavePageShown())
             on_toolButton_MAIN_SLAVE_clicked();
-        showInformationOnce(this, why == LinkSession::TimedOut ? QLabel::tr("通信超时，请检查相应的接口 !")
-                                                               : QLabel::tr("USB断开 !"));
+        showInformationOnce(this, why == LinkSession::PortLost ? QLabel::tr("USB断开 !")
+                                                               : QLabel::tr("通信超时，请检查相应的接口 !"));
         setEnabled(true);
         break;
     case LinkSession::NetworkFailed:
@@ -1043,7 +1044,7 @@ void MainWindow::noteSlavePageRefresh()
 void MainWindow::dataTaken()
 {
     Mp3ShowMode(AllData::mp3ShowMode != 0);
-    qDebug().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
+    ZP_DEBUG().noquote() << "==============MainWindow::DataInit()==================" << AllData::slavePresent;
     if (AllData::slavePresent != 0) {
         slaveLabel->show();
         session->requestSlaveData(false);

@@ -27,7 +27,7 @@ namespace DC = DetailCore;
 
 // The trace lines of the band slider and the chart drags, in full-width brackets.
 #define SLAVE_TRACE() \
-    qDebug().nospace().noquote() << "【" << zplog::baseName(__FILE__) << "】【" << __LINE__ << "】"
+    ZP_DEBUG().nospace().noquote() << "【" << zplog::baseName(__FILE__) << "】【" << __LINE__ << "】"
 
 namespace {
 

@@ -292,6 +292,9 @@ void CommunicationExecute::init(QString host, int port)
     auto *d = new CommDevice;
     d->setDevice(TRANSPORT_NETWORK, socket);
     setOpen(d);
+    // A closed connection is a lost link at once, as a lost serial port is.
+    connect(socket, &QAbstractSocket::disconnected, this, [this] { lose(COMM_NETWORK_LOST); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, &CommunicationExecute::socketError);
     ZP_LOG() << "Network Init ";
     startTick();
     transport = TRANSPORT_NETWORK;
@@ -338,9 +341,24 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
         port->clearError();
         return;
     }
+    lose(COMM_PORT_LOST);
+}
+
+void CommunicationExecute::socketError(QAbstractSocket::SocketError error)
+{
+    // A wait that timed out or a write that would block leaves the socket
+    // connected and usable.
+    auto *socket = qobject_cast<QTcpSocket *>(device());
+    if (socket && socket->state() == QAbstractSocket::ConnectedState && socket->isValid())
+        return;
+    ZP_LOG() << "network error " << int(error) << ", link lost";
+    lose(COMM_NETWORK_LOST);
+}
+
+void CommunicationExecute::lose(int code)
+{
     Close();
-    queue.clear();
-    emit exception_signals(COMM_PORT_LOST);
+    emit exception_signals(code);
 }
 
 // ---- sending ----
@@ -434,7 +452,7 @@ void CommunicationExecute::timerReadData()
 
 void CommunicationExecute::giveUp(const QByteArray &frame)
 {
-    qDebug().noquote() << QStringLiteral("超时数据：") + hex(frame);
+    ZP_DEBUG().noquote() << QStringLiteral("超时数据：") + hex(frame);
     Close();
     emit exception_signals(COMM_TIMEOUT);
 }
@@ -509,7 +527,7 @@ bool CommunicationExecute::assembling() const
 
 void CommunicationExecute::takePiece(const QByteArray &piece)
 {
-    qDebug().noquote() << QStringLiteral("到分批处的数据：") + hex(piece);
+    ZP_DEBUG().noquote() << QStringLiteral("到分批处的数据：") + hex(piece);
     const bool wasAssembling = assembling();
     const bool first = piece.size() >= 3 && quint8(piece.at(2)) == 1;
     QByteArray whole;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QAbstractSocket>
 #include <QSerialPort>
 #include <QString>
 
@@ -180,6 +181,10 @@ private:
     void countWaiting();
     // One less waiting; the count before.
     int uncountWaiting();
+    // The device closed or failed: the link closes at once and says so.
+    void lose(int code);
+    // The TCP connection closed, or failed with an error it does not live through.
+    void socketError(QAbstractSocket::SocketError error);
 
     SendQueue queue;
     CommDevice *commDevice = nullptr;

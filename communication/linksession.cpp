@@ -12,7 +12,7 @@ LinkSession::LinkSession(QObject *parent)
 {
     m_keepAlive = new QTimer(this);
     m_keepAlive->setInterval(KeepAliveMs);
-    connect(m_keepAlive, &QTimer::timeout, this, &LinkSession::keepAlive);
+    connect(m_keepAlive, &QTimer::timeout, this, &LinkSession::timeDetectionConnStatus);
     m_steps = std::make_unique<LinkUp>(
         [this](int kind, int channel, int type, int extra) { return send(kind, channel, type, extra); },
         [this](LinkUp::Step) {
@@ -68,10 +68,10 @@ void LinkSession::start()
         return;
     m_transport = TRANSPORT_NONE;
     m_candidates.start();
-    dial();
+    connectNextPort();
 }
 
-void LinkSession::dial()
+void LinkSession::connectNextPort()
 {
     m_state = Opening;
     const LinkCandidates::Candidate next = m_candidates.next();
@@ -109,8 +109,9 @@ void LinkSession::deviceStatus(int status)
     switch (status) {
     case INIT_SERIAL_OPEN:
     case INIT_NETWORK_OPEN:
-        if (m_state == Linked) {
-            ZP_LOG() << "device opened while linked, ignored";
+        if (m_state == Linked || m_state == Unlinked) {
+            // A late open of an attempt that ended: the close sent after it closes it.
+            ZP_LOG() << "device opened in state " << int(m_state) << ", ignored";
             return;
         }
         m_transport = status == INIT_SERIAL_OPEN ? TRANSPORT_SERIAL : TRANSPORT_NETWORK;
@@ -119,7 +120,7 @@ void LinkSession::deviceStatus(int status)
         break;
     case INIT_SERIAL_FAILED:
         if (m_state == Opening)
-            dial();
+            connectNextPort();
         break;
     case INIT_NETWORK_FAILED:
         end(NetworkFailed); // the next attempt starts afresh
@@ -131,17 +132,24 @@ void LinkSession::deviceStatus(int status)
 
 void LinkSession::transportFault(int code)
 {
-    if (code != COMM_TIMEOUT && code != COMM_PORT_LOST)
+    if (code != COMM_TIMEOUT && code != COMM_PORT_LOST && code != COMM_NETWORK_LOST)
         return;
-    if (m_state == Unlinked) {
-        // The device it was about is closed.
+    if (m_state == Unlinked || m_state == Opening) {
+        // The device it was about is closed: the transport reports a new
+        // device's open before any fault of it.
         ZP_LOG() << "link fault " << code << " of a device no longer ours, ignored";
+        return;
+    }
+    if (code == COMM_NETWORK_LOST) {
+        // The console closed the connection. The network is the last
+        // candidate: an attempt ends as refused, nothing is dialled again.
+        end(m_state == Linked ? Closed : Refused);
         return;
     }
     if (m_state != Linked && m_candidates.searching(code == COMM_PORT_LOST)) {
         // Still searching: this candidate failed, try the next one.
         m_steps->reset();
-        dial();
+        connectNextPort();
         return;
     }
     end(code == COMM_TIMEOUT ? TimedOut : PortLost);
@@ -177,26 +185,25 @@ bool LinkSession::take(const QByteArray &p)
     }
 }
 
-// A link state (F1, what it is about, the state). The link's own (F1 F0 ..)
-// counts once a link was asked for; a loss report (F1 .. 7E) ends the link
-// at any step; any other counts once the console accepted the link.
+// A link state (F1, what it is about, the state). A loss report (F1 .. 7E)
+// ends the link or the attempt at any step, the identify step included; the
+// link's own acceptance (F1 F0 7F) counts once a link was asked for; any
+// other state once the console accepted the link.
 void LinkSession::linkState(const QByteArray &p)
 {
     if (p.size() < 3 || !takesPayloads())
         return;
     const quint8 what = quint8(p[1]);
     const quint8 state = quint8(p[2]);
+    if (state == LINK_STATE_LOST) {
+        end(what == MSG_LINK ? Refused : what == MSG_DATA ? DataFailed : Lost);
+        return;
+    }
     if (what == MSG_LINK) {
         if (!m_steps->linkAsked())
             ZP_LOG() << "link state " << p.toHex(' ') << " without a link asked for, ignored";
         else if (state == LINK_STATE_OK && m_steps->acceptanceAwaited())
             acceptLink(); // not the same acceptance again: the link stands
-        else if (state == LINK_STATE_LOST)
-            end(Refused);
-        return;
-    }
-    if (state == LINK_STATE_LOST) {
-        end(what == MSG_DATA ? DataFailed : Lost);
         return;
     }
     if (!m_steps->accepted()) {
@@ -265,7 +272,7 @@ void LinkSession::stopKeepAlive()
     m_keepAlive->stop();
 }
 
-void LinkSession::keepAlive()
+void LinkSession::timeDetectionConnStatus()
 {
     if (m_state == Linked)
         send(CMD_POLL, MSG_POLL);

@@ -37,7 +37,8 @@ public:
         PortLost,      // the serial port went away
         NetworkFailed, // no candidate answered
         DataFailed,    // the console's data update failed
-        Lost           // the console reported another loss
+        Lost,          // the console reported another loss
+        Closed         // the network connection closed on a standing link
     };
     Q_ENUM(End)
 
@@ -112,11 +113,15 @@ signals:
     void ended(LinkSession::End why);
     void slaveDataTimedOut();
 
+private slots:
+    // Opens the next candidate device.
+    void connectNextPort();
+    // The keep-alive timer: a poll while linked.
+    void timeDetectionConnStatus();
+
 private:
-    void dial();
     void acceptLink();
     void dspState(quint8 state);
-    void keepAlive();
 
     State m_state = Unlinked;
     TransportKind m_transport = TRANSPORT_NONE;

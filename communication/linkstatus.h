@@ -11,7 +11,8 @@ enum LinkStatus : int {
     COMM_LINK_FAILED = 0,
     COMM_TIMEOUT = -2,
     COMM_PORT_LOST = -3,
-    COMM_WRONG_MODEL = -4
+    COMM_WRONG_MODEL = -4,
+    COMM_NETWORK_LOST = -5 // the TCP connection closed or failed
 };
 
 // Kind of a link: of the device open, of the last link opened. The

@@ -55,8 +55,8 @@ public:
     // model the link request goes out. Only a reply to this attempt's query
     // counts.
     Reply modelReply(const QByteArray &payload);
-    // A link state (F1 F0 ..) is taken only once a link was asked for after
-    // a matching model reply.
+    // The link's acceptance (F1 F0 7F) is taken only once a link was asked
+    // for after a matching model reply; its loss report (F1 F0 7E) at any step.
     bool linkAsked() const { return m_step >= Linking; }
     // The acceptance this attempt waits for (not one repeated later).
     bool acceptanceAwaited() const { return m_step == Linking; }

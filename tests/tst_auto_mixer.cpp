@@ -375,6 +375,7 @@ void TestAutoMixer::slotNamingNoRowShowsEmpty()
     zptest::resetStore(model);
     Auto_Mixer d;
     A::autoMixSlots[1] = value;
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("auto-mixer slot 1 names no input"));
     d.show();
     QCOMPARE(mix(d, 2)->text(), QStringLiteral("X"));

@@ -238,6 +238,7 @@ private slots:
         dialog->setSynchronized(MSG_BRIDGE_PFL, 4, 127);
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), pflLook);
         // Rows that name no control change nothing, with a debug line.
+        zptest::turnOnDebugLines();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored routing row 8 outside 0..7"));
         for (int index : {-1, 8, 100})
             dialog->setSynchronized(MSG_BRIDGE_OUT, 4, index);

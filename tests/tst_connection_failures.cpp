@@ -1,15 +1,18 @@
 // The main window against a console stand-in on 127.0.0.1 that refuses,
-// falls silent, answers unasked or vanishes: each attempt ends with its box
-// and leaves the window enabled and unlinked.
+// falls silent, answers unasked, vanishes or closes the connection: each
+// attempt ends with its box and leaves the window enabled and unlinked.
 #include <QAction>
 #include <QLabel>
+#include <QToolButton>
 #include <QtTest>
 
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "connectiontest.h"
 #include "consoleplayer.h"
+#include "linksession.h"
 #include "linkup.h"
+#include "selectview.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -98,24 +101,129 @@ private slots:
         QCOMPARE(steps.step(), LinkUp::Linked);
     }
 
-    // A link state the console sends before a link was asked for (right
+    // The console closes the connection at a step of the link-up or on a
+    // standing link. Every wait outlasts the test, so only the close can end
+    // the link: at once, as a refused attempt during the link-up and as a
+    // lost link once it stands, with nothing dialled again. An edit made
+    // after it is not queued for the dead connection.
+    void consoleClosesTheConnection_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("box");
+        const QString refused = QString::fromUtf8("联机失败!");
+        const QString lost = QString::fromUtf8("通信超时，请检查相应的接口 !");
+        QTest::newRow("identify query") << "identify" << int(LinkSession::Refused) << refused;
+        QTest::newRow("link request") << "link" << int(LinkSession::Refused) << refused;
+        QTest::newRow("dump request") << "dump" << int(LinkSession::Closed) << lost;
+        QTest::newRow("DSP initialising") << "dsp" << int(LinkSession::Closed) << lost;
+        QTest::newRow("slave data request") << "slave data" << int(LinkSession::Closed) << lost;
+        QTest::newRow("standing link") << "linked" << int(LinkSession::Closed) << lost;
+    }
+    void consoleClosesTheConnection()
+    {
+        QFETCH(QString, at);
+        QFETCH(int, end);
+        QFETCH(QString, box);
+        const int longWaitMs = 60000;
+        zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
+        role.answerIdentify = at != "identify";
+        role.answerLink = at != "link";
+        role.answerDump = at != "dump";
+        role.slaveData.clear();
+        link.play(role);
+        // It closes once it has acknowledged the request.
+        const QByteArray request = at == "identify" ? hexBytes("FF F7")
+                                   : at == "link"   ? hexBytes("F0 7F")
+                                   : at == "dump"   ? hexBytes("FF F2 00")
+                                                    : hexBytes("FF F2 C0");
+        zptest::ConsoleStandIn *c = console;
+        console->onPayload(request, [c](const QByteArray &) { c->closeConnection(); });
+        QSignalSpy connects(console, &zptest::ConsoleStandIn::clientConnected);
+        openWindow(0);
+        LinkUp &steps = window->linkUpSteps();
+        steps.setModelReplyTimeout(longWaitMs);
+        steps.setLinkStateTimeout(longWaitMs);
+        steps.setDumpTimeout(longWaitMs);
+        steps.setDspInitTimeout(longWaitMs);
+        steps.setSlaveDataTimeout(longWaitMs);
+        window->setKeepAliveInterval(longWaitMs);
+        QObject watch;
+        QList<int> ends;
+        connect(&window->linkSession(), &LinkSession::ended, &watch, [&ends](LinkSession::End why) { ends << int(why); });
+        if (at == "identify" || at == "link" || at == "dump") {
+            window->Actoin_Connect();
+        } else {
+            linkUp();
+            if (at == "linked") {
+                console->closeConnection();
+            } else if (at == "dsp") {
+                console->sendFrame(hexBytes("F1 00 00"));
+                QTRY_VERIFY(steps.dspInitialising());
+                console->closeConnection();
+            } else {
+                console->sendFrame(zptest::ConsoleLink::statusReport(0, true));
+                QTRY_COMPARE(A::slavePresent, 1);
+                auto *slaveButton = window->findChild<QToolButton *>(QStringLiteral("toolButton_MAIN_SLAVE"));
+                QVERIFY(slaveButton);
+                slaveButton->click();
+                QVERIFY(window->isSlaveDataPending());
+            }
+        }
+        // Well before any wait could run out.
+        QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty(), longWaitMs / 2);
+        QCOMPARE(ends, QList<int>{end});
+        QCOMPARE(answerBox(10000), box);
+        checkLinkGivenUp();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window->currentPage(), static_cast<QWidget *>(window->overviewPage()));
+        QCOMPARE(window->linkCandidates().networkAttempts(), 0);
+        QCOMPARE(connects.count(), 1);
+
+        // An edit now goes nowhere: the link holds no device and queues nothing.
+        auto *mute = window->overviewPage()->findChild<QToolButton *>(QStringLiteral("toolButton_mute_CH1"));
+        QVERIFY(mute);
+        QSignalSpy sent(window->overviewPage(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        mute->click();
+        QCOMPARE(sent.count(), 1);
+        auto *transport = communication::CommunicationExecute::getInstance();
+        bool open = true;
+        int queued = -1;
+        QMetaObject::invokeMethod(
+            transport,
+            [&] {
+                open = transport->isOpen();
+                queued = transport->queueState().size() + (transport->queueState().idle() ? 0 : 1);
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(!open);
+        QCOMPARE(queued, 0);
+        QCOMPARE(answerBox(300), QString()); // no other box
+    }
+
+    // An acceptance the console sends before a link was asked for (right
     // after the connection is accepted) is ignored: the model check decides.
+    // A refusal is a loss report, which ends the attempt at any step.
     void unaskedLinkStateIsIgnored_data()
     {
         QTest::addColumn<QByteArray>("unasked");
         QTest::addColumn<int>("consoleModel");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("linked");
         QTest::newRow("acceptance, then another model") << hexBytes("F1 F0 7F") << 1
-                                                         << QString::fromUtf8("请检查当前机型!");
+                                                         << QString::fromUtf8("请检查当前机型!") << false;
         QTest::newRow("acceptance, then the model") << hexBytes("F1 F0 7F") << 0
-                                                     << QString::fromUtf8("数据更新完成!");
-        QTest::newRow("refusal, then the model") << hexBytes("F1 F0 7E") << 0 << QString::fromUtf8("数据更新完成!");
+                                                     << QString::fromUtf8("数据更新完成!") << true;
+        QTest::newRow("refusal, then the model") << hexBytes("F1 F0 7E") << 0 << QString::fromUtf8("联机失败!")
+                                                  << false;
     }
     void unaskedLinkStateIsIgnored()
     {
         QFETCH(QByteArray, unasked);
         QFETCH(int, consoleModel);
         QFETCH(QString, box);
+        QFETCH(bool, linked);
         zptest::ConsoleRole role = zptest::ConsoleLink::roleOf(0);
         role.model = consoleModel;
         role.greeting = {unasked};
@@ -123,7 +231,6 @@ private slots:
         openWindow(0);
         window->Actoin_Connect();
         QCOMPARE(answerBox(), box);
-        const bool linked = consoleModel == 0;
         QTRY_VERIFY(window->isEnabled());
         QCOMPARE(window->connectedState(), linked ? 1 : 0);
         // The link was asked for only after the model matched, and the dump only once linked.
@@ -218,11 +325,18 @@ private slots:
         window->linkCandidates().setPortSource([] { return QStringList{"ttyFAKE0", "ttyFAKE1"}; });
         window->Actoin_Connect(); // tries ttyFAKE0
         QSignalSpy serial(window, SIGNAL(Init(QString)));
+        // A port goes away once it has opened: the transport reports the
+        // open first.
+        window->CommInitStatus(INIT_SERIAL_OPEN);
         window->CommunicationCheckout(COMM_PORT_LOST);
         QCOMPARE(serial.count(), 1);
         QCOMPARE(serial.at(0).at(0).toString(), QString("ttyFAKE1"));
         QVERIFY(window->linkCandidates().portsLeft().isEmpty());
         QSignalSpy network(window, SIGNAL(Init(QString,int)));
+        // A fault reported before the next port's open is the old port's.
+        window->CommunicationCheckout(COMM_PORT_LOST);
+        QCOMPARE(network.count(), 0);
+        window->CommInitStatus(INIT_SERIAL_OPEN);
         window->CommunicationCheckout(COMM_PORT_LOST);
         QCOMPARE(network.count(), 1);
         QCOMPARE(network.at(0).at(1).toInt(), int(console->port()));

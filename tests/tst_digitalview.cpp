@@ -53,6 +53,7 @@ struct EventLog {
     EventLog()
     {
         events = &list;
+        zptest::turnOnDebugLines();
         chained = qInstallMessageHandler(recordDebug);
     }
     ~EventLog()

@@ -468,6 +468,7 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored()
     for (QWidget *w : d.findChildren<QWidget *>())
         before << w->styleSheet();
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored feedback .* outside"));
     d.setSynchronized(code, A::feedBackChannel1, value, 127);
     QList<QString> after;

@@ -127,6 +127,8 @@ private slots:
                 << step << hexBytes("F1 F2 7E") << QString::fromUtf8("数据更新异常!");
             QTest::newRow(qPrintable(step + ": DSP lost")) << step << hexBytes("F1 00 7E") << QString();
             QTest::newRow(qPrintable(step + ": other loss")) << step << hexBytes("F1 01 7E") << QString();
+            QTest::newRow(qPrintable(step + ": link refused"))
+                << step << hexBytes("F1 F0 7E") << QString::fromUtf8("联机失败!");
         }
     }
     void lossBeforeAcceptanceResetsFirst()

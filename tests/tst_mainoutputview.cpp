@@ -43,6 +43,7 @@ struct DebugLog {
     DebugLog()
     {
         debugLines = &lines;
+        zptest::turnOnDebugLines();
         chainedHandler = qInstallMessageHandler(recordDebug);
     }
     ~DebugLog()

@@ -41,6 +41,7 @@ struct SentLog {
     {
         QMutexLocker lock(&sentMutex);
         sentLines.clear();
+        zptest::turnOnDebugLines();
         previousHandler = qInstallMessageHandler(collectSent);
     }
     ~SentLog() { qInstallMessageHandler(previousHandler); }

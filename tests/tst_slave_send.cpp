@@ -297,6 +297,7 @@ private slots:
         } bad[] = {{MSG_SLAVE_SEND_AUX, 8},     {MSG_SLAVE_SEND_AUX, -1},     {MSG_SLAVE_SEND_LR, 2},
                    {MSG_SLAVE_SEND_OUT, 4},     {MSG_SLAVE_SEND_AUX_LEVEL, 8}, {MSG_SLAVE_SEND_FX_LEVEL, 4},
                    {MSG_SLAVE_SEND_FX_LEVEL, 255}, {MSG_SLAVE_SEND_OUT, -100}};
+        zptest::turnOnDebugLines();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored routing row 2 outside 0..1"));
         for (const auto &b : bad)
             dialog->setSynchronized(b.code, 100, b.index, 127);

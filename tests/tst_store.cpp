@@ -175,6 +175,7 @@ private slots:
     {
         QVERIFY(A::checkIndex(0, 0, 4, "band"));
         QVERIFY(A::checkIndex(4, 0, 4, "band"));
+        zptest::turnOnDebugLines();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored band 5 outside 0..4"));
         QVERIFY(!A::checkIndex(5, 0, 4, "band"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored band -1 outside 0..4"));

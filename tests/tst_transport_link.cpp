@@ -147,6 +147,7 @@ void TestTransportLink::tcpOpenAndClose()
     QCOMPARE(r.link.transportKind(), TRANSPORT_NETWORK);
 
     QSignalSpy gone(&r.console, &ConsoleStandIn::clientDisconnected);
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("comm Close$"));
     r.link.Close();
     QCOMPARE(r.link.deviceState(), -1);
@@ -180,6 +181,7 @@ void TestTransportLink::failedOpens()
     QFETCH(int, port);
     Rig r;
     r.link.setTickInterval(CommunicationExecute::TickMs);
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("can not  connect to network $"));
     r.link.init(QStringLiteral("127.0.0.1"), port);
     QCOMPARE(r.inits, QList<int>{INIT_NETWORK_FAILED});
@@ -208,6 +210,7 @@ void TestTransportLink::serialOpenClosesTcpFirst()
     Rig r;
     QVERIFY(r.openTcp());
     QSignalSpy gone(&r.console, &ConsoleStandIn::clientDisconnected);
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("comm Close$"));
     r.link.init(pty.programEnd());
     QCOMPARE(r.inits, (QList<int>{INIT_NETWORK_OPEN, INIT_SERIAL_OPEN}));
@@ -231,6 +234,7 @@ void TestTransportLink::resendScheduleOverTcp()
     const QByteArray f = r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("02 05 7F")); // queued, lost with the give-up
     const QString hexFrame = QString::fromLatin1(f.toHex(' '));
+    zptest::turnOnDebugLines();
     for (int i = 0; i < 4; ++i)
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("\\]数据重发：") + hexFrame + "$"));
     // The give-up line carries no source prefix.
@@ -398,6 +402,7 @@ void TestTransportLink::batchResponseNotAcknowledged()
 {
     Rig r;
     QVERIFY(r.openTcp());
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("经过分批处理处$"));
     r.link.dataBatches(makeFrame(40, hexBytes("F2 01 10 20")));
     QCOMPARE(r.responses, QList<QByteArray>{hexBytes("F2 01 10 20")});
@@ -449,6 +454,7 @@ void TestTransportLink::shortFrameDropped()
 {
     Rig r;
     QVERIFY(r.openTcp());
+    zptest::turnOnDebugLines();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("too short"));
     r.link.onWrite(makeAck(3), makeFrame(3, QByteArray()));
     QVERIFY(r.allArrived()); // the short frame, had it been written, would be there
@@ -468,24 +474,25 @@ void TestTransportLink::linkReleaseWrittenBeforeClose()
     QCOMPARE(r.console.arrivals().first().payload, hexBytes("F0 00"));
 }
 
-// A vanished TCP peer shows as time-outs ending in COMM_TIMEOUT.
+// A vanished TCP peer is a lost link at once: no tick runs, so no time-out
+// can end it. What was queued for it is dropped, and it is reported once.
 void TestTransportLink::lostTcpPeer()
 {
     Rig r;
     QVERIFY(r.openTcp());
-    r.console.closeConnection();
-    // The link's socket has seen the console go.
-    QVERIFY(pumpUntil([&]() {
-        auto *socket = qobject_cast<QAbstractSocket *>(r.link.device());
-        return !socket || socket->state() != QAbstractSocket::ConnectedState;
-    }));
+    r.console.setAutoAck(false);
     r.send(2, hexBytes("01 05 BE"));
     r.send(3, hexBytes("01 06 BE"));
-    for (int t = 0; t < 60 && r.errors.isEmpty(); ++t)
-        r.tick();
-    QCOMPARE(r.errors, QList<int>{COMM_TIMEOUT});
+    QVERIFY(r.consoleGets(1));
+    r.console.closeConnection();
+    QVERIFY(pumpUntil([&]() { return !r.errors.isEmpty(); }));
+    QVERIFY(zptest::runQueuedEvents()); // what the loss queued has run: no second report
+    QCOMPARE(r.errors, QList<int>{COMM_NETWORK_LOST});
     QVERIFY(!r.link.isOpen());
+    QCOMPARE(r.link.deviceState(), -1);
+    QVERIFY(r.link.queueState().idle());
     QCOMPARE(r.link.queueState().size(), 0);
+    zptest::flushDeferredDeletes();
 }
 
 // A frame is logged as sent once it was written to an open device, never
@@ -497,6 +504,7 @@ void TestTransportLink::sentFramesLoggedButNotPolls()
     QStringList lines;
     static QStringList *sink = nullptr;
     sink = &lines;
+    zptest::turnOnDebugLines();
     QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
         if (sink)
             sink->append(m);

@@ -706,6 +706,7 @@ private slots:
             QVERIFY(r.linkHolds(flood * makeFrame(1, hexBytes("02 01 00")).size() + (answer != NeverAnswered ? 4 : 0)));
         }
         const QString hexFrame = QString::fromLatin1(frame.toHex(' '));
+        zptest::turnOnDebugLines();
         if (answer == NeverAnswered)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^超时数据：") + hexFrame + "$"));
         // Ticks with the link held back, then ticks of reading; the reading

@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include "alldata.h"
+#include "log.h"
 
 namespace {
 QMutex faultMutex;
@@ -38,6 +39,16 @@ namespace zptest {
 void installWarningGuard()
 {
     previousHandler = qInstallMessageHandler(guardHandler);
+}
+
+void debugLinesAsTheProgram()
+{
+    zplog::debugLinesByRules();
+}
+
+void turnOnDebugLines()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
 }
 
 QStringList takeFaultWarnings()

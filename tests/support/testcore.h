@@ -10,6 +10,10 @@
 namespace zptest {
 // Installs a message handler that records Qt warnings naming a fault.
 void installWarningGuard();
+// Debug lines as the program has them: off unless a logging rule turns
+// them on. A test that reads debug lines turns them on itself.
+void debugLinesAsTheProgram();
+void turnOnDebugLines();
 // Faulty warnings seen since the last call; clears the list.
 QStringList takeFaultWarnings();
 // Resets every record, buffer and status value of the store to program start
@@ -67,6 +71,7 @@ private:
     TestObject tc;                                                            \
     QTEST_SET_MAIN_SOURCE_PATH                                                \
     QTest::qInit(&tc, argc, argv);                                            \
+    zptest::debugLinesAsTheProgram();                                         \
     zptest::installWarningGuard();                                            \
     int rc = QTest::qRun();                                                   \
     QTest::qCleanup();                                                        \
