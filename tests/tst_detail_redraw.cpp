@@ -381,7 +381,22 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, side);
         const Kind k = kinds()[kind];
-        fillStore(8); // cut types 1 and 4
+        fillStore(8);
+        auto setTypes = [channel](int low, int high) {
+            auto set = [&](auto *r) {
+                if (low >= 0)
+                    r->lowCutType = low;
+                if (high >= 0)
+                    r->highCutType = high;
+            };
+            if (Input_Param *r = A::inputRecord(channel))
+                set(r);
+            else if (EFF_Param *r = A::effRecord(channel))
+                set(r);
+            else if (Output_Param *r = A::outputRecord(channel))
+                set(r);
+        };
+        setTypes(1, 4);
         A::currentChannel = channel;
         std::unique_ptr<Built> shown = k.make();
         shown->page->loadChannel(channel);
@@ -391,18 +406,7 @@ private slots:
         QCOMPARE(low->currentIndex(), 1);
         QCOMPARE(high->currentIndex(), 4);
 
-        auto setTypes = [&](auto *r) {
-            if (side != 1)
-                r->lowCutType = 0x55;
-            if (side != 0)
-                r->highCutType = 0x55;
-        };
-        if (Input_Param *r = A::inputRecord(channel))
-            setTypes(r);
-        else if (EFF_Param *r = A::effRecord(channel))
-            setTypes(r);
-        else if (Output_Param *r = A::outputRecord(channel))
-            setTypes(r);
+        setTypes(side != 1 ? 0x55 : -1, side != 0 ? 0x55 : -1);
         QSignalSpy sent(shown->widget.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         shown->page->redrawFromStore();
         QCOMPARE(sent.count(), 0);
