@@ -479,6 +479,8 @@ public:
     }
     void refreshBand(int b)
     {
+        if (!validBand(b))
+            return;
         const R &r = *hooks.own();
         ChannelSections::selectHandle(chart, b);
         const float gain = AllData::valueToGain(r.eqGain[b]);
