@@ -73,7 +73,9 @@ Auto_Mixer::Auto_Mixer(QWidget *parent)
         if (slotGroup->id(b) < 0)
             b->hide();
 
-    ui->scrollArea->verticalScrollBar()->setStyleSheet(QString::fromLatin1(verticalScrollBarStyle));
+    // The list's own scroll bar is the one that shows: both get the look.
+    for (QScrollBar *bar : {ui->scrollArea->verticalScrollBar(), ui->listWidget_CH->verticalScrollBar()})
+        bar->setStyleSheet(QString::fromLatin1(verticalScrollBarStyle));
 }
 
 Auto_Mixer::~Auto_Mixer()

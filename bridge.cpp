@@ -54,6 +54,7 @@ bool Bridge::monoInput() const
 
 void Bridge::retranslate()
 {
+    setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
     ui->label_T_SEND->setText(QCoreApplication::translate("QLabel", "从机发送"));
     ui->toolButton_ToPFLS_SW->setText(QCoreApplication::translate("QLabel", "监听"));
 }

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -334,9 +333,8 @@ void EFF_View::SaveMenu_slot(int id)
 
 void EFF_View::exportModeFile()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QCoreApplication::translate("QLabel", "保存数据"), QStringLiteral("data"),
-                                     QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
+    const QString path = PageRules::dataFilePath(this, true, QCoreApplication::translate("QLabel", "保存数据"),
+                                                 QCoreApplication::translate("EFF_View", "Text Files(*.fx)"));
     if (path.isEmpty())
         return;
     A::FileResult result;

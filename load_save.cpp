@@ -1,6 +1,5 @@
 #include "load_save.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -105,10 +104,8 @@ void Load_Save::Mode(int index)
             else
                 storeScene(index + 1);
         } else if (index == FileButton) {
-            const QString filter = tr("Velsa Files(*.vs)");
-            const QString folder = QStringLiteral("data");
-            const QString path = load ? QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), folder, filter)
-                                      : QFileDialog::getSaveFileName(this, QLabel::tr("保存数据"), folder, filter);
+            const QString path = PageRules::dataFilePath(this, !load, load ? QLabel::tr("打开数据") : QLabel::tr("保存数据"),
+                                                         tr("Velsa Files(*.vs)"));
             if (!path.isEmpty())
                 load ? importScene(path) : exportScene(path);
         }

@@ -1,7 +1,6 @@
 #include "loadfxmode.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -194,8 +193,7 @@ void LoadFxMode::DownloadFromPC()
         return;
     if (linkOpen()) {
         // One folder serves as "Data" and "data".
-        const QString path = QFileDialog::getOpenFileName(this, QLabel::tr("打开数据"), QStringLiteral("data"),
-                                                          tr("Text Files(*.fx)"));
+        const QString path = PageRules::dataFilePath(this, false, QLabel::tr("打开数据"), tr("Text Files(*.fx)"));
         if (!path.isEmpty())
             importFile(path);
     }

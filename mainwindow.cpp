@@ -37,6 +37,7 @@
 #include "receivewindowsink.h"
 #include "linksession.h"
 #include "selectview.h"
+#include "storeredraw.h"
 #include "titelalllevel.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
@@ -45,6 +46,17 @@
 #include "ui_mainwindow.h"
 
 namespace {
+// The play-mode button shows the mode the store holds, redrawn with the pages.
+class PlayModeRedraw : public StoreRedraw
+{
+public:
+    PlayModeRedraw(MainWindow *w, QToolButton *button) : StoreRedraw(button), window(w) {}
+    void redrawFromStore() override { window->Mp3PlayMode(AllData::mp3PlayMode); }
+
+private:
+    MainWindow *window;
+};
+
 // An information box with an Ok button over the window, one of a kind at a time.
 void showInformationOnce(MainWindow *w, const QString &text)
 {
@@ -271,6 +283,7 @@ void MainWindow::buildStatusBar()
     }
     mp3Buttons[0]->setToolTip(tr("上一曲"));
     mp3Buttons[2]->setToolTip(tr("下一曲"));
+    playModeRedraw = std::make_unique<PlayModeRedraw>(this, mp3Buttons[3]);
     connect(mp3ButtonGroup, SIGNAL(buttonClicked(int)), this, SLOT(MP3_ButtonSlot(int)));
 
     const QString bordered = QStringLiteral(

@@ -38,6 +38,7 @@ class TitelAllLevel;
 class LinkUp;
 class ReceiveApplication;
 class FrameConfirmations;
+class StoreRedraw;
 
 class MainWindow : public QMainWindow
 {
@@ -219,6 +220,8 @@ private:
     QLabel *slaveLabel = nullptr;
     QButtonGroup *mp3ButtonGroup = nullptr;
     QToolButton *mp3Buttons[5] = {};
+    // The play-mode button redrawn from the store with the pages.
+    std::unique_ptr<StoreRedraw> playModeRedraw;
     QLabel *fileCountLabel = nullptr;
     QLabel *playTimeLabel = nullptr;
     ElidedLabel *songLabel = nullptr;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "alldata.h"
+#include "eqpick.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "selectview.h"
@@ -31,8 +32,12 @@ ReceiveSink::Page WindowReceiveSink::pageOnScreen() const
     return OtherPage;
 }
 
-void WindowReceiveSink::synchronized(int, int, int, int, int, int, int)
+void WindowReceiveSink::synchronized(int code, int channel, int value, int, int, int, int)
 {
+    // The console's own EQ change selects its handle on the chart; the
+    // window's frames applied again select nothing.
+    if (!m_quiet)
+        EqPick::noteConsole(code, channel, value);
     m_window->notePagesChanged();
 }
 

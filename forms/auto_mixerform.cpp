@@ -96,6 +96,9 @@ void Ui_Auto_Mixer::setupUi(QDialog *Auto_Mixer)
     listWidget_CH->setStyleSheet(QString::fromLatin1(listStyle));
     gridLayout->addWidget(listWidget_CH, 0, 0, 1, 1);
     scrollArea->setWidget(scrollAreaWidgetContents);
+    // The content widget fills nothing: the area's own background shows
+    // around the list, as its sheet says.
+    scrollAreaWidgetContents->setAutoFillBackground(false);
 
     retranslateUi(Auto_Mixer);
     QMetaObject::connectSlotsByName(Auto_Mixer);

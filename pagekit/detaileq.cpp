@@ -5,9 +5,9 @@
 
 namespace DetailCore {
 
-bool validCutType(int type)
+int shownCutType(int type)
 {
-    return AllData::checkIndex(type, 0, 6, "cut type");
+    return AllData::checkIndex(type, 0, 6, "cut type") ? type : 0;
 }
 
 void setupEqEditors(QWidget *page, const EqWidgets &w)

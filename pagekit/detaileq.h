@@ -19,6 +19,7 @@
 #include "chartview.h"
 #include "ddoublespinbox.h"
 #include "detailpage.h"
+#include "eqpick.h"
 #include "log.h"
 
 // The by-name slots of a five-band EQ form, each one call of the page's
@@ -124,8 +125,9 @@ template <class R>
 struct HasShelves<R, std::void_t<decltype(R::lowShelf), decltype(R::highShelf)>> : std::true_type {
 };
 
-// Cut type index 0..6 from the console or the store; others are ignored.
-bool validCutType(int type);
+// The cut type index 0..6 a page shows for a stored type: a type outside
+// the list shows as 0 ("Bypass"), as on a page built anew.
+int shownCutType(int type);
 
 struct EqWidgets {
     QVector<ChannelSections::EqBand> bands;
@@ -367,16 +369,18 @@ public:
         Muted muted(hooks.editsEnabled);
         // The chart's selection is the user's: a redraw selects no shelf.
         QScopedValueRollback<bool> quiet(redrawing, true);
-        if (r != drawnRecord || chart->loadCount() != drawnLoad || !chartShows(*r)) {
+        const bool sameLoad = r == drawnRecord && chart->loadCount() == drawnLoad;
+        if (!sameLoad || !chartShows(*r)) {
             beginLoad();
             draw(*r);
             endLoad();
-            return;
+        } else {
+            // The chart shows the record already: it is not drawn again, and
+            // its selection stays.
+            showEqFields(*r, false);
+            draw(*r);
         }
-        // The chart shows the record already: it is not drawn again, and
-        // its selection stays.
-        showEqFields(*r, false);
-        draw(*r);
+        selectConsolePick(*r, sameLoad);
     }
 
     // reloadEQ: the bands only; band types and cut data stay as the chart holds them.
@@ -413,10 +417,8 @@ public:
             }
             d.cutFreq[0] = float(AllData::valueToFreq(r->lowCutFreq));
             d.cutFreq[1] = float(AllData::valueToFreq(r->highCutFreq));
-            if (validCutType(r->lowCutType))
-                d.cutType[0] = r->lowCutType;
-            if (validCutType(r->highCutType))
-                d.cutType[1] = r->highCutType;
+            d.cutType[0] = shownCutType(r->lowCutType);
+            d.cutType[1] = shownCutType(r->highCutType);
             d.bandCount = bandCount();
             chart->setDrawEnabled(false);
             chart->setGEQData(d);
@@ -466,9 +468,7 @@ public:
     void refreshCutType(int side, bool withChart = true)
     {
         const R &r = *hooks.own();
-        const int type = side == 0 ? r.lowCutType : r.highCutType;
-        if (!validCutType(type))
-            return;
+        const int type = shownCutType(side == 0 ? r.lowCutType : r.highCutType);
         widgets.cut[side].type->setCurrentIndex(type);
         if (!withChart)
             return;
@@ -479,6 +479,8 @@ public:
     }
     void refreshBand(int b)
     {
+        if (!validBand(b))
+            return;
         const R &r = *hooks.own();
         ChannelSections::selectHandle(chart, b);
         const float gain = AllData::valueToGain(r.eqGain[b]);
@@ -575,11 +577,9 @@ private:
             trace(point, index);
     }
     bool hasShelves() const { return widgets.shelf[0] && widgets.shelf[1] && widgets.pass[0] && widgets.pass[1]; }
-    // What the chart shows of a record; a stored cut type outside 0..6
-    // leaves the chart's type as it was.
+    // What the chart shows of a record.
     GEQ_Data chartData(const R &r) const
     {
-        const GEQ_Data shown = chart->getGEQData();
         GEQ_Data d;
         fillBands(d, r);
         if constexpr (HasShelves<R>::value) {
@@ -590,8 +590,8 @@ private:
         }
         d.cutFreq[0] = float(AllData::valueToFreq(r.lowCutFreq));
         d.cutFreq[1] = float(AllData::valueToFreq(r.highCutFreq));
-        d.cutType[0] = validCutType(r.lowCutType) ? r.lowCutType : shown.cutType[0];
-        d.cutType[1] = validCutType(r.highCutType) ? r.highCutType : shown.cutType[1];
+        d.cutType[0] = shownCutType(r.lowCutType);
+        d.cutType[1] = shownCutType(r.highCutType);
         d.bandCount = bandCount();
         return d;
     }
@@ -650,6 +650,20 @@ private:
             showBandQ(i, float(r.eqQ[i]) / 10);
         }
     }
+    // The handle of the console's newest EQ change of the record shown
+    // since the last redraw becomes the chart's selected one, unless the
+    // user drags a handle; a page that loads another record selects none.
+    void selectConsolePick(const R &r, bool sameLoad)
+    {
+        const quint64 seen = picksSeen;
+        picksSeen = EqPick::count();
+        const EqPick::Pick pick = EqPick::of(&r);
+        if (!sameLoad || pick.serial <= seen || chart->isDragging())
+            return;
+        const int handle = EqPick::handleOf(pick, bandCount(), hasShelves());
+        if (handle >= 0)
+            ChannelSections::selectHandle(chart, handle);
+    }
     // The editingFinished that a field's focus loss raises after an edit is
     // the same edit: no second frame.
     void releaseFocus(QWidget *field)
@@ -669,6 +683,8 @@ private:
     const R *drawnRecord = nullptr;
     int drawnLoad = -1;
     bool redrawing = false;
+    // The console's EQ picks counted at the last redraw.
+    quint64 picksSeen = 0;
 };
 
 // Widget bundles read from a form by the object names the channel-strip

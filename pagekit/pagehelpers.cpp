@@ -1,8 +1,11 @@
 #include "pagehelpers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalMapper>
 #include <QToolButton>
 
@@ -21,6 +24,21 @@ const char *auxBusSuffix(int model, int row)
     if (model < 0 || model > 2 || row < 0 || row > 7)
         return nullptr;
     return suffix[model][row];
+}
+
+QString dataFilePath(QWidget *parent, bool save, const QString &title, const QString &filter)
+{
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("data"));
+    QDir().mkpath(folder);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool confirm(QWidget *page, const char *text)

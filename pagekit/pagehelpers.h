@@ -1,6 +1,7 @@
 #pragma once
 // Small rules shared by the channel pages and the overview pages.
 #include <QObject>
+#include <QString>
 
 #include "protocol.h"
 
@@ -32,6 +33,12 @@ bool confirmLink(QWidget *page);
 // Whether the transport has an open device; otherwise the page warns
 // "请先连接到设备!" under the model caption and the caller does nothing.
 bool linkOpenOrWarn(QWidget *page);
+
+// The file a scene or effect-mode file dialog gives: it opens (save false)
+// or saves in data/ below the working folder, made when missing, with the
+// filter ("Text Files(*.fx)"); a name typed without a suffix gets the
+// filter's. Empty when the user cancels.
+QString dataFilePath(QWidget *parent, bool save, const QString &title, const QString &filter);
 
 // The save menu of an effect page, set on its button (instant pop-up): one
 // action per user mode 1..20 with userText (a source text of context, "%1"

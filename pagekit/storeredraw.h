@@ -5,7 +5,7 @@
 // nothing. After console messages, and after an edit a page sent, the window
 // redraws every such widget on show, inside a UserHold of it, so what the
 // user holds stays as it is; one that is hidden then is redrawn when it is
-// next shown.
+// next shown. Each is redrawn when first shown: it shows the store from then.
 #include <QList>
 
 class QWidget;
@@ -38,5 +38,5 @@ private:
     bool redrawHeld();
 
     QWidget *widget;
-    bool stale = false;
+    bool stale = true;
 };

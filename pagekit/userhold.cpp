@@ -144,7 +144,10 @@ UserHold::~UserHold()
         const QSignalBlocker block(c);
         c->setGEQData(g);
     }
-    if (Chartview::chartSelectedPoint != selectedPoint) {
+    // A chart loaded anew drops its selection: it is put back. A handle the
+    // redraw selected (a console's EQ change) stays, unless a band is dragged.
+    const int now = Chartview::chartSelectedPoint;
+    if (now != selectedPoint && (now == -1 || !drags.isEmpty())) {
         Chartview::chartSelectedPoint = selectedPoint;
         for (Chartview *c : charts) {
             if (!c || !c->isVisible())

@@ -68,6 +68,8 @@ private slots:
     void init() { zptest::resetStore(0); }
 
     void formLayout();
+    void listLook_data();
+    void listLook();
     void slotButtonsPerModel_data();
     void slotButtonsPerModel();
     void constructionEmptiesSlots();
@@ -116,6 +118,39 @@ void TestAutoMixer::formLayout()
     QCOMPARE(mix(d, 5)->text(), QStringLiteral("X"));
     QCOMPARE(d.windowTitle(), QStringLiteral("自动混音"));
     QCOMPARE(d.currentSlotIndex(), -1);
+}
+
+// The channel list as it shows: rgb(60, 60, 60) with white text, and no
+// light colour of the platform around it or in its scroll bar.
+void TestAutoMixer::listLook_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the list's background") << "background";
+    QTest::newRow("the frame around the list") << "frame";
+    QTest::newRow("the list's scroll bar") << "scroll bar";
+}
+
+void TestAutoMixer::listLook()
+{
+    QFETCH(QString, where);
+    Auto_Mixer d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QListWidget *list = d.form()->listWidget_CH;
+    QScrollBar *bar = list->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(255, 255, 255));
+    QPoint at;
+    if (where == "background")
+        at = list->viewport()->mapTo(&d, QPoint(list->viewport()->width() - 20, list->viewport()->height() / 2));
+    else if (where == "frame")
+        at = list->mapTo(&d, QPoint(-2, list->height() / 2));
+    else
+        at = bar->mapTo(&d, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    const QColor seen = d.grab().toImage().pixelColor(at);
+    if (where == "background")
+        QCOMPARE(seen, QColor(60, 60, 60));
+    QVERIFY2(seen.lightness() < 128, qPrintable(seen.name()));
 }
 
 void TestAutoMixer::slotButtonsPerModel_data()

@@ -315,6 +315,29 @@ private slots:
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), offLook);
     }
 
+    // The title follows a change of language, as the dialog's texts do.
+    void titleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Chinese, then English") << ":/translations/ch.qm" << ":/translations/en.qm" << "Bridge";
+        QTest::newRow("English, then Chinese") << ":/translations/en.qm" << ":/translations/ch.qm"
+                                               << QString::fromUtf8("桥接");
+    }
+    void titleFollowsTheLanguage()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, title);
+        zptest::Language before(qPrintable(first));
+        Bridge d;
+        QVERIFY(d.windowTitle() != title);
+        zptest::Language after(qPrintable(then));
+        d.retranslate();
+        QCOMPARE(d.windowTitle(), title);
+    }
+
     void texts()
     {
         {

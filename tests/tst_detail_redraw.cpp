@@ -8,6 +8,7 @@
 // fresh load of the stored values shows it.
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -358,6 +359,64 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(held));
         QCOMPARE(choicesOf(page), choices);
+    }
+
+    // A stored cut type outside the list ("06 03 55") shows as a page built
+    // anew shows it: "Bypass", whatever type the page showed before.
+    void anUnknownCutTypeShowsAsBuiltAnew_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("side"); // 0 low cut, 1 high cut, 2 both
+        const QVector<Kind> all = kinds();
+        for (int k = 0; k < all.size(); ++k)
+            for (int side = 0; side < 3; ++side)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(all[k].name).arg(
+                    side == 0 ? "low cut" : side == 1 ? "high cut" : "both cuts")))
+                    << k << all[k].first() << side;
+    }
+    void anUnknownCutTypeShowsAsBuiltAnew()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, channel);
+        QFETCH(int, side);
+        const Kind k = kinds()[kind];
+        fillStore(8);
+        auto setTypes = [channel](int low, int high) {
+            auto set = [&](auto *r) {
+                if (low >= 0)
+                    r->lowCutType = low;
+                if (high >= 0)
+                    r->highCutType = high;
+            };
+            if (Input_Param *r = A::inputRecord(channel))
+                set(r);
+            else if (EFF_Param *r = A::effRecord(channel))
+                set(r);
+            else if (Output_Param *r = A::outputRecord(channel))
+                set(r);
+        };
+        setTypes(1, 4);
+        A::currentChannel = channel;
+        std::unique_ptr<Built> shown = k.make();
+        shown->page->loadChannel(channel);
+        auto *low = shown->widget->findChild<QComboBox *>(QStringLiteral("comboBox_L"));
+        auto *high = shown->widget->findChild<QComboBox *>(QStringLiteral("comboBox_H"));
+        QVERIFY(low && high);
+        QCOMPARE(low->currentIndex(), 1);
+        QCOMPARE(high->currentIndex(), 4);
+
+        setTypes(side != 1 ? 0x55 : -1, side != 0 ? 0x55 : -1);
+        QSignalSpy sent(shown->widget.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        shown->page->redrawFromStore();
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(low->currentIndex(), side != 1 ? 0 : 1);
+        QCOMPARE(high->currentIndex(), side != 0 ? 0 : 4);
+
+        std::unique_ptr<Built> fresh = k.make();
+        fresh->page->loadChannel(channel);
+        const QStringList redrawn = shown->snapshot(), built = fresh->snapshot();
+        QVERIFY2(redrawn == built, qPrintable(differences(redrawn, built).join('\n')));
     }
 
     // A chart drag stores the rounded values and sends them; the handle and

@@ -459,6 +459,54 @@ private slots:
         }
     }
 
+    // The file dialogs open in data/ below the working folder, made when
+    // missing; a name typed without a suffix gets the filter's.
+    void fileDialogsOpenInData_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("save, no data folder yet") << 200 << false << "a.vs" << "data/a.vs";
+        QTest::newRow("save, a name without suffix") << 200 << true << "b" << "data/b.vs";
+        QTest::newRow("open, no data folder yet") << 100 << false << "" << "";
+        QTest::newRow("open, a name without suffix") << 100 << true << "c" << "data/c.vs";
+    }
+    void fileDialogsOpenInData()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        const QDir here = QDir::current();
+        QDir(QStringLiteral("data")).removeRecursively();
+        QFile::remove(QStringLiteral("data"));
+        if (folderThere)
+            QVERIFY(here.mkpath(QStringLiteral("data")));
+        if (page == 100 && !file.isEmpty())
+            writeFile(file, A::buildSceneData());
+        Load_Save d;
+        QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        d.setPageType(page);
+        d.show();
+        FileDialogAnswer seen;
+        const QString path = typed.isEmpty() ? QString() : here.absoluteFilePath("data/" + typed);
+        if (page == 200)
+            answerNextFileDialog(path, &seen, []() { zptest::answerNextMessageBox(QMessageBox::Ok); });
+        else
+            answerNextFileDialog(path, &seen);
+        filer(d)->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.folder, here.absoluteFilePath(QStringLiteral("data")));
+        QVERIFY(QFileInfo(QStringLiteral("data")).isDir());
+        if (page == 200) {
+            QCOMPARE(QFileInfo(file).size(), qint64(4089));
+            QVERIFY(typed.contains('.') || !QFileInfo::exists(QStringLiteral("data/") + typed));
+        } else {
+            QCOMPARE(sent.count(), file.isEmpty() ? 0 : 1);
+        }
+    }
+
     void otherPageTypesOnlyClose()
     {
         Load_Save d;

@@ -3,6 +3,7 @@
 // and effect-mode file imports, good and bad, on the page's own engine.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -583,6 +584,40 @@ private slots:
         QCOMPARE(sent.count(), 0);
         for (const EFF_Param &r : A::effParams)
             QCOMPARE(r.modeId, quint8(0));
+    }
+
+    // The file dialog opens in data/ below the working folder, made when
+    // missing; a name typed without a suffix gets the filter's.
+    void fileDialogOpensInData_data()
+    {
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no data folder yet") << false << "";
+        QTest::newRow("a name without suffix") << true << "good";
+        QTest::newRow("a name with the suffix") << true << "good.fx";
+    }
+    void fileDialogOpensInData()
+    {
+        QFETCH(bool, folderThere);
+        QFETCH(QString, typed);
+        const QDir here = QDir::current();
+        QDir(QStringLiteral("data")).removeRecursively();
+        if (folderThere) {
+            QVERIFY(here.mkpath(QStringLiteral("data")));
+            QVERIFY(zptest::writeRaw(here.absoluteFilePath(QStringLiteral("data/good.fx")), goodFile()));
+        }
+        LoadFxMode d(nullptr);
+        d.setEngineChannel(A::effChannel1);
+        QSignalSpy sent(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        d.show();
+        zptest::FileDialogAnswer seen;
+        zptest::answerNextFileDialog(typed.isEmpty() ? QString() : here.absoluteFilePath("data/" + typed), &seen);
+        d.findChild<QPushButton *>(QStringLiteral("Mode_PC"))->click();
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.folder, here.absoluteFilePath(QStringLiteral("data")));
+        QVERIFY(QFileInfo(QStringLiteral("data")).isDir());
+        // The mode data and the EQ block of the file went out.
+        QCOMPARE(sent.count(), typed.isEmpty() ? 0 : 2);
     }
 
     // A good file: the page refreshes, then the mode data and the EQ block

@@ -10,6 +10,7 @@
 #include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dslider.h"
+#include "freshpages.h"
 #include "linkedwindow.h"
 #include "mainview.h"
 #include "mainwindow.h"
@@ -45,6 +46,57 @@ private slots:
     {
         QVERIFY(rig.tearDown());
         QCOMPARE(zptest::takeFaultWarnings(), QStringList());
+    }
+
+    // Before any link the overview shows the store from its first show,
+    // whatever the store came to hold after the window was made.
+    void firstShowShowsTheStore_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("ZP32") << 0;
+        QTest::newRow("ZP24") << 1;
+        QTest::newRow("ZP20") << 2;
+    }
+    void firstShowShowsTheStore()
+    {
+        QFETCH(int, model);
+        zptest::resetStore(model);
+        auto *w = new MainWindow;
+        w->setWindowState(Qt::WindowNoState);
+        // Every other strip muted, the others on PFL.
+        int k = 0;
+        auto put = [&k](auto &r) {
+            r.mute = k % 2 ? 127 : 0;
+            r.pfl = k % 2 ? 0 : 127;
+            ++k;
+        };
+        for (int ch = 0; ch <= A::stereo2Channel; ++ch)
+            put(A::inputParams[ch]);
+        for (EFF_Param &r : A::effParams)
+            put(r);
+        for (int i = 0; i <= A::mainChannel - A::subChannel1; ++i)
+            put(A::outputParams[i]);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->currentPage(), static_cast<QWidget *>(w->overviewPage()));
+        int lit = 0, unlit = 0;
+        for (QToolButton *b : w->overviewPage()->findChildren<QToolButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QString sheet = b->styleSheet();
+            if (b->objectName().startsWith("toolButton_mute_") || b->objectName().startsWith("toolButton_PFL_")) {
+                if (sheet == QLatin1String(OverviewLooks::muteOnStyle) || sheet == QLatin1String(OverviewLooks::pflOnStyle))
+                    ++lit;
+                else
+                    ++unlit;
+            }
+        }
+        QVERIFY(lit > 20);
+        QVERIFY(unlit > 20);
+        const QStringList diff = zptest::shownPagesDiff(w);
+        w->closeWithoutQuestion();
+        delete w;
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
     }
 
     void dumpWhileHiddenShowsWhenBack_data()

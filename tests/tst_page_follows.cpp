@@ -274,6 +274,116 @@ private slots:
         QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
     }
 
+    // A console's change of an EQ band, cut or shelf makes its handle the
+    // chart's selected one on the page that shows the channel (or its link
+    // partner), whatever was selected; another channel's change, or a band
+    // the page has not, selects nothing.
+    void aConsoleEqChangeSelectsItsHandle_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<int>("handle");
+        auto row = [](const char *name, int model, bool slave, int channel, const QString &messages, int handle) {
+            QTest::newRow(name) << model << slave << channel << messages << handle;
+        };
+        A::assignModelLayout(0);
+        const auto hex = [](int v) { return QString::asprintf("%02X", v); };
+        const auto band = [&](int ch, int b) { return "09 " + hex(ch) + " " + hex(b) + " A0 14 03 E8"; };
+        const auto relayed = [](const QString &m) { return "E2 01 " + m; };
+        row("input band 3", 0, false, 2, band(2, 2), 2);
+        row("input low cut", 0, false, 2, "04 02 00 64", chartmath::LowCutPoint);
+        row("input high cut", 0, false, 2, "05 02 27 10", chartmath::HighCutPoint);
+        row("input high shelf", 0, false, 2, "0F 02 01 00", 4);
+        row("the link partner's band", 0, false, 2, "FB 02 03;" + band(3, 1), 1);
+        row("stereo band 5", 0, false, A::stereo1Channel, band(A::stereo1Channel, 4), 4);
+        row("digital band 1", 0, false, A::digitalChannel, band(A::digitalChannel, 0), 0);
+        row("effect low shelf", 0, false, A::effChannel1, "0F " + hex(A::effChannel1) + " 00 7F", 0);
+        row("SUB band 12", 0, false, A::subChannel1, band(A::subChannel1, 11), 11);
+        row("aux low cut", 0, false, A::auxChannel1, "04 " + hex(A::auxChannel1) + " 00 C8",
+            chartmath::LowCutPoint);
+        row("main band 30", 0, false, A::mainChannel, band(A::mainChannel, 29), 29);
+        row("slave input band 2", 0, true, A::slaveInputChannel1 + 1, relayed(band(A::slaveInputChannel1 + 1, 1)), 1);
+        row("slave effect high cut", 0, true, A::slaveEffChannel1,
+            relayed("05 " + hex(A::slaveEffChannel1) + " 1F 40"), chartmath::HighCutPoint);
+        row("slave output band 11", 0, true, A::slaveOutputChannel1, relayed(band(A::slaveOutputChannel1, 10)), 10);
+        row("another channel's band", 0, false, 2, band(5, 2), -1);
+        row("a band the input has not", 0, false, 2, band(2, 7), -1);
+        row("a cut type", 0, false, 2, "06 02 03", -1);
+        A::assignModelLayout(2);
+        row("ZP20 main high cut", 2, false, A::mainChannel, "05 " + hex(A::mainChannel) + " 1F 40",
+            chartmath::HighCutPoint);
+        A::assignModelLayout(0);
+    }
+    void aConsoleEqChangeSelectsItsHandle()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, slave);
+        QFETCH(int, channel);
+        QFETCH(QString, messages);
+        QFETCH(int, handle);
+        QVERIFY(link.open(model, zptest::Wire::Tcp, slave));
+        QVERIFY(go(Place{slave ? Place::SlaveHome : Place::Home, channel}));
+        QWidget *host = slave ? static_cast<QWidget *>(window()->slaveContainerPage())
+                              : static_cast<QWidget *>(window()->homePage());
+        auto *chart = host->findChild<Chartview *>();
+        QVERIFY(chart && chart->isVisible());
+        chart->setSelectedPoint(-1);
+        QList<QByteArray> burst;
+        for (const QString &m : messages.split(';'))
+            burst << hexBytes(qPrintable(m));
+        const QStringList diff = afterBurst(burst);
+        QCOMPARE(chart->selectedPoint(), handle);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
+        const QString shots = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+        if (!shots.isEmpty())
+            host->grab().save(shots + "/console-selected " + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+        // A redraw with nothing new leaves a handle the user chose since.
+        chart->setSelectedPoint(-1);
+        window()->notePagesChanged();
+        window()->refreshPages();
+        QCOMPARE(chart->selectedPoint(), -1);
+    }
+
+    // The play-mode button shows the mode the store holds, whatever stored it.
+    void playModeFollowsTheStore_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("a dump") << "dump" << 2 << "repeat";
+        QTest::newRow("a scene recall") << "scene" << 3 << "shuffling";
+        QTest::newRow("FE 04") << "FE 04" << 2 << "repeat";
+    }
+    void playModeFollowsTheStore()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, mode);
+        QFETCH(QString, icon);
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Overview, -1}));
+        QToolButton *button = window()->mp3Button(3);
+        QVERIFY(button);
+        const QString before = button->styleSheet();
+        QByteArray payload;
+        if (how == "FE 04") {
+            payload = bytesOf({MSG_MP3, 0x04, mode});
+        } else {
+            QByteArray status;
+            for (int v : {A::currentScene, A::effFootSwitch12, A::effFootSwitch34, mode, 1, A::autoMixOn})
+                status.append(char(v));
+            const QByteArray items = A::buildAllDataItems() + A::packDataItem(ITEM_STATUS, status);
+            payload = how == "dump" ? hexBytes("F2 00") + items : hexBytes("F3 01") + char(A::currentScene) + items;
+        }
+        link.console().sendFrame(payload);
+        QVERIFY(link.consoleThrough());
+        window()->refreshPages();
+        QCOMPARE(A::mp3PlayMode, mode);
+        QVERIFY2(button->styleSheet().contains("image/" + icon + ".png"), qPrintable(button->styleSheet()));
+        QVERIFY(button->styleSheet() != before);
+    }
+
     // What the user chooses on a page shows as the page built anew shows it:
     // the DCA group clicked, the slave output chosen in the selector.
     void aChoiceShowsAsBuiltAnew()
