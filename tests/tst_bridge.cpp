@@ -336,6 +336,13 @@ private slots:
         zptest::Language after(qPrintable(then));
         d.retranslate();
         QCOMPARE(d.windowTitle(), title);
+        // A picture for a look only where ZP_SHOTS names a folder.
+        const QString shots = QString::fromLocal8Bit(qgetenv("ZP_SHOTS"));
+        if (!shots.isEmpty()) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.grab().save(shots + "/bridge " + QString::fromLatin1(QTest::currentDataTag()) + ".png");
+        }
     }
 
     void texts()
