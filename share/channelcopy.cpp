@@ -43,6 +43,32 @@ void copyBus(int source, int target)
     r.fader = kept.fader;
 }
 
+// A slave input over another slave input, a slave output over another: the
+// target keeps its mute, PFL and fader.
+template <typename R>
+void copyKeepingStrip(R &target, const R &source)
+{
+    const R kept = target;
+    target = source;
+    target.mute = kept.mute;
+    target.pfl = kept.pfl;
+    target.fader = kept.fader;
+}
+
+bool copySlave(int source, int target)
+{
+    const RecordKind kind = A::recordKind(source);
+    if (source == target || A::recordKind(target) != kind)
+        return false;
+    if (kind == REC_SLAVE_INPUT)
+        copyKeepingStrip(*A::inputRecord(target), *A::inputRecord(source));
+    else if (kind == REC_SLAVE_OUTPUT)
+        copyKeepingStrip(*A::outputRecord(target), *A::outputRecord(source));
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 AllData::CopyKind AllData::copySourceKind(int source)
@@ -68,8 +94,10 @@ bool AllData::copyChannelSettings(int source, int target)
         copyBus(source, target);
         return true;
     case COPY_NONE:
+        if (copySlave(source, target))
+            return true;
         break;
     }
-    ZP_LOG() << "copy from channel " << source << " ignored";
+    ZP_LOG() << "copy from channel " << source << " to " << target << " ignored";
     return false;
 }

@@ -1006,21 +1006,18 @@ Result copyChannel(ReceiveSink &sink, const QByteArray &p)
 {
     if (p.size() < 2)
         return tooShort(p, 2);
+    // Master inputs and SUB buses, slave inputs and slave outputs.
     const int source = byteAt(p, 1);
-    if (A::copySourceKind(source) != A::COPY_NONE) {
-        for (int k = 2; k < p.size(); ++k) {
-            const int target = byteAt(p, k);
-            if (!A::copyChannelSettings(source, target))
-                continue;
-            sink.touchedChannel(target);
-            if (const Input_Param *r = A::inputRecord(target)) {
-                const int partner = r->linkPartner;
-                if (partner != target && partner >= 0 && partner <= A::lastInputChannel)
-                    sink.touchedChannel(partner);
-            }
+    for (int k = 2; k < p.size(); ++k) {
+        const int target = byteAt(p, k);
+        if (!A::copyChannelSettings(source, target))
+            continue;
+        sink.touchedChannel(target);
+        if (const Input_Param *r = A::inputRecord(target)) {
+            const int partner = r->linkPartner;
+            if (!A::isSlaveChannel(target) && partner != target && partner >= 0 && partner <= A::lastInputChannel)
+                sink.touchedChannel(partner);
         }
-    } else {
-        ZP_PROTO_LOG() << "copy from channel " << source << " ignored";
     }
     const Page page = sink.pageOnScreen();
     if (page == ReceiveSink::HomePage)
