@@ -296,6 +296,16 @@ bool storeFxBlockByte(EFF_Param &r, int type, int index, int v)
     return true;
 }
 
+// An effect selector; a new algorithm of the reverb/delay or mod-fx block
+// brings its default parameters, as the effect pages write them.
+bool storeFxAlgorithm(Hit &h)
+{
+    if (!storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"))
+        return false;
+    applyFxAlgorithmDefaults(*h.fx, h.b(2), h.b(3));
+    return true;
+}
+
 bool storeSide(int &left, int &right, int side, int v)
 {
     if (!pick(side, 2, "side"))
@@ -496,8 +506,11 @@ const ParamRow masterRows[] = {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
     {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
-        {R_FX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }},
-        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
+        {R_FX, storeFxAlgorithm},
+        {R_SFX, storeFxAlgorithm}}},
+    {MSG_FX_MODE_RECALL, 3, F_BYTES, 0, false, {
+        {R_FX, STORE(h.fx->modeId = quint8(h.b(2)))},
+        {R_SFX, STORE(h.fx->modeId = quint8(h.b(2)))}}},
     {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
@@ -617,7 +630,9 @@ const ParamRow slaveRows[] = {
     {MSG_FX_BLOCK_SWITCH, 4, F_BYTES, 0, false, {
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
     {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
-        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
+        {R_SFX, storeFxAlgorithm}}},
+    {MSG_FX_MODE_RECALL, 3, F_BYTES, 0, false, {
+        {R_SFX, STORE(h.fx->modeId = quint8(h.b(2)))}}},
     {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
@@ -979,6 +994,7 @@ Result autoMixGroup(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = i;
         A::autoMixSlots[i] = 100;
+        A::autoMixSlotUsed[i] = 0;
         sink.touchedChannel(i);
         touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, i - first}));
     }
@@ -1193,6 +1209,7 @@ Result autoMix(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = slot;
         A::autoMixSlots[index] = channel;
+        A::autoMixSlotUsed[index] = channel == 100 ? 0 : 1;
         touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, slot}));
         sink.touchedChannel(index);
         sink.synchronized(MSG_AUTO_MIX, index, AUTOMIX_ASSIGN, 0, 0, 0, 0);
@@ -1285,6 +1302,10 @@ ReceiveDispatch::Result ReceiveDispatch::receive(const QByteArray &payload)
         return dispatch(inner, true);
     }
     if (code == MSG_SCENE) {
+        // A recall names its memory; the scene data follow it.
+        const int scene = byteAt(payload, 2);
+        if (payload.size() >= 3 && byteAt(payload, 1) == 0x01 && scene >= 1 && scene <= 100)
+            AllData::currentScene = scene;
         QByteArray items = payload.mid(3);
         AllData::parseDataItems(items);
         m_sink.touchedAll();
@@ -1292,6 +1313,11 @@ ReceiveDispatch::Result ReceiveDispatch::receive(const QByteArray &payload)
     }
     if (code == MSG_DATA && (byteAt(payload, 1) == DATA_DUMP || byteAt(payload, 1) == DATA_SLAVE)) {
         if (byteAt(payload, 1) == DATA_DUMP) {
+            // A whole parameter set: the mono inputs are linked only as its
+            // link item says (the program's own upload after a scene import
+            // has none and leaves them unlinked, as the import does).
+            for (int i = 0; i <= AllData::lastInputChannel && i < AllData::INPUT_COUNT; ++i)
+                AllData::inputParams[i].linkPartner = 100;
             QByteArray items = payload.mid(2);
             AllData::parseDataItems(items);
         } else {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -555,15 +556,16 @@ private slots:
         }
         case LinkMode: {
             b.go(places[8]);
+            // The menu bar's first menu: its two link modes.
             QMenu *menu = nullptr;
-            for (QMenu *m : w->findChildren<QMenu *>())
-                for (QAction *a : m->actions())
-                    if (a->isCheckable() && m->actions().size() == 2)
-                        menu = m;
+            for (QAction *a : w->findChild<QMenuBar *>()->actions())
+                if (!menu && a->menu())
+                    menu = a->menu();
             QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 2);
             for (QAction *a : menu->actions()) {
                 b.go(places[8]);
-                diff << b.compare([&] { QMetaObject::invokeMethod(w, "LinkMode", Q_ARG(QAction *, a)); }, &frames);
+                diff << b.compare([&] { a->trigger(); }, &frames);
                 QVERIFY2(!frames.isEmpty(), "the link mode is sent");
             }
             break;

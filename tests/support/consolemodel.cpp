@@ -62,8 +62,7 @@ void applyHere(const QByteArray &p)
             return;
         const int block = quint8(p[1]);
         if (block == DATA_DUMP) {
-            QByteArray items = p.mid(2);
-            A::parseDataItems(items);
+            dispatch.receive(p);
         } else if (block == DATA_SLAVE) {
             A::parseSlaveData(p.mid(2));
         } else if (block == DATA_STATUS) {
@@ -75,8 +74,7 @@ void applyHere(const QByteArray &p)
             dispatch.dispatch(p, false);
         }
     } else if (code == MSG_SCENE) {
-        QByteArray items = p.mid(3);
-        A::parseDataItems(items);
+        dispatch.receive(p);
     } else if (code == MSG_SLAVE_ROUTE) {
         if (!isRelayed(p))
             return;
