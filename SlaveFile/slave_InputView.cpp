@@ -407,9 +407,8 @@ void SlaveInputView::CopyMenu_slot(QAction *action)
 
 void SlaveInputView::incomingCopy(int source, int target)
 {
-    if (!A::checkIndex(target, 0, A::SLAVE_INPUT_COUNT - 1, "slave copy target"))
+    if (!A::copyChannelSettings(A::slaveInputChannel1 + source, A::slaveInputChannel1 + target))
         return;
-    CS::copyKeepingStrip(A::slaveInputParams[target], A::slaveInputParams[source]);
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成! "));
 }
 

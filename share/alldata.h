@@ -165,6 +165,10 @@ public:
     // input copied over another slave input, and a slave output over another.
     // False, with nothing changed, for a source or target a copy cannot reach.
     static bool copyChannelSettings(int source, int target);
+    // Input source's record over its link partner (both valid input
+    // indices): the partner keeps its own pan, delay and main assigns and
+    // takes link as its link partner.
+    static void copyToLinkPartner(int source, int partner, int link);
 
     // ---- value converters ----
     static int valueToFreq(int v);

@@ -23,14 +23,7 @@ void copyInput(int source, int target)
     const int partner = r.linkPartner;
     if (partner == 100 || partner == target || !A::checkIndex(partner, 0, A::lastInputChannel, "link partner"))
         return;
-    Input_Param &q = A::inputParams[partner];
-    const Input_Param own = q;
-    q = r;
-    q.linkPartner = own.linkPartner;
-    q.pan = own.pan;
-    q.delay = own.delay;
-    q.assignLeft = own.assignLeft;
-    q.assignRight = own.assignRight;
+    A::copyToLinkPartner(target, partner, A::inputParams[partner].linkPartner);
 }
 
 void copyBus(int source, int target)
@@ -70,6 +63,18 @@ bool copySlave(int source, int target)
 }
 
 } // namespace
+
+void AllData::copyToLinkPartner(int source, int partner, int link)
+{
+    Input_Param &q = inputParams[partner];
+    const Input_Param own = q;
+    q = inputParams[source];
+    q.linkPartner = link;
+    q.pan = own.pan;
+    q.delay = own.delay;
+    q.assignLeft = own.assignLeft;
+    q.assignRight = own.assignRight;
+}
 
 AllData::CopyKind AllData::copySourceKind(int source)
 {

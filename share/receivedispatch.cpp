@@ -736,6 +736,8 @@ Result runParam(ReceiveSink &sink, const ParamRow &row, const QByteArray &p)
         matched = t.range;
         if (t.store(h)) {
             touchParam(sink, row, t, p, h.ch);
+            if (row.code == MSG_FX_MODE_SELECT)
+                sink.touchedChannel(h.ch); // the algorithm's defaults too
             if (row.code == MSG_DCA_ASSIGN && dcaPartner(p) >= 0) {
                 QByteArray m = p;
                 m[2] = char(dcaPartner(p));
@@ -1124,19 +1126,18 @@ Result linkPair(ReceiveSink &sink, const QByteArray &p)
         return ReceiveDispatch::Handled;
     Input_Param &r = A::inputParams[ch];
     sink.touchedChannel(ch);
-    unlinkFormer(sink, r.linkPartner, ch, partner);
+    // The pair the message makes or breaks takes the channel's record but
+    // keeps its own pan, delay and main assigns.
+    const int former = r.linkPartner;
     r.linkPartner = partner;
     if (partner != 100) {
-        Input_Param &q = A::inputParams[partner];
-        unlinkFormer(sink, q.linkPartner, ch, partner);
+        unlinkFormer(sink, former, ch, partner);
+        unlinkFormer(sink, A::inputParams[partner].linkPartner, ch, partner);
         sink.touchedChannel(partner);
-        const Input_Param own = q;
-        q = r;
-        q.pan = own.pan;
-        q.delay = own.delay;
-        q.assignLeft = own.assignLeft;
-        q.assignRight = own.assignRight;
-        q.linkPartner = ch;
+        A::copyToLinkPartner(ch, partner, ch);
+    } else if (former != 100 && former != ch && validMono(former, "old link partner")) {
+        sink.touchedChannel(former);
+        A::copyToLinkPartner(ch, former, 100);
     }
     if (sink.pageOnScreen() != ReceiveSink::HomePage)
         sink.updateOverview();

@@ -26,12 +26,14 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
+#include "bridge.h"
 #include "chartpeek.h"
 #include "chartview.h"
 #include "consolemodel.h"
 #include "copyview.h"
 #include "dca.h"
 #include "feedbackdialog.h"
+#include "inputview.h"
 #include "framespy.h"
 #include "linkedwindow.h"
 #include "load_save.h"
@@ -44,6 +46,7 @@
 #include "slave_InputView.h"
 #include "slave_mainview.h"
 #include "slave_outputview.h"
+#include "slave_send.h"
 #include "slaveselectview.h"
 #include "storeimage.h"
 #include "testutil.h"
@@ -57,7 +60,7 @@ const char *const modelNames[3] = {"ZP32", "ZP24", "ZP20"};
 
 // Where an action is taken: a page of the window with a channel, or a dialog.
 struct Place {
-    enum Kind { Home, Overview, Dca, Feedback, AutoMixer, SlaveHome, SlaveOverview };
+    enum Kind { Home, Overview, Dca, Feedback, AutoMixer, Routing, SlaveHome, SlaveOverview, SlaveRouting };
     const char *name;
     Kind kind;
     int channel() const
@@ -85,7 +88,7 @@ struct Place {
     } which;
     // The detail page class whose controls belong to this place (home pages).
     const char *detailClass;
-    bool slave() const { return kind == SlaveHome || kind == SlaveOverview; }
+    bool slave() const { return kind == SlaveHome || kind == SlaveOverview || kind == SlaveRouting; }
 };
 
 const Place places[] = {
@@ -101,12 +104,22 @@ const Place places[] = {
     {"DCA dialog", Place::Dca, Place::NoChannel, nullptr},
     {"feedback dialog", Place::Feedback, Place::NoChannel, nullptr},
     {"auto-mixer dialog", Place::AutoMixer, Place::NoChannel, nullptr},
+    {"routing dialog of a linked input", Place::Routing, Place::MonoLinked, nullptr},
     {"slave input", Place::SlaveHome, Place::SlaveIn, "SlaveInputView"},
     {"slave digital", Place::SlaveHome, Place::SlaveDigital, "SlaveDigitalView"},
     {"slave effect return", Place::SlaveHome, Place::SlaveEffect, "SlaveEFF_View"},
     {"slave output", Place::SlaveHome, Place::SlaveOut, "SlaveOutputView"},
     {"slave overview", Place::SlaveOverview, Place::NoChannel, nullptr},
+    {"slave routing dialog", Place::SlaveRouting, Place::SlaveIn, nullptr},
 };
+
+const Place &placeNamed(const char *name)
+{
+    for (const Place &p : places)
+        if (qstrcmp(p.name, name) == 0)
+            return p;
+    qFatal("no place %s", name);
+}
 
 const char *const detailClasses[] = {"InputView",      "DigitalView",      "StereoView",    "EFF_View",
                                      "OutputView",     "AuxOutputView",    "MainOutputView", "SlaveInputView",
@@ -180,9 +193,13 @@ struct Bench {
     {
         fixture.restore();
         MainWindow *w = window();
-        for (QWidget *d : {static_cast<QWidget *>(w->findChild<DCA *>()),
-                           static_cast<QWidget *>(w->findChild<FeedBackDialog *>()),
-                           static_cast<QWidget *>(w->findChild<Auto_Mixer *>())})
+        QList<QWidget *> dialogs = {w->findChild<DCA *>(), w->findChild<FeedBackDialog *>(),
+                                    w->findChild<Auto_Mixer *>()};
+        for (Bridge *d : w->findChildren<Bridge *>())
+            dialogs << d;
+        for (Slave_Send *d : w->findChildren<Slave_Send *>())
+            dialogs << d;
+        for (QWidget *d : dialogs)
             if (d->isVisible())
                 d->close();
         QWidget *root = nullptr;
@@ -213,6 +230,19 @@ struct Bench {
                                              : w->findChild<Auto_Mixer *>();
             root->show();
             break;
+        case Place::Routing:
+        case Place::SlaveRouting: {
+            // The routing dialog of the input page, shown without its own loop.
+            w->enterInterface(p.channel());
+            QWidget *page = p.kind == Place::Routing
+                ? static_cast<QWidget *>(w->homePage()->findChild<InputView *>())
+                : w->slaveContainerPage()->findChild<SlaveInputView *>();
+            root = p.kind == Place::Routing ? static_cast<QWidget *>(page->findChild<Bridge *>())
+                                            : page->findChild<Slave_Send *>();
+            A::currentChannel = p.channel();
+            root->show();
+            break;
+        }
         }
         fixture.restore();
         w->notePagesChanged();
@@ -515,7 +545,7 @@ private slots:
         case InputCopy:
         case LinkedInputCopy:
         case SubCopy: {
-            const Place &p = places[special == SubCopy ? 5 : special == InputCopy ? 1 : 0];
+            const Place &p = placeNamed(special == SubCopy ? "SUB" : special == InputCopy ? "mono input" : "linked mono input");
             b.go(p);
             Copyview *d = nullptr;
             for (Copyview *c : w->homePage()->findChildren<Copyview *>())
@@ -542,7 +572,7 @@ private slots:
         case SlaveInputCopy:
         case SlaveOutputCopy: {
             const bool input = special == SlaveInputCopy;
-            b.go(places[input ? 12 : 15]);
+            b.go(placeNamed(input ? "slave input" : "slave output"));
             QWidget *page = input ? static_cast<QWidget *>(w->slaveContainerPage()->findChild<SlaveInputView *>())
                                   : w->slaveContainerPage()->findChild<SlaveOutputView *>();
             QVERIFY(page);
@@ -555,7 +585,7 @@ private slots:
             break;
         }
         case LinkMode: {
-            b.go(places[8]);
+            b.go(placeNamed("overview"));
             // The menu bar's first menu: its two link modes.
             QMenu *menu = nullptr;
             for (QAction *a : w->findChild<QMenuBar *>()->actions())
@@ -564,14 +594,14 @@ private slots:
             QVERIFY(menu);
             QCOMPARE(menu->actions().size(), 2);
             for (QAction *a : menu->actions()) {
-                b.go(places[8]);
+                b.go(placeNamed("overview"));
                 diff << b.compare([&] { a->trigger(); }, &frames);
                 QVERIFY2(!frames.isEmpty(), "the link mode is sent");
             }
             break;
         }
         case SceneUpload: {
-            b.go(places[8]);
+            b.go(placeNamed("overview"));
             // A scene of other values than the store's, linked pairs of its own.
             const QString path = QDir::current().absoluteFilePath(QStringLiteral("equivalence.vs"));
             for (Input_Param &r : A::inputParams)
@@ -579,7 +609,7 @@ private slots:
             A::inputParams[2].linkPartner = 3;
             A::inputParams[3].linkPartner = 2;
             QCOMPARE(int(A::exportSceneFile(path)), int(A::FILE_OK));
-            b.go(places[8]);
+            b.go(placeNamed("overview"));
             diff = b.compare([&] { w->findChild<Load_Save *>()->importScene(path); }, &frames);
             A::sceneFileData.clear();
             break;

@@ -730,24 +730,6 @@ void ConsoleWire::payloadIn(const QByteArray &p)
             m_replies << QByteArray::fromHex("f2c0") + m_state.slaveData();
         return;
     }
-    if (p.size() >= 3 && quint8(p[0]) == MSG_DATA && quint8(p[1]) == DATA_AUTO_MIX_GROUP) {
-        // The user's group clear empties the group's slots and leaves the
-        // channel records as they are, as the dialog does; the console's
-        // own report of a clear means more (the receive dispatch's reading).
-        m_state.inConsole([&p] {
-            const int h = A::lastInputChannel / 2;
-            const int group = quint8(p[2]);
-            const int first = group == 2 ? h + 1 : 0;
-            const int last = group == 1 ? h : group == 2 ? A::lastInputChannel : -1;
-            for (int s = first; s <= last && s < A::AUTO_MIX_SLOTS; ++s) {
-                if (A::autoMixSlotUsed[s] != 1)
-                    continue;
-                A::autoMixSlotUsed[s] = 0;
-                A::autoMixSlots[s] = 100;
-            }
-        }, true);
-        return;
-    }
     m_state.apply(p);
     // A new effect algorithm: the console takes its default parameters, as
     // the page writes them without sending them.
