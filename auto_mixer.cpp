@@ -225,8 +225,8 @@ void Auto_Mixer::on_listWidget_CH_currentRowChanged(int)
 {
 }
 
-// Empties the slots first..last of a group (the channel records keep
-// their values), then tells the console, whether or not any was in use.
+// Empties the slots first..last of a group, then tells the console,
+// whether or not any was in use.
 void Auto_Mixer::clearGroup(int group, int first, int last)
 {
     if (!editEnabled)
@@ -235,13 +235,13 @@ void Auto_Mixer::clearGroup(int group, int first, int last)
         if (A::autoMixSlotUsed[s] != 1)
             continue;
         QToolButton *b = slotButton(s);
-        A::autoMixSlotUsed[s] = 0;
-        A::autoMixSlots[s] = EMPTY;
         const int c = channelFromText(b->text());
         if (isMonoInput(c))
             items[c]->setHidden(false);
         b->setText(emptyText());
     }
+    // The group's slots and its channels' records as the clear message leaves them.
+    PageRules::storeAsDispatched(A::commandPayload(CMD_AUTO_MIX, group, -1, -1));
     send(group, -1, -1);
 }
 

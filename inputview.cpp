@@ -368,33 +368,26 @@ void InputView::toggleLink()
 {
     const int c = channel;
     Input_Param &r = record();
-    int q = -1;
-    if (r.linkPartner == 100) {
+    const int stored = r.linkPartner;
+    int q = 100;
+    if (stored == 100) {
         if (A::linkMode == 0) {
             q = (c % 2 == 0) ? c + 1 : c - 1;
         } else if (A::linkMode == 1) {
             const int h = (A::lastInputChannel + 1) / 2;
             q = c < h ? c + h : c - h;
+        } else {
+            q = -1;
         }
         if (!A::checkIndex(q, 0, A::lastInputChannel, "link pair channel"))
             return;
-        r.linkPartner = q;
-    } else {
-        // Unlink the partner that is stored, whatever the link mode is now.
-        if (Input_Param *partner = CS::linkPartner(c))
-            q = int(partner - A::inputParams);
-        r.linkPartner = 100;
     }
-    if (q >= 0) {
-        Input_Param &pair = A::inputParams[q];
-        const int left = pair.assignLeft, right = pair.assignRight, pan = pair.pan, delay = pair.delay;
-        pair = r;
-        pair.assignLeft = left;
-        pair.assignRight = right;
-        pair.pan = pan;
-        pair.delay = delay;
-        pair.linkPartner = r.linkPartner == 100 ? 100 : c;
-    }
+    // The link message makes the pair (the partner takes the record) or
+    // breaks it, in the store as on the console.
+    r.linkPartner = q;
+    const QByteArray payload = A::commandPayload(CMD_LINK_PAIR, c, -1, -1);
+    r.linkPartner = stored;
+    PageRules::storeAsDispatched(payload);
     send(CMD_LINK_PAIR);
 }
 

@@ -392,21 +392,23 @@ void SlaveInputView::CopyMenu_slot(QAction *action)
     for (int i = 0; i < SlaveInputs; ++i)
         if (copyActions[i] == action)
             k = i;
-    if (k < 0)
+    // The frame names currentChannel as its source and exactly this copy's
+    // one target; the store takes the copy as the console does.
+    const int source = A::slaveInputChannel1 + channelIndex;
+    if (k < 0 || A::currentChannel != source)
         return;
-    // The frame names exactly this copy's one target.
-    A::copyTargets = QByteArray(1, char(A::slaveInputChannel1 + k));
+    const int target = A::slaveInputChannel1 + k;
+    A::copyTargets = QByteArray(1, char(target));
     const FramePair pair = CS::command(CMD_COPY, 246, k);
     PageRules::emitFrame(this, pair);
-    CS::copyKeepingStrip(A::slaveInputParams[k], record());
+    A::copyChannelSettings(source, target);
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
 }
 
 void SlaveInputView::incomingCopy(int source, int target)
 {
-    if (!A::checkIndex(target, 0, A::SLAVE_INPUT_COUNT - 1, "slave copy target"))
+    if (!A::copyChannelSettings(A::slaveInputChannel1 + source, A::slaveInputChannel1 + target))
         return;
-    CS::copyKeepingStrip(A::slaveInputParams[target], A::slaveInputParams[source]);
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成! "));
 }
 

@@ -250,10 +250,11 @@ void SlaveOutputView::CopyMenu_slot(QAction *action)
             k = i;
     if (k < 0 || k == channelIndex)
         return;
-    A::copyTargets = QByteArray(1, char(A::slaveOutputChannel1 + k));
-    const FramePair pair = CS::command(CMD_COPY, 246, A::slaveOutputChannel1 + k);
+    const int target = A::slaveOutputChannel1 + k;
+    A::copyTargets = QByteArray(1, char(target));
+    const FramePair pair = CS::command(CMD_COPY, 246, target);
     PageRules::emitFrame(this, pair);
-    CS::copyKeepingStrip(A::slaveOutputParams[k], *record());
+    A::copyChannelSettings(source, target);
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
 }
 

@@ -179,18 +179,6 @@ void hideRow(const SendRow &row, bool keepRoom = true);
 int effectRowsShown(int model);
 QVector<const char *> auxRowTitles(int model);
 
-// A copy of a channel's settings over another record of its kind: the
-// target keeps its mute, PFL and fader.
-template <typename R>
-void copyKeepingStrip(R &target, const R &source)
-{
-    const R kept = target;
-    target = source;
-    target.mute = kept.mute;
-    target.pfl = kept.pfl;
-    target.fader = kept.fader;
-}
-
 // ---- template bodies ----
 void showDynamic(QSlider *slider, QLabel *label, int v, const QString &text);
 

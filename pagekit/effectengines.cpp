@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "controlkit.h"
+#include "fxmodeblock.h"
 #include "log.h"
 #include "pagehelpers.h"
 
@@ -50,36 +51,6 @@ const char *const modFxAlgorithmNames[ModFxAlgorithms] = {
 namespace {
 
 enum { ReverbParams = 11, ModFxParams = 8 };
-
-// Defaults of elements 1..11: LevelRev, PreHP, PreDelay, TimeRev, HDamp,
-// Tone, ToneFreq, LevelDel, PreLP, TimeDel, Feedback.
-const quint8 reverbDefaults[ReverbAlgorithms][ReverbParams] = {
-    {64, 0, 60, 65, 64, 100, 64, 64, 0, 64, 0},   // Small Hall
-    {64, 0, 39, 65, 64, 113, 83, 64, 0, 64, 0},   // Large Hall
-    {64, 1, 68, 78, 64, 113, 83, 64, 0, 64, 0},   // Small Room
-    {64, 1, 68, 89, 64, 113, 83, 64, 0, 64, 0},   // Large Room
-    {81, 1, 68, 68, 64, 113, 83, 64, 0, 64, 0},   // Small Plate
-    {61, 1, 59, 68, 64, 113, 83, 64, 0, 64, 0},   // Spring 65
-    {61, 1, 59, 68, 64, 113, 83, 64, 88, 30, 65}, // ping-pong Delay
-    {61, 1, 59, 68, 64, 113, 83, 25, 88, 15, 65}, // Tape Delay
-    {61, 1, 59, 68, 64, 113, 83, 25, 88, 23, 65}, // Delay+Reverb
-    {61, 1, 59, 68, 64, 113, 83, 25, 88, 37, 74}, // Stereo Delay+Reverb
-    {61, 1, 59, 68, 64, 113, 83, 64, 88, 68, 65}, // Long Delay
-    {61, 1, 59, 68, 64, 113, 83, 64, 88, 6, 82},  // Short Delay
-};
-
-// Defaults of elements 1..8: Level, DelTime, Feedback, PreHP, HDamp, Rate,
-// Depth, TremShape.
-const quint8 modFxDefaults[ModFxAlgorithms][ModFxParams] = {
-    {70, 41, 18, 45, 44, 65, 64, 0},     // Chorus
-    {104, 20, 64, 0, 0, 14, 63, 0},      // Flanger
-    {127, 20, 69, 0, 0, 76, 127, 64},    // Paning
-    {127, 20, 64, 0, 0, 111, 64, 0},     // Phaser
-    {70, 127, 39, 11, 0, 39, 26, 0},     // SineChorus
-    {127, 20, 69, 0, 0, 60, 90, 64},     // Tremolo
-    {127, 20, 117, 0, 0, 28, 113, 0},    // StepPhaser
-    {71, 20, 42, 1, 0, 17, 39, 0},       // Vibrato
-};
 
 // Enabled sliders, same columns as the defaults.
 const bool reverbEnabled[ReverbAlgorithms][ReverbParams] = {
@@ -136,9 +107,11 @@ int rowIndex(int block, int element)
     return -1;
 }
 
+static_assert(int(ReverbAlgorithms) == int(REVERB_ALGORITHMS) && int(ModFxAlgorithms) == int(MOD_FX_ALGORITHMS), "one count");
+
 int algorithmCount(int block)
 {
-    return block == ReverbDelay ? int(ReverbAlgorithms) : block == ModFx ? int(ModFxAlgorithms) : 0;
+    return fxAlgorithmCount(block);
 }
 
 int typeElement(int block)
@@ -153,13 +126,7 @@ int typeCount(int block)
 
 bool applyDefaults(EFF_Param &r, int block, int algorithm)
 {
-    if (algorithm < 0 || algorithm >= algorithmCount(block))
-        return false;
-    const quint8 *values = block == ReverbDelay ? reverbDefaults[algorithm] : modFxDefaults[algorithm];
-    const int n = block == ReverbDelay ? int(ReverbParams) : int(ModFxParams);
-    quint8 *bytes = fxBlockBytes(r, block).bytes;
-    std::copy(values, values + n, bytes + 1);
-    return true;
+    return applyFxAlgorithmDefaults(r, block, algorithm);
 }
 
 bool hasEnableRow(int block, int algorithm)

@@ -11,8 +11,15 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "receivedispatch.h"
 
 namespace PageRules {
+
+void storeAsDispatched(const QByteArray &payload)
+{
+    StoreOnlySink sink;
+    ReceiveDispatch(sink).receive(payload);
+}
 
 const char *auxBusSuffix(int model, int row)
 {

@@ -52,6 +52,11 @@ struct ModeSaveMenu {
 ModeSaveMenu buildModeSaveMenu(QWidget *page, QToolButton *button, const char *context, const char *userText,
                                int firstId, const char *exportText = nullptr, int exportId = 0);
 
+// What a payload does to the store as the console's message or the window's
+// own frame: through the receive dispatch, with no page or console told. A
+// page whose action is the frame's whole effect stores it so.
+void storeAsDispatched(const QByteArray &payload);
+
 // Emits the page's CommunicationWrite(ack, frame) with the pair, unless the
 // store could not build the command (an empty frame): that is never sent.
 template <class Page>

@@ -161,9 +161,14 @@ public:
     // target keeps its mute, PFL, fader and link partner; its link partner,
     // when that is a mono input other than the target, then takes the
     // target's record but keeps its own link partner, pan, delay and main
-    // assigns. A bus target keeps its mute, PFL and fader. False, with
-    // nothing changed, for a source or target a copy cannot reach.
+    // assigns. A bus target keeps its mute, PFL and fader; so does a slave
+    // input copied over another slave input, and a slave output over another.
+    // False, with nothing changed, for a source or target a copy cannot reach.
     static bool copyChannelSettings(int source, int target);
+    // Input source's record over its link partner (both valid input
+    // indices): the partner keeps its own pan, delay and main assigns and
+    // takes link as its link partner.
+    static void copyToLinkPartner(int source, int partner, int link);
 
     // ---- value converters ----
     static int valueToFreq(int v);

@@ -23,14 +23,7 @@ void copyInput(int source, int target)
     const int partner = r.linkPartner;
     if (partner == 100 || partner == target || !A::checkIndex(partner, 0, A::lastInputChannel, "link partner"))
         return;
-    Input_Param &q = A::inputParams[partner];
-    const Input_Param own = q;
-    q = r;
-    q.linkPartner = own.linkPartner;
-    q.pan = own.pan;
-    q.delay = own.delay;
-    q.assignLeft = own.assignLeft;
-    q.assignRight = own.assignRight;
+    A::copyToLinkPartner(target, partner, A::inputParams[partner].linkPartner);
 }
 
 void copyBus(int source, int target)
@@ -43,7 +36,45 @@ void copyBus(int source, int target)
     r.fader = kept.fader;
 }
 
+// A slave input over another slave input, a slave output over another: the
+// target keeps its mute, PFL and fader.
+template <typename R>
+void copyKeepingStrip(R &target, const R &source)
+{
+    const R kept = target;
+    target = source;
+    target.mute = kept.mute;
+    target.pfl = kept.pfl;
+    target.fader = kept.fader;
+}
+
+bool copySlave(int source, int target)
+{
+    const RecordKind kind = A::recordKind(source);
+    if (source == target || A::recordKind(target) != kind)
+        return false;
+    if (kind == REC_SLAVE_INPUT)
+        copyKeepingStrip(*A::inputRecord(target), *A::inputRecord(source));
+    else if (kind == REC_SLAVE_OUTPUT)
+        copyKeepingStrip(*A::outputRecord(target), *A::outputRecord(source));
+    else
+        return false;
+    return true;
+}
+
 } // namespace
+
+void AllData::copyToLinkPartner(int source, int partner, int link)
+{
+    Input_Param &q = inputParams[partner];
+    const Input_Param own = q;
+    q = inputParams[source];
+    q.linkPartner = link;
+    q.pan = own.pan;
+    q.delay = own.delay;
+    q.assignLeft = own.assignLeft;
+    q.assignRight = own.assignRight;
+}
 
 AllData::CopyKind AllData::copySourceKind(int source)
 {
@@ -68,8 +99,10 @@ bool AllData::copyChannelSettings(int source, int target)
         copyBus(source, target);
         return true;
     case COPY_NONE:
+        if (copySlave(source, target))
+            return true;
         break;
     }
-    ZP_LOG() << "copy from channel " << source << " ignored";
+    ZP_LOG() << "copy from channel " << source << " to " << target << " ignored";
     return false;
 }

@@ -296,6 +296,16 @@ bool storeFxBlockByte(EFF_Param &r, int type, int index, int v)
     return true;
 }
 
+// An effect selector; a new algorithm of the reverb/delay or mod-fx block
+// brings its default parameters, as the effect pages write them.
+bool storeFxAlgorithm(Hit &h)
+{
+    if (!storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"))
+        return false;
+    applyFxAlgorithmDefaults(*h.fx, h.b(2), h.b(3));
+    return true;
+}
+
 bool storeSide(int &left, int &right, int side, int v)
 {
     if (!pick(side, 2, "side"))
@@ -496,8 +506,11 @@ const ParamRow masterRows[] = {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
     {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
-        {R_FX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }},
-        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
+        {R_FX, storeFxAlgorithm},
+        {R_SFX, storeFxAlgorithm}}},
+    {MSG_FX_MODE_RECALL, 3, F_BYTES, 0, false, {
+        {R_FX, STORE(h.fx->modeId = quint8(h.b(2)))},
+        {R_SFX, STORE(h.fx->modeId = quint8(h.b(2)))}}},
     {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
         {R_FX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }},
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
@@ -617,7 +630,9 @@ const ParamRow slaveRows[] = {
     {MSG_FX_BLOCK_SWITCH, 4, F_BYTES, 0, false, {
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), 0, h.b(3)); }}}},
     {MSG_FX_MODE_SELECT, 4, F_BYTES, 0, false, {
-        {R_SFX, [](Hit &h) { return storeAt(h.fx->modeSelect, h.b(2), h.b(3), "effect selector"); }}}},
+        {R_SFX, storeFxAlgorithm}}},
+    {MSG_FX_MODE_RECALL, 3, F_BYTES, 0, false, {
+        {R_SFX, STORE(h.fx->modeId = quint8(h.b(2)))}}},
     {MSG_FX_PARAM, 5, F_BYTES, 0, false, {
         {R_SFX, [](Hit &h) { return storeFxBlockByte(*h.fx, h.b(2), h.b(3), h.b(4)); }}}},
     {MSG_SLAVE_SEND_AUX, 4, F_BYTES, 0, false, {
@@ -721,6 +736,8 @@ Result runParam(ReceiveSink &sink, const ParamRow &row, const QByteArray &p)
         matched = t.range;
         if (t.store(h)) {
             touchParam(sink, row, t, p, h.ch);
+            if (row.code == MSG_FX_MODE_SELECT)
+                sink.touchedChannel(h.ch); // the algorithm's defaults too
             if (row.code == MSG_DCA_ASSIGN && dcaPartner(p) >= 0) {
                 QByteArray m = p;
                 m[2] = char(dcaPartner(p));
@@ -979,6 +996,7 @@ Result autoMixGroup(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = i;
         A::autoMixSlots[i] = 100;
+        A::autoMixSlotUsed[i] = 0;
         sink.touchedChannel(i);
         touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, i - first}));
     }
@@ -1006,21 +1024,18 @@ Result copyChannel(ReceiveSink &sink, const QByteArray &p)
 {
     if (p.size() < 2)
         return tooShort(p, 2);
+    // Master inputs and SUB buses, slave inputs and slave outputs.
     const int source = byteAt(p, 1);
-    if (A::copySourceKind(source) != A::COPY_NONE) {
-        for (int k = 2; k < p.size(); ++k) {
-            const int target = byteAt(p, k);
-            if (!A::copyChannelSettings(source, target))
-                continue;
-            sink.touchedChannel(target);
-            if (const Input_Param *r = A::inputRecord(target)) {
-                const int partner = r->linkPartner;
-                if (partner != target && partner >= 0 && partner <= A::lastInputChannel)
-                    sink.touchedChannel(partner);
-            }
+    for (int k = 2; k < p.size(); ++k) {
+        const int target = byteAt(p, k);
+        if (!A::copyChannelSettings(source, target))
+            continue;
+        sink.touchedChannel(target);
+        if (const Input_Param *r = A::inputRecord(target)) {
+            const int partner = r->linkPartner;
+            if (!A::isSlaveChannel(target) && partner != target && partner >= 0 && partner <= A::lastInputChannel)
+                sink.touchedChannel(partner);
         }
-    } else {
-        ZP_PROTO_LOG() << "copy from channel " << source << " ignored";
     }
     const Page page = sink.pageOnScreen();
     if (page == ReceiveSink::HomePage)
@@ -1111,19 +1126,18 @@ Result linkPair(ReceiveSink &sink, const QByteArray &p)
         return ReceiveDispatch::Handled;
     Input_Param &r = A::inputParams[ch];
     sink.touchedChannel(ch);
-    unlinkFormer(sink, r.linkPartner, ch, partner);
+    // The pair the message makes or breaks takes the channel's record but
+    // keeps its own pan, delay and main assigns.
+    const int former = r.linkPartner;
     r.linkPartner = partner;
     if (partner != 100) {
-        Input_Param &q = A::inputParams[partner];
-        unlinkFormer(sink, q.linkPartner, ch, partner);
+        unlinkFormer(sink, former, ch, partner);
+        unlinkFormer(sink, A::inputParams[partner].linkPartner, ch, partner);
         sink.touchedChannel(partner);
-        const Input_Param own = q;
-        q = r;
-        q.pan = own.pan;
-        q.delay = own.delay;
-        q.assignLeft = own.assignLeft;
-        q.assignRight = own.assignRight;
-        q.linkPartner = ch;
+        A::copyToLinkPartner(ch, partner, ch);
+    } else if (former != 100 && former != ch && validMono(former, "old link partner")) {
+        sink.touchedChannel(former);
+        A::copyToLinkPartner(ch, former, 100);
     }
     if (sink.pageOnScreen() != ReceiveSink::HomePage)
         sink.updateOverview();
@@ -1196,6 +1210,7 @@ Result autoMix(ReceiveSink &sink, const QByteArray &p)
         r.autoMixGroup = group;
         r.autoMixSlot = slot;
         A::autoMixSlots[index] = channel;
+        A::autoMixSlotUsed[index] = channel == 100 ? 0 : 1;
         touchKey(sink, keyOf({MSG_AUTO_MIX, AUTOMIX_ASSIGN, group, slot}));
         sink.touchedChannel(index);
         sink.synchronized(MSG_AUTO_MIX, index, AUTOMIX_ASSIGN, 0, 0, 0, 0);
@@ -1288,6 +1303,10 @@ ReceiveDispatch::Result ReceiveDispatch::receive(const QByteArray &payload)
         return dispatch(inner, true);
     }
     if (code == MSG_SCENE) {
+        // A recall names its memory; the scene data follow it.
+        const int scene = byteAt(payload, 2);
+        if (payload.size() >= 3 && byteAt(payload, 1) == 0x01 && scene >= 1 && scene <= 100)
+            AllData::currentScene = scene;
         QByteArray items = payload.mid(3);
         AllData::parseDataItems(items);
         m_sink.touchedAll();
@@ -1295,6 +1314,11 @@ ReceiveDispatch::Result ReceiveDispatch::receive(const QByteArray &payload)
     }
     if (code == MSG_DATA && (byteAt(payload, 1) == DATA_DUMP || byteAt(payload, 1) == DATA_SLAVE)) {
         if (byteAt(payload, 1) == DATA_DUMP) {
+            // A whole parameter set: the mono inputs are linked only as its
+            // link item says (the program's own upload after a scene import
+            // has none and leaves them unlinked, as the import does).
+            for (int i = 0; i <= AllData::lastInputChannel && i < AllData::INPUT_COUNT; ++i)
+                AllData::inputParams[i].linkPartner = 100;
             QByteArray items = payload.mid(2);
             AllData::parseDataItems(items);
         } else {

@@ -22,7 +22,9 @@ static_assert(std::is_trivially_copyable<StoreImage>::value, "the image is copie
     X(effFootSwitch12)                                                                                       \
     X(effFootSwitch34)                                                                                       \
     X(mp3PlayMode)                                                                                           \
-    X(autoMixOn)
+    X(autoMixOn)                                                                                             \
+    X(currentScene)                                                                                          \
+    X(mp3ShowMode)
 
 #define SAME_SIZE(region) static_assert(sizeof(StoreImage::region) == sizeof(AllData::region), #region);
 STORE_IMAGE_REGIONS(SAME_SIZE)

@@ -1,7 +1,8 @@
 #pragma once
 // A copy of every region of the store that the console's messages write and
 // the command builders read: the record arrays, the auto-mixer slots, the
-// routing tables and the status values of the console's settings.
+// routing tables and the status values of the console's settings (with the
+// scene number and the MP3 show mode that a dump's status item carries).
 #include <QtGlobal>
 
 #include "alldata.h"
@@ -23,6 +24,8 @@ struct StoreImage {
     int effFootSwitch34;
     int mp3PlayMode;
     int autoMixOn;
+    int currentScene;
+    int mp3ShowMode;
 
     static StoreImage capture();
     // This image becomes what the store holds now.

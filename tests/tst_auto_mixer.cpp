@@ -325,7 +325,7 @@ void TestAutoMixer::clearGroups()
     }
     A::autoMixSlots[other] = 3; // the other group keeps its slot
     d.show();
-    const Input_Param before = A::inputParams[2];
+    const Input_Param before = A::inputParams[other];
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     (groupY ? d.form()->toolButton_Clear_Y : d.form()->toolButton_Clear_X)->click();
     QCOMPARE(zptest::sentPayloads(spy), (QList<QByteArray>{groupClear(groupY ? 2 : 1, slotCount)}));
@@ -339,8 +339,14 @@ void TestAutoMixer::clearGroups()
     QVERIFY(row(d, "CH4")->isHidden());
     QCOMPARE(A::autoMixSlots[other], 3);
     QCOMPARE(d.slotButton(other)->text(), QStringLiteral("CH4"));
-    QCOMPARE(A::inputParams[2].autoMixGroup, before.autoMixGroup);
-    QCOMPARE(A::inputParams[2].autoMixSlot, before.autoMixSlot);
+    // The channel records of the group as the clear message leaves them
+    // (the receive dispatch's reading), the other group's as they were.
+    for (int i = first; i < first + slotCount; ++i) {
+        QCOMPARE(A::inputParams[i].autoMixFlag, int(AUTOMIX_ASSIGN));
+        QCOMPARE(A::inputParams[i].autoMixGroup, groupY ? 2 : 1);
+        QCOMPARE(A::inputParams[i].autoMixSlot, i);
+    }
+    QCOMPARE(A::inputParams[other].autoMixGroup, before.autoMixGroup);
 }
 
 void TestAutoMixer::switchOnAndOff()

@@ -175,6 +175,50 @@ private slots:
         QCOMPARE(std::memcmp(A::inputParams, before.in, sizeof before.in), 0);
     }
 
+    // A slave input over another slave input, a slave output over another:
+    // the target keeps its mute, PFL and fader, nothing else changes.
+    void slaveCopiesKeepTheStrip_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("target");
+        QTest::newRow("slave input 1 to 4") << 100 << 103;
+        QTest::newRow("slave input 16 to 1") << 115 << 100;
+        QTest::newRow("slave output 1 to 8") << 119 << 126;
+    }
+
+    void slaveCopiesKeepTheStrip()
+    {
+        QFETCH(int, source);
+        QFETCH(int, target);
+        zptest::resetStore(0);
+        for (int i = 0; i < A::SLAVE_INPUT_COUNT; ++i)
+            zptest::fillRecord(A::slaveInputParams[i], 1000 * (i + 1));
+        for (int i = 0; i < A::SLAVE_OUTPUT_COUNT; ++i)
+            zptest::fillRecord(A::slaveOutputParams[i], 100000 + 1000 * i);
+        Input_Param inputs[A::SLAVE_INPUT_COUNT];
+        Output_Param outputs[A::SLAVE_OUTPUT_COUNT];
+        std::memcpy(inputs, A::slaveInputParams, sizeof inputs);
+        std::memcpy(outputs, A::slaveOutputParams, sizeof outputs);
+        QVERIFY(A::copyChannelSettings(source, target));
+        const auto check = [&](auto &now, const auto &was, int s, int t, int count) {
+            for (int i = 0; i < count; ++i) {
+                auto expected = was[i];
+                if (i == t) {
+                    expected = was[s];
+                    expected.mute = was[t].mute;
+                    expected.pfl = was[t].pfl;
+                    expected.fader = was[t].fader;
+                }
+                QVERIFY2(std::memcmp(&now[i], &expected, sizeof expected) == 0, qPrintable(QString::number(i)));
+            }
+        };
+        if (source < A::slaveOutputChannel1)
+            check(A::slaveInputParams, inputs, source - 100, target - 100, A::SLAVE_INPUT_COUNT);
+        else
+            check(A::slaveOutputParams, outputs, source - 119, target - 119, A::SLAVE_OUTPUT_COUNT);
+        QCOMPARE(std::memcmp(A::slaveInputParams, inputs, sizeof inputs) == 0, source >= A::slaveOutputChannel1);
+    }
+
     void unreachablePairsChangeNothing_data()
     {
         QTest::addColumn<int>("model");
@@ -184,7 +228,10 @@ private slots:
         QTest::newRow("stereo source") << 0 << 33 << 3;
         QTest::newRow("aux source") << 0 << 43 << 44;
         QTest::newRow("DCA source") << 0 << 55 << 56;
-        QTest::newRow("slave source") << 0 << 100 << 101;
+        QTest::newRow("slave input to input") << 0 << 100 << 1;
+        QTest::newRow("slave input to slave output") << 0 << 100 << 119;
+        QTest::newRow("slave output to slave input") << 0 << 119 << 101;
+        QTest::newRow("slave input to itself") << 0 << 101 << 101;
         QTest::newRow("input to effect") << 0 << 0 << 35;
         QTest::newRow("input to SUB") << 0 << 0 << 39;
         QTest::newRow("input to 255") << 0 << 0 << 255;

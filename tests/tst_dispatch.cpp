@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "alldata.h"
+#include "fxmodeblock.h"
 #include "receivedispatch.h"
 #include "testcore.h"
 
@@ -504,9 +505,14 @@ private slots:
         add("20 effect parameter", msg("20 24 01 08 33").sets([](StoreImage &s) { s.fx[1].distortionParam[8] = 0x33; }).sync({0x20, 36, 1, 8, 0x33}));
         add("20 slave wah-wah", msg("20 75 00 04 12").sets([](StoreImage &s) { s.sfx[0].wahWahParam[4] = 0x12; }).sync({0x20, 117, 0, 4, 0x12}));
         add("1E effect selector", msg("1e 23 01 07").sets([](StoreImage &s) { s.fx[0].modeSelect[1] = 7; }).sync({0x1e, 35, 1, 7}));
-        add("1E ZP20 second effect", msg("1e 14 04 02").zp(2).sets([](StoreImage &s) { s.fx[1].modeSelect[4] = 2; }).sync({0x1e, 20, 4, 2}));
+        // A mod-fx or reverb/delay algorithm brings its default parameters.
+        add("1E ZP20 second effect", msg("1e 14 04 02").zp(2).sets([](StoreImage &s) {
+            s.fx[1].modeSelect[4] = 2;
+            applyFxAlgorithmDefaults(s.fx[1], 4, 2);
+        }).sync({0x1e, 20, 4, 2}));
         add("1E slave effect", msg("1e 76 00 09").sets([](StoreImage &s) { s.sfx[1].modeSelect[0] = 9; }).sync({0x1e, 118, 0, 9}));
         add("1E input announced only", msg("1e 05 01 07").sync({0x1e, 5, 1, 7}));
+        add("1F effect mode recall", msg("1f 23 05").sets([](StoreImage &s) { s.fx[0].modeId = 5; }).sync({0x1f, 35, 5}));
         add("27 input unit 1", msg("27 05 01 7f").sets([](StoreImage &s) { s.in[5].feedBackAssign[1] = 127; }).sync({0x27, 53, 5, 127}));
         add("27 ZP24 names its feedback channel", msg("27 17 00 7f").zp(1).sets([](StoreImage &s) { s.in[23].feedBackAssign[0] = 127; }).sync({0x27, 42, 23, 127}));
         add("27 output: nothing, no announcement", msg("27 27 00 7f"));
@@ -617,7 +623,11 @@ private slots:
         add("3E slave input pan", msg("3e 64 40").slave().sets([](StoreImage &s) { s.sin[0].pan = 64; }).sync({0x3e, 100, 64}));
         add("1D slave effect block switch", msg("1d 75 00 7f").slave().sets([](StoreImage &s) { s.sfx[0].wahWahParam[0] = 127; }).sync({0x1d, 117, 0, 127}));
         add("1D master effect announced only", msg("1d 23 00 7f").slave().sync({0x1d, 35, 0, 127}));
-        add("1E slave effect selector", msg("1e 76 03 05").slave().sets([](StoreImage &s) { s.sfx[1].modeSelect[3] = 5; }).sync({0x1e, 118, 3, 5}));
+        add("1E slave effect selector", msg("1e 76 03 05").slave().sets([](StoreImage &s) {
+            s.sfx[1].modeSelect[3] = 5;
+            applyFxAlgorithmDefaults(s.sfx[1], 3, 5);
+        }).sync({0x1e, 118, 3, 5}));
+        add("1F slave effect mode recall", msg("1f 75 03").slave().sets([](StoreImage &s) { s.sfx[0].modeId = 3; }).sync({0x1f, 117, 3}));
         add("20 slave effect parameter", msg("20 75 03 0b 44").slave().sets([](StoreImage &s) { s.sfx[0].reverbDelayParam[11] = 0x44; }).sync({0x20, 117, 3, 11, 0x44}));
         add("20 slave output announced only", msg("20 77 03 01 44").slave().sync({0x20, 119, 3, 1, 0x44}));
         add("3E slave digital announced only", msg("3e 74 40").slave().sync({0x3e, 116, 64}));

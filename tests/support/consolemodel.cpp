@@ -62,8 +62,7 @@ void applyHere(const QByteArray &p)
             return;
         const int block = quint8(p[1]);
         if (block == DATA_DUMP) {
-            QByteArray items = p.mid(2);
-            A::parseDataItems(items);
+            dispatch.receive(p);
         } else if (block == DATA_SLAVE) {
             A::parseSlaveData(p.mid(2));
         } else if (block == DATA_STATUS) {
@@ -75,8 +74,7 @@ void applyHere(const QByteArray &p)
             dispatch.dispatch(p, false);
         }
     } else if (code == MSG_SCENE) {
-        QByteArray items = p.mid(3);
-        A::parseDataItems(items);
+        dispatch.receive(p);
     } else if (code == MSG_SLAVE_ROUTE) {
         if (!isRelayed(p))
             return;
@@ -730,24 +728,6 @@ void ConsoleWire::payloadIn(const QByteArray &p)
             m_replies << QByteArray::fromHex("f200") + m_state.dumpItems();
         else if (quint8(p[2]) == DATA_SLAVE)
             m_replies << QByteArray::fromHex("f2c0") + m_state.slaveData();
-        return;
-    }
-    if (p.size() >= 3 && quint8(p[0]) == MSG_DATA && quint8(p[1]) == DATA_AUTO_MIX_GROUP) {
-        // The user's group clear empties the group's slots and leaves the
-        // channel records as they are, as the dialog does; the console's
-        // own report of a clear means more (the receive dispatch's reading).
-        m_state.inConsole([&p] {
-            const int h = A::lastInputChannel / 2;
-            const int group = quint8(p[2]);
-            const int first = group == 2 ? h + 1 : 0;
-            const int last = group == 1 ? h : group == 2 ? A::lastInputChannel : -1;
-            for (int s = first; s <= last && s < A::AUTO_MIX_SLOTS; ++s) {
-                if (A::autoMixSlotUsed[s] != 1)
-                    continue;
-                A::autoMixSlotUsed[s] = 0;
-                A::autoMixSlots[s] = 100;
-            }
-        }, true);
         return;
     }
     m_state.apply(p);
