@@ -18,6 +18,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -228,14 +229,8 @@ void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, in
     if (ch != A::digitalChannel || channel != A::currentChannel || !loaded())
         return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    if (strip.consoleRefresh(code, value, true, dynamics, DC::compSectionOf(ui), PhaseId))
-        return;
-    if (code == MSG_PAN) {
-        const Input_Param &r = record();
-        ui->horizontalSlider_Pan->setValue(r.pan);
-        ui->label_PAN->setText(A::panText(r.pan));
-    }
+    // The one redraw: the page from the store, what the user holds kept.
+    StoreRedraw::redrawPage(this, [this] { redrawFromStore(); });
 }
 
 // ---- texts ----

@@ -42,6 +42,7 @@ protected:
 StoreRedraw::StoreRedraw(QWidget *self) : widget(self)
 {
     registry().append(this);
+    UserHold::watchPresses();
     widget->installEventFilter(StoreRedrawWatch::instance());
 }
 
@@ -75,12 +76,25 @@ bool StoreRedraw::redrawShown()
     return held;
 }
 
+void StoreRedraw::redrawNow()
+{
+    if (widget->isVisible())
+        redrawHeld();
+    else
+        stale = true;
+}
+
+void StoreRedraw::redrawPage(QWidget *page, const std::function<void()> &draw)
+{
+    if (!page)
+        return;
+    UserHold hold(page);
+    draw();
+}
+
 bool StoreRedraw::anyHeld()
 {
-    for (StoreRedraw *r : registry())
-        if (r->widget->isVisible() && !UserHold::heldWidgets(r->widget).isEmpty())
-            return true;
-    return false;
+    return UserHold::anyHeld();
 }
 
 QList<StoreRedraw *> StoreRedraw::all()
@@ -92,3 +106,4 @@ qint64 StoreRedraw::redrawCount()
 {
     return redraws;
 }
+
