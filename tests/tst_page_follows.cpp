@@ -663,7 +663,6 @@ private slots:
         QVERIFY(!dca->isVisible());
         QCOMPARE(window()->currentPage(), static_cast<QWidget *>(window()->homePage()));
         QCOMPARE(window()->homePage()->inputChannelShown(), 3);
-
     }
 
     // A name field the user typed a name into and left with Enter, the
