@@ -13,7 +13,6 @@
 #include "controlkit.h"
 #include "log.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 
@@ -264,10 +263,12 @@ void Auto_Mixer::on_toolButton_Switch_clicked()
     send(currentSlot, AUTOMIX_SWITCH, -1);
 }
 
-void Auto_Mixer::setSynchronized(int, int, int, int, int, int, int)
+void Auto_Mixer::setSynchronized(int code, int, int, int, int, int, int)
 {
-    // The one redraw: this from the store, what the user holds kept.
-    redrawNow();
+    editEnabled = false;
+    if (code == MSG_DATA || code == MSG_AUTO_MIX)
+        refreshView();
+    editEnabled = true;
 }
 
 void Auto_Mixer::retranslate()

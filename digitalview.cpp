@@ -18,7 +18,6 @@
 #include "dslider.h"
 #include "log.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -229,8 +228,14 @@ void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, in
     if (ch != A::digitalChannel || channel != A::currentChannel || !loaded())
         return;
     emit synchronized(code, ch, value);
-    // The one redraw: the page from the store, what the user holds kept.
-    StoreRedraw::redrawPage(this, [this] { redrawFromStore(); });
+    DC::Muted muted(&editEnabled);
+    if (strip.consoleRefresh(code, value, true, dynamics, DC::compSectionOf(ui), PhaseId))
+        return;
+    if (code == MSG_PAN) {
+        const Input_Param &r = record();
+        ui->horizontalSlider_Pan->setValue(r.pan);
+        ui->label_PAN->setText(A::panText(r.pan));
+    }
 }
 
 // ---- texts ----

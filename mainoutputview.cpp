@@ -18,7 +18,6 @@
 #include "log.h"
 #include "mainoutputviewform.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -110,8 +109,21 @@ void MainOutputView::setSynchronized(int code, int ch, int value, int, int, int,
     if (ch != A::mainChannel || !loaded() || A::mainChannel != A::currentChannel)
         return;
     emit synchronized(code, ch, value);
-    // The one redraw: the page from the store, what the user holds kept.
-    StoreRedraw::redrawPage(this, [this] { redrawFromStore(); });
+    DC::Muted muted(&editEnabled);
+    const bool own = true;
+    if (bus.refresh(code, value, own))
+        return;
+    switch (code) {
+    case MSG_DELAY:
+        bus.showDelay(0);
+        bus.showDelay(1);
+        break;
+    case MSG_PAN:
+        showPan();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---- texts ----

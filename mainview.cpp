@@ -23,7 +23,6 @@
 #include "stereoview.h"
 #include "vumeter2.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 namespace Strips = ContainerStrips;
@@ -449,10 +448,32 @@ void MainView::on_pushButton_home_clicked()
 
 // ---- console changes ----
 
-void MainView::setSynchronized(int, int, int, int, int, int, int)
+void MainView::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5)
 {
-    // The one redraw: this from the store, what the user holds kept.
-    redrawNow();
+    emit setSynchronized_sign(code, ch, d1, d2, d3, d4, d5);
+    if (inputChannel == -1 || outputChannel == -1)
+        return;
+    const Strips::Widgets in = inputStrip(), out = outputStrip();
+    const Strips::Record inRecord = inputRecord(inputChannel), outRecord = outputRecord(outputChannel);
+    const bool before = editEnabled;
+    editEnabled = false;
+    switch (code) {
+    case MSG_FADER:
+        Strips::showFader(in, inRecord);
+        Strips::showFader(out, outRecord);
+        break;
+    case MSG_MUTE:
+        Strips::showMute(in, inRecord);
+        Strips::showMute(out, outRecord);
+        break;
+    case MSG_PFL:
+        Strips::showPfl(in, inRecord);
+        Strips::showPfl(out, outRecord);
+        break;
+    default:
+        break;
+    }
+    editEnabled = before;
 }
 
 // ---- texts ----

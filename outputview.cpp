@@ -19,7 +19,6 @@
 #include "log.h"
 #include "outputviewform.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -131,8 +130,22 @@ void OutputView::setSynchronized(int code, int ch, int value, int, int, int, int
     if (ch < A::subChannel1 || ch > A::subChannel4 || !loaded() || A::subChannel1 + busIndex != A::currentChannel)
         return;
     emit synchronized(code, ch, value);
-    // The one redraw: the page from the store, what the user holds kept.
-    StoreRedraw::redrawPage(this, [this] { redrawFromStore(); });
+    DC::Muted muted(&editEnabled);
+    const bool own = ch - A::subChannel1 == busIndex;
+    if (bus.refresh(code, value, own))
+        return;
+    switch (code) {
+    case MSG_DELAY:
+        if (own)
+            bus.showDelay(0);
+        break;
+    case MSG_FEEDBACK_SELECT:
+        if (own)
+            showFeedBack();
+        break;
+    default:
+        break;
+    }
 }
 
 // ---- texts ----

@@ -22,7 +22,6 @@
 #include "slavemainviewform.h"
 #include "vumeter2.h"
 #include "pagehelpers.h"
-#include "storeredraw.h"
 
 using A = AllData;
 
@@ -372,10 +371,38 @@ void Slavemainview::on_toolButton_Reset_clicked()
 
 // ---- console changes and meters ----
 
-void Slavemainview::setSynchronized(int, int, int, int, int, int, int)
+void Slavemainview::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5)
 {
-    // The one redraw: this from the store, what the user holds kept.
-    redrawNow();
+    emit setSynchronized_sign(code, ch, d1, d2, d3, d4, d5);
+    if (currentInputChannel == -1 || currentOutputChannel == -1 || ch < A::slaveInputChannel1)
+        return;
+    sendEnabled = false;
+    const bool output = validOutput();
+    switch (code) {
+    case MSG_FADER:
+        showFader(true, currentInputChannel);
+        if (output)
+            showFader(false, currentOutputChannel);
+        break;
+    case MSG_MUTE:
+        showMute(true, currentInputChannel);
+        if (output)
+            showMute(false, currentOutputChannel);
+        break;
+    case MSG_PFL:
+        showPfl(true, currentInputChannel, false);
+        if (output)
+            showPfl(false, currentOutputChannel, false);
+        break;
+    case MSG_SLAVE_SEND_PFL:
+        showPfl(true, currentInputChannel, true);
+        if (output)
+            showPfl(false, currentOutputChannel, true);
+        break;
+    default:
+        break;
+    }
+    sendEnabled = true;
 }
 
 void Slavemainview::UpdateVumeter()

@@ -22,7 +22,6 @@
 #include "pagehelpers.h"
 #include "slave_outputviewform.h"
 #include "slave_send.h"
-#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -270,8 +269,20 @@ void SlaveOutputView::setSynchronized(int code, int channel, int a, int b, int, 
     // Every refresh is for the output on show only.
     if (channel - A::slaveOutputChannel1 != channelIndex)
         return;
-    // The one redraw: the page from the store, what the user holds kept.
-    StoreRedraw::redrawPage(this, [this] { redrawFromStore(); });
+    DC::Muted muted(&slotsEnabled);
+    switch (code) {
+    case MSG_PFL:
+        setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
+        break;
+    case MSG_DELAY:
+        // The reported side only: a right delay leaves the left widgets alone.
+        if (A::checkIndex(a, 0, 1, "delay side"))
+            bus.showDelay(a);
+        break;
+    default:
+        bus.refresh(code, a, true);
+        break;
+    }
 }
 
 // ---- texts ----

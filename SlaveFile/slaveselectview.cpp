@@ -16,7 +16,6 @@
 #include "pagehelpers.h"
 #include "slaveselectviewform.h"
 #include "vumeter2.h"
-#include "storeredraw.h"
 
 using A = AllData;
 using namespace OverviewLooks;
@@ -371,10 +370,52 @@ void Slaveselectview::updateAll()
     sendEnabled = true;
 }
 
-void Slaveselectview::setSynchronized(int, int, int, int, int, int, int)
+void Slaveselectview::setSynchronized(int code, int channel, int value, int, int, int, int)
 {
-    // The one redraw: this from the store, what the user holds kept.
-    redrawNow();
+    if (channel < A::slaveInputChannel1 && channel != 242)
+        return;
+    sendEnabled = false;
+    const int first = A::slaveInputChannel1;
+    const int strip = channel - first;
+    // Channel ranges of the reports; anything outside is ignored with a debug line.
+    auto stripIn = [strip](int last, const char *what) { return A::checkIndex(strip, 0, last, what); };
+    switch (code) {
+    case MSG_FADER:
+        for (int s = 0; s < STRIPS; ++s) {
+            setSlider(faderSlider(first + s), slaveValue(first + s, FADER));
+            applyFader(s);
+        }
+        break;
+    case MSG_MUTE:
+        if (stripIn(STRIPS - 1, "slave mute strip"))
+            setMuteStyle(muteButton(strip), slaveValue(channel, MUTE));
+        break;
+    case MSG_PFL:
+        if (stripIn(STRIPS - 1, "slave PFL strip"))
+            setPflStyle(pflButton(strip), slaveValue(channel, PFL));
+        break;
+    case MSG_SUB_ASSIGN:
+        if (stripIn(SUB_STRIPS - 1, "slave sub strip") && A::checkIndex(value, 0, GROUPS - 1, "slave sub group")) {
+            // A console report shows the group in the 48 V look, with its border.
+            const int on = A::slaveInputParams[strip].subAssign[value];
+            if (on != 0)
+                set48VStyle(subButton(value + 2, strip), on);
+            else
+                setAssignStyle(subButton(value + 2, strip), 0);
+        }
+        break;
+    case MSG_PHANTOM_48V:
+        if (stripIn(INPUTS - 1, "slave 48 V strip"))
+            set48VStyle(phantomButton(strip), A::slaveInputParams[strip].phantom48V);
+        break;
+    case MSG_SLAVE_SEND_PFL:
+        for (int s = 0; s < STRIPS; ++s)
+            setPflStyle(pflButton(s), A::slaveSendTable.slaveSendPfl[s]);
+        break;
+    default:
+        break;
+    }
+    sendEnabled = true;
 }
 
 void Slaveselectview::UpdateVumeter()

@@ -76,22 +76,6 @@ bool StoreRedraw::redrawShown()
     return held;
 }
 
-void StoreRedraw::redrawNow()
-{
-    if (widget->isVisible())
-        redrawHeld();
-    else
-        stale = true;
-}
-
-void StoreRedraw::redrawPage(QWidget *page, const std::function<void()> &draw)
-{
-    if (!page)
-        return;
-    UserHold hold(page);
-    draw();
-}
-
 bool StoreRedraw::anyHeld()
 {
     return UserHold::anyHeld();
@@ -106,4 +90,3 @@ qint64 StoreRedraw::redrawCount()
 {
     return redraws;
 }
-

@@ -8,8 +8,6 @@
 // next shown.
 #include <QList>
 
-#include <functional>
-
 class QWidget;
 
 class StoreRedraw
@@ -27,12 +25,6 @@ public:
     // when next shown. True when the user held something in one of them:
     // it shows what the user holds, and needs a redraw once let go.
     static bool redrawShown();
-    // This one now, inside a UserHold of it, when on show; otherwise when
-    // next shown. What a page's per-message slots do.
-    void redrawNow();
-    // A widget that is no StoreRedraw (a detail page) drawn by draw inside
-    // a UserHold of it.
-    static void redrawPage(QWidget *page, const std::function<void()> &draw);
     // Whether the user holds something.
     static bool anyHeld();
     // Those registered, in the order they were made.
