@@ -965,11 +965,10 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
     } else if (!applyCutX(sel == LowCutPoint ? 0 : 1, x)) {
         return;
     }
-    {
-        inDragStep = true;
-        emitValueChange();
-        inDragStep = false;
-    }
+    // The page may set the band to what it sent: drawn once, after.
+    inDragStep = true;
+    emitValueChange();
+    inDragStep = false;
     redrawSelection();
 }
 

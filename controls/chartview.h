@@ -128,7 +128,7 @@ protected:
     GEQ_Data geq;
 
     bool mouseDown = false;
-    // A drag step tells the page of its values: the step draws the selection once, after.
+    // A drag step is telling the page its values; the step draws after.
     bool inDragStep = false;
     int loads = 0;
     bool grabbed = false;
