@@ -1032,26 +1032,21 @@ void MainWindow::DataInit()
 
 void MainWindow::noteDataInit()
 {
-    noteRefresh(QByteArrayLiteral("data pages"), [this] { showDataPages(); });
+    showDataPages();
     dataTaken();
 }
 
+// A dump, a scene or the slave data changed the whole store: the pages and
+// dialogs on show are redrawn from it like after any message, inside the
+// hold of what the user holds; no page or dialog opens or closes.
 void MainWindow::showDataPages()
 {
-    if (isShown(mainView))
-        enterInterface(AllData::currentChannel);
-    else
-        selectView->updateAll();
+    receive->storeChanged();
 }
 
 void MainWindow::noteSlavePageRefresh()
 {
-    noteRefresh(QByteArrayLiteral("slave pages"), [this] {
-        if (isShown(slaveMainView))
-            enterInterface(AllData::currentChannel);
-        else if (isShown(slaveSelectView))
-            slaveSelectView->updateAll();
-    });
+    receive->storeChanged();
 }
 
 void MainWindow::dataTaken()

@@ -79,9 +79,10 @@ public:
     void setRefreshInterval(int ms);
     // Page refreshes run since the start.
     qint64 pageRefreshCount() const;
-    // After a dump or scene: the shown page's refresh runs with the other
+    // After a dump or scene: the pages on show redrawn with the other
     // refreshes, the rest (MP3 bar, slave data) at once.
     void noteDataInit();
+    // After the slave data: the pages on show redrawn like after any message.
     void noteSlavePageRefresh();
     // The user's edits the console has not acknowledged yet.
     const communication::PendingEdits &pendingEdits() const;

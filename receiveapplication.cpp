@@ -90,7 +90,10 @@ void ReceiveApplication::acknowledged(const QByteArray &frame)
 
 void ReceiveApplication::userEdit(const QByteArray &frame)
 {
-    if (session.linked() && communication::PendingEdits::changesConsole(CommandFrame::payloadOf(frame))) {
+    // A request or a poll changes nothing the pages show.
+    if (!communication::PendingEdits::changesConsole(CommandFrame::payloadOf(frame)))
+        return;
+    if (session.linked()) {
         if (onShadow) {
             // Sent while a payload was applied: what the page stored went
             // into the console's state.
@@ -105,6 +108,11 @@ void ReceiveApplication::userEdit(const QByteArray &frame)
         edits.sent(frame);
     }
     // What one page changed shows on the others.
+    storeChanged();
+}
+
+void ReceiveApplication::storeChanged()
+{
     pagesChanged = true;
     redrawWhenDue(false);
 }
@@ -327,19 +335,26 @@ void ReceiveApplication::redrawPages()
     emit pagesRedrawn();
 }
 
-void ReceiveApplication::redrawWhenDue(bool mayRunNow)
+void ReceiveApplication::redrawWhenDue(bool afterPayload)
 {
     if (!pagesChanged)
         return;
-    // With nothing waiting, the spacing after the last redraw; while a
-    // stream lasts, the interval's beat.
     const auto *link = communication::CommunicationExecute::getInstance();
     const bool waits = link->waitingResponses() != 0 || link->readingHeldBack();
-    const int wait = waits ? refreshMs : qMin(refreshMs, int(redrawSpacingMs));
-    const qint64 due = qMax<qint64>(0, wait - sinceRedraw.elapsed());
-    if (due == 0 && mayRunNow) {
-        redrawPages();
-        return;
+    const qint64 since = sinceRedraw.elapsed();
+    qint64 due = 0;
+    if (afterPayload) {
+        // The newest value first: while payloads wait behind this one, they
+        // are taken before the pages are drawn; once none waits, now. Only a
+        // stream that does not stop is drawn on the interval's beat.
+        if (!waits || since >= refreshMs) {
+            redrawPages();
+            return;
+        }
+        due = refreshMs - since;
+    } else {
+        // The user's edits and what a let-go shows: at most once a spacing.
+        due = qMax<qint64>(0, qMin(refreshMs, int(redrawSpacingMs)) - since);
     }
     if (!redrawTimer->isActive() || redrawTimer->remainingTime() > due)
         redrawTimer->start(int(due));

@@ -16,9 +16,12 @@
 // Pages are refreshed once for many (RefreshQueue): when no payload waits
 // behind the one applied, and at least every refreshInterval ms while a
 // stream lasts. Every page and dialog on show is redrawn from the store
-// once a message or an edit a page sent changed what the store holds: at
-// most once every refreshInterval ms, after the payloads waiting are taken.
-// No event loop runs while a payload is applied.
+// once a message or an edit a page sent changed what the store holds: a
+// message's once no payload waits behind it (so the newest value is drawn
+// first), at least every refreshInterval ms while payloads keep waiting; an
+// edit's at most once every redrawSpacing ms. A frame that changes nothing
+// (a request, a poll) redraws nothing. No event loop runs while a payload
+// is applied.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -69,6 +72,9 @@ public:
     void noteRefresh(const QByteArray &key, RefreshQueue::Refresh run);
     // What the store holds changed: the pages on show are redrawn from it.
     void notePagesChanged() { pagesChanged = true; }
+    // The same, and the pages redrawn when due (not while a payload is
+    // applied): what a whole-state change outside the payloads asks for.
+    void storeChanged();
     // Runs what is noted and, when the store changed, redraws the pages now.
     void refreshPages();
     // Redraws of the pages on show since the start.
@@ -104,8 +110,9 @@ private:
     // The link hands on more payloads right behind this one.
     static bool moreWaiting();
     void refreshAfterPayload();
-    // The pages' redraw at its time: now (when allowed), or from a timer.
-    void redrawWhenDue(bool mayRunNow);
+    // The pages' redraw at its time: after a payload, now once no payload
+    // waits; otherwise from a timer.
+    void redrawWhenDue(bool afterPayload);
     void redrawPages();
 
     MainWindow *window;

@@ -1130,9 +1130,16 @@ QString SelectView::channelNameText(int slot) const
 
 void SelectView::showChannelName(int slot, const QString &name)
 {
-    if (QLineEdit *field = nameField(slot)) {
+    QLineEdit *field = nameField(slot);
+    if (!field)
+        return;
+    // A name shown already is left as it is: the caret of a field the user
+    // is in stays where it is.
+    if (field->text() != name) {
         field->setText(name);
         field->setCursorPosition(0); // a long name shows its start
+    } else if (!field->hasFocus() && field->cursorPosition() != 0) {
+        field->setCursorPosition(0);
     }
 }
 

@@ -133,7 +133,8 @@ void Chartview::setSelectedBand(float hz, float dB, float q)
     setBandFreq(chartSelectedPoint, truncInt(hz));
     geq.gain[chartSelectedPoint] = dB;
     geq.q[chartSelectedPoint] = q;
-    redrawSelection();
+    if (!inDragStep)
+        redrawSelection();
 }
 
 void Chartview::setCutFreq(int which, int hz)
@@ -964,8 +965,11 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
     } else if (!applyCutX(sel == LowCutPoint ? 0 : 1, x)) {
         return;
     }
-    redrawSelection();
+    // The page may set the band to what it sent: drawn once, after.
+    inDragStep = true;
     emitValueChange();
+    inDragStep = false;
+    redrawSelection();
 }
 
 void Chartview::paintEvent(QPaintEvent *)

@@ -22,6 +22,8 @@ public:
 
     void setGEQData(const GEQ_Data &data);
     GEQ_Data getGEQData() const;
+    // A band frequency as setGEQData keeps it: inside the chart's range.
+    float shownFreq(float hz) const { return hz > maxFreq ? float(maxFreq) : hz < minFreq ? float(minFreq) : hz; }
     // How many times setGEQData has run: who loaded the chart last can tell
     // whether another has since.
     int loadCount() const { return loads; }
@@ -126,6 +128,8 @@ protected:
     GEQ_Data geq;
 
     bool mouseDown = false;
+    // A drag step is telling the page its values; the step draws after.
+    bool inDragStep = false;
     int loads = 0;
     bool grabbed = false;
     bool qRightGrabbed = false, qLeftGrabbed = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalMapper>
 #include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 
 #include "alldata.h"
@@ -29,16 +30,20 @@ QString trLabel(const char *text)
 
 void setFaderLabel(QLabel *label, int v)
 {
-    QFont font;
-    if (v == 0) {
-        font.setPointSize(12);
+    const QString text = v == 0 ? QString::fromUtf8("- \u221E") : AllData::faderLabelText(v);
+    const int size = v == 0 ? 12 : 9;
+    // A label that shows this already is left alone: a font set, even an
+    // equal one, costs a style and layout pass. The label notes the size it
+    // was given here.
+    static const char *const sizeKey = "zpFaderFontSize";
+    if (label->property(sizeKey).toInt() != size) {
+        QFont font;
+        font.setPointSize(size);
         label->setFont(font);
-        label->setText(QString::fromUtf8("- \u221E"));
-    } else {
-        font.setPointSize(9);
-        label->setFont(font);
-        label->setText(AllData::faderLabelText(v));
+        label->setProperty(sizeKey, size);
     }
+    if (label->text() != text)
+        label->setText(text);
 }
 
 void applySheet(QWidget *widget, const QString &sheet)

@@ -602,7 +602,7 @@ private:
         if (want.bandCount != shown.bandCount)
             return false;
         for (int i = 0; i < want.bandCount && i < chartmath::MaxBands; ++i)
-            if (want.freq[i] != shown.freq[i] || want.gain[i] != shown.gain[i] || want.q[i] != shown.q[i]
+            if (chart->shownFreq(want.freq[i]) != shown.freq[i] || want.gain[i] != shown.gain[i] || want.q[i] != shown.q[i]
                 || want.type[i] != shown.type[i])
                 return false;
         for (int side = 0; side < 2; ++side)

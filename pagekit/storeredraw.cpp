@@ -42,6 +42,7 @@ protected:
 StoreRedraw::StoreRedraw(QWidget *self) : widget(self)
 {
     registry().append(this);
+    UserHold::watchPresses();
     widget->installEventFilter(StoreRedrawWatch::instance());
 }
 
@@ -77,10 +78,7 @@ bool StoreRedraw::redrawShown()
 
 bool StoreRedraw::anyHeld()
 {
-    for (StoreRedraw *r : registry())
-        if (r->widget->isVisible() && !UserHold::heldWidgets(r->widget).isEmpty())
-            return true;
-    return false;
+    return UserHold::anyHeld();
 }
 
 QList<StoreRedraw *> StoreRedraw::all()

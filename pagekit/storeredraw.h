@@ -25,7 +25,7 @@ public:
     // when next shown. True when the user held something in one of them:
     // it shows what the user holds, and needs a redraw once let go.
     static bool redrawShown();
-    // Whether the user holds something in a registered widget on show.
+    // Whether the user holds something.
     static bool anyHeld();
     // Those registered, in the order they were made.
     static QList<StoreRedraw *> all();

@@ -4,7 +4,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "chartview.h"
@@ -16,6 +18,102 @@ bool within(const QWidget *w, const QWidget *root)
     return w && root && (w == root || root->isAncestorOf(w));
 }
 
+// The widget the mouse went down on and is held on, and for a slider the
+// labels beside it that its moves set (its value labels).
+class PressWatch : public QObject
+{
+public:
+    static PressWatch &instance()
+    {
+        static PressWatch *watch = [] {
+            auto *w = new PressWatch;
+            qApp->installEventFilter(w);
+            return w;
+        }();
+        return *watch;
+    }
+
+    QWidget *pressed() const { return m_pressed; }
+    // The held slider: pressed, its handle down, on show.
+    QAbstractSlider *slider() const
+    {
+        auto *s = qobject_cast<QAbstractSlider *>(m_pressed.data());
+        return s && s->isSliderDown() && s->isVisible() ? s : nullptr;
+    }
+    // The held chart: pressed on a handle, on show.
+    Chartview *chart() const
+    {
+        auto *c = qobject_cast<Chartview *>(m_pressed.data());
+        return c && c->isDragging() && c->isVisible() ? c : nullptr;
+    }
+    // The labels the user's moves of the held slider changed.
+    QList<QLabel *> valueLabels()
+    {
+        QList<QLabel *> out;
+        if (!slider())
+            return out;
+        for (int i = 0; i < near.size(); ++i) {
+            QLabel *l = near[i];
+            if (l && (following[i] || l->text() != texts[i])) {
+                following[i] = true;
+                out << l;
+            }
+        }
+        return out;
+    }
+    // What the labels beside the slider show now is the store's or the
+    // user's as decided: a later change is the user's again.
+    void looked()
+    {
+        for (int i = 0; i < near.size(); ++i)
+            texts[i] = near[i] ? near[i]->text() : QString();
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Passed on to the parents while ignored: the last one took it.
+            if (o->isWidgetType())
+                press(static_cast<QWidget *>(o));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(e)->buttons() == Qt::NoButton)
+                press(nullptr);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void press(QWidget *w)
+    {
+        if (w == m_pressed)
+            return;
+        m_pressed = w;
+        near.clear();
+        texts.clear();
+        following.clear();
+        auto *s = qobject_cast<QAbstractSlider *>(w);
+        if (!s || !s->parentWidget())
+            return;
+        for (QLabel *l : s->parentWidget()->findChildren<QLabel *>()) {
+            near << l;
+            texts << l->text();
+            following << false;
+        }
+    }
+
+    QPointer<QWidget> m_pressed;
+    QVector<QPointer<QLabel>> near;
+    QVector<QString> texts;
+    QVector<bool> following;
+};
+
 // The line edit the user is typing into, nullptr for none.
 QLineEdit *typedInto()
 {
@@ -23,7 +121,7 @@ QLineEdit *typedInto()
     auto *edit = qobject_cast<QLineEdit *>(focus);
     if (!edit && qobject_cast<QAbstractSpinBox *>(focus))
         edit = focus->findChild<QLineEdit *>();
-    return edit && edit->isModified() && !edit->isReadOnly() ? edit : nullptr;
+    return edit && edit->isModified() && !edit->isReadOnly() && edit->isVisible() ? edit : nullptr;
 }
 
 // The combo box whose list is open, nullptr for none.
@@ -36,59 +134,45 @@ QComboBox *openCombo()
     return nullptr;
 }
 
-// The sliders and charts under w, w included, leaving out hidden widgets and
-// all under them: what is hidden is under no one's hand. One walk over the
-// widgets only, as a redraw runs it on a whole page at every refresh.
-void shownControls(QWidget *w, QList<QAbstractSlider *> &sliders, QList<Chartview *> &charts)
-{
-    if (auto *s = qobject_cast<QAbstractSlider *>(w))
-        sliders.append(s);
-    else if (auto *c = qobject_cast<Chartview *>(w))
-        charts.append(c);
-    for (QObject *o : w->children()) {
-        if (!o->isWidgetType())
-            continue;
-        auto *child = static_cast<QWidget *>(o);
-        if (!child->isHidden())
-            shownControls(child, sliders, charts);
-    }
-}
-
 } // namespace
 
-UserHold::UserHold(QWidget *root)
+void UserHold::watchPresses()
 {
-    if (!root)
+    PressWatch::instance();
+}
+
+UserHold::UserHold(QWidget *r) : root(r)
+{
+    if (!r)
         return;
-    QList<QAbstractSlider *> sliders;
-    QList<Chartview *> shownCharts;
-    shownControls(root, sliders, shownCharts);
-    for (QAbstractSlider *s : sliders) {
-        if (s->isSliderDown()) {
-            Held h;
-            h.widget = s;
-            h.value = s->value();
-            held.append(h);
+    PressWatch &watch = PressWatch::instance();
+    if (QAbstractSlider *s = watch.slider(); within(s, r)) {
+        Held h;
+        h.widget = s;
+        h.value = s->value();
+        held.append(h);
+        for (QLabel *l : watch.valueLabels()) {
+            Held t;
+            t.widget = l;
+            t.text = l->text();
+            held.append(t);
         }
     }
-    if (QLineEdit *edit = typedInto(); within(edit, root)) {
+    if (QLineEdit *edit = typedInto(); within(edit, r)) {
         Held h;
         h.widget = edit;
         h.text = edit->text();
         h.cursor = edit->cursorPosition();
         held.append(h);
     }
-    if (QComboBox *box = openCombo(); within(box, root)) {
+    if (QComboBox *box = openCombo(); within(box, r)) {
         Held h;
         h.widget = box;
         h.value = box->currentIndex();
         held.append(h);
     }
     selectedPoint = Chartview::chartSelectedPoint;
-    for (Chartview *c : shownCharts) {
-        charts.append(c);
-        if (!c->isDragging())
-            continue;
+    if (Chartview *c = watch.chart(); within(c, r)) {
         Drag d;
         d.chart = c;
         d.point = selectedPoint;
@@ -125,19 +209,29 @@ UserHold::~UserHold()
         } else if (auto *box = qobject_cast<QComboBox *>(w)) {
             if (box->currentIndex() != h.value)
                 box->setCurrentIndex(h.value);
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text() != h.text)
+                label->setText(h.text);
         }
     }
+    if (root)
+        PressWatch::instance().looked();
     for (const Drag &d : drags) {
         Chartview *c = d.chart;
         if (!c)
             continue;
         GEQ_Data g = c->getGEQData();
         if (d.point >= 0 && d.point < chartmath::MaxBands) {
+            if (g.gain[d.point] == d.gain && g.q[d.point] == d.q && g.freq[d.point] == float(d.freq))
+                continue; // the redraw left the chart alone
             g.gain[d.point] = d.gain;
             g.q[d.point] = d.q;
             g.freq[d.point] = float(d.freq);
         } else if (d.point == chartmath::LowCutPoint || d.point == chartmath::HighCutPoint) {
-            g.cutFreq[d.point == chartmath::LowCutPoint ? 0 : 1] = float(d.freq);
+            float &cut = g.cutFreq[d.point == chartmath::LowCutPoint ? 0 : 1];
+            if (cut == float(d.freq))
+                continue;
+            cut = float(d.freq);
         } else {
             continue;
         }
@@ -147,10 +241,11 @@ UserHold::~UserHold()
     // A chart loaded anew drops its selection: it is put back. A handle the
     // redraw selected (a console's EQ change) stays, unless a band is dragged.
     const int now = Chartview::chartSelectedPoint;
-    if (now != selectedPoint && (now == -1 || !drags.isEmpty())) {
+    if (root && now != selectedPoint && (now == -1 || !drags.isEmpty())) {
+        // Rare: only then are the charts looked for.
         Chartview::chartSelectedPoint = selectedPoint;
-        for (Chartview *c : charts) {
-            if (!c || !c->isVisible())
+        for (Chartview *c : root->findChildren<Chartview *>()) {
+            if (!c->isVisible())
                 continue;
             const QSignalBlocker block(c);
             c->setSelectedPoint(selectedPoint);
@@ -168,12 +263,12 @@ QList<QWidget *> UserHold::heldWidgets(const QWidget *root)
     QList<QWidget *> out;
     if (!root)
         return out;
-    QList<QAbstractSlider *> sliders;
-    QList<Chartview *> charts;
-    shownControls(const_cast<QWidget *>(root), sliders, charts);
-    for (QAbstractSlider *s : sliders)
-        if (s->isSliderDown())
-            out << s;
+    PressWatch &watch = PressWatch::instance();
+    if (QAbstractSlider *s = watch.slider(); within(s, root)) {
+        out << s;
+        for (QLabel *l : watch.valueLabels())
+            out << l;
+    }
     if (QLineEdit *edit = typedInto(); within(edit, root)) {
         out << edit;
         if (auto *box = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
@@ -181,8 +276,13 @@ QList<QWidget *> UserHold::heldWidgets(const QWidget *root)
     }
     if (QComboBox *box = openCombo(); within(box, root))
         out << box;
-    for (Chartview *c : charts)
-        if (c->isDragging())
-            out << c;
+    if (Chartview *c = watch.chart(); within(c, root))
+        out << c;
     return out;
+}
+
+bool UserHold::anyHeld()
+{
+    PressWatch &watch = PressWatch::instance();
+    return watch.slider() || watch.chart() || typedInto() || openCombo();
 }

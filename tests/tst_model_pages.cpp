@@ -35,6 +35,7 @@
 #include "auto_mixer.h"
 #include "boxwatch.h"
 #include "chartpeek.h"
+#include "sliderpeek.h"
 #include "chartview.h"
 #include "consolelink.h"
 #include "consolemodel.h"
@@ -216,54 +217,9 @@ bool excludedButton(QAbstractButton *b)
 
 using zptest::ChartPeek;
 
-QStyleOptionSlider sliderOption(const QSlider *s)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(s);
-    opt.subControls = QStyle::SC_None;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = s->orientation();
-    opt.maximum = s->maximum();
-    opt.minimum = s->minimum();
-    opt.tickPosition = s->tickPosition();
-    opt.tickInterval = s->tickInterval();
-    opt.upsideDown = s->orientation() == Qt::Horizontal ? (s->invertedAppearance() != (opt.direction == Qt::RightToLeft))
-                                                        : !s->invertedAppearance();
-    opt.direction = Qt::LeftToRight;
-    opt.sliderPosition = s->sliderPosition();
-    opt.sliderValue = s->value();
-    opt.singleStep = s->singleStep();
-    opt.pageStep = s->pageStep();
-    if (s->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return opt;
-}
-
-QPoint sliderHandle(const QSlider *s)
-{
-    const QStyleOptionSlider opt = sliderOption(s);
-    return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
-}
-
-// Where a slider's handle centre stands at value v.
-QPoint sliderPointAt(const QSlider *s, int v)
-{
-    QStyleOptionSlider opt = sliderOption(s);
-    const QRect groove = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderGroove, s);
-    const QRect handle = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
-    const bool horizontal = s->orientation() == Qt::Horizontal;
-    const int len = horizontal ? handle.width() : handle.height();
-    const int start = horizontal ? groove.x() : groove.y();
-    const int span = (horizontal ? groove.width() : groove.height()) - len;
-    const int at = QStyle::sliderPositionFromValue(s->minimum(), s->maximum(), v, span, opt.upsideDown);
-    return horizontal ? QPoint(start + at + len / 2, handle.center().y()) : QPoint(handle.center().x(), start + at + len / 2);
-}
-
-void sendMove(QWidget *w, QPoint pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &ev);
-}
+using zptest::sendMove;
+using zptest::sliderHandle;
+using zptest::sliderPointAt;
 
 // Closes a dialog or menu a user action opened that no one answers: the
 // box watch answers message boxes, this everything else; each is noted.

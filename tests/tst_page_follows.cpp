@@ -1,9 +1,16 @@
 // The page on show follows what the console changes, whatever the kind of
 // message and whatever the page: once the window has refreshed, it shows
 // what the same page built anew from the store shows. And a refresh leaves
-// what the user holds as it is: a click made before it ran, the band being
-// dragged on the chart.
+// what the user holds as it is, whole-state messages included (a dump, a
+// scene, the DSP's ready and its dump, the slave data): a click made before
+// it ran, a slider and its value label, a field being typed into, the band
+// being dragged on the chart, an open list; it opens no dialog the user
+// closed and leaves the caret of a field whose text it does not change.
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -14,6 +21,7 @@
 #include "chartpeek.h"
 #include "chartview.h"
 #include "consolelink.h"
+#include "consoleplayer.h"
 #include "consolestandin.h"
 #include "dca.h"
 #include "freshpages.h"
@@ -21,9 +29,14 @@
 #include "mainwindow.h"
 #include "protocol.h"
 #include "receivedispatch.h"
+#include "receiveapplication.h"
 #include "receivewindowsink.h"
 #include "selectview.h"
 #include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "sliderpeek.h"
+#include "storeredraw.h"
+#include "userhold.h"
 #include "storeimage.h"
 #include "testutil.h"
 
@@ -69,6 +82,30 @@ QByteArray eqBlockOf(int ch, R &record, bool relayed)
         [&] { return bytesOf({MSG_DATA, DATA_EQ_BLOCK, ch, 0}) + EqBlock::build(ch); });
     return relayed ? hexBytes("E2 01") + block : block;
 }
+
+// A whole-state message: what the console sends, the store as change
+// leaves it inside (the store itself is left as it is).
+enum class Whole { Dump, Scene, DspReady, SlaveData };
+
+QList<QByteArray> wholeState(Whole kind, const std::function<void()> &change)
+{
+    switch (kind) {
+    case Whole::Dump:
+        return {withChange(change, [] { return hexBytes("F2 00") + A::buildAllDataItems(); })};
+    case Whole::Scene:
+        return {withChange(change, [] { return hexBytes("F3 01 00") + A::buildAllDataItems(); })};
+    case Whole::DspReady:
+        // Busy, ready, and a dump ahead of the one the window asks for.
+        return {hexBytes("F1 00 00"), hexBytes("F1 00 7F"),
+                withChange(change, [] { return hexBytes("F2 00") + A::buildAllDataItems(); })};
+    case Whole::SlaveData:
+        return {withChange(change, [] { return hexBytes("F2 C0") + zptest::slaveDataOfStore(); })};
+    }
+    return {};
+}
+
+// The user's hold on one control.
+enum class Hold { Slider, Typing, ChartBand, OpenList };
 
 // Where the user is when the console's messages come.
 struct Place {
@@ -129,6 +166,65 @@ class TestPageFollows : public QObject
             return {QStringLiteral("the console's messages were not taken")};
         window()->refreshPages();
         return zptest::shownPagesDiff(window());
+    }
+
+    // ---- holding controls ----
+
+    QWidget *pageOf(const Place &where) const
+    {
+        switch (where.kind) {
+        case Place::Overview:
+            return window()->overviewPage();
+        case Place::Home:
+            return window()->homePage();
+        case Place::SlaveOverview:
+            return window()->slaveOverviewPage();
+        case Place::SlaveHome:
+            return window()->slaveContainerPage();
+        default:
+            return nullptr;
+        }
+    }
+
+    // The child of page named name that is on show.
+    template <class T>
+    static T *shownChild(QWidget *page, const char *name)
+    {
+        for (T *w : page->findChildren<T *>(QLatin1String(name)))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    void activate()
+    {
+        window()->activateWindow();
+        QApplication::setActiveWindow(window());
+    }
+
+    // Presses the slider's handle and moves it to about value; false when
+    // the handle is not held.
+    bool holdSlider(QSlider *s, int value)
+    {
+        activate();
+        QTest::mousePress(s, Qt::LeftButton, {}, zptest::sliderHandle(s));
+        if (!s->isSliderDown())
+            return false;
+        const int from = s->sliderPosition();
+        for (int k = 1; k <= 3; ++k)
+            zptest::sendMove(s, zptest::sliderPointAt(s, from + (value - from) * k / 3), Qt::LeftButton);
+        return s->isSliderDown();
+    }
+
+    // The messages in one write, taken (and what they ask for answered),
+    // the pages refreshed by the window's own timing.
+    bool sendWhole(const QList<QByteArray> &messages)
+    {
+        const qint64 redraws = window()->receiveApplication().pageRedrawCount();
+        link.console().sendBurst(messages);
+        if (!link.consoleThrough() || !link.writtenThrough() || !link.consoleThrough())
+            return false;
+        return QTest::qWaitFor([&] { return window()->receiveApplication().pageRedrawCount() > redraws; }, 5000);
     }
 
 private slots:
@@ -414,26 +510,27 @@ private slots:
         QVERIFY(go(Place{Place::Overview, -1}));
         QSlider *fader = window()->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
         QVERIFY(fader);
+        activate();
         const int before = fader->value();
         const int wanted = before == 90 ? 60 : 90;
-        fader->setSliderDown(true);
+        QTest::mousePress(fader, Qt::LeftButton, {}, zptest::sliderHandle(fader));
         link.console().sendFrame(bytesOf({MSG_FADER, 0, wanted}));
         QVERIFY(link.consoleThrough());
         window()->refreshPages();
         QCOMPARE(A::inputParams[0].fader, wanted);
         QCOMPARE(fader->value(), before);
         QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
-        fader->setSliderDown(false);
+        QTest::mouseRelease(fader, Qt::LeftButton, {}, zptest::sliderHandle(fader));
         QTRY_COMPARE(fader->value(), wanted);
         QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
 
         // Let go just before the window refreshes: that refresh shows the store.
-        fader->setSliderDown(true);
+        QTest::mousePress(fader, Qt::LeftButton, {}, zptest::sliderHandle(fader));
         link.console().sendFrame(bytesOf({MSG_FADER, 0, before}));
         QVERIFY(link.consoleThrough());
         window()->refreshPages();
         QCOMPARE(fader->value(), wanted);
-        fader->setSliderDown(false);
+        QTest::mouseRelease(fader, Qt::LeftButton, {}, zptest::sliderHandle(fader));
         window()->refreshPages();
         QCOMPARE(fader->value(), before);
     }
@@ -500,6 +597,283 @@ private slots:
         QCOMPARE(A::inputParams[3].eqGain[3], 40);
         window()->refreshPages();
         QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+    void aHoldOutlastsWholeStateMessages_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<int>("whole");
+        const struct {
+            const char *name;
+            Place::Kind place;
+            QList<Hold> holds;
+            QList<Whole> messages;
+        } pages[] = {
+            {"overview", Place::Overview, {Hold::Slider, Hold::Typing}, {Whole::Dump, Whole::Scene, Whole::DspReady}},
+            {"home", Place::Home, {Hold::Slider, Hold::Typing, Hold::ChartBand, Hold::OpenList},
+             {Whole::Dump, Whole::Scene, Whole::DspReady}},
+            {"slave overview", Place::SlaveOverview, {Hold::Slider}, {Whole::SlaveData}},
+            {"slave home", Place::SlaveHome, {Hold::Slider, Hold::Typing, Hold::ChartBand, Hold::OpenList},
+             {Whole::SlaveData}},
+        };
+        const char *const holdNames[] = {"held slider", "typed field", "dragged band", "open list"};
+        const char *const wholeNames[] = {"dump", "scene", "DSP busy and ready", "slave data"};
+        for (const auto &p : pages)
+            for (Hold h : p.holds)
+                for (Whole m : p.messages)
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(p.name), QLatin1String(holdNames[int(h)]),
+                                                      QLatin1String(wholeNames[int(m)]))))
+                        << int(p.place) << int(h) << int(m);
+    }
+
+    // While the user holds a control, a message that sets the whole store
+    // changes its parameter: the control keeps the user's value, the rest
+    // of the page shows the store.
+    void aHoldOutlastsWholeStateMessages()
+    {
+        QFETCH(int, place);
+        QFETCH(int, hold);
+        QFETCH(int, whole);
+        const Place where{Place::Kind(place), -1};
+        const bool slave = where.kind == Place::SlaveOverview || where.kind == Place::SlaveHome;
+        QVERIFY(link.open(0, zptest::Wire::Tcp, slave));
+        Place at = where;
+        if (where.kind == Place::Home)
+            at.channel = 0;
+        else if (where.kind == Place::SlaveHome)
+            at.channel = A::slaveInputChannel1;
+        QVERIFY(go(at));
+        QWidget *page = pageOf(where);
+        QVERIFY(page && page->isVisible());
+        Input_Param &record = slave ? A::slaveInputParams[0] : A::inputParams[0];
+
+        std::function<void()> change;
+        std::function<QString()> shown; // what the held control shows
+        QString kept;
+        QLineEdit *field = nullptr;
+        Chartview *chart = nullptr;
+        switch (Hold(hold)) {
+        case Hold::Slider: {
+            const bool fader = where.kind == Place::Overview || where.kind == Place::SlaveOverview;
+            auto *s = shownChild<QSlider>(page, fader ? "horizontalSlider_CH1" : "horizontalSlider_Gain");
+            QVERIFY(s && s->isVisible());
+            const int wanted = s->value() > (s->minimum() + s->maximum()) / 2 ? s->minimum() + 5 : s->maximum() - 5;
+            QVERIFY(holdSlider(s, wanted));
+            QVERIFY(link.writtenThrough()); // the user's frames are acknowledged
+            QVERIFY(link.consoleThrough());
+            const int user = s->value();
+            change = [&record, fader, user] {
+                int &v = fader ? record.fader : record.inputGain;
+                v = user > 40 ? 10 : 70;
+            };
+            shown = [s] { return QString::number(s->value()); };
+            break;
+        }
+        case Hold::Typing: {
+            field = shownChild<QLineEdit>(page, where.kind == Place::Overview ? "lineEdit_Name_CH1" : "lineEdit_EQ_Freq1");
+            QVERIFY(field && field->isVisible());
+            activate();
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            field->selectAll();
+            QTest::keyClicks(field, "321");
+            QVERIFY(field->isModified());
+            change = [&record] { record.eqFreq[0] = record.eqFreq[0] == 50 ? 90 : 50; };
+            shown = [field] { return field->text() + (field->hasFocus() ? " focused" : " not focused"); };
+            break;
+        }
+        case Hold::ChartBand: {
+            chart = page->findChild<Chartview *>();
+            QVERIFY(chart && chart->isVisible());
+            const QRectF r = zptest::ChartPeek::band(chart, 1);
+            QVERIFY(!r.isEmpty());
+            const QPoint handle = r.center().toPoint();
+            activate();
+            QTest::mousePress(chart, Qt::LeftButton, {}, handle);
+            QVERIFY(chart->isDragging());
+            for (int k = 1; k <= 3; ++k)
+                zptest::sendMove(chart, handle + QPoint(4 * k, -5 * k), Qt::LeftButton);
+            QVERIFY(link.writtenThrough()); // the user's frames are acknowledged
+            QVERIFY(link.consoleThrough());
+            change = [&record] {
+                record.eqGain[1] = record.eqGain[1] == 20 ? 200 : 20;
+                record.eqFreq[1] = record.eqFreq[1] == 30 ? 150 : 30;
+            };
+            shown = [chart] {
+                const GEQ_Data g = chart->getGEQData();
+                return QStringLiteral("selected %1, band 2 at %2 Hz %3 dB")
+                    .arg(chart->selectedPoint())
+                    .arg(double(g.freq[1]))
+                    .arg(double(g.gain[1]));
+            };
+            break;
+        }
+        case Hold::OpenList: {
+            auto *box = shownChild<QComboBox>(page, "comboBox_L");
+            QVERIFY(box && box->isVisible());
+            activate();
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            change = [&record] { record.lowCutType = record.lowCutType == 2 ? 4 : 2; };
+            shown = [box] { return QString::number(box->currentIndex()); };
+            break;
+        }
+        }
+        kept = shown();
+        const StoreImage before = StoreImage::capture();
+        QVERIFY(sendWhole(wholeState(Whole(whole), change)));
+        // The dump the DSP's ready asks for is the console's own: the store
+        // may end where it began.
+        if (Whole(whole) != Whole::DspReady)
+            QVERIFY2(StoreImage::capture() != before, "the messages changed nothing");
+        QCOMPARE(shown(), kept);
+        QVERIFY(!UserHold::heldWidgets(page).isEmpty());
+        const QStringList diff = zptest::shownPagesDiff(window());
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.mid(0, 12).join('\n')));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (chart)
+            QTest::mouseRelease(chart, Qt::LeftButton, {}, chart->rect().center());
+    }
+
+    // The DCA dialog the user chose a group in and closed stays closed when
+    // the console sends the whole state; the home page keeps its channel.
+    void aClosedDcaDialogStaysClosed_data()
+    {
+        QTest::addColumn<int>("whole");
+        QTest::newRow("scene") << int(Whole::Scene);
+        QTest::newRow("dump") << int(Whole::Dump);
+        QTest::newRow("DSP busy and ready") << int(Whole::DspReady);
+    }
+    void aClosedDcaDialogStaysClosed()
+    {
+        QFETCH(int, whole);
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Home, 3}));
+        DCA *dca = window()->findChild<DCA *>();
+        QVERIFY(dca);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window(), &change);
+        QAction *entry = nullptr;
+        for (QAction *a : window()->findChildren<QAction *>())
+            if (a->text() == QLabel::tr("DCA编组"))
+                entry = a;
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(dca));
+        QToolButton *group = dca->findChild<QToolButton *>("toolButton_DCA3");
+        QVERIFY(group);
+        group->click();
+        QCOMPARE(dca->shownGroup(), 2);
+        dca->close();
+        QVERIFY(!dca->isVisible());
+        QVERIFY(sendWhole(wholeState(Whole(whole), [] { A::inputParams[3].fader = A::inputParams[3].fader == 30 ? 90 : 30; })));
+        QCoreApplication::processEvents();
+        QVERIFY(!dca->isVisible());
+        QCOMPARE(window()->currentPage(), static_cast<QWidget *>(window()->homePage()));
+        QCOMPARE(window()->homePage()->inputChannelShown(), 3);
+    }
+
+    // A name field the user typed a name into and left with Enter, the
+    // focus kept: a refresh that shows the same name leaves the caret where
+    // it is, so the next key goes behind the name.
+    void theCaretStaysInAFieldTheRedrawLeaves_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a fader of another channel") << "fader";
+        QTest::newRow("dump") << "dump";
+        QTest::newRow("scene") << "scene";
+    }
+    void theCaretStaysInAFieldTheRedrawLeaves()
+    {
+        QFETCH(QString, message);
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Overview, -1}));
+        QLineEdit *field = window()->overviewPage()->findChild<QLineEdit *>("lineEdit_Name_CH1");
+        QVERIFY(field);
+        activate();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, "VoxA");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(A::chNames[0], QStringLiteral("VoxA"));
+        QVERIFY(field->hasFocus());
+        const auto other = [] { A::inputParams[1].fader = A::inputParams[1].fader == 30 ? 90 : 30; };
+        QList<QByteArray> messages;
+        if (message == "fader")
+            messages << withChange(other, [] { return A::commandPayload(CMD_FADER, 1, -1, -1); });
+        else
+            messages = wholeState(message == "dump" ? Whole::Dump : Whole::Scene, other);
+        QVERIFY(sendWhole(messages));
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, "B");
+        QCOMPARE(field->text(), QStringLiteral("VoxAB"));
+    }
+
+    // A held slider's value label shows the value under the user's hand
+    // while the console moves that parameter; once let go, the store's.
+    void aHeldSlidersLabelShowsTheUsersValue_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("overview fader") << int(Place::Overview) << "horizontalSlider_CH1" << "label_CH1";
+        QTest::newRow("input gain") << int(Place::Home) << "horizontalSlider_Gain" << "label_Gain";
+        QTest::newRow("slave overview fader") << int(Place::SlaveOverview) << "horizontalSlider_CH1" << "label_CH1";
+    }
+    void aHeldSlidersLabelShowsTheUsersValue()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, slider);
+        QFETCH(QString, label);
+        const Place where{Place::Kind(place), place == Place::Home ? 0 : -1};
+        const bool slave = where.kind == Place::SlaveOverview;
+        QVERIFY(link.open(0, zptest::Wire::Tcp, slave));
+        QVERIFY(go(where));
+        QWidget *page = pageOf(where);
+        auto *s = shownChild<QSlider>(page, qPrintable(slider));
+        auto *l = shownChild<QLabel>(page, qPrintable(label));
+        QVERIFY(s && l);
+        const int wanted = s->value() > (s->minimum() + s->maximum()) / 2 ? s->minimum() + 5 : s->maximum() - 5;
+        QVERIFY(holdSlider(s, wanted));
+        QVERIFY(link.writtenThrough());
+        QVERIFY(link.consoleThrough());
+        const int user = s->value();
+        const QString userText = l->text();
+        const int console = user > 40 ? 10 : 70;
+        const bool fader = where.kind != Place::Home;
+        const int ch = slave ? A::slaveInputChannel1 : 0;
+        QByteArray message = bytesOf({fader ? MSG_FADER : MSG_INPUT_GAIN, ch, console});
+        if (slave)
+            message = hexBytes("E2 01") + message;
+        QVERIFY(sendWhole({message}));
+        QCOMPARE((fader ? (slave ? A::slaveInputParams[0] : A::inputParams[0]).fader : A::inputParams[0].inputGain), console);
+        QCOMPARE(s->value(), user);
+        QCOMPARE(l->text(), userText);
+        QCOMPARE(zptest::shownPagesDiff(window()), QStringList());
+        QTest::mouseRelease(s, Qt::LeftButton, {}, zptest::sliderHandle(s));
+        QTRY_COMPARE(s->value(), console);
+        QTRY_COMPARE(zptest::shownPagesDiff(window()), QStringList());
+    }
+
+    // A frame that changes nothing the pages show (the keep-alive poll, a
+    // request) redraws nothing.
+    void aPollRedrawsNothing()
+    {
+        QVERIFY(link.open(0));
+        QVERIFY(go(Place{Place::Overview, -1}));
+        QVERIFY(link.writtenThrough());
+        QVERIFY(link.consoleThrough());
+        QTest::qWait(3 * ReceiveApplication::redrawSpacingMs);
+        const qint64 redraws = StoreRedraw::redrawCount();
+        window()->linkSession().setKeepAliveInterval(20);
+        const int polls = zptest::countPayload(link.console(), QByteArray(1, char(MSG_POLL)));
+        QTRY_VERIFY(zptest::countPayload(link.console(), QByteArray(1, char(MSG_POLL))) >= polls + 3);
+        QVERIFY(link.consoleThrough());
+        QTest::qWait(3 * ReceiveApplication::redrawSpacingMs);
+        QCOMPARE(StoreRedraw::redrawCount(), redraws);
     }
 };
 

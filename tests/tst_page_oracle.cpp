@@ -17,6 +17,7 @@
 #include "mainwindow.h"
 #include "pagestate.h"
 #include "slave_mainview.h"
+#include "sliderpeek.h"
 #include "storeimage.h"
 #include "testcore.h"
 #include "testutil.h"
@@ -158,9 +159,12 @@ private slots:
         QWidget *page = window->currentPage();
         auto *slider = page->findChild<QAbstractSlider *>(QStringLiteral("horizontalSlider_Input"));
         QVERIFY(slider);
-        slider->setSliderDown(true);
+        auto *handle = qobject_cast<QSlider *>(slider);
+        QVERIFY(handle);
+        QTest::mousePress(handle, Qt::LeftButton, {}, zptest::sliderHandle(handle));
+        QVERIFY(handle->isSliderDown());
         const QStringList held = zptest::shownPagesDiff(window);
-        slider->setSliderDown(false);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, zptest::sliderHandle(handle));
         QVERIFY2(!anyNames(held, QStringLiteral("horizontalSlider_Input ")), qPrintable(joined(held)));
         QVERIFY(anyNames(zptest::shownPagesDiff(window), QStringLiteral("horizontalSlider_Input value")));
     }
