@@ -1,9 +1,13 @@
 // The oracle of the receive path and the pages: random sequences of console
 // messages of every kind, framed and cut at random read boundaries,
 // interleaved with user actions on the page or dialog on show, against a
-// real window linked over 127.0.0.1. After each step the page on show equals
-// the same page built anew from the store (but what the user holds); at the
-// end, with every frame and acknowledgement through, the store equals the
+// real window linked over 127.0.0.1. The console holds the acknowledgement
+// of a user's frame for a drawn number of its own messages, so both cross.
+// After each step, once the window has redrawn at its own time, the store
+// equals the console's state with the user's frames it has not acknowledged
+// applied on top in the order sent, and the page on show equals the same
+// page built anew from the store (but what the user holds); at the end,
+// with every frame and acknowledgement through, the store equals the
 // console's state and so does every page. A failing sequence is shrunk to
 // the fewest steps that still fail and printed step by step.
 //
@@ -685,6 +689,7 @@ struct Config {
 };
 
 struct Timing {
+    int crossings = 0; // console messages sent while a user frame was held
     qint64 stepMs = 0;
     int steps = 0;
     qint64 setupMs = 0;
@@ -708,7 +713,7 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
     MainWindow *window = link.window();
     ConsoleState state;
     state.takeStore();
-    ConsoleWire wire(link, state);
+    ConsoleWire wire(link, state, seed * 31u + 5u);
     ConsoleMessages messages(seed * 7919u + 17u);
     User user(window, cfg.slave, seed * 104729u + 3u);
     ModalGuard guard(nullptr);
@@ -722,7 +727,23 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
             f = {QStringLiteral("console through"), QStringLiteral("the window did not take the console's marker"), i};
             return false;
         }
-        window->refreshPages();
+        // The store the pages show: the console's state and the user's
+        // frames it has not acknowledged, on top in the order sent.
+        const StoreImage store = StoreImage::capture();
+        const StoreImage expected = wire.expectedStore();
+        if (store != expected) {
+            QStringList waiting;
+            for (const QByteArray &p : wire.unacknowledged())
+                waiting << hexOf(p);
+            f = {QStringLiteral("store is the console's state and the frames waiting"),
+                 imageDiff(store, expected).join('\n') + QStringLiteral("\nframes waiting: ") + waiting.join(" | "), i};
+            return false;
+        }
+        // The window's own redraw, at its own time.
+        if (!waitForRedraw(window)) {
+            f = {QStringLiteral("redraw"), QStringLiteral("a redraw noted did not run"), i};
+            return false;
+        }
         const QStringList diff = shownPagesDiff(window);
         if (!diff.isEmpty()) {
             f = {QStringLiteral("page on show"), diff.mid(0, 30).join('\n'), i};
@@ -774,8 +795,9 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
             f = {QStringLiteral("edits settled"), QStringLiteral("held after every acknowledgement: ") + held.join(" | "), n};
         } else if (StoreImage::capture() != state.image()) {
             f = {QStringLiteral("store equals the console"), imageDiff(StoreImage::capture(), state.image()).join('\n'), n};
+        } else if (!waitForRedraw(window)) {
+            f = {QStringLiteral("redraw"), QStringLiteral("a redraw noted did not run"), n};
         } else {
-            window->refreshPages();
             const QStringList diff = allPagesDiff(window);
             if (!diff.isEmpty())
                 f = {QStringLiteral("every page"), diff.mid(0, 30).join('\n'), n};
@@ -786,8 +808,10 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
               qPrintable(guard.opened.join(", ")));
     if (!link.finish() && !f.failed())
         f = {QStringLiteral("finish"), QStringLiteral("a faulty warning, or the link stayed open"), n};
-    if (timing)
+    if (timing) {
         ++timing->sequences;
+        timing->crossings += wire.crossings();
+    }
     return f;
 }
 
@@ -885,9 +909,10 @@ private slots:
             kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
         User::tally.clear();
         qInfo("user actions by kind: %s", qPrintable(kinds.join(", ")));
-        qInfo("%s %s: %d sequences, %d steps, %lld ms a step on average, %lld ms of link-ups",
+        qInfo("%s %s: %d sequences, %d steps, %lld ms a step on average, %lld ms of link-ups, "
+              "%d console messages sent while a user frame waited for its acknowledgement",
               modelNames[model], slave ? "slave" : "master", timing.sequences, timing.steps,
-              timing.steps ? timing.stepMs / timing.steps : 0, timing.setupMs);
+              timing.steps ? timing.stepMs / timing.steps : 0, timing.setupMs, timing.crossings);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
     }
 };

@@ -10,6 +10,16 @@
 #include <type_traits>
 
 #include "alldata.h"
+#include "auto_mixer.h"
+#include "dca.h"
+#include "feedbackdialog.h"
+#include "load_save.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "sendqueue.h"
 #include "commandcatalog.h"
 #include "communicationexecute.h"
 #include "consolelink.h"
@@ -703,15 +713,17 @@ QString ConsoleMessages::kindOf(const QByteArray &p)
 
 // ---- the wire ----
 
-ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, QObject *parent)
-    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state)
+ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, quint32 seed, QObject *parent)
+    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state), m_holds(seed)
 {
     m_console->clearScript();
     m_console->setAutoAck(false);
-    // Every payload the console takes, batch contents one by one, in order.
-    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { payloadIn(p); });
+    // Every payload the console reads, batch contents one by one, in order;
+    // the frame's arrival follows its payloads.
+    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { m_incoming << p; });
     connect(m_console, &ConsoleStandIn::frameArrived, this, &ConsoleWire::frameIn);
     m_probe = new DeliveryProbe(communication::CommunicationExecute::getInstance(), this);
+    watchSenders();
 }
 
 ConsoleWire::~ConsoleWire()
@@ -722,7 +734,88 @@ ConsoleWire::~ConsoleWire()
     m_console->setAutoAck(true);
 }
 
-void ConsoleWire::payloadIn(const QByteArray &p)
+namespace {
+
+template <class T>
+void watchSender(T *sender, ConsoleWire *wire, const std::function<void(const QByteArray &)> &note)
+{
+    if (sender)
+        QObject::connect(sender, &T::CommunicationWrite, wire, [note](const QByteArray &, const QByteArray &frame) { note(frame); });
+}
+
+} // namespace
+
+void ConsoleWire::watchSenders()
+{
+    // The frames of the window's pages, dialogs and session, as the window
+    // takes them (connected after it, so in its order).
+    MainWindow *w = m_link.window();
+    const auto note = [this](const QByteArray &frame) { userFrame(frame); };
+    watchSender(w, this, note);
+    watchSender(w->overviewPage(), this, note);
+    watchSender(w->homePage(), this, note);
+    watchSender(w->slaveOverviewPage(), this, note);
+    watchSender(w->slaveContainerPage(), this, note);
+    watchSender(w->findChild<FeedBackDialog *>(), this, note);
+    watchSender(w->findChild<DCA *>(), this, note);
+    watchSender(w->findChild<Auto_Mixer *>(), this, note);
+    watchSender(w->findChild<Load_Save *>(), this, note);
+}
+
+void ConsoleWire::userFrame(const QByteArray &frame)
+{
+    // Magic (6 bytes), sequence, length (2), payload, checksum.
+    if (frame.size() < 10)
+        return;
+    Sent s;
+    s.frame = frame;
+    s.payload = frame.mid(9, frame.size() - 10);
+    s.key = communication::commandKey(frame);
+    m_sent << s;
+}
+
+QList<QByteArray> ConsoleWire::unacknowledged() const
+{
+    QList<QByteArray> out;
+    for (const Sent &s : m_sent)
+        out << s.payload;
+    return out;
+}
+
+StoreImage ConsoleWire::expectedStore()
+{
+    StoreImage out;
+    const QList<QByteArray> waiting = unacknowledged();
+    m_state.inConsole([&] {
+        StoreOnlySink sink;
+        ReceiveDispatch dispatch(sink);
+        for (const QByteArray &p : waiting)
+            dispatch.receive(p);
+        out = StoreImage::capture();
+    }, false);
+    return out;
+}
+
+void ConsoleWire::acknowledgedOut(const QList<QByteArray> &payloads)
+{
+    // The window lets go of the frame and of the older ones of its
+    // parameter that its send queue replaced.
+    for (const QByteArray &p : payloads) {
+        for (int i = 0; i < m_sent.size(); ++i) {
+            if (m_sent[i].payload != p)
+                continue;
+            const QByteArray key = m_sent[i].key;
+            m_sent.removeAt(i);
+            if (!key.isEmpty())
+                for (int k = i - 1; k >= 0; --k)
+                    if (m_sent[k].key == key)
+                        m_sent.removeAt(k);
+            break;
+        }
+    }
+}
+
+void ConsoleWire::take(const QByteArray &p)
 {
     ++m_taken;
     if (p.size() >= 3 && quint8(p[0]) == MSG_REQUEST && quint8(p[1]) == MSG_DATA) {
@@ -786,22 +879,47 @@ void ConsoleWire::payloadIn(const QByteArray &p)
 
 void ConsoleWire::frameIn(int sequence, const QByteArray &)
 {
+    QList<QByteArray> payloads = m_incoming;
+    m_incoming.clear();
     const auto &arrivals = m_console->arrivals();
     if (sequence == 0 || arrivals.isEmpty() || !arrivals.last().good || arrivals.last().dropped)
         return;
-    m_acks << sequence;
-    if (!m_midFrame)
-        writeAcks();
-    if (!m_writing)
-        QMetaObject::invokeMethod(this, [this] { drainReplies(); }, Qt::QueuedConnection);
+    // A resend of a frame held or acknowledged already: acknowledged again,
+    // taken once.
+    bool again = sequence == m_lastAcked;
+    for (const Held &h : m_held)
+        again = again || h.sequence == sequence;
+    Held h;
+    h.sequence = sequence;
+    if (!again)
+        h.payloads = payloads;
+    // None, one or a few of the console's messages go out before it.
+    const int r = int(m_holds() % 8u);
+    h.countdown = m_settling ? 0 : r < 3 ? 0 : r < 5 ? 1 : r < 7 ? 2 : 4;
+    m_held << h;
+    if (m_settling && !m_midFrame)
+        releaseAcks(true);
 }
 
-void ConsoleWire::writeAcks()
+void ConsoleWire::releaseAcks(bool all)
 {
-    const QList<int> acks = m_acks;
-    m_acks.clear();
-    for (int s : acks)
-        m_console->sendAck(s);
+    while (!m_held.isEmpty() && (all || m_held.first().countdown <= 0)) {
+        const Held h = m_held.takeFirst();
+        for (const QByteArray &p : h.payloads)
+            take(p);
+        acknowledgedOut(h.payloads);
+        m_lastAcked = h.sequence;
+        m_console->sendAck(h.sequence);
+    }
+}
+
+void ConsoleWire::messageOut()
+{
+    if (!m_held.isEmpty())
+        ++m_crossings;
+    for (Held &h : m_held)
+        --h.countdown;
+    releaseAcks(m_settling);
 }
 
 void ConsoleWire::drainReplies()
@@ -838,7 +956,7 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
             }
         }
         m_midFrame = false;
-        writeAcks();
+        messageOut();
         if (below(4) == 0)
             QCoreApplication::processEvents();
     }
@@ -852,20 +970,35 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
 
 bool ConsoleWire::through(int timeoutMs)
 {
+    // Acknowledgements due, then the answers to requests they took.
+    releaseAcks(m_settling);
+    for (Held &h : m_held)
+        --h.countdown;
+    releaseAcks(m_settling);
     drainReplies();
-    // A report no other is equal to.
+    // A report no other is equal to. What arrives while the window takes
+    // it waits for the next messages.
     ++m_marker;
     QByteArray report = StatusReport::build(1 + m_marker % 200, AllData::slavePresent != 0, m_marker % 60);
     m_probe->watch(report);
-    send({report}, m_cuts());
+    m_writing = true;
+    const QByteArray frame = makeFrame(m_sequence = m_sequence % 250 + 1, report);
+    m_state.apply(report);
+    m_console->sendRaw(frame);
+    m_writing = false;
     return pumpUntil([this] { return m_probe->markerTaken() > 0; }, timeoutMs) && runQueuedEvents(timeoutMs);
 }
 
 bool ConsoleWire::settle(int timeoutMs)
 {
-    if (!m_link.writtenThrough(timeoutMs) || !through(timeoutMs))
+    m_settling = true;
+    releaseAcks(true);
+    drainReplies();
+    if (!m_link.writtenThrough(timeoutMs))
         return false;
-    return true;
+    releaseAcks(true);
+    drainReplies();
+    return through(timeoutMs);
 }
 
 } // namespace zptest
