@@ -627,6 +627,18 @@ QByteArray ConsoleMessages::slaveBlock(ConsoleState &state)
     return relay + bytesOf({MSG_DATA, DATA_DUMP}) + data;
 }
 
+QList<QByteArray> ConsoleMessages::wholeState(ConsoleState &state, bool slave)
+{
+    switch (below(slave ? 4 : 3)) {
+    case 0: return {dump(state)};
+    case 1: return {scene(state)};
+    case 2:
+        return {bytesOf({MSG_LINK_STATE, LINK_TOPIC_DSP, LINK_STATE_BUSY}),
+                bytesOf({MSG_LINK_STATE, LINK_TOPIC_DSP, LINK_STATE_OK})};
+    default: return {slaveBlock(state)};
+    }
+}
+
 QByteArray ConsoleMessages::statusReport(bool slave)
 {
     QByteArray p = bytesOf({MSG_DATA, DATA_STATUS});
@@ -677,6 +689,16 @@ QByteArray ConsoleMessages::next(ConsoleState &state, bool slave, bool boxFree)
         if (p.size() > 2 || (p.size() == 2 && quint8(p[0]) == MSG_LINK_PAIR))
             return p;
     }
+}
+
+bool ConsoleMessages::statesEverything(const QByteArray &p)
+{
+    const QByteArray m = isRelayed(p) ? p.mid(2) : p;
+    if (m.size() < 2)
+        return false;
+    const int code = quint8(m[0]), sub = quint8(m[1]);
+    return (code == MSG_DATA && (sub == DATA_DUMP || sub == DATA_SLAVE)) || (code == MSG_SCENE && sub == 0x01) ||
+           (code == MSG_LINK_STATE && sub == LINK_TOPIC_DSP);
 }
 
 QString ConsoleMessages::kindOf(const QByteArray &p)
@@ -796,13 +818,14 @@ StoreImage ConsoleWire::expectedStore()
     return out;
 }
 
-void ConsoleWire::acknowledgedOut(const QList<QByteArray> &payloads)
+void ConsoleWire::acknowledgedOut(int sequence, const QList<QByteArray> &payloads)
 {
     // The window lets go of the frame and of the older ones of its
-    // parameter that its send queue replaced.
+    // parameter that its send queue replaced. A frame of its own is known
+    // by its sequence; what a long frame carried, by its payloads.
     for (const QByteArray &p : payloads) {
         for (int i = 0; i < m_sent.size(); ++i) {
-            if (m_sent[i].payload != p)
+            if (m_sent[i].payload != p || (sequence >= 0 && quint8(m_sent[i].frame[6]) != sequence))
                 continue;
             const QByteArray key = m_sent[i].key;
             m_sent.removeAt(i);
@@ -823,6 +846,17 @@ void ConsoleWire::take(const QByteArray &p)
             m_replies << QByteArray::fromHex("f200") + m_state.dumpItems();
         else if (quint8(p[2]) == DATA_SLAVE)
             m_replies << QByteArray::fromHex("f2c0") + m_state.slaveData();
+        return;
+    }
+    if (p.size() == 3 && quint8(p[0]) == MSG_SCENE) {
+        // A scene stored keeps the console's state as data items; one
+        // recalled goes out as the console's scene message, and the state
+        // takes it as it goes (a scene never stored: the state as it is).
+        const int scene = quint8(p[2]);
+        if (quint8(p[1]) == 0x00)
+            m_scenes.insert(scene, m_state.dumpItems());
+        else if (quint8(p[1]) == 0x01)
+            m_replies << QByteArray(p) + (m_scenes.contains(scene) ? m_scenes.value(scene) : m_state.dumpItems());
         return;
     }
     if (p.size() >= 3 && quint8(p[0]) == MSG_DATA && quint8(p[1]) == DATA_AUTO_MIX_GROUP) {
@@ -891,6 +925,7 @@ void ConsoleWire::frameIn(int sequence, const QByteArray &)
         again = again || h.sequence == sequence;
     Held h;
     h.sequence = sequence;
+    h.piece = !arrivals.last().payload.isEmpty() && quint8(arrivals.last().payload[0]) == MSG_BATCH;
     if (!again)
         h.payloads = payloads;
     // None, one or a few of the console's messages go out before it.
@@ -907,7 +942,7 @@ void ConsoleWire::releaseAcks(bool all)
         const Held h = m_held.takeFirst();
         for (const QByteArray &p : h.payloads)
             take(p);
-        acknowledgedOut(h.payloads);
+        acknowledgedOut(h.piece ? -1 : h.sequence, h.payloads);
         m_lastAcked = h.sequence;
         m_console->sendAck(h.sequence);
     }
@@ -941,6 +976,8 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
         const QByteArray frame = makeFrame(m_sequence, p);
         // The console's state takes the message as its first byte goes out.
         m_state.apply(p);
+        if (ConsoleMessages::statesEverything(p))
+            ++m_wholeStates;
         int pos = 0;
         m_midFrame = true;
         while (pos < frame.size()) {

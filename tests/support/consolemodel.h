@@ -6,6 +6,7 @@
 // user's frames in the order the console receives them.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,10 +63,15 @@ public:
     // was); slave: the slave unit is there and its messages are drawn too.
     // boxFree: none whose handling opens a message box (a copy).
     QByteArray next(ConsoleState &state, bool slave, bool boxFree);
+    // A message that states everything: a dump, a scene, the DSP busy and
+    // ready (which asks for the dump), on slave pages the slave block.
+    QList<QByteArray> wholeState(ConsoleState &state, bool slave);
     // A status report with meters drawn at random and the slave flag.
     QByteArray statusReport(bool slave);
     // Short name of a message's kind, for the step list.
     static QString kindOf(const QByteArray &payload);
+    // A dump, a scene, the DSP's busy or ready, a slave block.
+    static bool statesEverything(const QByteArray &payload);
 
     int below(int n) { return n <= 0 ? 0 : int(m_rng() % unsigned(n)); }
 
@@ -120,6 +126,8 @@ public:
     int framesHeld() const { return int(m_held.size()); }
     // Console messages that went out while a frame of the user's was held.
     int crossings() const { return m_crossings; }
+    // Messages sent that state everything (statesEverything), answers included.
+    int wholeStatesSent() const { return m_wholeStates; }
     // The frames the window sent that the console has not acknowledged, in
     // the order sent (a frame the window's send queue replaced leaves with
     // the acknowledgement of the one that replaced it).
@@ -134,6 +142,7 @@ private:
         int sequence = 0;
         QList<QByteArray> payloads; // what the frame carries (a long frame's contents at its last piece)
         int countdown = 0;          // console messages still to go out before its acknowledgement
+        bool piece = false;         // a piece of a long frame
     };
     struct Sent {
         QByteArray frame, payload, key;
@@ -146,7 +155,7 @@ private:
     void releaseAcks(bool all = false);
     // A console message went out: every held acknowledgement is one nearer.
     void messageOut();
-    void acknowledgedOut(const QList<QByteArray> &payloads);
+    void acknowledgedOut(int sequence, const QList<QByteArray> &payloads);
     void userFrame(const QByteArray &frame);
     void watchSenders();
     void drainReplies();
@@ -163,10 +172,12 @@ private:
     QList<Sent> m_sent;
     int m_lastAcked = -1;
     QList<QByteArray> m_replies;
+    QMap<int, QByteArray> m_scenes; // scenes the user stored, as data items
     int m_sequence = 0;
     int m_marker = 0;
     int m_taken = 0;
     int m_crossings = 0;
+    int m_wholeStates = 0;
     std::mt19937 m_cuts;
     std::mt19937 m_holds;
 };
