@@ -693,6 +693,9 @@ public:
 
     bool performHere(const Action &a)
     {
+        // Doing anything else, the user is done with the field typed into.
+        if (a.kind != Action::None && a.kind != Action::Type && a.kind != Action::Enter && a.kind != Action::LetGo)
+            holds.typing.clear();
         switch (a.kind) {
         case Action::None:
             return true;

@@ -456,6 +456,13 @@ void ConsoleMessages::randomize(bool master, bool slave)
 
 QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
 {
+    // Most edits in this test's own layout of the console's messages; the
+    // routing tables, effect parameters and the rest from the catalogue.
+    if (below(3) != 0) {
+        const QByteArray own = ownEdit(position != 0);
+        if (!own.isEmpty())
+            return own;
+    }
     const QList<CommandArgs> &edits = editsOf(position);
     if (edits.isEmpty())
         return QByteArray();
@@ -470,6 +477,95 @@ QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
     if (position != 0 && isRelayed(p) && below(5) == 0)
         p = p.mid(2);
     return p;
+}
+
+QByteArray ConsoleMessages::ownEdit(bool slave)
+{
+    // The channels of a record kind, for the model in the store.
+    auto span = [](int first, int last) {
+        QVector<int> v;
+        for (int c = first; c <= last; ++c)
+            v << c;
+        return v;
+    };
+    const QVector<int> in = slave ? span(A::slaveInputChannel1, A::slaveDigitalChannel) : span(0, A::effChannel1 - 1);
+    const QVector<int> eff = slave ? span(A::slaveEffChannel1, A::slaveEffChannel1 + 1) : span(A::effChannel1, A::lastEffChannel);
+    QVector<int> out = slave ? span(A::slaveOutputChannel1, A::slaveOutputChannel8) : span(A::subChannel1, A::lastAuxChannel);
+    if (!slave)
+        out << A::mainChannel;
+    const QVector<int> dca = span(A::dcaChannel1, A::dcaChannel8);
+    auto pick = [this](const QVector<int> &a, const QVector<int> &b = {}, const QVector<int> &c = {}) {
+        const QVector<int> all = a + b + c;
+        return all.at(below(all.size()));
+    };
+    auto freq = [this](QByteArray &p) {
+        const int f = 20 + below(19981);
+        p.append(char(f >> 8)).append(char(f & 0xFF));
+    };
+    auto bandsOf = [](int ch) {
+        if (ch >= A::slaveOutputChannel1)
+            return 11;
+        if (ch >= A::slaveInputChannel1 || ch < A::subChannel1)
+            return 5;
+        return ch == A::mainChannel ? 31 : 15;
+    };
+    const int r = below(20);
+    QByteArray p;
+    int ch = 0;
+    switch (r) {
+    case 0: // fader
+        ch = slave ? pick(in, eff, out) : pick(in, eff, out + dca);
+        p = bytesOf({MSG_FADER, ch, below(251)});
+        break;
+    case 1: // mute
+        ch = slave ? pick(in, eff, out) : pick(in, eff, out + dca);
+        p = bytesOf({MSG_MUTE, ch, sw()});
+        break;
+    case 2: ch = pick(in, eff, out); p = bytesOf({MSG_PFL, ch, sw()}); break;
+    case 3:
+    case 4:
+        ch = pick(in, eff, out);
+        p = bytesOf({r == 3 ? MSG_LOW_CUT_FREQ : MSG_HIGH_CUT_FREQ, ch});
+        freq(p);
+        break;
+    case 5: ch = pick(in, eff, out); p = bytesOf({below(2) ? MSG_LOW_CUT_TYPE : MSG_HIGH_CUT_TYPE, ch, below(7)}); break;
+    case 6: ch = pick(in, eff, out); p = bytesOf({MSG_EQ_SWITCH, ch, sw()}); break;
+    case 7:
+    case 8: // one EQ band
+        ch = pick(in, eff, out);
+        p = bytesOf({MSG_EQ_BAND, ch, below(bandsOf(ch)), below(241), 1 + below(100)});
+        freq(p);
+        break;
+    case 9: ch = pick(in, out); p = bytesOf({MSG_COMP_SWITCH, ch, sw()}); break;
+    case 10:
+        ch = pick(in, out);
+        p = bytesOf({MSG_COMPRESSOR, ch, below(101), below(101), below(101), below(101), below(101), below(3)});
+        break;
+    case 11: ch = pick(in); p = bytesOf({MSG_GATE_SWITCH, ch, sw()}); break;
+    case 12: ch = pick(in); p = bytesOf({MSG_GATE, ch, below(101), below(101), below(101), below(101)}); break;
+    case 13: // pan: the inputs but the slave DIG, and the main bus
+        ch = slave ? A::slaveInputChannel1 + below(A::slaveDigitalChannel - A::slaveInputChannel1)
+                   : (below(5) ? pick(in) : A::mainChannel);
+        p = bytesOf({MSG_PAN, ch, below(201)});
+        break;
+    case 14:
+        ch = slave ? pick(in) : below(A::stereo1Channel);
+        p = bytesOf({MSG_PHANTOM_48V, ch, sw()});
+        break;
+    case 15: ch = pick(in); p = bytesOf({MSG_INPUT_GAIN, ch, below(251)}); break;
+    case 16: ch = pick(in, eff); p = bytesOf({MSG_EQ_SHELF, ch, below(2), sw()}); break;
+    case 17: ch = pick(in, eff); p = bytesOf({MSG_AUX_SEND_LEVEL, ch, below(8), below(251)}); break;
+    case 18: ch = pick(in); p = bytesOf({MSG_FX_SEND_LEVEL, ch, below(slave ? 2 : 4), below(251)}); break;
+    default:
+        if (slave)
+            return QByteArray();
+        ch = below(A::lastAuxChannel + 1);
+        if (ch >= A::effChannel1 && ch < A::subChannel1)
+            ch = 0;
+        p = bytesOf({MSG_MAIN_ASSIGN, ch, below(2), sw()});
+        break;
+    }
+    return slave ? relay + p : p;
 }
 
 QByteArray ConsoleMessages::faderRow(bool slave)

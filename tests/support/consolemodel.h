@@ -77,6 +77,9 @@ public:
 
 private:
     QByteArray edit(ConsoleState &state, int position);
+    // One parameter edit in the layout of the console's messages, values
+    // drawn in their ranges; empty for none.
+    QByteArray ownEdit(bool slave);
     QByteArray faderRow(bool slave);
     QByteArray eqBlock(ConsoleState &state, bool slave);
     QByteArray sendRow();
