@@ -13,6 +13,7 @@
 //
 // ZP_MODEL_SEED runs one seed, ZP_MODEL_SEEDS that many, ZP_MODEL_STEPS sets
 // the steps of a sequence; ZP_MODEL_SHRINK bounds the replays of a shrink.
+// ZP_MODEL_LEAVE_OUT names widget paths (a pattern) the user leaves alone.
 // ZP_MODEL_KNOWN=1 runs the checks of faults known and still open: a
 // control the user holds keeps the user's value across messages that state
 // everything (dumps, scenes, DSP busy and ready, slave blocks), which the
@@ -675,7 +676,7 @@ public:
         if (!w)
             return Action();
         a.path = pathOf(w, window);
-        if (blocked.contains(a.path))
+        if (blocked.contains(a.path) || leftOut(a.path))
             return Action();
         return a;
     }
@@ -870,6 +871,14 @@ private:
     }
 
     int since() const { return wholeStates ? wholeStates() : 0; }
+
+    // Controls a run leaves alone (ZP_MODEL_LEAVE_OUT, a pattern of widget
+    // paths): a long run goes on past a fault already known there.
+    static bool leftOut(const QString &path)
+    {
+        static const QRegularExpression pattern(qEnvironmentVariable("ZP_MODEL_LEAVE_OUT"));
+        return !pattern.pattern().isEmpty() && pattern.match(path).hasMatch();
+    }
 
     static QString textOf(QWidget *w)
     {
