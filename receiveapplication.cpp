@@ -323,6 +323,12 @@ void ReceiveApplication::refreshPages()
         redrawPages();
 }
 
+bool ReceiveApplication::redrawDue() const
+{
+    return pagesChanged || !refreshes.isEmpty() || refreshTimer->isActive() || redrawTimer->isActive() ||
+           (holdTimer->isActive() && !StoreRedraw::anyHeld());
+}
+
 void ReceiveApplication::redrawPages()
 {
     settle();

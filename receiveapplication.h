@@ -79,6 +79,9 @@ public:
     void refreshPages();
     // Redraws of the pages on show since the start.
     qint64 pageRedrawCount() const { return pageRedraws; }
+    // A refresh or redraw is noted and not run yet (its timer runs, or it
+    // runs once what was let go is seen).
+    bool redrawDue() const;
     void setRefreshInterval(int ms) { refreshMs = ms; }
     qint64 pageRefreshCount() const { return refreshes.runCount(); }
     // A status report's meters noted for the next refresh, its tail read now.

@@ -1,19 +1,33 @@
 // The oracle of the receive path and the pages: random sequences of console
 // messages of every kind, framed and cut at random read boundaries,
 // interleaved with user actions on the page or dialog on show, against a
-// real window linked over 127.0.0.1. After each step the page on show equals
-// the same page built anew from the store (but what the user holds); at the
-// end, with every frame and acknowledgement through, the store equals the
+// real window linked over 127.0.0.1. The console holds the acknowledgement
+// of a user's frame for a drawn number of its own messages, so both cross.
+// After each step, once the window has redrawn at its own time, the store
+// equals the console's state with the user's frames it has not acknowledged
+// applied on top in the order sent, and the page on show equals the same
+// page built anew from the store (but what the user holds); at the end,
+// with every frame and acknowledgement through, the store equals the
 // console's state and so does every page. A failing sequence is shrunk to
 // the fewest steps that still fail and printed step by step.
 //
 // ZP_MODEL_SEED runs one seed, ZP_MODEL_SEEDS that many, ZP_MODEL_STEPS sets
 // the steps of a sequence; ZP_MODEL_SHRINK bounds the replays of a shrink.
+// ZP_MODEL_LEAVE_OUT names widget paths (a pattern) the user leaves alone.
+// ZP_MODEL_KNOWN=1 runs the checks of faults known and still open: a
+// control the user holds keeps the user's value across messages that state
+// everything (dumps, scenes, DSP busy and ready, slave blocks), which the
+// console then sends more often while the user holds one.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +47,12 @@
 
 #include "alldata.h"
 #include "auto_mixer.h"
+#include "bridge.h"
+#include "copyview.h"
+#include "load_save.h"
+#include "loadfxmode.h"
+#include "mainview.h"
+#include "slave_mainview.h"
 #include "boxwatch.h"
 #include "chartpeek.h"
 #include "sliderpeek.h"
@@ -61,6 +81,11 @@ int envInt(const char *name, int fallback)
     return ok ? v : fallback;
 }
 
+bool knownFaultsChecked()
+{
+    return envInt("ZP_MODEL_KNOWN", 0) != 0;
+}
+
 // ---- user actions ----
 
 struct Action {
@@ -76,6 +101,11 @@ struct Action {
         Type,
         Enter,
         Combo,
+        ComboOpen,
+        ComboPick,
+        ComboClose,
+        ListPick,
+        Menu,
         Channel,
         Overview,
         OpenDialog,
@@ -101,9 +131,14 @@ struct Action {
         case Type: return QStringLiteral("type \"%1\" into %2%3").arg(text, path, a ? QStringLiteral(", no Enter") : QStringLiteral(", Enter"));
         case Enter: return QStringLiteral("Enter in %1").arg(path);
         case Combo: return QStringLiteral("combo %1 key %2").arg(path, a ? "Up" : "Down");
+        case ComboOpen: return QStringLiteral("click combo %1 open").arg(path);
+        case ComboPick: return QStringLiteral("click item %1 of the open list of %2").arg(a).arg(path);
+        case ComboClose: return QStringLiteral("Escape on the open list of %1").arg(path);
+        case ListPick: return QStringLiteral("double-click row %1 of %2").arg(a).arg(path);
+        case Menu: return QStringLiteral("menu %1/%2").arg(a).arg(b);
         case Channel: return QStringLiteral("open channel %1").arg(a);
         case Overview: return QStringLiteral("back to the overview");
-        case OpenDialog: return QStringLiteral("open dialog %1").arg(text);
+        case OpenDialog: return QStringLiteral("open dialog %1%2").arg(text, text == QLatin1String("Load_Save") ? (a ? " (save)" : " (load)") : "");
         case CloseDialog: return QStringLiteral("close dialog %1").arg(text);
         case LetGo: return QStringLiteral("let go of everything held");
         }
@@ -195,14 +230,13 @@ QWidget *resolve(QWidget *top, const QString &path)
     return at;
 }
 
-// Buttons whose press opens a file dialog, a menu, a copy or scene dialog,
-// or ends or changes the link or the mode.
+// Buttons a sequence leaves alone: those that change the window's mode
+// (slave unit or master) or end the program, and menu buttons (the menus
+// hold nothing to test). Dialogs, file dialogs and questions they open are
+// answered by the dialog hand.
 bool excludedButton(QAbstractButton *b)
 {
-    static const QRegularExpression words(
-        QStringLiteral("48|phantom|copy|save|load|import|export|scene|file|slave|link|mode|user|close|exit|"
-                       "复制|保存|调用|导入|导出|联调|模式|关闭"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression words(QStringLiteral("slave|exit|联调"), QRegularExpression::CaseInsensitiveOption);
     const QString what = b->objectName() + ' ' + b->text() + ' ' + b->toolTip();
     if (what.contains(words))
         return true;
@@ -221,40 +255,135 @@ using zptest::sendMove;
 using zptest::sliderHandle;
 using zptest::sliderPointAt;
 
-// Closes a dialog or menu a user action opened that no one answers: the
-// box watch answers message boxes, this everything else; each is noted.
-class ModalGuard : public QObject
+// A band's handle as the chart drew it; empty for a cut's handle or none.
+QRectF handleOf(const Chartview *c, int band)
+{
+    return band >= 0 && band < 31 ? ChartPeek::band(c, band) : QRectF();
+}
+
+// Answers what a user action opens modally, as a user would: the copy
+// dialog gets targets and OK, the routing dialog a few cells, the
+// effect-mode dialog a mode or its import, a file dialog a file in the
+// test's folder (a new one to save, one saved before to open), a text
+// question a text; the box watch answers message boxes. Menus are closed,
+// but the list of a combo box the user holds open. Each is noted.
+class DialogHand : public QObject
 {
 public:
     QStringList opened;
-    explicit ModalGuard(QObject *parent) : QObject(parent)
+    QPointer<QComboBox> keep; // the combo box whose list the user holds open
+    bool enabled = true;
+    explicit DialogHand(quint32 seed, QObject *parent = nullptr) : QObject(parent), rng(seed)
     {
         auto *t = new QTimer(this);
         t->setInterval(50);
-        connect(t, &QTimer::timeout, this, [this] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
+        connect(t, &QTimer::timeout, this, [this] { tick(); });
+        t->start();
+    }
+
+private:
+    int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
+
+    void tick()
+    {
+        if (!enabled)
+            return;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            if (!(keep && popup->isAncestorOf(keep->view()))) {
                 opened << QLatin1String(popup->metaObject()->className());
                 popup->close();
             }
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal && !qobject_cast<QMessageBox *>(modal)) {
-                opened << QLatin1String(modal->metaObject()->className());
-                if (auto *d = qobject_cast<QDialog *>(modal))
-                    d->reject();
-                else
-                    modal->close();
-            }
-        });
-        t->start();
+        }
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || qobject_cast<QMessageBox *>(modal) || answering.contains(modal))
+            return;
+        opened << QLatin1String(modal->metaObject()->className());
+        answering.insert(modal);
+        QPointer<QWidget> guard(modal);
+        answer(modal);
+        if (guard && guard->isVisible()) {
+            if (auto *d = qobject_cast<QDialog *>(guard.data()))
+                d->reject();
+            else
+                guard->close();
+        }
+        answering.remove(modal);
     }
+
+    QList<QAbstractButton *> buttonsOf(QWidget *d, const QString &leaveOut = QString())
+    {
+        QList<QAbstractButton *> out;
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->isEnabled() && b->objectName() != leaveOut)
+                out << b;
+        return out;
+    }
+
+    void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
+
+    void answer(QWidget *modal)
+    {
+        if (auto *fd = qobject_cast<QFileDialog *>(modal)) {
+            QString ext;
+            const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)"));
+            const QRegularExpressionMatch m = pattern.match(fd->nameFilters().value(0));
+            if (m.hasMatch())
+                ext = m.captured(1);
+            const QDir here = QDir::current();
+            if (fd->acceptMode() == QFileDialog::AcceptSave) {
+                fd->selectFile(here.absoluteFilePath(QStringLiteral("model-%1%2").arg(++files).arg(ext)));
+                QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+                return;
+            }
+            const QStringList existing = here.entryList({QLatin1Char('*') + ext}, QDir::Files, QDir::Name);
+            if (existing.isEmpty() || below(5) == 0) {
+                fd->reject();
+                return;
+            }
+            fd->selectFile(here.absoluteFilePath(existing.at(below(existing.size()))));
+            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        } else if (auto *copy = qobject_cast<Copyview *>(modal)) {
+            const QList<QAbstractButton *> targets = buttonsOf(copy, QStringLiteral("PushButton_OK"));
+            for (int n = 1 + below(3); n > 0 && !targets.isEmpty(); --n)
+                click(targets.at(below(targets.size())));
+            if (below(4) != 0)
+                if (auto *ok = copy->findChild<QAbstractButton *>(QStringLiteral("PushButton_OK")))
+                    if (ok->isVisible() && ok->isEnabled())
+                        click(ok);
+        } else if (qobject_cast<Bridge *>(modal) || qobject_cast<LoadFxMode *>(modal)) {
+            QPointer<QWidget> d(modal);
+            const QList<QAbstractButton *> cells = buttonsOf(modal);
+            for (int n = qobject_cast<Bridge *>(modal) ? 1 + below(3) : 1; n > 0 && d && !cells.isEmpty(); --n) {
+                QPointer<QAbstractButton> b(cells.at(below(cells.size())));
+                if (b && b->isVisible())
+                    click(b);
+            }
+        } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+            input->setTextValue(QStringLiteral("Mode %1").arg(below(100)));
+            input->accept();
+        }
+    }
+
+    std::mt19937 rng;
+    QSet<QWidget *> answering;
+    int files = 0;
 };
 
 // What the user holds between steps.
 struct Holds {
     QString slider;
+    int sliderAt = 0; // where the user put the handle
     QString chart;
     QPoint chartAt;
+    int chartBand = -1;
+    QRectF chartHandle; // where the dragged band's handle stood after the user's move
     QString typing;
+    QString typed; // the text in the field as the user left it
+    QString combo;
+    int comboIndex = -1;
+    QElapsedTimer comboOpened;
+    // Messages stating everything the console had sent when each hold began.
+    int sliderSince = 0, chartSince = 0, typingSince = 0, comboSince = 0;
 };
 
 // The user's side: picks actions among the widgets on show and performs
@@ -266,14 +395,92 @@ public:
 
     int below(int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); }
 
-    bool holding() const { return !holds.slider.isEmpty() || !holds.chart.isEmpty() || !holds.typing.isEmpty(); }
+    bool holding() const
+    {
+        return !holds.slider.isEmpty() || !holds.chart.isEmpty() || !holds.typing.isEmpty() || !holds.combo.isEmpty();
+    }
+
+    // Where a held control does not show what the user left in it. Unless
+    // known faults are checked, a hold that met a message stating
+    // everything is not looked at.
+    QStringList heldDiff() const
+    {
+        QStringList out;
+        const bool all = knownFaultsChecked();
+        const int now = since();
+        if (!holds.slider.isEmpty() && (all || holds.sliderSince == now)) {
+            auto *s = qobject_cast<QSlider *>(resolve(window, holds.slider));
+            if (!s || !s->isVisible())
+                out << QStringLiteral("held slider %1 is gone").arg(holds.slider);
+            else if (!s->isSliderDown() || s->sliderPosition() != holds.sliderAt)
+                out << QStringLiteral("held slider %1: down %2 at %3, the user holds it at %4")
+                           .arg(holds.slider).arg(s->isSliderDown()).arg(s->sliderPosition()).arg(holds.sliderAt);
+        }
+        if (!holds.typing.isEmpty() && (all || holds.typingSince == now)) {
+            QWidget *w = resolve(window, holds.typing);
+            const QString text = textOf(w);
+            if (!w || !w->isVisible())
+                out << QStringLiteral("field %1 typed into is gone").arg(holds.typing);
+            else if (!w->hasFocus() || text != holds.typed)
+                out << QStringLiteral("field %1 typed into: focus %2, text \"%3\", the user typed \"%4\"")
+                           .arg(holds.typing).arg(w->hasFocus()).arg(text, holds.typed);
+        }
+        if (!holds.chart.isEmpty() && (all || holds.chartSince == now)) {
+            auto *c = qobject_cast<Chartview *>(resolve(window, holds.chart));
+            if (!c || !c->isVisible()) {
+                out << QStringLiteral("dragged chart %1 is gone").arg(holds.chart);
+            } else {
+                const QRectF at = handleOf(c, holds.chartBand);
+                if (Chartview::chartSelectedPoint != holds.chartBand ||
+                    (at.center() - holds.chartHandle.center()).manhattanLength() > 2)
+                    out << QStringLiteral("dragged chart %1: band %2 selected, handle at (%3, %4); the user drags "
+                                          "band %5 at (%6, %7)")
+                               .arg(holds.chart).arg(Chartview::chartSelectedPoint)
+                               .arg(at.center().x()).arg(at.center().y()).arg(holds.chartBand)
+                               .arg(holds.chartHandle.center().x()).arg(holds.chartHandle.center().y());
+            }
+        }
+        if (!holds.combo.isEmpty() && (all || holds.comboSince == now)) {
+            auto *c = qobject_cast<QComboBox *>(resolve(window, holds.combo));
+            if (!c || !c->isVisible())
+                out << QStringLiteral("combo box %1 with its list open is gone").arg(holds.combo);
+            else if (!c->view()->isVisible() || c->currentIndex() != holds.comboIndex)
+                out << QStringLiteral("combo box %1: list open %2, index %3; the user opened it at %4")
+                           .arg(holds.combo).arg(c->view()->isVisible()).arg(c->currentIndex()).arg(holds.comboIndex);
+        }
+        return out;
+    }
+
+    // What the user has on show: the page, its channels, the dialogs open.
+    QString view() const
+    {
+        QStringList parts;
+        QWidget *page = window->currentPage();
+        parts << QStringLiteral("page %1").arg(page ? QLatin1String(page->metaObject()->className()) : QLatin1String("none"));
+        if (page == window->homePage())
+            parts << QStringLiteral("channels %1/%2%3").arg(window->homePage()->inputChannelShown())
+                         .arg(window->homePage()->outputChannelShown())
+                         .arg(window->homePage()->inputSideActive() ? " input side" : " output side");
+        if (page == window->slaveContainerPage())
+            parts << QStringLiteral("channels %1/%2%3").arg(window->slaveContainerPage()->inputChannel())
+                         .arg(window->slaveContainerPage()->outputChannel())
+                         .arg(window->slaveContainerPage()->inputSideShown() ? " input side" : " output side");
+        for (QWidget *d : dialogs())
+            if (d->isVisible())
+                parts << QStringLiteral("dialog %1").arg(QLatin1String(d->metaObject()->className()));
+        if (auto *dca = window->findChild<DCA *>())
+            if (dca->isVisible())
+                parts << QStringLiteral("DCA group %1").arg(dca->shownGroup() + 1);
+        return parts.join(QStringLiteral(", "));
+    }
 
     QList<QWidget *> dialogs() const
     {
         QList<QWidget *> out;
         for (QWidget *d : {static_cast<QWidget *>(window->findChild<DCA *>()),
                            static_cast<QWidget *>(window->findChild<FeedBackDialog *>()),
-                           static_cast<QWidget *>(window->findChild<Auto_Mixer *>())})
+                           static_cast<QWidget *>(window->findChild<Auto_Mixer *>()),
+                           static_cast<QWidget *>(window->findChild<Load_Save *>())})
             if (d)
                 out << d;
         return out;
@@ -325,6 +532,17 @@ public:
             a.b = below(41) - 20;
             return a;
         }
+        if (!holds.combo.isEmpty()) {
+            a.path = holds.combo;
+            auto *c = qobject_cast<QComboBox *>(resolve(window, a.path));
+            if (c && c->count() > 0 && below(4)) {
+                a.kind = Action::ComboPick;
+                a.a = below(c->count());
+            } else {
+                a.kind = Action::ComboClose;
+            }
+            return a;
+        }
         if (!holds.typing.isEmpty() && below(2)) {
             a.kind = Action::Enter;
             a.path = holds.typing;
@@ -346,10 +564,21 @@ public:
                 QWidget *d = ds.at(below(ds.size()));
                 a.kind = d->isVisible() ? Action::CloseDialog : Action::OpenDialog;
                 a.text = QLatin1String(d->metaObject()->className());
+                a.a = below(2);
                 return a;
             }
         }
-        QList<QWidget *> buttons, sliders, charts, fields, combos;
+        if (r < 24 && !slaveMode) {
+            const QList<QAction *> items = menuItems();
+            if (!items.isEmpty()) {
+                a.kind = Action::Menu;
+                a.a = below(items.size());
+                QMenu *sub = items.at(a.a)->menu();
+                a.b = sub ? below(sub->actions().size()) : -1;
+                return a;
+            }
+        }
+        QList<QWidget *> buttons, sliders, charts, fields, combos, lists;
         for (QWidget *c : onShow()) {
             if (auto *b = qobject_cast<QAbstractButton *>(c)) {
                 if (!excludedButton(b))
@@ -360,6 +589,9 @@ public:
                 charts << c;
             } else if (qobject_cast<QComboBox *>(c)) {
                 combos << c;
+            } else if (auto *l = qobject_cast<QListWidget *>(c)) {
+                if (l->count() > 0)
+                    lists << c;
             } else if (qobject_cast<QAbstractSpinBox *>(c)) {
                 fields << c;
             } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
@@ -387,15 +619,20 @@ public:
             a.kind = Action::Type;
             a.text = textFor(w);
             a.a = below(3) == 0; // left uncommitted
+        } else if (k < 92 && !lists.isEmpty()) {
+            auto *l = static_cast<QListWidget *>(lists.at(below(lists.size())));
+            w = l;
+            a.kind = Action::ListPick;
+            a.a = below(l->count());
         } else if (!combos.isEmpty()) {
             w = combos.at(below(combos.size()));
-            a.kind = Action::Combo;
+            a.kind = below(5) < 3 ? Action::ComboOpen : Action::Combo;
             a.a = below(2);
         }
         if (!w)
             return Action();
         a.path = pathOf(w, window);
-        if (blocked.contains(a.path))
+        if (blocked.contains(a.path) || leftOut(a.path))
             return Action();
         return a;
     }
@@ -405,7 +642,7 @@ public:
     {
         const bool done = performHere(a);
         if (a.kind != Action::None)
-            ++tally[QStringLiteral("%1%2").arg(int(a.kind)).arg(done ? "" : " (not on show)")];
+            ++tally[a.describe().section(QLatin1Char(' '), 0, 1) + (done ? QString() : QStringLiteral(" (not on show)"))];
         return done;
     }
 
@@ -413,6 +650,9 @@ public:
 
     bool performHere(const Action &a)
     {
+        // Doing anything else, the user is done with the field typed into.
+        if (a.kind != Action::None && a.kind != Action::Type && a.kind != Action::Enter && a.kind != Action::LetGo)
+            holds.typing.clear();
         switch (a.kind) {
         case Action::None:
             return true;
@@ -430,10 +670,26 @@ public:
             QWidget *d = dialogNamed(a.text);
             if (!d)
                 return false;
-            if (a.kind == Action::OpenDialog)
-                d->show();
-            else
+            if (a.kind == Action::CloseDialog)
                 d->close();
+            else if (qobject_cast<Load_Save *>(d))
+                a.a ? window->Actoin_Save() : window->Actoin_Load();
+            else
+                d->show();
+            return true;
+        }
+        case Action::Menu: {
+            const QList<QAction *> items = menuItems();
+            if (a.a >= items.size())
+                return false;
+            QAction *item = items.at(a.a);
+            if (QMenu *sub = item->menu()) {
+                if (a.b < 0 || a.b >= sub->actions().size())
+                    return false;
+                sub->actions().at(a.b)->trigger();
+            } else {
+                item->trigger();
+            }
             return true;
         }
         case Action::LetGo:
@@ -472,7 +728,10 @@ public:
             QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w, a.text);
             if (a.a) {
+                if (holds.typing != a.path)
+                    holds.typingSince = since();
                 holds.typing = a.path;
+                holds.typed = textOf(w);
             } else {
                 QTest::keyClick(w, Qt::Key_Return);
                 holds.typing.clear();
@@ -488,6 +747,21 @@ public:
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, a.a ? Qt::Key_Up : Qt::Key_Down);
             return true;
+        case Action::ComboOpen:
+        case Action::ComboPick:
+        case Action::ComboClose:
+            return list(qobject_cast<QComboBox *>(w), a);
+        case Action::ListPick: {
+            auto *l = qobject_cast<QListWidget *>(w);
+            if (!l || a.a >= l->count())
+                return false;
+            QListWidgetItem *item = l->item(a.a);
+            l->scrollToItem(item);
+            const QPoint at = l->visualItemRect(item).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+            return true;
+        }
         default:
             return false;
         }
@@ -517,14 +791,104 @@ public:
                     QTest::keyClick(w, Qt::Key_Return);
             holds.typing.clear();
         }
+        if (!holds.combo.isEmpty()) {
+            Action r;
+            r.kind = Action::ComboClose;
+            r.path = holds.combo;
+            if (QWidget *w = resolve(window, r.path))
+                list(qobject_cast<QComboBox *>(w), r);
+            holds.combo.clear();
+        }
         if (QWidget *f = QApplication::focusWidget())
             f->clearFocus();
     }
 
-    ModalGuard *guard = nullptr;
+    DialogHand *guard = nullptr;
+    std::function<int()> wholeStates; // the console's count of messages stating everything
     QSet<QString> blocked;
 
 private:
+    // The window's menu items a user picks: scenes, link mode, dialogs
+    // (not the link itself, not the system menu).
+    QList<QAction *> menuItems() const
+    {
+        QList<QAction *> out;
+        QMenuBar *bar = window->findChild<QMenuBar *>();
+        if (!bar)
+            return out;
+        for (QAction *item : bar->actions()) {
+            if (!item->isVisible() || !item->isEnabled() || item == window->connectActionItem())
+                continue;
+            if (item->menu() && item->menu() == window->systemMenuItem())
+                continue;
+            out << item;
+        }
+        return out;
+    }
+
+    int since() const { return wholeStates ? wholeStates() : 0; }
+
+    // Controls a run leaves alone (ZP_MODEL_LEAVE_OUT, a pattern of widget
+    // paths): a long run goes on past a fault already known there.
+    static bool leftOut(const QString &path)
+    {
+        static const QRegularExpression pattern(qEnvironmentVariable("ZP_MODEL_LEAVE_OUT"));
+        return !pattern.pattern().isEmpty() && pattern.match(path).hasMatch();
+    }
+
+    static QString textOf(QWidget *w)
+    {
+        if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+            return s->findChild<QLineEdit *>() ? s->findChild<QLineEdit *>()->text() : QString();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        return QString();
+    }
+
+    // A combo box's list opened with the mouse, an item clicked in it, or
+    // the list closed with Escape.
+    bool list(QComboBox *c, const Action &a)
+    {
+        if (!c)
+            return false;
+        if (a.kind == Action::ComboOpen) {
+            if (!holds.combo.isEmpty())
+                return false;
+            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+            if (c->view()->isVisible()) {
+                holds.combo = a.path;
+                holds.comboSince = since();
+                holds.comboIndex = c->currentIndex();
+                holds.comboOpened.start();
+                if (guard)
+                    guard->keep = c;
+            }
+            return true;
+        }
+        if (holds.combo != a.path)
+            return false;
+        QAbstractItemView *view = c->view();
+        if (a.kind == Action::ComboPick && view->isVisible() && a.a < c->count()) {
+            // The list takes no release right after it opened.
+            const qint64 wait = QApplication::doubleClickInterval() + 50 - holds.comboOpened.elapsed();
+            if (wait > 0)
+                QTest::qWait(int(wait));
+            const QModelIndex index = c->model()->index(a.a, c->modelColumn(), c->rootModelIndex());
+            view->scrollTo(index);
+            const QPoint at = view->visualRect(index).center();
+            QTest::mouseMove(view->viewport(), at);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        }
+        if (view->isVisible())
+            QTest::keyClick(view, Qt::Key_Escape);
+        if (view->isVisible())
+            c->hidePopup();
+        holds.combo.clear();
+        if (guard)
+            guard->keep = nullptr;
+        return true;
+    }
+
     int pickMasterChannel()
     {
         const int r = below(10);
@@ -583,10 +947,14 @@ private:
         const int from = s->sliderPosition();
         for (int k = 1; k <= 3; ++k)
             sendMove(s, sliderPointAt(s, from + (a.a - from) * k / 3), Qt::LeftButton);
-        if (!wasHeld && a.kind == Action::SliderMove)
+        if (!wasHeld && a.kind == Action::SliderMove) {
             QTest::mouseRelease(s, Qt::LeftButton, {}, sliderHandle(s));
-        else
+        } else {
+            if (!wasHeld)
+                holds.sliderSince = since();
             holds.slider = a.path;
+            holds.sliderAt = s->sliderPosition();
+        }
         return true;
     }
 
@@ -603,6 +971,9 @@ private:
             holds.chartAt = r.center().toPoint();
             QTest::mousePress(c, Qt::LeftButton, {}, holds.chartAt);
             holds.chart = a.path;
+            holds.chartSince = since();
+            holds.chartBand = Chartview::chartSelectedPoint;
+            holds.chartHandle = handleOf(c, holds.chartBand);
             return true;
         }
         if (holds.chart != a.path)
@@ -611,6 +982,7 @@ private:
             for (int k = 1; k <= 3; ++k)
                 sendMove(c, holds.chartAt + QPoint(a.a * k / 3, a.b * k / 3), Qt::LeftButton);
             holds.chartAt += QPoint(a.a, a.b);
+            holds.chartHandle = handleOf(c, holds.chartBand);
             return true;
         }
         QTest::mouseRelease(c, Qt::LeftButton, {}, holds.chartAt);
@@ -641,6 +1013,7 @@ struct Config {
 };
 
 struct Timing {
+    int crossings = 0; // console messages sent while a user frame was held
     qint64 stepMs = 0;
     int steps = 0;
     qint64 setupMs = 0;
@@ -664,24 +1037,53 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
     MainWindow *window = link.window();
     ConsoleState state;
     state.takeStore();
-    ConsoleWire wire(link, state);
+    ConsoleWire wire(link, state, seed * 31u + 5u);
     ConsoleMessages messages(seed * 7919u + 17u);
     User user(window, cfg.slave, seed * 104729u + 3u);
-    ModalGuard guard(nullptr);
+    DialogHand guard(seed * 6007u + 11u);
     user.guard = &guard;
+    user.wholeStates = [&wire] { return wire.wholeStatesSent(); };
     BoxWatch *boxes = ConsoleLink::boxes();
     if (timing)
         timing->setupMs += clock.elapsed();
 
-    auto check = [&](int i) -> bool {
+    auto check = [&](int i, const QString &seen) -> bool {
         if (!wire.through()) {
             f = {QStringLiteral("console through"), QStringLiteral("the window did not take the console's marker"), i};
             return false;
         }
-        window->refreshPages();
+        // The store the pages show: the console's state and the user's
+        // frames it has not acknowledged, on top in the order sent.
+        const StoreImage store = StoreImage::capture();
+        const StoreImage expected = wire.expectedStore();
+        if (store != expected) {
+            QStringList waiting;
+            for (const QByteArray &p : wire.unacknowledged())
+                waiting << hexOf(p);
+            f = {QStringLiteral("store is the console's state and the frames waiting"),
+                 imageDiff(store, expected).join('\n') + QStringLiteral("\nframes waiting: ") + waiting.join(" | "), i};
+            return false;
+        }
+        // The window's own redraw, at its own time.
+        if (!waitForRedraw(window)) {
+            f = {QStringLiteral("redraw"), QStringLiteral("a redraw noted did not run"), i};
+            return false;
+        }
+        // What the user opened is on show, nothing else.
+        const QString now = user.view();
+        if (now != seen) {
+            f = {QStringLiteral("what is on show"), QStringLiteral("on show: %1\nthe user opened: %2").arg(now, seen), i};
+            return false;
+        }
         const QStringList diff = shownPagesDiff(window);
         if (!diff.isEmpty()) {
             f = {QStringLiteral("page on show"), diff.mid(0, 30).join('\n'), i};
+            return false;
+        }
+        // A control the user holds shows the user's value.
+        const QStringList held = user.heldDiff();
+        if (!held.isEmpty()) {
+            f = {QStringLiteral("held control"), held.join('\n'), i};
             return false;
         }
         return true;
@@ -699,17 +1101,25 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
                 ++User::tally[QStringLiteral("window disabled")];
             else if (user.below(100) < 60 && (s.action = user.draw()).kind == Action::None)
                 ++User::tally[QStringLiteral("nothing drawn")];
+            user.perform(s.action);
+            // While the user holds a control, whole-state messages too.
+            if (knownFaultsChecked() && user.holding() && user.below(3) == 0) {
+                s.messages << messages.wholeState(state, cfg.slave);
+                ++User::tally[QStringLiteral("whole state while held")];
+            }
             const int k = user.below(100) < 75 ? 1 + user.below(4) : 0;
             for (int m = 0; m < k; ++m)
                 s.messages << messages.next(state, cfg.slave, user.holding());
             s.cutSeed = quint32(user.below(1 << 30));
             steps << s;
+        } else {
+            user.perform(steps[i].action);
         }
         const Step &s = steps[i];
-        user.perform(s.action);
+        const QString seen = user.view();
         if (!s.messages.isEmpty())
             wire.send(s.messages, s.cutSeed);
-        const bool ok = check(i);
+        const bool ok = check(i, seen);
         if (timing) {
             timing->stepMs += stepClock.elapsed();
             ++timing->steps;
@@ -719,6 +1129,7 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
     }
     if (!f.failed()) {
         user.letGo();
+        guard.enabled = false; // the tour shows modal dialogs itself
         if (boxes)
             pumpUntil([boxes] { return boxes->showing() == 0; }, 5000);
         if (!wire.settle()) {
@@ -730,8 +1141,9 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
             f = {QStringLiteral("edits settled"), QStringLiteral("held after every acknowledgement: ") + held.join(" | "), n};
         } else if (StoreImage::capture() != state.image()) {
             f = {QStringLiteral("store equals the console"), imageDiff(StoreImage::capture(), state.image()).join('\n'), n};
+        } else if (!waitForRedraw(window)) {
+            f = {QStringLiteral("redraw"), QStringLiteral("a redraw noted did not run"), n};
         } else {
-            window->refreshPages();
             const QStringList diff = allPagesDiff(window);
             if (!diff.isEmpty())
                 f = {QStringLiteral("every page"), diff.mid(0, 30).join('\n'), n};
@@ -742,8 +1154,10 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
               qPrintable(guard.opened.join(", ")));
     if (!link.finish() && !f.failed())
         f = {QStringLiteral("finish"), QStringLiteral("a faulty warning, or the link stayed open"), n};
-    if (timing)
+    if (timing) {
         ++timing->sequences;
+        timing->crossings += wire.crossings();
+    }
     return f;
 }
 
@@ -841,9 +1255,10 @@ private slots:
             kinds << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
         User::tally.clear();
         qInfo("user actions by kind: %s", qPrintable(kinds.join(", ")));
-        qInfo("%s %s: %d sequences, %d steps, %lld ms a step on average, %lld ms of link-ups",
+        qInfo("%s %s: %d sequences, %d steps, %lld ms a step on average, %lld ms of link-ups, "
+              "%d console messages sent while a user frame waited for its acknowledgement",
               modelNames[model], slave ? "slave" : "master", timing.sequences, timing.steps,
-              timing.steps ? timing.stepMs / timing.steps : 0, timing.setupMs);
+              timing.steps ? timing.stepMs / timing.steps : 0, timing.setupMs, timing.crossings);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
     }
 };

@@ -10,6 +10,16 @@
 #include <type_traits>
 
 #include "alldata.h"
+#include "auto_mixer.h"
+#include "dca.h"
+#include "feedbackdialog.h"
+#include "load_save.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "selectview.h"
+#include "slave_mainview.h"
+#include "slaveselectview.h"
+#include "sendqueue.h"
 #include "commandcatalog.h"
 #include "communicationexecute.h"
 #include "consolelink.h"
@@ -444,6 +454,13 @@ void ConsoleMessages::randomize(bool master, bool slave)
 
 QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
 {
+    // Most edits in this test's own layout of the console's messages; the
+    // routing tables, effect parameters and the rest from the catalogue.
+    if (below(3) != 0) {
+        const QByteArray own = ownEdit(position != 0);
+        if (!own.isEmpty())
+            return own;
+    }
     const QList<CommandArgs> &edits = editsOf(position);
     if (edits.isEmpty())
         return QByteArray();
@@ -458,6 +475,95 @@ QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
     if (position != 0 && isRelayed(p) && below(5) == 0)
         p = p.mid(2);
     return p;
+}
+
+QByteArray ConsoleMessages::ownEdit(bool slave)
+{
+    // The channels of a record kind, for the model in the store.
+    auto span = [](int first, int last) {
+        QVector<int> v;
+        for (int c = first; c <= last; ++c)
+            v << c;
+        return v;
+    };
+    const QVector<int> in = slave ? span(A::slaveInputChannel1, A::slaveDigitalChannel) : span(0, A::effChannel1 - 1);
+    const QVector<int> eff = slave ? span(A::slaveEffChannel1, A::slaveEffChannel1 + 1) : span(A::effChannel1, A::lastEffChannel);
+    QVector<int> out = slave ? span(A::slaveOutputChannel1, A::slaveOutputChannel8) : span(A::subChannel1, A::lastAuxChannel);
+    if (!slave)
+        out << A::mainChannel;
+    const QVector<int> dca = span(A::dcaChannel1, A::dcaChannel8);
+    auto pick = [this](const QVector<int> &a, const QVector<int> &b = {}, const QVector<int> &c = {}) {
+        const QVector<int> all = a + b + c;
+        return all.at(below(all.size()));
+    };
+    auto freq = [this](QByteArray &p) {
+        const int f = 20 + below(19981);
+        p.append(char(f >> 8)).append(char(f & 0xFF));
+    };
+    auto bandsOf = [](int ch) {
+        if (ch >= A::slaveOutputChannel1)
+            return 11;
+        if (ch >= A::slaveInputChannel1 || ch < A::subChannel1)
+            return 5;
+        return ch == A::mainChannel ? 31 : 15;
+    };
+    const int r = below(20);
+    QByteArray p;
+    int ch = 0;
+    switch (r) {
+    case 0: // fader
+        ch = slave ? pick(in, eff, out) : pick(in, eff, out + dca);
+        p = bytesOf({MSG_FADER, ch, below(251)});
+        break;
+    case 1: // mute
+        ch = slave ? pick(in, eff, out) : pick(in, eff, out + dca);
+        p = bytesOf({MSG_MUTE, ch, sw()});
+        break;
+    case 2: ch = pick(in, eff, out); p = bytesOf({MSG_PFL, ch, sw()}); break;
+    case 3:
+    case 4:
+        ch = pick(in, eff, out);
+        p = bytesOf({r == 3 ? MSG_LOW_CUT_FREQ : MSG_HIGH_CUT_FREQ, ch});
+        freq(p);
+        break;
+    case 5: ch = pick(in, eff, out); p = bytesOf({below(2) ? MSG_LOW_CUT_TYPE : MSG_HIGH_CUT_TYPE, ch, below(7)}); break;
+    case 6: ch = pick(in, eff, out); p = bytesOf({MSG_EQ_SWITCH, ch, sw()}); break;
+    case 7:
+    case 8: // one EQ band
+        ch = pick(in, eff, out);
+        p = bytesOf({MSG_EQ_BAND, ch, below(bandsOf(ch)), below(241), 1 + below(100)});
+        freq(p);
+        break;
+    case 9: ch = pick(in, out); p = bytesOf({MSG_COMP_SWITCH, ch, sw()}); break;
+    case 10:
+        ch = pick(in, out);
+        p = bytesOf({MSG_COMPRESSOR, ch, below(101), below(101), below(101), below(101), below(101), below(3)});
+        break;
+    case 11: ch = pick(in); p = bytesOf({MSG_GATE_SWITCH, ch, sw()}); break;
+    case 12: ch = pick(in); p = bytesOf({MSG_GATE, ch, below(101), below(101), below(101), below(101)}); break;
+    case 13: // pan: the inputs but the slave DIG, and the main bus
+        ch = slave ? A::slaveInputChannel1 + below(A::slaveDigitalChannel - A::slaveInputChannel1)
+                   : (below(5) ? pick(in) : A::mainChannel);
+        p = bytesOf({MSG_PAN, ch, below(201)});
+        break;
+    case 14:
+        ch = slave ? pick(in) : below(A::stereo1Channel);
+        p = bytesOf({MSG_PHANTOM_48V, ch, sw()});
+        break;
+    case 15: ch = pick(in); p = bytesOf({MSG_INPUT_GAIN, ch, below(251)}); break;
+    case 16: ch = pick(in, eff); p = bytesOf({MSG_EQ_SHELF, ch, below(2), sw()}); break;
+    case 17: ch = pick(in, eff); p = bytesOf({MSG_AUX_SEND_LEVEL, ch, below(8), below(251)}); break;
+    case 18: ch = pick(in); p = bytesOf({MSG_FX_SEND_LEVEL, ch, below(slave ? 2 : 4), below(251)}); break;
+    default:
+        if (slave)
+            return QByteArray();
+        ch = below(A::lastAuxChannel + 1);
+        if (ch >= A::effChannel1 && ch < A::subChannel1)
+            ch = 0;
+        p = bytesOf({MSG_MAIN_ASSIGN, ch, below(2), sw()});
+        break;
+    }
+    return slave ? relay + p : p;
 }
 
 QByteArray ConsoleMessages::faderRow(bool slave)
@@ -615,6 +721,18 @@ QByteArray ConsoleMessages::slaveBlock(ConsoleState &state)
     return relay + bytesOf({MSG_DATA, DATA_DUMP}) + data;
 }
 
+QList<QByteArray> ConsoleMessages::wholeState(ConsoleState &state, bool slave)
+{
+    switch (below(slave ? 4 : 3)) {
+    case 0: return {dump(state)};
+    case 1: return {scene(state)};
+    case 2:
+        return {bytesOf({MSG_LINK_STATE, LINK_TOPIC_DSP, LINK_STATE_BUSY}),
+                bytesOf({MSG_LINK_STATE, LINK_TOPIC_DSP, LINK_STATE_OK})};
+    default: return {slaveBlock(state)};
+    }
+}
+
 QByteArray ConsoleMessages::statusReport(bool slave)
 {
     QByteArray p = bytesOf({MSG_DATA, DATA_STATUS});
@@ -667,6 +785,16 @@ QByteArray ConsoleMessages::next(ConsoleState &state, bool slave, bool boxFree)
     }
 }
 
+bool ConsoleMessages::statesEverything(const QByteArray &p)
+{
+    const QByteArray m = isRelayed(p) ? p.mid(2) : p;
+    if (m.size() < 2)
+        return false;
+    const int code = quint8(m[0]), sub = quint8(m[1]);
+    return (code == MSG_DATA && (sub == DATA_DUMP || sub == DATA_SLAVE)) || (code == MSG_SCENE && sub == 0x01) ||
+           (code == MSG_LINK_STATE && sub == LINK_TOPIC_DSP);
+}
+
 QString ConsoleMessages::kindOf(const QByteArray &p)
 {
     if (p.isEmpty())
@@ -701,15 +829,17 @@ QString ConsoleMessages::kindOf(const QByteArray &p)
 
 // ---- the wire ----
 
-ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, QObject *parent)
-    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state)
+ConsoleWire::ConsoleWire(ConsoleLink &link, ConsoleState &state, quint32 seed, QObject *parent)
+    : QObject(parent), m_link(link), m_console(link.consolePtr()), m_state(state), m_holds(seed)
 {
     m_console->clearScript();
     m_console->setAutoAck(false);
-    // Every payload the console takes, batch contents one by one, in order.
-    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { payloadIn(p); });
+    // Every payload the console reads, batch contents one by one, in order;
+    // the frame's arrival follows its payloads.
+    m_console->onPayload(QByteArray(), [this](const QByteArray &p) { m_incoming << p; });
     connect(m_console, &ConsoleStandIn::frameArrived, this, &ConsoleWire::frameIn);
     m_probe = new DeliveryProbe(communication::CommunicationExecute::getInstance(), this);
+    watchSenders();
 }
 
 ConsoleWire::~ConsoleWire()
@@ -720,7 +850,89 @@ ConsoleWire::~ConsoleWire()
     m_console->setAutoAck(true);
 }
 
-void ConsoleWire::payloadIn(const QByteArray &p)
+namespace {
+
+template <class T>
+void watchSender(T *sender, ConsoleWire *wire, const std::function<void(const QByteArray &)> &note)
+{
+    if (sender)
+        QObject::connect(sender, &T::CommunicationWrite, wire, [note](const QByteArray &, const QByteArray &frame) { note(frame); });
+}
+
+} // namespace
+
+void ConsoleWire::watchSenders()
+{
+    // The frames of the window's pages, dialogs and session, as the window
+    // takes them (connected after it, so in its order).
+    MainWindow *w = m_link.window();
+    const auto note = [this](const QByteArray &frame) { userFrame(frame); };
+    watchSender(w, this, note);
+    watchSender(w->overviewPage(), this, note);
+    watchSender(w->homePage(), this, note);
+    watchSender(w->slaveOverviewPage(), this, note);
+    watchSender(w->slaveContainerPage(), this, note);
+    watchSender(w->findChild<FeedBackDialog *>(), this, note);
+    watchSender(w->findChild<DCA *>(), this, note);
+    watchSender(w->findChild<Auto_Mixer *>(), this, note);
+    watchSender(w->findChild<Load_Save *>(), this, note);
+}
+
+void ConsoleWire::userFrame(const QByteArray &frame)
+{
+    // Magic (6 bytes), sequence, length (2), payload, checksum.
+    if (frame.size() < 10)
+        return;
+    Sent s;
+    s.frame = frame;
+    s.payload = frame.mid(9, frame.size() - 10);
+    s.key = communication::commandKey(frame);
+    m_sent << s;
+}
+
+QList<QByteArray> ConsoleWire::unacknowledged() const
+{
+    QList<QByteArray> out;
+    for (const Sent &s : m_sent)
+        out << s.payload;
+    return out;
+}
+
+StoreImage ConsoleWire::expectedStore()
+{
+    StoreImage out;
+    const QList<QByteArray> waiting = unacknowledged();
+    m_state.inConsole([&] {
+        StoreOnlySink sink;
+        ReceiveDispatch dispatch(sink);
+        for (const QByteArray &p : waiting)
+            dispatch.receive(p);
+        out = StoreImage::capture();
+    }, false);
+    return out;
+}
+
+void ConsoleWire::acknowledgedOut(int sequence, const QList<QByteArray> &payloads)
+{
+    // The window lets go of the frame and of the older ones of its
+    // parameter that its send queue replaced. A frame of its own is known
+    // by its sequence; what a long frame carried, by its payloads.
+    for (const QByteArray &p : payloads) {
+        for (int i = 0; i < m_sent.size(); ++i) {
+            if (m_sent[i].payload != p || (sequence >= 0 && quint8(m_sent[i].frame[6]) != sequence))
+                continue;
+            const QByteArray key = m_sent[i].key;
+            m_sent.removeAt(i);
+            if (!key.isEmpty())
+                for (int k = i - 1; k >= 0; --k)
+                    if (m_sent[k].key == key)
+                        m_sent.removeAt(k);
+            break;
+        }
+    }
+}
+
+void ConsoleWire::take(const QByteArray &p)
 {
     ++m_taken;
     if (p.size() >= 3 && quint8(p[0]) == MSG_REQUEST && quint8(p[1]) == MSG_DATA) {
@@ -728,6 +940,17 @@ void ConsoleWire::payloadIn(const QByteArray &p)
             m_replies << QByteArray::fromHex("f200") + m_state.dumpItems();
         else if (quint8(p[2]) == DATA_SLAVE)
             m_replies << QByteArray::fromHex("f2c0") + m_state.slaveData();
+        return;
+    }
+    if (p.size() == 3 && quint8(p[0]) == MSG_SCENE) {
+        // A scene stored keeps the console's state as data items; one
+        // recalled goes out as the console's scene message, and the state
+        // takes it as it goes (a scene never stored: the state as it is).
+        const int scene = quint8(p[2]);
+        if (quint8(p[1]) == 0x00)
+            m_scenes.insert(scene, m_state.dumpItems());
+        else if (quint8(p[1]) == 0x01)
+            m_replies << QByteArray(p) + (m_scenes.contains(scene) ? m_scenes.value(scene) : m_state.dumpItems());
         return;
     }
     m_state.apply(p);
@@ -766,22 +989,48 @@ void ConsoleWire::payloadIn(const QByteArray &p)
 
 void ConsoleWire::frameIn(int sequence, const QByteArray &)
 {
+    QList<QByteArray> payloads = m_incoming;
+    m_incoming.clear();
     const auto &arrivals = m_console->arrivals();
     if (sequence == 0 || arrivals.isEmpty() || !arrivals.last().good || arrivals.last().dropped)
         return;
-    m_acks << sequence;
-    if (!m_midFrame)
-        writeAcks();
-    if (!m_writing)
-        QMetaObject::invokeMethod(this, [this] { drainReplies(); }, Qt::QueuedConnection);
+    // A resend of a frame held or acknowledged already: acknowledged again,
+    // taken once.
+    bool again = sequence == m_lastAcked;
+    for (const Held &h : m_held)
+        again = again || h.sequence == sequence;
+    Held h;
+    h.sequence = sequence;
+    h.piece = !arrivals.last().payload.isEmpty() && quint8(arrivals.last().payload[0]) == MSG_BATCH;
+    if (!again)
+        h.payloads = payloads;
+    // None, one or a few of the console's messages go out before it.
+    const int r = int(m_holds() % 8u);
+    h.countdown = m_settling ? 0 : r < 3 ? 0 : r < 5 ? 1 : r < 7 ? 2 : 4;
+    m_held << h;
+    if (m_settling && !m_midFrame)
+        releaseAcks(true);
 }
 
-void ConsoleWire::writeAcks()
+void ConsoleWire::releaseAcks(bool all)
 {
-    const QList<int> acks = m_acks;
-    m_acks.clear();
-    for (int s : acks)
-        m_console->sendAck(s);
+    while (!m_held.isEmpty() && (all || m_held.first().countdown <= 0)) {
+        const Held h = m_held.takeFirst();
+        for (const QByteArray &p : h.payloads)
+            take(p);
+        acknowledgedOut(h.piece ? -1 : h.sequence, h.payloads);
+        m_lastAcked = h.sequence;
+        m_console->sendAck(h.sequence);
+    }
+}
+
+void ConsoleWire::messageOut()
+{
+    if (!m_held.isEmpty())
+        ++m_crossings;
+    for (Held &h : m_held)
+        --h.countdown;
+    releaseAcks(m_settling);
 }
 
 void ConsoleWire::drainReplies()
@@ -803,6 +1052,8 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
         const QByteArray frame = makeFrame(m_sequence, p);
         // The console's state takes the message as its first byte goes out.
         m_state.apply(p);
+        if (ConsoleMessages::statesEverything(p))
+            ++m_wholeStates;
         int pos = 0;
         m_midFrame = true;
         while (pos < frame.size()) {
@@ -818,7 +1069,7 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
             }
         }
         m_midFrame = false;
-        writeAcks();
+        messageOut();
         if (below(4) == 0)
             QCoreApplication::processEvents();
     }
@@ -832,20 +1083,35 @@ void ConsoleWire::send(const QList<QByteArray> &payloads, quint32 cutSeed)
 
 bool ConsoleWire::through(int timeoutMs)
 {
+    // Acknowledgements due, then the answers to requests they took.
+    releaseAcks(m_settling);
+    for (Held &h : m_held)
+        --h.countdown;
+    releaseAcks(m_settling);
     drainReplies();
-    // A report no other is equal to.
+    // A report no other is equal to. What arrives while the window takes
+    // it waits for the next messages.
     ++m_marker;
     QByteArray report = StatusReport::build(1 + m_marker % 200, AllData::slavePresent != 0, m_marker % 60);
     m_probe->watch(report);
-    send({report}, m_cuts());
+    m_writing = true;
+    const QByteArray frame = makeFrame(m_sequence = m_sequence % 250 + 1, report);
+    m_state.apply(report);
+    m_console->sendRaw(frame);
+    m_writing = false;
     return pumpUntil([this] { return m_probe->markerTaken() > 0; }, timeoutMs) && runQueuedEvents(timeoutMs);
 }
 
 bool ConsoleWire::settle(int timeoutMs)
 {
-    if (!m_link.writtenThrough(timeoutMs) || !through(timeoutMs))
+    m_settling = true;
+    releaseAcks(true);
+    drainReplies();
+    if (!m_link.writtenThrough(timeoutMs))
         return false;
-    return true;
+    releaseAcks(true);
+    drainReplies();
+    return through(timeoutMs);
 }
 
 } // namespace zptest

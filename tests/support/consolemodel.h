@@ -6,6 +6,7 @@
 // user's frames in the order the console receives them.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,15 +63,23 @@ public:
     // was); slave: the slave unit is there and its messages are drawn too.
     // boxFree: none whose handling opens a message box (a copy).
     QByteArray next(ConsoleState &state, bool slave, bool boxFree);
+    // A message that states everything: a dump, a scene, the DSP busy and
+    // ready (which asks for the dump), on slave pages the slave block.
+    QList<QByteArray> wholeState(ConsoleState &state, bool slave);
     // A status report with meters drawn at random and the slave flag.
     QByteArray statusReport(bool slave);
     // Short name of a message's kind, for the step list.
     static QString kindOf(const QByteArray &payload);
+    // A dump, a scene, the DSP's busy or ready, a slave block.
+    static bool statesEverything(const QByteArray &payload);
 
     int below(int n) { return n <= 0 ? 0 : int(m_rng() % unsigned(n)); }
 
 private:
     QByteArray edit(ConsoleState &state, int position);
+    // One parameter edit in the layout of the console's messages, values
+    // drawn in their ranges; empty for none.
+    QByteArray ownEdit(bool slave);
     QByteArray faderRow(bool slave);
     QByteArray eqBlock(ConsoleState &state, bool slave);
     QByteArray sendRow();
@@ -90,32 +99,68 @@ private:
 };
 
 // The console's end of the wire: the stand-in writes what it sends, the
-// console's state takes every message as its first byte goes out and every
-// frame of the user's as the stand-in reads it, and the acknowledgement of
-// a user's frame goes out between console frames, never inside one.
+// console's state takes every message as its first byte goes out. A frame
+// of the user's is read and held: the console takes it (and answers a
+// request in it) when it acknowledges it, after a drawn number of its own
+// messages, between console frames, never inside one. So the console's
+// messages cross the user's frames both ways.
 class ConsoleWire : public QObject
 {
 public:
-    ConsoleWire(ConsoleLink &link, ConsoleState &state, QObject *parent = nullptr);
+    ConsoleWire(ConsoleLink &link, ConsoleState &state, quint32 seed = 1, QObject *parent = nullptr);
     ~ConsoleWire() override;
 
     // Frames the payloads, joins them and writes them in pieces cut at
     // random byte boundaries (drawn from cutSeed), letting the window read
-    // between pieces now and then.
+    // between pieces now and then. Held acknowledgements whose count of
+    // messages ran out go out between them.
     void send(const QList<QByteArray> &payloads, quint32 cutSeed);
     // A status report as a marker: true once the window has taken it and
     // what that queued has run, so everything sent before has been handled.
+    // Acknowledgements due go out before it; what arrives meanwhile is held.
     bool through(int timeoutMs = 15000);
     // The console has every frame the window wrote, and the window every
-    // acknowledgement: its edits are all settled. False when that does not come.
+    // acknowledgement: its edits are all settled. From then on every frame
+    // is acknowledged as it arrives. False when that does not come.
     bool settle(int timeoutMs = 15000);
     // User frames the console took and acknowledgements it sent.
     int framesTaken() const { return m_taken; }
+    // Frames of the user's the console holds unacknowledged now.
+    int framesHeld() const { return int(m_held.size()); }
+    // Console messages that went out while a frame of the user's was held.
+    int crossings() const { return m_crossings; }
+    // Messages sent that state everything (statesEverything), answers included.
+    int wholeStatesSent() const { return m_wholeStates; }
+    // The frames the window sent that the console has not acknowledged, in
+    // the order sent (a frame the window's send queue replaced leaves with
+    // the acknowledgement of the one that replaced it).
+    QList<QByteArray> unacknowledged() const;
+    // What the window's store must hold now: the console's state with the
+    // unacknowledged frames applied on top, in order, through the receive
+    // dispatch.
+    StoreImage expectedStore();
 
 private:
+    struct Held {
+        int sequence = 0;
+        QList<QByteArray> payloads; // what the frame carries (a long frame's contents at its last piece)
+        int countdown = 0;          // console messages still to go out before its acknowledgement
+        bool piece = false;         // a piece of a long frame
+    };
+    struct Sent {
+        QByteArray frame, payload, key;
+    };
     void frameIn(int sequence, const QByteArray &payload);
     void payloadIn(const QByteArray &payload);
-    void writeAcks();
+    // The console takes a payload of the user's.
+    void take(const QByteArray &payload);
+    // Acknowledgements whose count ran out, in order (all with all).
+    void releaseAcks(bool all = false);
+    // A console message went out: every held acknowledgement is one nearer.
+    void messageOut();
+    void acknowledgedOut(int sequence, const QList<QByteArray> &payloads);
+    void userFrame(const QByteArray &frame);
+    void watchSenders();
     void drainReplies();
 
     ConsoleLink &m_link;
@@ -124,12 +169,20 @@ private:
     DeliveryProbe *m_probe = nullptr;
     bool m_midFrame = false;
     bool m_writing = false;
-    QList<int> m_acks;
+    bool m_settling = false; // every frame acknowledged as it arrives
+    QList<QByteArray> m_incoming; // payloads of the frame being read
+    QList<Held> m_held;
+    QList<Sent> m_sent;
+    int m_lastAcked = -1;
     QList<QByteArray> m_replies;
+    QMap<int, QByteArray> m_scenes; // scenes the user stored, as data items
     int m_sequence = 0;
     int m_marker = 0;
     int m_taken = 0;
+    int m_crossings = 0;
+    int m_wholeStates = 0;
     std::mt19937 m_cuts;
+    std::mt19937 m_holds;
 };
 
 } // namespace zptest

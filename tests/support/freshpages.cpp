@@ -32,6 +32,8 @@
 #include "mainview.h"
 #include "mainwindow.h"
 #include "pagestate.h"
+#include "receiveapplication.h"
+#include "consolestandin.h"
 #include "inputview.h"
 #include "selectview.h"
 #include "slave_mainview.h"
@@ -417,6 +419,12 @@ bool isForeignDialog(const QWidget *w)
 
 } // namespace
 
+bool waitForRedraw(MainWindow *window, int timeoutMs)
+{
+    const ReceiveApplication &receive = window->receiveApplication();
+    return pumpUntil([&receive] { return !receive.redrawDue(); }, timeoutMs);
+}
+
 QStringList shownPagesDiff(MainWindow *window)
 {
     QStringList out;
@@ -447,7 +455,7 @@ public:
 
     void check(const QString &step)
     {
-        window->refreshPages();
+        waitForRedraw(window);
         for (const QString &line : shownPagesDiff(window))
             if (!seen.contains(line)) {
                 seen.insert(line);

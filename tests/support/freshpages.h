@@ -16,5 +16,8 @@ QStringList shownPagesDiff(MainWindow *window);
 // (master, or slave once in slave mode), each opened in turn and closed
 // again; the window is back on the page it showed at the end.
 QStringList allPagesDiff(MainWindow *window);
+// Pumps events until the window has run the refreshes and redraws it noted
+// (its own timers); false when they do not run within timeoutMs.
+bool waitForRedraw(MainWindow *window, int timeoutMs = 15000);
 
 } // namespace zptest
