@@ -109,9 +109,8 @@ void LinkSession::deviceStatus(int status)
     switch (status) {
     case INIT_SERIAL_OPEN:
     case INIT_NETWORK_OPEN:
-        if (m_state == Linked || m_state == Unlinked) {
-            // A late open of an attempt that ended: the close sent after it closes it.
-            ZP_LOG() << "device opened in state " << int(m_state) << ", ignored";
+        if (m_state == Linked) {
+            ZP_LOG() << "device opened while linked, ignored";
             return;
         }
         m_transport = status == INIT_SERIAL_OPEN ? TRANSPORT_SERIAL : TRANSPORT_NETWORK;
