@@ -84,19 +84,20 @@ private slots:
         A::inputParams[Own].highCutType = high;
         view.setSynchronized(MSG_LOW_CUT_TYPE, Own, 0, 0, 0, 0, 0);
         view.setSynchronized(MSG_HIGH_CUT_TYPE, Own, 0, 0, 0, 0, 0);
-        QCOMPARE(lowBox->currentIndex(), 1);
-        QCOMPARE(highBox->currentIndex(), 2);
-        QCOMPARE(chart.getGEQData().cutType[0], 1);
-        QCOMPARE(chart.getGEQData().cutType[1], 2);
+        // A type outside the list shows "Bypass", as on a page built anew.
+        QCOMPARE(lowBox->currentIndex(), 0);
+        QCOMPARE(highBox->currentIndex(), 0);
+        QCOMPARE(chart.getGEQData().cutType[0], 0);
+        QCOMPARE(chart.getGEQData().cutType[1], 0);
 
         // From the store, when another channel with such types is loaded.
         A::inputParams[Own + 1].lowCutType = low;
         A::inputParams[Own + 1].highCutType = high;
         view.loadChannel(Own + 1);
-        QCOMPARE(lowBox->currentIndex(), 1);
-        QCOMPARE(highBox->currentIndex(), 2);
-        QCOMPARE(chart.getGEQData().cutType[0], 1);
-        QCOMPARE(chart.getGEQData().cutType[1], 2);
+        QCOMPARE(lowBox->currentIndex(), 0);
+        QCOMPARE(highBox->currentIndex(), 0);
+        QCOMPARE(chart.getGEQData().cutType[0], 0);
+        QCOMPARE(chart.getGEQData().cutType[1], 0);
         QCOMPARE(sent.count(), 0);
         QCOMPARE(A::inputParams[Own + 1].lowCutType, low);
     }
