@@ -174,12 +174,13 @@ private slots:
         p.view.loadChannel(A::subChannel1);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
-        // Out of range band, side and cut type: ignored.
+        // Out of range band and side: ignored; a cut type outside the list
+        // shows "Bypass", as on a page built anew.
         A::outputParams[0].lowCutType = 9;
         p.view.setSynchronized(MSG_EQ_BAND, A::subChannel1, 15);
         p.view.setSynchronized(MSG_MAIN_ASSIGN, A::subChannel1, 2);
         p.view.setSynchronized(MSG_LOW_CUT_TYPE, A::subChannel1, 0);
-        QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 2);
+        QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 0);
         // Another channel shown: nothing, not even the signal.
         A::currentChannel = A::subChannel2;
         p.view.setSynchronized(MSG_PHASE, A::subChannel1, 0);

@@ -54,7 +54,8 @@ bool shown(const QString &m, const Page &p)
     if (m == "highCutFreq") return p.text("label_HCut") == "5000Hz" && p.chart.selectedPoint() == 200;
     if (m == "lowCutType") return p.w<QComboBox>("comboBox_L")->currentIndex() == 5;
     if (m == "highCutType") return p.w<QComboBox>("comboBox_H")->currentIndex() == 6;
-    if (m == "badCutType") return p.w<QComboBox>("comboBox_L")->currentIndex() != 1;
+    if (m == "badCutType")
+        return p.w<QComboBox>("comboBox_L")->currentIndex() == 0 && p.chart.getGEQData().cutType[0] == 0;
     if (m == "eqOn") return p.text("toolButton_eq_sw") == QString::fromUtf8("关");
     if (m == "band3")
         return p.text("lineEdit_EQ_DB3") == "8.0" && p.slider("horizontalSlider_DB3") == 200
@@ -107,7 +108,7 @@ private slots:
         row("high cut freq of ST2", MSG_HIGH_CUT_FREQ, 1, 0, "highCutFreq", false);
         row("low cut type", MSG_LOW_CUT_TYPE, 0, 0, "lowCutType", true);
         row("high cut type", MSG_HIGH_CUT_TYPE, 0, 0, "highCutType", true);
-        row("cut type out of range", MSG_LOW_CUT_TYPE, 0, 0, "badCutType", false);
+        row("cut type out of range shows Bypass", MSG_LOW_CUT_TYPE, 0, 0, "badCutType", true);
         row("EQ switch", MSG_EQ_SWITCH, 0, 0, "eqOn", true);
         row("EQ band 3", MSG_EQ_BAND, 0, 2, "band3", true);
         row("EQ band out of range", MSG_EQ_BAND, 0, 5, "band3", false);
@@ -226,17 +227,19 @@ private slots:
         QCOMPARE(sent.count(), 0);
     }
 
-    void storedCutTypeOutOfRangeLeavesBoxAndChart()
+    // A stored cut type outside the list shows as on a page built anew:
+    // "Bypass" in the box and on the chart, whatever the channel before had.
+    void storedCutTypeOutOfRangeShowsBypass()
     {
         A::inputParams[st2()].lowCutType = 9;
         A::inputParams[st2()].highCutType = -1;
         Page p;
         p.view.loadChannel(st1());
         p.view.loadChannel(st2());
-        QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 1);
-        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 2);
-        QCOMPARE(p.chart.getGEQData().cutType[0], 1);
-        QCOMPARE(p.chart.getGEQData().cutType[1], 2);
+        QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 0);
+        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 0);
+        QCOMPARE(p.chart.getGEQData().cutType[0], 0);
+        QCOMPARE(p.chart.getGEQData().cutType[1], 0);
     }
 
     // ---- texts and rows ----
