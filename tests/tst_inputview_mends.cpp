@@ -1,5 +1,6 @@
 // Input page: a console change never sends a focused slider's value back,
-// and cut types outside 0..6 leave the filter boxes and the chart alone.
+// and cut types outside 0..6 show "Bypass" in the filter boxes and on the
+// chart, as a page built anew shows them, and send nothing.
 #include <QApplication>
 #include <QComboBox>
 #include <QSlider>
@@ -84,13 +85,15 @@ private slots:
         A::inputParams[Own].highCutType = high;
         view.setSynchronized(MSG_LOW_CUT_TYPE, Own, 0, 0, 0, 0, 0);
         view.setSynchronized(MSG_HIGH_CUT_TYPE, Own, 0, 0, 0, 0, 0);
-        // A type outside the list shows "Bypass", as on a page built anew.
         QCOMPARE(lowBox->currentIndex(), 0);
         QCOMPARE(highBox->currentIndex(), 0);
         QCOMPARE(chart.getGEQData().cutType[0], 0);
         QCOMPARE(chart.getGEQData().cutType[1], 0);
 
-        // From the store, when another channel with such types is loaded.
+        // From the store, when another channel with such types is loaded
+        // after one with types of the list.
+        view.loadChannel(Own + 2);
+        QCOMPARE(lowBox->currentIndex(), 1);
         A::inputParams[Own + 1].lowCutType = low;
         A::inputParams[Own + 1].highCutType = high;
         view.loadChannel(Own + 1);

@@ -54,7 +54,8 @@ bool shown(const QString &m, const Page &p)
     if (m == "highCutFreq") return p.text("label_HCut") == "5000Hz" && p.chart.selectedPoint() == 200;
     if (m == "lowCutType") return p.w<QComboBox>("comboBox_L")->currentIndex() == 5;
     if (m == "highCutType") return p.w<QComboBox>("comboBox_H")->currentIndex() == 6;
-    if (m == "badCutType") return p.w<QComboBox>("comboBox_L")->currentIndex() != 1;
+    if (m == "badCutType")
+        return p.w<QComboBox>("comboBox_L")->currentIndex() == 0 && p.chart.getGEQData().cutType[0] == 0;
     if (m == "eqOn") return p.text("toolButton_eq_sw") == QString::fromUtf8("关");
     if (m == "band3")
         return p.text("lineEdit_EQ_DB3") == "8.0" && p.slider("horizontalSlider_DB3") == 200
@@ -226,6 +227,8 @@ private slots:
         QCOMPARE(sent.count(), 0);
     }
 
+    // A stored cut type outside the list shows as on a page built anew:
+    // "Bypass" in the box and on the chart, whatever the channel before had.
     void storedCutTypeOutOfRangeShowsBypass()
     {
         A::inputParams[st2()].lowCutType = 9;
