@@ -90,6 +90,14 @@ struct WindowState {
 
 } // namespace
 
+// The window's state stays the same across a turn of the event loop.
+bool settled(MainWindow *window)
+{
+    const QString before = WindowState::of(window).text();
+    QTest::qWait(20);
+    return WindowState::of(window).text() == before;
+}
+
 class TestPageOracle : public QObject
 {
     Q_OBJECT
@@ -139,6 +147,8 @@ private slots:
         // The page with the input strip: a fader changed behind its back is named.
         window->enterInterface(slave ? A::slaveInputChannel1 : 0);
         window->refreshPages();
+        // The page just shown settles its focus from the event loop.
+        QTRY_VERIFY(settled(window));
         QVERIFY2(zptest::shownPagesDiff(window).isEmpty(), qPrintable(joined(zptest::shownPagesDiff(window))));
         QElapsedTimer timer;
         timer.start();
