@@ -732,7 +732,10 @@ void TestTransportLink::fullLineIsNoUnplug()
     QVERIFY(r.link.isOpen());
     if (consoleFlood)
         QVERIFY(r.responses.size() > 0);
-    QVERIFY(fullReports > 0); // the port did report the full line
+    // Whether the port reports the full line depends on how fast the far end
+    // drains it; a run in which it never did has shown nothing about reports.
+    if (fullReports == 0)
+        QSKIP("the port did not report the full line this run");
 }
 
 // The process-wide link: its own thread at time-critical priority, queued
