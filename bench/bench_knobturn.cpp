@@ -235,26 +235,36 @@ KnobPlay knobPlay(Knob knob)
     return k;
 }
 
-void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
+// Links a window to a console and shows the page; null (the run skipped)
+// when the window does not link.
+QWidget *openPage(zptest::ConsoleLink &link, benchmark::State &state, int model, Page page)
 {
     static QObject *owner = new QObject; // the box watch lives as long as the program
     zptest::ConsoleLink::prepare(owner);
-    const bool slave = page == Page::SlaveOverview;
-    const int seconds = runSeconds();
-    zptest::ConsoleLink link;
-    if (!link.open(model, zptest::Wire::Tcp, slave)) {
+    if (!link.open(model, zptest::Wire::Tcp, page == Page::SlaveOverview)) {
         state.SkipWithError("no link");
         link.close();
-        return;
+        return nullptr;
     }
     MainWindow *w = link.window();
     if (page == Page::Overview)
         w->enterSelectWindow();
     else if (page == Page::Home)
         w->enterInterface(Channel);
-    QWidget *shown = page == Page::Overview ? static_cast<QWidget *>(w->overviewPage())
-                     : page == Page::Home   ? static_cast<QWidget *>(w->homePage())
-                                            : static_cast<QWidget *>(w->slaveOverviewPage());
+    return page == Page::Overview ? static_cast<QWidget *>(w->overviewPage())
+           : page == Page::Home   ? static_cast<QWidget *>(w->homePage())
+                                  : static_cast<QWidget *>(w->slaveOverviewPage());
+}
+
+void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
+{
+    const bool slave = page == Page::SlaveOverview;
+    const int seconds = runSeconds();
+    zptest::ConsoleLink link;
+    QWidget *shown = openPage(link, state, model, page);
+    if (!shown)
+        return;
+    MainWindow *w = link.window();
     const KnobPlay play = knobPlay(knob);
 
     for (auto _ : state) {
@@ -356,23 +366,11 @@ double percentile(std::vector<double> v, double p)
 
 void BM_KnobPaint(benchmark::State &state, int model, Page page, Knob knob)
 {
-    static QObject *owner = new QObject;
-    zptest::ConsoleLink::prepare(owner);
     const bool slave = page == Page::SlaveOverview;
     zptest::ConsoleLink link;
-    if (!link.open(model, zptest::Wire::Tcp, slave)) {
-        state.SkipWithError("no link");
-        link.close();
+    QWidget *shown = openPage(link, state, model, page);
+    if (!shown)
         return;
-    }
-    MainWindow *w = link.window();
-    if (page == Page::Overview)
-        w->enterSelectWindow();
-    else if (page == Page::Home)
-        w->enterInterface(Channel);
-    QWidget *shown = page == Page::Overview ? static_cast<QWidget *>(w->overviewPage())
-                     : page == Page::Home   ? static_cast<QWidget *>(w->homePage())
-                                            : static_cast<QWidget *>(w->slaveOverviewPage());
     QWidget *fader = shown->findChild<QWidget *>(page == Page::Home ? QStringLiteral("horizontalSlider_Input")
                                                                     : QStringLiteral("horizontalSlider_CH1"));
     if (!fader) {
