@@ -46,15 +46,31 @@
 #include "ui_mainwindow.h"
 
 namespace {
-// The play-mode button shows the mode the store holds, redrawn with the pages.
+// The play-mode button shows the mode the store holds, redrawn with the pages;
+// a mode outside 1..3 shows the button as the window built it.
 class PlayModeRedraw : public StoreRedraw
 {
 public:
-    PlayModeRedraw(MainWindow *w, QToolButton *button) : StoreRedraw(button), window(w) {}
-    void redrawFromStore() override { window->Mp3PlayMode(AllData::mp3PlayMode); }
+    PlayModeRedraw(MainWindow *w, QToolButton *button)
+        : StoreRedraw(button), window(w), button(button), builtSheet(button->styleSheet()), builtTip(button->toolTip())
+    {
+    }
+    void redrawFromStore() override
+    {
+        const int mode = AllData::mp3PlayMode;
+        if (mode >= 1 && mode <= 3) {
+            window->Mp3PlayMode(mode);
+            return;
+        }
+        ControlKit::applySheet(button, builtSheet);
+        if (button->toolTip() != builtTip)
+            button->setToolTip(builtTip);
+    }
 
 private:
     MainWindow *window;
+    QToolButton *button;
+    const QString builtSheet, builtTip;
 };
 
 // An information box with an Ok button over the window, one of a kind at a time.

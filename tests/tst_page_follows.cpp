@@ -451,6 +451,9 @@ private slots:
         QTest::newRow("a dump") << "dump" << 2 << "repeat";
         QTest::newRow("a scene recall") << "scene" << 3 << "shuffling";
         QTest::newRow("FE 04") << "FE 04" << 2 << "repeat";
+        // A mode outside 1..3 shows the button as a window built anew does.
+        QTest::newRow("a dump with no mode") << "dump" << 0 << "cycle";
+        QTest::newRow("a scene with no mode") << "scene" << 0 << "cycle";
     }
     void playModeFollowsTheStore()
     {
@@ -461,6 +464,14 @@ private slots:
         QVERIFY(go(Place{Place::Overview, -1}));
         QToolButton *button = window()->mp3Button(3);
         QVERIFY(button);
+        const QString built = button->styleSheet();
+        if (mode == 0) {
+            // The button shows another mode first.
+            link.console().sendFrame(bytesOf({MSG_MP3, 0x04, 2}));
+            QVERIFY(link.consoleThrough());
+            window()->refreshPages();
+            QVERIFY(button->styleSheet().contains("repeat.png"));
+        }
         const QString before = button->styleSheet();
         QByteArray payload;
         if (how == "FE 04") {
@@ -478,6 +489,10 @@ private slots:
         QCOMPARE(A::mp3PlayMode, mode);
         QVERIFY2(button->styleSheet().contains("image/" + icon + ".png"), qPrintable(button->styleSheet()));
         QVERIFY(button->styleSheet() != before);
+        if (mode == 0) {
+            QCOMPARE(button->styleSheet(), built);
+            QVERIFY(button->toolTip().isEmpty());
+        }
     }
 
     // What the user chooses on a page shows as the page built anew shows it:
