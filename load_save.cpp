@@ -56,6 +56,9 @@ void Load_Save::retranslate()
 void Load_Save::setPageType(int type)
 {
     pageType = type;
+    // On show already: the title and the file button say what a click does.
+    if (isVisible())
+        showPageTexts();
 }
 
 QPushButton *Load_Save::modeButton(int index) const
@@ -69,6 +72,11 @@ void Load_Save::showEvent(QShowEvent *)
 {
     // Placed where it was left, not centred over the main window.
     highlightCurrentScene();
+    showPageTexts();
+}
+
+void Load_Save::showPageTexts()
+{
     if (pageType == LoadPage) {
         setWindowTitle(QLabel::tr("调用"));
         ui->Mode_PC->setText(QLabel::tr("从电脑导入"));

@@ -45,6 +45,7 @@ protected:
 
 private:
     void highlightCurrentScene();
+    void showPageTexts();
     void recallScene(int scene);
     void storeScene(int scene);
     // The frame emitted, empty when none was built.

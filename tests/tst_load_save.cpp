@@ -563,6 +563,14 @@ private slots:
         w->Actoin_Save();
         QVERIFY(d->isVisible());
         QCOMPARE(filer(*d)->text(), QStringLiteral("导出到电脑"));
+        // The other page chosen while the dialog is on show: it says what
+        // its buttons now do.
+        w->Actoin_Load();
+        QCOMPARE(d->windowTitle(), QStringLiteral("调用"));
+        QCOMPARE(filer(*d)->text(), QStringLiteral("从电脑导入"));
+        w->Actoin_Save();
+        QCOMPARE(d->windowTitle(), QStringLiteral("保存"));
+        QCOMPARE(filer(*d)->text(), QStringLiteral("导出到电脑"));
         d->close();
         w->closeWithoutQuestion();
         zptest::flushDeferredDeletes();
