@@ -14,6 +14,10 @@
 // of each value to the paint of the fader that shows it (median, 90th
 // percentile and most, over the paints), and how many paints showed a value
 // older than the newest one written before them.
+// DragStep: on the main bus page the user drags EQ band 16 on the chart, 50
+// mouse moves a second, while the console sends its status reports and
+// acknowledges every frame; counted: the GUI thread's time per move and the
+// frames sent per move.
 //   bench_knobturn [--benchmark_filter=ZP32/home]
 //   ZP_KNOB_SECONDS=2 bench_knobturn      a shorter run (10 s by default)
 #include <benchmark/benchmark.h>
@@ -22,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -35,6 +41,8 @@
 #include <sys/resource.h>
 
 #include "alldata.h"
+#include "chartmath.h"
+#include "chartview.h"
 #include "consolelink.h"
 #include "consolestandin.h"
 #include "dslider.h"
@@ -399,6 +407,75 @@ void BM_KnobPaint(benchmark::State &state, int model, Page page, Knob knob)
     link.close();
 }
 
+void mouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+// Where a band's handle sits on a chart (its layout is the chart's own).
+struct ChartPeek : Chartview {
+    static QPoint handlePos(const Chartview &c, int band)
+    {
+        const GEQ_Data d = c.getGEQData();
+        return QPointF(chartmath::xAtFreq(float(int(d.freq[band])), c.*(&ChartPeek::plotLeft), c.*(&ChartPeek::xScale)),
+                       chartmath::yAtGain(d.gain[band], c.*(&ChartPeek::plotTop), c.*(&ChartPeek::yScale)))
+            .toPoint();
+    }
+};
+
+void BM_DragStep(benchmark::State &state, int model)
+{
+    zptest::ConsoleLink link;
+    if (!openPage(link, state, model, Page::Home))
+        return;
+    MainWindow *w = link.window();
+    w->enterInterface(AllData::mainChannel);
+    zptest::pump(300);
+    Chartview *chart = nullptr;
+    for (Chartview *c : w->homePage()->findChildren<Chartview *>())
+        if (c->isVisible())
+            chart = c;
+    if (!chart) {
+        state.SkipWithError("no chart on the main bus page");
+        link.close();
+        return;
+    }
+    constexpr int MovesPerSecond = 50;
+    for (auto _ : state) {
+        const int frames0 = link.console().frameCount();
+        int moves = 0;
+        double guiMs = 0;
+        {
+            ConsoleThread console(link.consolePtr(), false);
+            zptest::pump(1000);
+            const QPoint at = ChartPeek::handlePos(*chart, 15);
+            mouse(chart, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            const double gui0 = zptest::threadCpuMs();
+            QTimer step;
+            step.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&step, &QTimer::timeout, chart, [&] {
+                const QPoint to = at + QPoint((moves % 20) - 10, (moves % 7) * 3);
+                mouse(chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+                ++moves;
+            });
+            step.start(1000 / MovesPerSecond);
+            QEventLoop loop;
+            QTimer::singleShot(runSeconds() * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+            step.stop();
+            guiMs = zptest::threadCpuMs() - gui0;
+            mouse(chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            zptest::pump(300);
+        }
+        const int frames = link.console().frameCount() - frames0;
+        state.counters["moves"] = moves;
+        state.counters["gui_ms_per_move"] = moves ? guiMs / moves : 0;
+        state.counters["frames_per_move"] = moves ? double(frames) / moves : 0;
+    }
+    link.close();
+}
+
 void registerAll()
 {
     const struct {
@@ -439,6 +516,7 @@ void registerAll()
         const std::string name = std::string("KnobPaint/ZP32/") + r.name;
         benchmark::RegisterBenchmark(name.c_str(), BM_KnobPaint, 0, r.page, r.knob)->Iterations(1)->Unit(benchmark::kSecond);
     }
+    benchmark::RegisterBenchmark("DragStep/ZP32/main_bus", BM_DragStep, 0)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 } // namespace
