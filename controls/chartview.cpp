@@ -479,17 +479,24 @@ void Chartview::buildBandCurve(int band)
     bandCurve.clear();
     if (band < 0 || band >= MaxBands)
         return;
-    const SampleTables &t = samples();
     const float a = bandAmplitude(geq.gain[band]);
     const Shape shape = bandShape(band, bandType(band));
     const float fc = geq.freq[band];
     const float q = geq.q[band];
+    BuiltCurve &built = builtCurves[band];
+    if (built.shape == int(shape) && built.fc == fc && built.a == a && built.q == q && built.left == plotLeft &&
+        built.top == plotTop && built.xs == xScale && built.ys == yScale) {
+        bandCurve = built.points;
+        return;
+    }
+    const SampleTables &t = samples();
     bandCurve.resize(SampleTables::BandCount);
     QPointF *out = bandCurve.data();
     for (int i = 0; i < SampleTables::BandCount; ++i) {
         const float db = float(bandResponseDb(t.band[i], fc, a, q, shape));
         out[i] = QPointF(sampleX(t.bandLn[i], plotLeft, xScale), yAtGain(db, plotTop, yScale));
     }
+    built = BuiltCurve{fc, a, q, plotLeft, plotTop, xScale, yScale, int(shape), bandCurve};
 }
 
 void Chartview::buildTotalCurve()

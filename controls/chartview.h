@@ -124,6 +124,14 @@ protected:
     float highCutSections[4] = {};
     QPointF lastPoint{-1, -1};
     QVector<QPointF> totalCurve, bandCurve;
+    // Each band's curve as last built, and what it was built from: a redraw
+    // builds again only the bands that moved.
+    struct BuiltCurve {
+        float fc = 0, a = 0, q = 0, left = 0, top = 0, xs = 0, ys = 0;
+        int shape = -1;
+        QVector<QPointF> points;
+    };
+    BuiltCurve builtCurves[chartmath::MaxBands];
     QVector<QPointF> polyline;
     GEQ_Data geq;
 

@@ -40,6 +40,7 @@ public:
     using Chartview::drawTotalCurve;
     using Chartview::plotLeft;
     using Chartview::plotRight;
+    using Chartview::redrawAll;
     using Chartview::totalCurve;
     using Chartview::zeroY;
 };
@@ -91,6 +92,62 @@ private slots:
     {
         delete chart;
         chart = nullptr;
+    }
+
+    // A chart that has shown other values draws the bands it shows now as a
+    // chart that only ever showed them: a curve built before for a band's old
+    // frequency, gain, Q, type or size does not stay.
+    void redrawnAfterChangesAsLoadedOnce_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("one band's gain") << 0;
+        QTest::newRow("one band's frequency") << 1;
+        QTest::newRow("one band's Q") << 2;
+        QTest::newRow("a shelf's type") << 3;
+        QTest::newRow("the chart's size") << 4;
+        QTest::newRow("gain there and back") << 5;
+    }
+    void redrawnAfterChangesAsLoadedOnce()
+    {
+        QFETCH(int, change);
+        GEQ_Data before = inputEq();
+        for (int i = 0; i < 5; ++i)
+            before.gain[i] = float(3 * i - 6);
+        GEQ_Data after = before;
+        QSize size(670, 210);
+        switch (change) {
+        case 0: after.gain[2] = 9; break;
+        case 1: after.freq[3] = 900; break;
+        case 2: after.q[1] = 4; break;
+        case 3: after.type[0] = 1; break;
+        case 4: size = QSize(800, 260); break;
+        default: break;
+        }
+        load(before);
+        chart->redrawAll();
+        if (change == 5) {
+            GEQ_Data other = before;
+            other.gain[2] = 11;
+            load(other);
+            chart->redrawAll();
+        }
+        chart->resize(size);
+        load(after);
+        chart->redrawAll();
+        const QImage shown = picture();
+
+        ProbeChart *used = chart;
+        ProbeChart fresh;
+        chart = &fresh;
+        fresh.resize(size);
+        load(after);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.redrawAll();
+        const QImage once = picture();
+        chart = used;
+        QCOMPARE(shown.size(), size);
+        QVERIFY(shown == once);
     }
 
     void backgroundGridAndCurve()
