@@ -384,6 +384,8 @@ struct Holds {
     QElapsedTimer comboOpened;
     // Messages stating everything the console had sent when each hold began.
     int sliderSince = 0, chartSince = 0, typingSince = 0, comboSince = 0;
+    // Message boxes shown when the typing and the open list began.
+    int typingBoxes = 0, comboBoxes = 0;
 };
 
 // The user's side: picks actions among the widgets on show and performs
@@ -449,6 +451,23 @@ public:
                            .arg(holds.combo).arg(c->view()->isVisible()).arg(c->currentIndex()).arg(holds.comboIndex);
         }
         return out;
+    }
+
+    // A message box the program showed since the user began typing or
+    // opened a list took the focus and closed the list, as any window that
+    // opens does: the user is done with them.
+    void endHoldsABoxTook()
+    {
+        if (!holds.typing.isEmpty() && boxes() != holds.typingBoxes)
+            holds.typing.clear();
+        if (!holds.combo.isEmpty() && boxes() != holds.comboBoxes) {
+            if (auto *c = qobject_cast<QComboBox *>(resolve(window, holds.combo)))
+                if (c->view()->isVisible())
+                    c->hidePopup();
+            holds.combo.clear();
+            if (guard)
+                guard->keep = nullptr;
+        }
     }
 
     // What the user has on show: the page, its channels, the dialogs open.
@@ -728,8 +747,10 @@ public:
             QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w, a.text);
             if (a.a) {
-                if (holds.typing != a.path)
+                if (holds.typing != a.path) {
                     holds.typingSince = since();
+                    holds.typingBoxes = boxes();
+                }
                 holds.typing = a.path;
                 holds.typed = textOf(w);
             } else {
@@ -805,6 +826,7 @@ public:
 
     DialogHand *guard = nullptr;
     std::function<int()> wholeStates; // the console's count of messages stating everything
+    std::function<int()> boxesShown;  // message boxes the program showed
     QSet<QString> blocked;
 
 private:
@@ -827,6 +849,8 @@ private:
     }
 
     int since() const { return wholeStates ? wholeStates() : 0; }
+    int boxes() const { return boxesShown ? boxesShown() : 0; }
+
 
     // Controls a run leaves alone (ZP_MODEL_LEAVE_OUT, a pattern of widget
     // paths): a long run goes on past a fault already known there.
@@ -858,6 +882,7 @@ private:
             if (c->view()->isVisible()) {
                 holds.combo = a.path;
                 holds.comboSince = since();
+                holds.comboBoxes = boxes();
                 holds.comboIndex = c->currentIndex();
                 holds.comboOpened.start();
                 if (guard)
@@ -1044,6 +1069,7 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
     user.guard = &guard;
     user.wholeStates = [&wire] { return wire.wholeStatesSent(); };
     BoxWatch *boxes = ConsoleLink::boxes();
+    user.boxesShown = [boxes] { return boxes ? boxes->shownCount() : 0; };
     if (timing)
         timing->setupMs += clock.elapsed();
 
@@ -1081,6 +1107,7 @@ Failure runSequence(const Config &cfg, QList<Step> &steps, int count, quint32 se
             return false;
         }
         // A control the user holds shows the user's value.
+        user.endHoldsABoxTook();
         const QStringList held = user.heldDiff();
         if (!held.isEmpty()) {
             f = {QStringLiteral("held control"), held.join('\n'), i};

@@ -32,6 +32,8 @@ bool BoxWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
         auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box)
+            ++m_shownCount;
         if (box && !m_shown.contains(box))
             m_shown << box;
     }

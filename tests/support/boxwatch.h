@@ -29,6 +29,7 @@ public:
     int mostOfOneText() const { return m_most; }
     int mostAtOnce() const { return m_mostAtOnce; } // boxes of any text showing together
     int showing() const; // boxes visible now
+    int shownCount() const { return m_shownCount; } // boxes shown since the start
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +42,7 @@ private:
     QStringList m_seen;
     QList<QPointer<QMessageBox>> m_known;
     int m_taken = 0;
+    int m_shownCount = 0;
     int m_most = 0;
     int m_mostAtOnce = 0;
 };
