@@ -54,7 +54,9 @@ void applySheet(QWidget *widget, const QString &sheet)
 
 void applySheet(QWidget *widget, const char *sheet)
 {
-    applySheet(widget, QString::fromLatin1(sheet));
+    // Compared in place: a redraw passes hundreds of sheets it rarely sets.
+    if (widget && widget->styleSheet() != QLatin1String(sheet))
+        widget->setStyleSheet(QString::fromLatin1(sheet));
 }
 
 bool setSwitchStyle(int on, QToolButton *button)

@@ -1,4 +1,5 @@
 // Value converters.
+#include <array>
 #include <QCoreApplication>
 #include <cmath>
 
@@ -81,8 +82,22 @@ int AllData::faderBoostDb(int v)
     return int((v - 215) * 5 / 35.0 + 5);
 }
 
-QString AllData::faderText(int v) { return faderLawText(v, false); }
-QString AllData::faderLabelText(int v) { return faderLawText(v, true); }
+namespace {
+// The texts of every byte value, made once: a redraw asks for a hundred.
+const QString &faderLawTextOf(int v, bool spacedUnit)
+{
+    static const auto table = [] {
+        std::array<std::array<QString, 2>, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[std::size_t(i)] = {faderLawText(i, false), faderLawText(i, true)};
+        return t;
+    }();
+    return table[std::size_t(v)][spacedUnit ? 1 : 0];
+}
+} // namespace
+
+QString AllData::faderText(int v) { return v >= 0 && v < 256 ? faderLawTextOf(v, false) : faderLawText(v, false); }
+QString AllData::faderLabelText(int v) { return v >= 0 && v < 256 ? faderLawTextOf(v, true) : faderLawText(v, true); }
 
 QString AllData::inputGainText(int v)
 {
