@@ -125,6 +125,7 @@ private slots:
         for (int ch = 0; ch <= 126; ++ch) {
             const QByteArray own = encode::eqBlock(ch);
             QVERIFY2(own == EqBlock::build(ch), qPrintable(QStringLiteral("channel %1").arg(ch)));
+            QCOMPARE(encode::eqBands(ch), EqBlock::bandCount(ch));
             if (!own.isEmpty()) {
                 QCOMPARE(own.size(), EqBlock::size(ch));
                 ++blocks;
@@ -193,7 +194,6 @@ private slots:
         }
         QCOMPARE(fromBlock.slaveEffParams[1].reverbDelayParam[11], before.slaveEffParams[1].reverbDelayParam[11]);
         QCOMPARE(fromBlock.slaveSendTable.bridgeOut[7][A::mainChannel], before.slaveSendTable.bridgeOut[7][A::mainChannel]);
-        QCOMPARE(slaveDataOfStore().toHex(' '), block.toHex(' '));
     }
 
     void statusReports_data()

@@ -414,6 +414,12 @@ QByteArray scene(int slot)
     return of({0xF3, 0x01, slot}) + dumpItems();
 }
 
+int eqBands(int channel)
+{
+    const Kind k = recordOf(channel).kind;
+    return k == FB || k == DCA ? 0 : bandsOf(channel);
+}
+
 QByteArray eqBlock(int channel)
 {
     const Rec r = recordOf(channel);

@@ -20,6 +20,9 @@ namespace encode {
 QByteArray dumpItems();
 // A scene as the console sends it when one is recalled: F3 01 slot, items.
 QByteArray scene(int slot);
+// The EQ bands of a channel's block: 5 for inputs and returns, 15 for SUB
+// and aux buses, 31 for MAIN, 11 for the slave outputs; 0 for none.
+int eqBands(int channel);
 // The EQ block of a channel (what follows F2 09 ch 00); empty for a
 // channel without EQ.
 QByteArray eqBlock(int channel);
