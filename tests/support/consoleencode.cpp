@@ -263,21 +263,20 @@ QByteArray channelPayload(const ChannelItem &item, const Counts &c)
     return o.b;
 }
 
-// The EQ of one record as a dump entry: the switch, the cuts' frequencies,
-// their types, the shelves of inputs and returns, then gain, Q, frequency
-// of every band.
+// The shelves of inputs and returns; buses have none.
 template <class R>
-void dumpEq(Out &o, const R &r, int bands, bool shelves)
+void shelves(Out &o, const R &r)
 {
-    o.u8(r.eqOn);
-    o.u16(r.lowCutFreq);
-    o.u16(r.highCutFreq);
-    o.u8(r.lowCutType);
-    o.u8(r.highCutType);
-    if (shelves) {
+    if constexpr (!std::is_same<R, Output_Param>::value) {
         o.u8(r.lowShelf);
         o.u8(r.highShelf);
     }
+}
+
+// Gain, Q and frequency of every band in turn.
+template <class R>
+void bandsByBand(Out &o, const R &r, int bands)
+{
     for (int b = 0; b < bands; ++b) {
         o.u8(r.eqGain[b]);
         o.u8(r.eqQ[b]);
@@ -285,27 +284,27 @@ void dumpEq(Out &o, const R &r, int bands, bool shelves)
     }
 }
 
-void dumpEq(Out &o, const Output_Param &r, int bands)
+// The EQ of one record as a dump entry: the switch, the cuts' frequencies,
+// their types, the shelves, then the bands.
+template <class R>
+void dumpEq(Out &o, const R &r, int bands)
 {
     o.u8(r.eqOn);
     o.u16(r.lowCutFreq);
     o.u16(r.highCutFreq);
     o.u8(r.lowCutType);
     o.u8(r.highCutType);
-    for (int b = 0; b < bands; ++b) {
-        o.u8(r.eqGain[b]);
-        o.u8(r.eqQ[b]);
-        o.u16(r.eqFreq[b]);
-    }
+    shelves(o, r);
+    bandsByBand(o, r, bands);
 }
 
 // ---- the slave block ----
 
-// A slave channel's EQ as the slave block lays it out: the cuts each with
-// its type, the switch, the shelves where there are, then the gains, the
-// Qs and the frequencies as three rows.
+// A slave channel's fader and EQ as the slave block lays them out: the cuts
+// each with its type, the switch, the shelves, then the gains, the Qs and
+// the frequencies as three rows.
 template <class R>
-void slaveEq(Out &o, const R &r, int bands, bool shelves)
+void slaveEq(Out &o, const R &r, int bands)
 {
     o.u8(r.fader);
     o.u16(r.lowCutFreq);
@@ -313,10 +312,7 @@ void slaveEq(Out &o, const R &r, int bands, bool shelves)
     o.u16(r.highCutFreq);
     o.u8(r.highCutType);
     o.u8(r.eqOn);
-    if (shelves) {
-        o.u8(r.lowShelf);
-        o.u8(r.highShelf);
-    }
+    shelves(o, r);
     o.ints(r.eqGain, bands);
     o.ints(r.eqQ, bands);
     for (int b = 0; b < bands; ++b)
@@ -347,9 +343,9 @@ QByteArray dumpItems()
     eq.u8(A::lastEffChannel);
     for (int ch = 0; ch < c.X; ++ch) {
         if (ch < A::effChannel1)
-            dumpEq(eq, A::inputParams[ch], 5, true);
+            dumpEq(eq, A::inputParams[ch], 5);
         else
-            dumpEq(eq, A::effParams[ch - A::effChannel1], 5, true);
+            dumpEq(eq, A::effParams[ch - A::effChannel1], 5);
     }
     item(all, 0x04, eq.b);
     eq = Out();
@@ -422,31 +418,19 @@ int eqBands(int channel)
 
 QByteArray eqBlock(int channel)
 {
-    const Rec r = recordOf(channel);
-    const int bands = bandsOf(channel);
+    const int bands = eqBands(channel);
     Out o;
-    if (r.kind == FB || r.kind == DCA || !bands)
-        return QByteArray();
-    visit(r, IN | EFF | OUT | SIN | SEFF | SOUT, [&](const auto &rec) {
-        o.u8(rec.eqOn);
-        o.u16(rec.lowCutFreq);
-        o.u8(rec.lowCutType);
-        o.u16(rec.highCutFreq);
-        o.u8(rec.highCutType);
-    });
-    if (r.in || r.eff)
-        visit(r, IN | EFF | SIN | SEFF, [&](const auto &rec) {
-            if constexpr (!std::is_same<std::decay_t<decltype(rec)>, Output_Param>::value) {
-                o.u8(rec.lowShelf);
-                o.u8(rec.highShelf);
-            }
-        });
-    visit(r, IN | EFF | OUT | SIN | SEFF | SOUT, [&](const auto &rec) {
-        for (int b = 0; b < bands; ++b) {
-            o.u8(rec.eqGain[b]);
-            o.u8(rec.eqQ[b]);
-            o.u16(rec.eqFreq[b]);
-        }
+    // the switch, each cut's frequency with its type, the shelves, the bands
+    visit(recordOf(channel), IN | EFF | OUT | SIN | SEFF | SOUT, [&](const auto &r) {
+        if (!bands)
+            return;
+        o.u8(r.eqOn);
+        o.u16(r.lowCutFreq);
+        o.u8(r.lowCutType);
+        o.u16(r.highCutFreq);
+        o.u8(r.highCutType);
+        shelves(o, r);
+        bandsByBand(o, r, bands);
     });
     return o.b;
 }
@@ -486,27 +470,18 @@ QByteArray slaveData()
                 o.u8(0);
     for (int i = 0; i < 17; ++i) {
         const Input_Param &r = A::slaveInputParams[i];
-        slaveEq(o, r, 5, true);
+        slaveEq(o, r, 5);
         for (int v : {r.gateThreshold, r.gateAttack, r.gateHold, r.gateRelease, r.gateOn, r.compThreshold,
                       r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delay})
             o.u8(v);
     }
     for (int e = 0; e < 2; ++e) {
-        slaveEq(o, A::slaveEffParams[e], 5, true);
+        slaveEq(o, A::slaveEffParams[e], 5);
         o.zeros(11);
     }
     for (int k = 0; k < 8; ++k) {
         const Output_Param &r = A::slaveOutputParams[k];
-        o.u8(r.fader);
-        o.u16(r.lowCutFreq);
-        o.u8(r.lowCutType);
-        o.u16(r.highCutFreq);
-        o.u8(r.highCutType);
-        o.u8(r.eqOn);
-        o.ints(r.eqGain, 11);
-        o.ints(r.eqQ, 11);
-        for (int b = 0; b < 11; ++b)
-            o.u16(r.eqFreq[b]);
+        slaveEq(o, r, 11);
         for (int v : {r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delayLeft, r.phaseInvert})
             o.u8(v);
     }
@@ -584,8 +559,6 @@ QByteArray param(int code, int channel, std::initializer_list<int> data)
 
 template <class R>
 constexpr bool isOutput() { return std::is_same<std::decay_t<R>, Output_Param>::value; }
-template <class R>
-constexpr bool isInput() { return std::is_same<std::decay_t<R>, Input_Param>::value; }
 
 // What a parameter message carries, from the record; empty where the
 // record kind has no such parameter.
