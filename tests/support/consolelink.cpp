@@ -16,10 +16,10 @@
 #include "communicationexecute.h"
 #include "linkup.h"
 #include "consolebatch.h"
+#include "consoleencode.h"
 #include "consolestandin.h"
 #include "linkstatus.h"
 #include "mainwindow.h"
-#include "statusreport.h"
 #include "testutil.h"
 
 namespace zptest {
@@ -169,7 +169,7 @@ ConsoleRole ConsoleLink::roleOf(int model, Dump dump)
 {
     ConsoleRole role;
     role.model = model;
-    role.dumpItems = dump == Dump::Factory ? factoryDumpItems(model) : AllData::buildAllDataItems();
+    role.dumpItems = dump == Dump::Factory ? factoryDumpItems(model) : encode::dumpItems();
     return role;
 }
 
@@ -367,12 +367,13 @@ bool ConsoleLink::finish()
 
 int ConsoleLink::statusLevelCount()
 {
-    return StatusReport::levelCount();
+    return encode::statusLevelCount();
 }
 
 QByteArray ConsoleLink::statusReport(int level, bool slave, int slaveLevel, const QByteArray &tail)
 {
-    return StatusReport::build(level, slave, slaveLevel, tail);
+    return encode::statusReport(QByteArray(encode::statusLevelCount(), char(level)), slave,
+                                QByteArray(encode::SlaveLevelCount, char(slaveLevel)), tail);
 }
 
 } // namespace zptest

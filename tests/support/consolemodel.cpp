@@ -19,14 +19,11 @@
 #include "selectview.h"
 #include "slave_mainview.h"
 #include "slaveselectview.h"
-#include "sendqueue.h"
-#include "commandcatalog.h"
 #include "communicationexecute.h"
 #include "consolelink.h"
-#include "consoleplayer.h"
+#include "consoleencode.h"
 #include "consolestandin.h"
 #include "deliveryprobe.h"
-#include "fxmodeblock.h"
 #include "log.h"
 #include "overviewlooks.h"
 #include "protocol.h"
@@ -111,14 +108,14 @@ void ConsoleState::apply(const QByteArray &payload)
 QByteArray ConsoleState::dumpItems()
 {
     QByteArray items;
-    inConsole([&items] { items = A::buildAllDataItems(); }, false);
+    inConsole([&items] { items = encode::dumpItems(); }, false);
     return items;
 }
 
 QByteArray ConsoleState::slaveData()
 {
     QByteArray data;
-    inConsole([&data] { data = slaveDataOfStore(); }, false);
+    inConsole([&data] { data = encode::slaveData(); }, false);
     return data;
 }
 
@@ -285,17 +282,14 @@ QByteArray bytesOf(std::initializer_list<int> b)
 
 const QByteArray relay = QByteArray::fromHex("e201");
 
-// The catalogue of edits of a position for the model in the store, made once a model.
+// The edits the console makes at a position for the model in the store, listed once a model.
 const QList<CommandArgs> &editsOf(int position)
 {
     static QList<CommandArgs> lists[3][2];
     static bool made[3][2] = {};
     const int model = qBound(0, A::mixerModel, 2);
     if (!made[model][position]) {
-        const int saved = A::slavePosition;
-        A::slavePosition = position;
-        lists[model][position] = editCommands();
-        A::slavePosition = saved;
+        lists[model][position] = encode::edits(position);
         made[model][position] = true;
     }
     return lists[model][position];
@@ -388,10 +382,11 @@ void ConsoleMessages::randomize(bool master, bool slave)
             v = quint8(below(8));
         r.modeId = quint8(below(20));
         for (int t = 0; t < FX_BLOCK_COUNT; ++t) {
-            const FxBlockBytes b = fxBlockBytes(r, t);
-            b.bytes[0] = quint8(sw());
-            for (int i = 1; i < b.size; ++i)
-                b.bytes[i] = quint8(below(101));
+            int size = 0;
+            quint8 *bytes = encode::fxBlock(r, t, &size);
+            bytes[0] = quint8(sw());
+            for (int i = 1; i < size; ++i)
+                bytes[i] = quint8(below(101));
         }
     };
     auto table = [&](quint8 *cells, std::size_t n, bool switches) {
@@ -468,8 +463,7 @@ QByteArray ConsoleMessages::edit(ConsoleState &state, int position)
     QByteArray p;
     state.inConsole([&] {
         randomize(position == 0, position != 0);
-        A::slavePosition = position;
-        p = A::commandPayload(c.kind, c.channel, c.type, c.extra);
+        p = encode::edit(c, position);
     }, false);
     // The slave unit's values now and then unrelayed, as the master rows take them.
     if (position != 0 && isRelayed(p) && below(5) == 0)
@@ -592,18 +586,18 @@ QByteArray ConsoleMessages::eqBlock(ConsoleState &state, bool slave)
     } else {
         ch = below(A::mainChannel + 1);
     }
-    if (EqBlock::size(ch) == 0)
+    const int bands = encode::eqBands(ch);
+    if (bands == 0)
         return QByteArray();
     const bool gains = !relayed && below(3) == 0;
     QByteArray p = bytesOf({MSG_DATA, DATA_EQ_BLOCK, ch, gains ? 1 : 0});
     state.inConsole([&] {
         randomize(!relayed, relayed);
         if (gains) {
-            const int n = EqBlock::bandCount(ch);
-            for (int b = 0; b < n; ++b)
+            for (int b = 0; b < bands; ++b)
                 p.append(char(below(241)));
         } else {
-            p += EqBlock::build(ch);
+            p += encode::eqBlock(ch);
         }
     }, false);
     return relayed ? relay + p : p;
@@ -629,18 +623,10 @@ QByteArray ConsoleMessages::fxMode(ConsoleState &state, bool slave)
     const int engine = slaveEngine ? below(2) : below(A::lastEffChannel - A::effChannel1 + 1);
     const int ch = slaveEngine ? A::slaveEffChannel1 + engine : A::effChannel1 + engine;
     const int sel = below(6);
-    QByteArray p = bytesOf({MSG_DATA, DATA_FX_MODE, ch, sel});
+    QByteArray p;
     state.inConsole([&] {
         randomize(!slaveEngine, slaveEngine);
-        EFF_Param &r = slaveEngine ? A::slaveEffParams[engine] : A::effParams[engine];
-        if (sel == 0) {
-            ByteWriter w(p);
-            writeFxModeBlock(w, r);
-        } else {
-            p.append(char(r.modeSelect[sel - 1]));
-            const FxBlockBytes b = fxBlockBytes(r, sel - 1);
-            p.append(reinterpret_cast<const char *>(b.bytes), b.size);
-        }
+        p = encode::fxModeMessage(ch, sel);
     }, false);
     return p;
 }
@@ -689,10 +675,11 @@ QByteArray ConsoleMessages::eqReset(bool slave)
 
 QByteArray ConsoleMessages::scene(ConsoleState &state)
 {
-    QByteArray p = bytesOf({MSG_SCENE, 0x01, below(100)});
+    const int slot = below(100);
+    QByteArray p;
     state.inConsole([&] {
         randomize(true, false);
-        p += A::buildAllDataItems();
+        p = encode::scene(slot);
     }, false);
     return p;
 }
@@ -704,7 +691,7 @@ QByteArray ConsoleMessages::dump(ConsoleState &state)
     state.inConsole([&] {
         if (changed)
             randomize(true, false);
-        p += A::buildAllDataItems();
+        p += encode::dumpItems();
     }, false);
     return p;
 }
@@ -714,7 +701,7 @@ QByteArray ConsoleMessages::slaveBlock(ConsoleState &state)
     QByteArray data;
     state.inConsole([&] {
         randomize(false, true);
-        data = slaveDataOfStore();
+        data = encode::slaveData();
     }, false);
     if (below(2))
         return bytesOf({MSG_DATA, DATA_SLAVE}) + data;
@@ -735,14 +722,13 @@ QList<QByteArray> ConsoleMessages::wholeState(ConsoleState &state, bool slave)
 
 QByteArray ConsoleMessages::statusReport(bool slave)
 {
-    QByteArray p = bytesOf({MSG_DATA, DATA_STATUS});
-    for (int i = 0; i < StatusReport::levelCount(); ++i)
-        p.append(char(below(4) ? below(60) : 0));
-    p.append(char(slave ? 1 : 0));
+    QByteArray levels, slaveLevels;
+    for (int i = 0; i < encode::statusLevelCount(); ++i)
+        levels.append(char(below(4) ? below(60) : 0));
     if (slave)
-        for (int i = 0; i < StatusReport::SlaveLevelCount; ++i)
-            p.append(char(below(60)));
-    return p;
+        for (int i = 0; i < encode::SlaveLevelCount; ++i)
+            slaveLevels.append(char(below(60)));
+    return encode::statusReport(levels, slave, slaveLevels);
 }
 
 QByteArray ConsoleMessages::next(ConsoleState &state, bool slave, bool boxFree)
@@ -886,7 +872,7 @@ void ConsoleWire::userFrame(const QByteArray &frame)
     Sent s;
     s.frame = frame;
     s.payload = frame.mid(9, frame.size() - 10);
-    s.key = communication::commandKey(frame);
+    s.key = encode::frameKey(frame);
     m_sent << s;
 }
 
@@ -1092,7 +1078,7 @@ bool ConsoleWire::through(int timeoutMs)
     // A report no other is equal to. What arrives while the window takes
     // it waits for the next messages.
     ++m_marker;
-    QByteArray report = StatusReport::build(1 + m_marker % 200, AllData::slavePresent != 0, m_marker % 60);
+    QByteArray report = encode::statusReport(1 + m_marker % 200, AllData::slavePresent != 0, m_marker % 60);
     m_probe->watch(report);
     m_writing = true;
     const QByteArray frame = makeFrame(m_sequence = m_sequence % 250 + 1, report);

@@ -39,7 +39,8 @@ public:
     // through the receive dispatch, dumps and scenes as data items, slave
     // blocks, status reports' meters.
     void apply(const QByteArray &payload);
-    // The console's dump (data items) and slave block, from its state.
+    // The console's dump (data items) and slave block, from its state, in
+    // the tests' own encoding (consoleencode), as every message of the model.
     QByteArray dumpItems();
     QByteArray slaveData();
 

@@ -6,9 +6,8 @@
 
 #include "alldata.h"
 #include "storeimage.h"
-#include "bytecursor.h"
 #include "consolestandin.h"
-#include "fxmodeblock.h"
+#include "consoleencode.h"
 #include "protocol.h"
 
 namespace zptest {
@@ -126,36 +125,6 @@ struct StoreCopy {
     }
 };
 
-// A slave channel's fader, cut filters and EQ switch, in the block's order.
-template <typename R>
-void writeFilters(ByteWriter &w, const R &r)
-{
-    w.u8(r.fader);
-    w.u16(r.lowCutFreq);
-    w.u8(r.lowCutType);
-    w.u16(r.highCutFreq);
-    w.u8(r.highCutType);
-    w.u8(r.eqOn);
-}
-
-// Gains of every band, then Qs, then frequencies.
-template <typename R>
-void writeBandRows(ByteWriter &w, const R &r, int bands)
-{
-    for (int b = 0; b < bands; ++b)
-        w.u8(r.eqGain[b]);
-    for (int b = 0; b < bands; ++b)
-        w.u8(r.eqQ[b]);
-    for (int b = 0; b < bands; ++b)
-        w.u16(r.eqFreq[b]);
-}
-
-void writeRow(ByteWriter &w, const quint8 *row, int n)
-{
-    for (int i = 0; i < n; ++i)
-        w.u8(row[i]);
-}
-
 } // namespace
 
 void setFactoryValues()
@@ -225,99 +194,12 @@ QByteArray factoryDumpItems(int model)
     std::memset(AllData::dcaParams, 0, sizeof AllData::dcaParams);
     setFactoryValues();
     setShowcaseChannels();
-    return AllData::buildAllDataItems();
+    return encode::dumpItems();
 }
 
 QByteArray slaveDataOfStore()
 {
-    using A = AllData;
-    enum { SLAVE_CHANNELS = 27, SLAVE_INPUTS = 16, SLAVE_OUTPUTS = 8, SLAVE_ENGINES = 2 };
-    const LayoutCounts c = LayoutCounts::current();
-    const SlaveSendTable &t = A::slaveSendTable;
-    QByteArray b;
-    ByteWriter w(b);
-    const int first = A::slaveInputChannel1;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int ch = first; ch < first + SLAVE_CHANNELS; ++ch) {
-            if (const Input_Param *r = A::inputRecord(ch))
-                w.u8(pass ? r->pfl : r->mute);
-            else if (const EFF_Param *r = A::effRecord(ch))
-                w.u8(pass ? r->pfl : r->mute);
-            else if (const Output_Param *r = A::outputRecord(ch))
-                w.u8(pass ? r->pfl : r->mute);
-            else
-                w.u8(0);
-        }
-    }
-    for (int i = 0; i < SLAVE_INPUTS; ++i)
-        w.u8(A::slaveInputParams[i].inputGain);
-    for (int i = 0; i < SLAVE_INPUTS; ++i)
-        w.u8(A::slaveInputParams[i].phantom48V);
-
-    writeRow(w, t.bridgePfl, c.C);
-    for (const auto &row : t.bridgeFx)
-        writeRow(w, row, c.I);
-    for (const auto &row : t.bridgeOut)
-        writeRow(w, row, c.C);
-    writeRow(w, t.slaveSendPfl, SLAVE_CHANNELS);
-    for (const auto &row : t.slaveSendLR)
-        writeRow(w, row, SLAVE_CHANNELS);
-    for (int r = 0; r < c.E; ++r)
-        writeRow(w, t.slaveSendFxLevel[r], SLAVE_INPUTS);
-    for (int r = 0; r < c.S; ++r)
-        writeRow(w, t.slaveSendOut[r], SLAVE_CHANNELS);
-    for (int r = 0; r < c.A; ++r)
-        writeRow(w, t.slaveSendAuxLevel[r], SLAVE_CHANNELS);
-    for (int r = 0; r < c.A; ++r)
-        writeRow(w, t.slaveSendAux[r], SLAVE_CHANNELS);
-
-    for (int e = 0; e < 2; ++e)
-        for (int i = 0; i < SLAVE_INPUTS; ++i)
-            w.u8(A::slaveInputParams[i].fxSendLevel[e]);
-    for (int i = 0; i < SLAVE_INPUTS; ++i)
-        w.u8(A::slaveInputParams[i].pan);
-
-    // Slave channels up to the second output to each slave output; the
-    // outputs' own two bytes carry nothing.
-    for (int out = 0; out < SLAVE_OUTPUTS; ++out) {
-        for (int ch = first; ch <= A::slaveOutputChannel2; ++ch) {
-            if (const Input_Param *r = A::inputRecord(ch))
-                w.u8(r->subAssign[out]);
-            else if (const EFF_Param *r = A::effRecord(ch))
-                w.u8(r->subAssign[out]);
-            else
-                w.u8(0);
-        }
-    }
-
-    for (const Input_Param &r : A::slaveInputParams) {
-        writeFilters(w, r);
-        w.u8(r.lowShelf);
-        w.u8(r.highShelf);
-        writeBandRows(w, r, 5);
-        for (int v : {r.gateThreshold, r.gateAttack, r.gateHold, r.gateRelease, r.gateOn, r.compThreshold,
-                      r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delay})
-            w.u8(v);
-    }
-    for (int e = 0; e < SLAVE_ENGINES; ++e) {
-        const EFF_Param &r = A::slaveEffParams[e];
-        writeFilters(w, r);
-        w.u8(r.lowShelf);
-        w.u8(r.highShelf);
-        writeBandRows(w, r, 5);
-        for (int i = 0; i < 11; ++i)
-            w.u8(0);
-    }
-    for (int o = 0; o < SLAVE_OUTPUTS; ++o) {
-        const Output_Param &r = A::slaveOutputParams[o];
-        writeFilters(w, r);
-        writeBandRows(w, r, 11);
-        for (int v : {r.compThreshold, r.compRatio, r.compAttack, r.compRelease, r.compOn, r.delayLeft, r.phaseInvert})
-            w.u8(v);
-    }
-    for (int e = 0; e < SLAVE_ENGINES; ++e)
-        writeFxModeBlock(w, A::slaveEffParams[e]);
-    return b;
+    return encode::slaveData();
 }
 
 void setSlaveFactoryValues()
