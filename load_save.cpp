@@ -91,15 +91,15 @@ void Load_Save::redrawFromStore()
     highlightCurrentScene();
 }
 
-// A current scene outside 1..100 leaves the last highlight.
+// A current scene outside 1..100 highlights none, as a dialog built anew.
 void Load_Save::highlightCurrentScene()
 {
-    if (!isScene(A::currentScene))
-        return;
-    if (isScene(highlightedScene) && highlightedScene != A::currentScene)
+    const int scene = isScene(A::currentScene) ? A::currentScene : 0;
+    if (isScene(highlightedScene) && highlightedScene != scene)
         ControlKit::applySheet(modeButton(highlightedScene - 1), QString());
-    highlightedScene = A::currentScene;
-    ControlKit::applySheet(modeButton(highlightedScene - 1), currentSceneStyle);
+    highlightedScene = scene;
+    if (isScene(scene))
+        ControlKit::applySheet(modeButton(scene - 1), currentSceneStyle);
 }
 
 void Load_Save::Mode(int index)

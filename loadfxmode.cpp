@@ -107,14 +107,14 @@ void LoadFxMode::highlightCurrentMode()
     const EFF_Param *e = engine();
     if (!shown || !e)
         return;
-    const int id = e->modeId;
-    if (id < 1 || id > ModeCount)
-        return;
+    // A mode id outside the buttons highlights none, as a dialog built anew.
+    const int id = e->modeId >= 1 && e->modeId <= ModeCount ? e->modeId : 0;
     if (id != highlightedModeId)
         if (QPushButton *old = modeButton(highlightedModeId - 1))
             ControlKit::applySheet(old, QString());
     highlightedModeId = id;
-    ControlKit::applySheet(modeButton(id - 1), currentModeStyle);
+    if (id != 0)
+        ControlKit::applySheet(modeButton(id - 1), currentModeStyle);
 }
 
 void LoadFxMode::redrawFromStore()

@@ -198,10 +198,11 @@ private slots:
         d.show();
         QCOMPARE(highlightedScenes(d), QList<int>{5});
         d.hide();
+        // A scene outside 1..100 highlights none, as a dialog built anew.
         for (int reported : {0, 101, -1}) {
             A::currentScene = reported;
             d.show();
-            QCOMPARE(highlightedScenes(d), QList<int>{5});
+            QCOMPARE(highlightedScenes(d), QList<int>{});
             d.hide();
         }
         A::currentScene = 100;

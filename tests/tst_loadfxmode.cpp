@@ -383,8 +383,12 @@ private slots:
         QCOMPARE(highlightedIds(d), QList<int>{5});
         QCOMPARE(d.modeButton(39)->styleSheet(), QString());
         QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Pre_Big_Room")), d.modeButton(4));
+        // A mode id outside the buttons highlights none, as a dialog built anew.
         for (int outOfRange : {0, 41, 255}) {
             r.modeId = quint8(outOfRange);
+            d.highlightCurrentMode();
+            QCOMPARE(highlightedIds(d), QList<int>{});
+            r.modeId = 5;
             d.highlightCurrentMode();
             QCOMPARE(highlightedIds(d), QList<int>{5});
         }
@@ -400,11 +404,15 @@ private slots:
         r.modeId = 21;
         d.highlightCurrentMode();
         QCOMPARE(highlightedIds(d), QList<int>{38});
-        // Shown while the id is 0: the last highlight stays.
+        // Shown while the id is 0: no highlight.
         r.modeId = 0;
         d.show();
+        QCOMPARE(highlightedIds(d), QList<int>{});
+        QCOMPARE(d.highlightedMode(), 0);
+        d.hide();
+        r.modeId = 38;
+        d.show();
         QCOMPARE(highlightedIds(d), QList<int>{38});
-        QCOMPARE(d.highlightedMode(), 38);
         d.hide();
         // Without an engine the buttons are off and nothing moves.
         d.setEngineChannel(A::mainChannel);
