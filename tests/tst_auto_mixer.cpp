@@ -510,12 +510,14 @@ void TestAutoMixer::texts()
     QCoreApplication::removeTranslator(zh.get());
 }
 
-// The main window's dialog follows the console through the dispatcher.
+// The main window's dialog on show follows the console through the
+// dispatcher and the window's redraw.
 void TestAutoMixer::consoleChangesThroughWindow()
 {
     zptest::DispatchWindow linked;
     auto *d = linked.window.findChild<Auto_Mixer *>();
     QVERIFY(d);
+    d->show();
     QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("f8 a0 02 01 06")), ReceiveDispatch::Handled);
     QCOMPARE(mix(*d, 18)->text(), QStringLiteral("CH7"));
