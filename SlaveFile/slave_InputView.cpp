@@ -183,18 +183,10 @@ void SlaveInputView::showDelay()
     ui->horizontalSlider_Delay->setValue(record().delay);
 }
 
-// paired: both labels, then both sliders (console refresh); otherwise each
-// label before its slider (load).
-void SlaveInputView::showSends(bool paired)
+// Each effect send's label, then its slider.
+void SlaveInputView::showSends()
 {
     const Input_Param &r = record();
-    if (paired) {
-        ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
-        ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
-        ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
-        ui->horizontalSlider_EFF2_VOL_SEND->setValue(r.fxSendLevel[1]);
-        return;
-    }
     ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
     ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
     ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
@@ -240,7 +232,7 @@ void SlaveInputView::redrawFromStore()
             updateControl(id);
         for (int id = 100; id <= 114; ++id)
             updateControl(id);
-        showSends(false);
+        showSends();
         showPfl();
         dynamics.showComp();
         dynamics.showGate();

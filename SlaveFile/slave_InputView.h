@@ -72,7 +72,7 @@ private:
     void send(int command, int type = -1);
     void fxSend(int engine, int v);
     void showDelay();
-    void showSends(bool paired);
+    void showSends();
     void showPfl();
 
     Chartview *chart;

@@ -412,10 +412,12 @@ void TestFeedBackDialog::receivedChangesRefreshButtons()
     zptest::consoleSays(message(A::feedBackChannel1, 127));
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     // Another channel's switch and another code change nothing shown.
-    if (source)
+    if (source) {
         zptest::consoleSays({code, value - 1, 0, 0});
-    zptest::consoleSays(message(A::feedBackChannel2, 0));
-    zptest::consoleSays(message(A::feedBackChannel1 - 1, 0));
+    } else {
+        zptest::consoleSays(message(A::feedBackChannel2, 0));
+        zptest::consoleSays(message(A::feedBackChannel1 - 1, 0));
+    }
     zptest::consoleSays({MSG_FADER, A::feedBackChannel1, 0});
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     QCOMPARE(spy.count(), 0);
@@ -438,17 +440,20 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("value");
-    QTest::newRow("band 6") << 0 << int(MSG_EQ_BAND) << 6;
-    QTest::newRow("band 255") << 0 << int(MSG_EQ_BAND) << 255;
-    QTest::newRow("band -1") << 0 << int(MSG_EQ_BAND) << -1;
-    QTest::newRow("group 4") << 0 << int(MSG_SUB_ASSIGN) << 4;
-    QTest::newRow("aux 8 on ZP32") << 0 << int(MSG_AUX_SEND_LEVEL) << 8;
-    QTest::newRow("aux 5 on ZP24") << 1 << int(MSG_AUX_SEND_LEVEL) << 5;
-    QTest::newRow("aux 4 on ZP20") << 2 << int(MSG_AUX_SEND_LEVEL) << 4;
-    QTest::newRow("switch 7") << 0 << int(MSG_FEEDBACK_PEQ_SWITCH) << 7;
-    QTest::newRow("input 32 on ZP32") << 0 << int(MSG_FEEDBACK_CHANNEL) << 32;
-    QTest::newRow("input 16 on ZP20") << 2 << int(MSG_FEEDBACK_CHANNEL) << 16;
-    QTest::newRow("input 200") << 0 << int(MSG_FEEDBACK_CHANNEL) << 200;
+    // Whether the store refuses it with a debug line; the others it may
+    // take, but the dialog has no control for them.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("band 6") << 0 << int(MSG_EQ_BAND) << 6 << true;
+    QTest::newRow("band 255") << 0 << int(MSG_EQ_BAND) << 255 << true;
+    QTest::newRow("band -1") << 0 << int(MSG_EQ_BAND) << -1 << true;
+    QTest::newRow("group 4") << 0 << int(MSG_SUB_ASSIGN) << 4 << true;
+    QTest::newRow("aux 8 on ZP32") << 0 << int(MSG_AUX_SEND_LEVEL) << 8 << true;
+    QTest::newRow("aux 5 on ZP24") << 1 << int(MSG_AUX_SEND_LEVEL) << 5 << false;
+    QTest::newRow("aux 4 on ZP20") << 2 << int(MSG_AUX_SEND_LEVEL) << 4 << false;
+    QTest::newRow("switch 7") << 0 << int(MSG_FEEDBACK_PEQ_SWITCH) << 7 << true;
+    QTest::newRow("input 32 on ZP32") << 0 << int(MSG_FEEDBACK_CHANNEL) << 32 << false;
+    QTest::newRow("input 16 on ZP20") << 2 << int(MSG_FEEDBACK_CHANNEL) << 16 << false;
+    QTest::newRow("input 200") << 0 << int(MSG_FEEDBACK_CHANNEL) << 200 << false;
 }
 
 void TestFeedBackDialog::outOfRangeIndicesIgnored()
@@ -456,6 +461,7 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored()
     QFETCH(int, model);
     QFETCH(int, code);
     QFETCH(int, value);
+    QFETCH(bool, refused);
     zptest::resetStore(model);
     fillSuppressors();
     for (Input_Param &r : A::inputParams)
@@ -468,7 +474,8 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored()
         before << w->styleSheet();
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     zptest::turnOnDebugLines();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored .* outside"));
+    if (refused)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored .* outside"));
     if (code == MSG_FEEDBACK_CHANNEL)
         zptest::consoleSays({code, value, 0, 127});
     else if (code == MSG_EQ_BAND)

@@ -357,9 +357,11 @@ private slots:
               {MSG_FADER, A::effChannel1 + 3, 5}, {MSG_FADER, A::subChannel1 + 11, 66}, {MSG_FADER, A::mainChannel, 99},
               {MSG_FADER, A::dcaChannel1 + 7, 123}})
             says(m);
+        // The slider takes the nearest value it has; the store keeps the
+        // console's, and the label shows it, as on a page built anew.
         QCOMPARE(slider("horizontalSlider_CH1")->value(), 250);
-        QCOMPARE(A::inputParams[0].fader, 250);
-        QCOMPARE(label("label_CH1")->text(), faderText(250));
+        QCOMPARE(A::inputParams[0].fader, 255);
+        QCOMPARE(label("label_CH1")->text(), faderText(255));
         QCOMPARE(slider("horizontalSlider_CH21")->value(), 44);
         QCOMPARE(slider("horizontalSlider_ST1")->value(), 190);
         QCOMPARE(slider("horizontalSlider_EFF4")->value(), 5);

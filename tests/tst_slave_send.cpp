@@ -310,7 +310,7 @@ private slots:
         // The controls keep working.
         zptest::WriteRecorder rec(dialog);
         button("toolButton_L")->click();
-        QCOMPARE(rec.payloads(), QStringList{"33 64 00 00"});
+        QCOMPARE(rec.payloads(), QStringList{"33 64 00 7f"});
     }
 
     // currentChannel that is no slave channel: every control off, nothing

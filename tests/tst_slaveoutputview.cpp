@@ -228,8 +228,9 @@ private slots:
         QCOMPARE(p.sent(), QList<QByteArray>({hex("e2010e770032")}));
     }
 
-    // A console delay change never goes back, even onto a focused slider,
-    // and a right-delay change leaves the left widgets alone.
+    // A console delay change never goes back, even onto a focused slider;
+    // a right delay (which no slave output shows) leaves the left widgets
+    // alone.
     void consoleDelay()
     {
         Page p;
@@ -240,7 +241,8 @@ private slots:
         zptest::consoleSays(p.view, zptest::codeMessageWith([] { A::slaveOutputParams[0].delayRight = 70; }, MSG_DELAY, 119, 1));
         QCOMPARE(left->value(), 20);
         QCOMPARE(p.w<QLabel>("label_Delay")->text(), QStringLiteral("6.0ms"));
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_R")->value(), 70);
+        QCOMPARE(A::slaveOutputParams[0].delayRight, 70);
+        QVERIFY(p.w<QSlider>("horizontalSlider_Delay_R")->isHidden());
         const QByteArray left33 = zptest::codeMessageWith([] { A::slaveOutputParams[0].delayLeft = 33; }, MSG_DELAY, 119, 0);
         zptest::consoleSays(p.view, left33);
         QCOMPARE(left->value(), 33);

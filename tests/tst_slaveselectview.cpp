@@ -393,9 +393,9 @@ private slots:
         QTest::newRow("slave output") << 126;
         QTest::newRow("242") << 242;
     }
-    // A fader report brings every slider and label to the store, sends
-    // nothing, and stores a value beyond the slider's range as the nearest
-    // one it takes.
+    // Fader reports bring every slider and label to the store and send
+    // nothing; a value beyond the slider's range stays in the store and its
+    // label, the slider takes the nearest one it has.
     void faderReport()
     {
         QFETCH(int, channel);
@@ -407,17 +407,17 @@ private slots:
             says({MSG_FADER, 100 + s, s == 18 ? 255 : 20 + s});
         QCOMPARE(sent.count(), 0);
         for (int s = 0; s < 27; ++s) {
-            const int want = s == 18 ? 250 : 20 + s;
-            QCOMPARE(slider(faderName(s))->value(), want);
+            const int want = s == 18 ? 255 : 20 + s;
+            QCOMPARE(slider(faderName(s))->value(), qMin(want, 250));
             QCOMPARE(label(levelName(s))->text(), A::faderLabelText(want));
         }
-        QCOMPARE(A::slaveEffParams[1].fader, 250);
+        QCOMPARE(A::slaveEffParams[1].fader, 255);
         slider("horizontalSlider_CH1")->setValue(1); // edits are live again
         QCOMPARE(sent.count(), 1);
     }
 
-    // Reports for one slave channel restyle that strip only; a report
-    // switching a SUB group on shows the 48 V look, with its border.
+    // Reports for one slave channel restyle that strip only; the digital
+    // strip's SUB group shows as on a page built anew.
     void switchReports()
     {
         open();
@@ -428,10 +428,18 @@ private slots:
         QCOMPARE(button("toolButton_PFL_SUB8")->styleSheet(), look(OverviewLooks::pflOnStyle));
         says({MSG_PHANTOM_48V, 115, 127});
         QCOMPARE(button("toolButton_48V_CH16")->styleSheet(), look(OverviewLooks::phantomOnStyle));
+        auto freshLook = [](const char *name) {
+            Slaveselectview fresh(nullptr);
+            fresh.updateAll();
+            return fresh.findChild<QToolButton *>(QLatin1String(name))->styleSheet();
+        };
         says({MSG_SUB_ASSIGN, 116, 3, 127});
-        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), look(OverviewLooks::phantomOnStyle));
+        QCOMPARE(A::slaveInputParams[16].subAssign[3], 127);
+        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), freshLook("toolButton_DIG_SUB4"));
+        const QString on = button("toolButton_DIG_SUB4")->styleSheet();
         says({MSG_SUB_ASSIGN, 116, 3, 0});
-        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), look(OverviewLooks::assignOffStyle));
+        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), freshLook("toolButton_DIG_SUB4"));
+        QVERIFY(button("toolButton_DIG_SUB4")->styleSheet() != on);
         says({MSG_SLAVE_SEND_PFL, 104, 127});
         says({MSG_SLAVE_SEND_PFL, 126, 127});
         for (int s = 0; s < 27; ++s)

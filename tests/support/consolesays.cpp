@@ -102,13 +102,21 @@ QByteArray codeMessageWith(const std::function<void()> &change, int code, int ch
         kind = index == 0 ? CMD_EQ_LOW_SHELF : CMD_EQ_HIGH_SHELF;
     else if (code == MSG_MAIN_ASSIGN)
         kind = index == 0 ? CMD_ASSIGN_L : CMD_ASSIGN_R;
-    else if (code == MSG_DATA && index == DATA_EQ_BLOCK)
-        kind = CMD_EQ_BLOCK;
+    if (code == MSG_DATA && index == DATA_EQ_BLOCK) {
+        // The block as the console sends it, routed for a slave channel.
+        const StoreImage saved = StoreImage::capture();
+        change();
+        QByteArray m = payloadOf({MSG_DATA, DATA_EQ_BLOCK, ch, 0}) + EqBlock::build(ch);
+        saved.restore();
+        if (AllData::isSlaveChannel(ch))
+            m.prepend(payloadOf({MSG_SLAVE_ROUTE, 1}));
+        return m;
+    }
     if (kind < 0) {
         qWarning("no command for message code %d", code);
         return QByteArray();
     }
-    const bool indexed = code != MSG_EQ_SHELF && code != MSG_DATA;
+    const bool indexed = code != MSG_EQ_SHELF;
     return messageWith(change, kind, ch, indexed ? index : -1);
 }
 
