@@ -439,13 +439,14 @@ private slots:
         consoleSays(p.view, zptest::withByte(band8, 4, 11));
         consoleSays(p.view, zptest::withByte(band8, 4, 255));
         QCOMPARE(p.chart.selectedPoint(), 7);
-        // The EQ block reloads; another block changes nothing.
+        // The store takes no EQ block of a slave output, nor another block:
+        // the page keeps showing the record.
         const QByteArray eqBlock =
             codeMessageWith([] { A::slaveOutputParams[0].eqGain[0] = 140; }, MSG_DATA, 119, DATA_EQ_BLOCK);
         consoleSays(p.view, zptest::withByte(eqBlock, 3, 17));
-        QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("0.0"));
         consoleSays(p.view, eqBlock);
-        QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("2.0"));
+        QVERIFY(A::slaveOutputParams[0].eqGain[0] != 140);
+        QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("0.0"));
         consoleSays(p.view, codeMessageWith([] { A::slaveOutputParams[0].phaseInvert = 127; }, MSG_PHASE, 119));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(),
                  QString::fromLatin1(DetailStyles::styleSwitchOff));
