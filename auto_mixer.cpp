@@ -13,6 +13,7 @@
 #include "controlkit.h"
 #include "log.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 
@@ -265,12 +266,9 @@ void Auto_Mixer::on_toolButton_Switch_clicked()
     send(currentSlot, AUTOMIX_SWITCH, -1);
 }
 
-void Auto_Mixer::setSynchronized(int code, int, int, int, int, int, int)
+void Auto_Mixer::setSynchronized(int, int, int, int, int, int, int)
 {
-    editEnabled = false;
-    if (code == MSG_DATA || code == MSG_AUTO_MIX)
-        refreshView();
-    editEnabled = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 void Auto_Mixer::retranslate()

@@ -44,6 +44,7 @@ public slots:
     void on_toolButton_Clear_X_clicked();
     void on_toolButton_Clear_Y_clicked();
     void on_toolButton_Switch_clicked();
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int = 0, int = 0, int = 0, int = 0, int = 0);
 
 protected:

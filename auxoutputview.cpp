@@ -16,6 +16,7 @@
 #include "log.h"
 #include "auxoutputviewform.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -84,24 +85,8 @@ void AuxOutputView::on_horizontalSlider_CompGain_valueChanged(int v)
 
 void AuxOutputView::setSynchronized(int code, int ch, int value, int, int, int, int)
 {
-    if (ch < A::auxChannel1 || ch > A::lastAuxChannel || !loaded() || A::subChannel1 + busIndex != A::currentChannel)
-        return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    const bool own = ch - A::subChannel1 == busIndex;
-    if (bus.refresh(code, value, own))
-        return;
-    switch (code) {
-    case MSG_DELAY:
-        if (own) {
-            bus.showDelay(0);
-            if (pair())
-                bus.showDelay(1);
-        }
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

@@ -8,6 +8,7 @@
 #include "controlkit.h"
 #include "routingcells.h"
 #include "ui_bridge.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace RC = RoutingCells;
@@ -131,25 +132,7 @@ void Bridge::draw()
 
 // The store already holds the change; the dialog redraws the entry of its
 // own channel whichever channel the notice names.
-void Bridge::setSynchronized(int code, int, int index)
+void Bridge::setSynchronized(int, int, int)
 {
-    ready = false;
-    if (RC::serves(RC::BridgeOut, channel)) {
-        switch (code) {
-        case MSG_BRIDGE_OUT:
-            if (RC::cell(RC::BridgeOut, channel, index, true))
-                RC::showSwitch(outButton(index), RC::value(RC::BridgeOut, channel, index), RC::LookSwitch);
-            break;
-        case MSG_BRIDGE_FX:
-            if (monoInput() && RC::cell(RC::BridgeFx, channel, index, true))
-                RC::showSwitch(fxButton(index), RC::value(RC::BridgeFx, channel, index), RC::LookSwitch);
-            break;
-        case MSG_BRIDGE_PFL:
-            RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::BridgePfl, channel), RC::LookPfl);
-            break;
-        default:
-            break;
-        }
-    }
-    ready = true;
+    StoreRedraw::redrawShowing(this);
 }

@@ -31,6 +31,7 @@ public slots:
     void on_toolButton_ToPFLS_SW_clicked();
     void Out_ButtonClick_slot(int id);
     void FX_ButtonClick_slot(int id);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code = 0, int channel = 0, int index = 0);
 
 protected:

@@ -11,6 +11,7 @@
 #include "overviewlooks.h"
 #include "pagehelpers.h"
 #include "ui_dca.h"
+#include "storeredraw.h"
 
 using A = AllData;
 
@@ -275,32 +276,9 @@ void DCA::DCA_ButtonObj(int id)
     loadCurrentDCA();
 }
 
-void DCA::setSynchronized(int code, int, int value, int, int, int, int)
+void DCA::setSynchronized(int, int, int, int, int, int, int)
 {
-    if (!shown)
-        return;
-    ready = false;
-    const DCA_Param &group = A::dcaParams[currentGroup];
-    switch (code) {
-    case MSG_FADER:
-        ui->horizontalSlider_DCA->setValue(group.fader);
-        ControlKit::setFaderLabel(ui->label_DCA_Vol, group.fader);
-        break;
-    case MSG_MUTE:
-        OverviewLooks::setMuteStyle(ui->toolButton_DCA_Mute, group.mute);
-        break;
-    case MSG_DCA_ASSIGN:
-        if (value == 100)
-            refreshMembers();
-        else if (QToolButton *b = memberButton(value))
-            setMemberLook(b, group.member[value]);
-        else
-            ZP_LOG() << "DCA member " << value << " has no button";
-        break;
-    default:
-        break;
-    }
-    ready = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 void DCA::showEvent(QShowEvent *)

@@ -39,6 +39,7 @@ public slots:
     void CleanButtonClick_slot();
     void on_horizontalSlider_DCA_valueChanged(int value);
     void on_toolButton_DCA_Mute_clicked();
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int value = 0, int = 0, int = 0, int = 0, int = 0);
     void MainButtonClick_slot();
     void DCA_ButtonObj(int id);

@@ -18,6 +18,7 @@
 #include "dslider.h"
 #include "log.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -225,17 +226,8 @@ void DigitalView::on_toolButton_Expand_clicked()
 
 void DigitalView::setSynchronized(int code, int ch, int value, int, int, int, int)
 {
-    if (ch != A::digitalChannel || channel != A::currentChannel || !loaded())
-        return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    if (strip.consoleRefresh(code, value, true, dynamics, DC::compSectionOf(ui), PhaseId))
-        return;
-    if (code == MSG_PAN) {
-        const Input_Param &r = record();
-        ui->horizontalSlider_Pan->setValue(r.pan);
-        ui->label_PAN->setText(A::panText(r.pan));
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

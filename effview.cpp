@@ -29,6 +29,7 @@
 #include "loadfxmode.h"
 #include "log.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -487,67 +488,8 @@ void EFF_View::on_toolButton_Expand_clicked()
 
 void EFF_View::setSynchronized(int code, int ch, int type, int, int, int, int)
 {
-    if (ch < A::effChannel1 || ch > A::lastEffChannel)
-        return;
-    // Only the page on show follows the console.
-    if (!loaded() || channel() != A::currentChannel)
-        return;
     emit synchronized(code, ch, type);
-    DC::Muted muted(&sendEnabled);
-    const bool own = ch == channel();
-    switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        // The dispatcher has stored the change in its own return's record.
-        if (own)
-            eq.refresh(code, type);
-        break;
-    case MSG_EQ_SWITCH:
-        if (own)
-            updateControl(EqSwitchId);
-        break;
-    case MSG_MAIN_ASSIGN:
-        if (own)
-            showSend(0);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (own && A::checkIndex(type, 0, 3, "sub group"))
-            showSend(9 + type);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (own && A::checkIndex(type, 0, 7, "aux bus"))
-            showSend(1 + type);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (own && A::checkIndex(type, 0, 7, "aux bus"))
-            updateControl(PreFaderFirstId + type);
-        break;
-    case MSG_FX_BLOCK_SWITCH:
-        if (own)
-            engines->showSwitch(type);
-        break;
-    case MSG_FX_PARAM:
-        if (own)
-            refreshEffects();
-        break;
-    case MSG_FOOT_SWITCH:
-        showFootSwitch();
-        break;
-    case MSG_DATA:
-        if (type == DATA_EQ_BLOCK) {
-            reloadEQ();
-        } else if (type == DATA_AUX_SEND_ROW) {
-            for (int id = 1; id <= 8; ++id)
-                showSend(id);
-        }
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- language ----

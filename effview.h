@@ -74,6 +74,7 @@ signals:
     void synchronized(int, int, int);
 
 public slots:
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int ch, int type, int value = 0, int d3 = 0, int d4 = 0, int d5 = 0);
     void onParamInit();
     void allPushButtonSLot(int section);

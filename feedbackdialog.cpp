@@ -15,6 +15,7 @@
 #include "dslider.h"
 #include "feedbackdialogform.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 
@@ -337,46 +338,9 @@ void FeedBackDialog::PEQ_SliderChange_slot(int b)
 
 // ---- changes made on the console ----
 
-void FeedBackDialog::setSynchronized(int code, int ch, int value, int, int, int, int)
+void FeedBackDialog::setSynchronized(int, int, int, int, int, int, int)
 {
-    if (!shown || ch < A::feedBackChannel1 || ch > A::feedBackChannel2)
-        return;
-    FeedBack_Param *r = record();
-    if (!r)
-        return;
-    // Whichever unit ch names, the widgets show this dialog's own record.
-    sliderGuard = true;
-    switch (code) {
-    case MSG_EQ_BAND:
-        if (A::checkIndex(value, 0, BANDS - 1, "feedback band")) {
-            showBand(value);
-            const int stored[3] = {r->notchGain[value], r->notchFreq[value], r->notchQ[value]};
-            ui->horizontalSlider_DB[value]->setValue(stored[bandSelection[value]]);
-        }
-        break;
-    case MSG_MAIN_ASSIGN:
-        ChannelSections::styleOnOff(ui->toolButton_MAIN, r->mainAssign != 0);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (A::checkIndex(value, 0, Ui_FeedBackDialog::SUBS - 1, "feedback sub group"))
-            ChannelSections::styleOnOff(ui->toolButton_SUB[value], r->subAssign[value] != 0);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (A::checkIndex(value, 0, auxButtonCount() - 1, "feedback aux bus"))
-            ChannelSections::styleOnOff(ui->toolButton_AUX[value], r->auxSendLevel[value] != 0);
-        break;
-    case MSG_FEEDBACK_CHANNEL:
-        if (A::checkIndex(value, 0, qMin(A::lastInputChannel, Ui_FeedBackDialog::CHANNELS - 1), "feedback source"))
-            ChannelSections::styleOnOff(ui->toolButton_CH[value], A::inputParams[value].feedBackAssign[unit()] != 0);
-        break;
-    case MSG_FEEDBACK_PEQ_SWITCH:
-        if (A::checkIndex(value, 0, SWITCHES - 1, "feedback switch"))
-            styleBandSwitch(value);
-        break;
-    default:
-        break;
-    }
-    sliderGuard = false;
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

@@ -40,6 +40,7 @@ public slots:
     void Freq_ButtonClick_slot(int b);
     void QVAL_ButtonClick_slot(int b);
     void PEQ_SliderChange_slot(int b);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int ch, int value, int = 0, int = 0, int = 0, int = 0);
 
 protected:

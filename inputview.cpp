@@ -24,6 +24,7 @@
 #include "inputviewform.h"
 #include "log.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -424,113 +425,8 @@ void InputView::setSynchronized(int code, int ch) { handleSynchronized(code, ch,
 
 void InputView::handleSynchronized(int code, int ch, int d1)
 {
-    if (ch < 0 || ch > A::lastInputChannel || channel != A::currentChannel || !loaded())
-        return;
     emit synchronized(code, ch, d1);
-    editsEnabled = false;
-    const Input_Param &r = record();
-    const bool linked = ch == channel || A::inputParams[ch].linkPartner == channel;
-    const bool own = ch == channel;
-    switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        if (linked)
-            eq.refresh(code, d1);
-        break;
-    case MSG_EQ_SWITCH:
-        if (linked)
-            updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        if (linked)
-            updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        if (linked) {
-            dynamics.showComp();
-            allButtonType(r.compType);
-        }
-        break;
-    case MSG_GATE_SWITCH:
-        if (linked)
-            updateControl(125);
-        break;
-    case MSG_GATE:
-        if (linked)
-            dynamics.showGate();
-        break;
-    case MSG_DELAY:
-        if (linked) {
-            ui->label_Delay->setText(QString::number(double(float(r.delay) * 0.4f), 'f', 1) + "ms");
-            ui->horizontalSlider_Delay->setValue(r.delay);
-        }
-        break;
-    case MSG_PAN:
-        ui->horizontalSlider_Pan->setValue(r.pan);
-        ui->label_PAN->setText(A::panText(r.pan));
-        break;
-    case MSG_FX_SEND_LEVEL:
-        if (linked && A::checkIndex(d1, 0, 3, "effect engine"))
-            CS::showSendLevel(fxRow(d1), r.fxSendLevel[d1], false);
-        break;
-    case MSG_MAIN_ASSIGN:
-        if (linked && A::checkIndex(d1, 0, 1, "assign side"))
-            updateControl(d1);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (linked && A::checkIndex(d1, 0, 3, "sub group"))
-            updateControl(d1 + 2);
-        break;
-    case MSG_AUX_SEND_LEVEL:
-        if (linked && A::checkIndex(d1, 0, 7, "aux bus"))
-            CS::showSendLevel(auxRow(d1), r.auxSendLevel[d1], true);
-        break;
-    case MSG_AUX_PRE_FADER:
-        if (linked && A::checkIndex(d1, 0, 7, "aux bus"))
-            ControlKit::setSwitchStyleFlat(r.auxPreFader[d1], auxRow(d1).prePost);
-        break;
-    case MSG_PHANTOM_48V:
-        if (linked)
-            updateControl(124);
-        break;
-    case MSG_FEEDBACK_SELECT:
-        if (own) {
-            ui->horizontalSlider_MFX->setValue(r.feedBackSelect);
-            ui->label_MFX->setText(A::feedBackText(r.feedBackSelect));
-        }
-        break;
-    case MSG_PHASE:
-        if (own)
-            updateControl(127);
-        break;
-    case MSG_INPUT_GAIN:
-        if (linked) {
-            ui->label_Gain->setText(A::inputGainText(r.inputGain));
-            ui->horizontalSlider_Gain->setValue(r.inputGain);
-        }
-        break;
-    case MSG_DATA:
-        if (d1 == DATA_FX_SEND_ROW) {
-            for (int n = 0; n < 4; ++n)
-                CS::showSendLevel(fxRow(n), r.fxSendLevel[n], false);
-        } else if (d1 == DATA_AUX_SEND_ROW) {
-            for (int n = 0; n < 8; ++n)
-                CS::showSendLevel(auxRow(n), r.auxSendLevel[n], true);
-        } else if (d1 == DATA_EQ_BLOCK) {
-            reloadEQ();
-        }
-        break;
-    case MSG_LINK_PAIR:
-        updateControl(126);
-        break;
-    default:
-        break;
-    }
-    editsEnabled = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

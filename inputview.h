@@ -73,6 +73,7 @@ public slots:
     void on_horizontalSlider_EFF3_VOL_SEND_valueChanged(int v);
     void on_horizontalSlider_EFF4_VOL_SEND_valueChanged(int v);
     void on_horizontalSlider_Delay_valueChanged(int v);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5);
     void setSynchronized(int code, int ch, int d1, int d2, int d3, int d4);
     void setSynchronized(int code, int ch, int d1, int d2, int d3);

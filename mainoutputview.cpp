@@ -18,6 +18,7 @@
 #include "log.h"
 #include "mainoutputviewform.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -106,24 +107,8 @@ void MainOutputView::ScrollBarValueChanged(int value)
 
 void MainOutputView::setSynchronized(int code, int ch, int value, int, int, int, int)
 {
-    if (ch != A::mainChannel || !loaded() || A::mainChannel != A::currentChannel)
-        return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    const bool own = true;
-    if (bus.refresh(code, value, own))
-        return;
-    switch (code) {
-    case MSG_DELAY:
-        bus.showDelay(0);
-        bus.showDelay(1);
-        break;
-    case MSG_PAN:
-        showPan();
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

@@ -42,6 +42,7 @@ public slots:
     void on_horizontalSlider_Pan_valueChanged(int v);
     void on_horizontalSlider_Delay_L_valueChanged(int v);
     void on_horizontalSlider_Delay_R_valueChanged(int v);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int ch, int value, int d2 = 0, int d3 = 0, int d4 = 0, int d5 = 0);
     void on_toolButton_Expand_clicked();
 

@@ -23,6 +23,7 @@
 #include "stereoview.h"
 #include "vumeter2.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace Strips = ContainerStrips;
@@ -107,15 +108,12 @@ MainView::MainView(QWidget *parent)
                           static_cast<QWidget *>(auxOutputView)})
         connect(page, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     for (QWidget *page : order)
-        DetailPageTable::relay(this, page, false);
+        DetailPageTable::relay(this, page);
     connect(chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
     connect(chart, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)));
     connect(chart, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()));
     // New effect-mode data refreshes the effect page.
     connect(this, SIGNAL(FxModechange()), effView, SLOT(onParamInit()));
-    for (QWidget *page : order)
-        connect(this, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), page,
-                SLOT(setSynchronized(int,int,int,int,int,int,int)));
     hideAllExpand();
 }
 
@@ -448,32 +446,9 @@ void MainView::on_pushButton_home_clicked()
 
 // ---- console changes ----
 
-void MainView::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5)
+void MainView::setSynchronized(int, int, int, int, int, int, int)
 {
-    emit setSynchronized_sign(code, ch, d1, d2, d3, d4, d5);
-    if (inputChannel == -1 || outputChannel == -1)
-        return;
-    const Strips::Widgets in = inputStrip(), out = outputStrip();
-    const Strips::Record inRecord = inputRecord(inputChannel), outRecord = outputRecord(outputChannel);
-    const bool before = editEnabled;
-    editEnabled = false;
-    switch (code) {
-    case MSG_FADER:
-        Strips::showFader(in, inRecord);
-        Strips::showFader(out, outRecord);
-        break;
-    case MSG_MUTE:
-        Strips::showMute(in, inRecord);
-        Strips::showMute(out, outRecord);
-        break;
-    case MSG_PFL:
-        Strips::showPfl(in, inRecord);
-        Strips::showPfl(out, outRecord);
-        break;
-    default:
-        break;
-    }
-    editEnabled = before;
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

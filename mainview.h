@@ -69,9 +69,9 @@ signals:
     void FxModechange();
     void interfaceEnabled(bool);
     void enterSelectWindow();
-    void setSynchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int, int, int, int = 0, int = 0, int = 0, int = 0);
     void EQ_ValueChange(GEQ_Param param);
     void selectChang(int band);

@@ -19,6 +19,7 @@
 #include "log.h"
 #include "outputviewform.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace DC = DetailCore;
@@ -127,25 +128,8 @@ void OutputView::Copy_Slot()
 
 void OutputView::setSynchronized(int code, int ch, int value, int, int, int, int)
 {
-    if (ch < A::subChannel1 || ch > A::subChannel4 || !loaded() || A::subChannel1 + busIndex != A::currentChannel)
-        return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    const bool own = ch - A::subChannel1 == busIndex;
-    if (bus.refresh(code, value, own))
-        return;
-    switch (code) {
-    case MSG_DELAY:
-        if (own)
-            bus.showDelay(0);
-        break;
-    case MSG_FEEDBACK_SELECT:
-        if (own)
-            showFeedBack();
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

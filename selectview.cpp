@@ -22,6 +22,7 @@
 #include "pagehelpers.h"
 #include "selectviewform.h"
 #include "vumeter2.h"
+#include "storeredraw.h"
 
 using A = AllData;
 using namespace OverviewLooks;
@@ -962,101 +963,9 @@ void SelectView::all_Button_send_SUB4_slot(int id)
 
 // ---- changes from elsewhere, meters ----
 
-void SelectView::setSynchronized(int type, int channel, int value, int, int, int, int)
+void SelectView::setSynchronized(int, int, int, int, int, int, int)
 {
-    ZP_LOG() << "SelectView::setSynchronized " << type << " " << channel << " " << value;
-    if (channel > A::dcaChannel8)
-        return;
-    sendEnabled = false;
-    const bool dca = channel >= A::dcaChannel1 && channel <= A::dcaChannel8;
-    Strip *st = stripOf(channel);
-    auto partnerStrip = [this](int ch) -> Strip * {
-        if (ch < 0 || ch > A::lastInputChannel)
-            return nullptr;
-        const int p = linkedPartner(A::inputParams[ch].linkPartner, A::lastInputChannel);
-        return p >= 0 ? &m_in[p] : nullptr;
-    };
-
-    switch (type) {
-    case MSG_FADER:
-        for (int i = 0; i <= A::dcaChannel8; ++i) {
-            Strip *s = stripOf(i);
-            if (!s)
-                continue;
-            if (i >= A::dcaChannel1) {
-                const int v = A::dcaParams[i - A::dcaChannel1].fader;
-                setSlider(s->fader, v);
-                setFaderLabel(s->faderLabel, v);
-                continue;
-            }
-            int v = 0;
-            if (i <= A::stereo2Channel)
-                v = A::inputParams[i].fader;
-            else if (i >= A::effChannel1 && i <= A::lastEffChannel)
-                v = A::effParams[i - A::effChannel1].fader;
-            else
-                v = A::outputParams[i - A::subChannel1].fader;
-            setSlider(s->fader, v);
-            applyFader(i);
-        }
-        break;
-    case MSG_MUTE:
-        if (st && channel < A::digitalChannel) {
-            setMuteStyle(st->mute, value);
-            if (Strip *p = partnerStrip(channel))
-                setMuteStyle(p->mute, value);
-        } else if (st && dca) {
-            setMuteStyle(st->mute, A::dcaParams[channel - A::dcaChannel1].mute);
-        } else if (st) {
-            setMuteStyle(st->mute, value);
-        }
-        break;
-    case MSG_PFL:
-        if (st && !dca) {
-            setPflStyle(st->pfl, value);
-            if (channel < A::digitalChannel)
-                if (Strip *p = partnerStrip(channel))
-                    setPflStyle(p->pfl, value);
-        }
-        break;
-    case MSG_PAN:
-        if (st && (channel <= A::stereo2Channel || channel == A::mainChannel)) {
-            const int v = channel == A::mainChannel ? A::outputParams[channel - A::subChannel1].pan
-                                                    : A::inputParams[channel].pan;
-            setSlider(st->pan, v);
-            setPanLabel(st->panLabel, v);
-        }
-        break;
-    case MSG_MAIN_ASSIGN:
-        if (!A::checkIndex(value, 0, 1, "assign side"))
-            break;
-        if (channel < A::subChannel1)
-            updateAssignStyle(value, channel);
-        else if (channel < A::mainChannel)
-            updateBusAssignStyle(value, channel);
-        break;
-    case MSG_SUB_ASSIGN:
-        if ((channel >= A::effChannel1 && channel <= A::lastEffChannel) || !A::checkIndex(value, 0, 3, "sub group"))
-            break;
-        updateAssignStyle(value + 2, channel);
-        if (channel >= 0 && channel <= A::stereo2Channel) {
-            const int p = linkedPartner(A::inputParams[channel].linkPartner,
-                                        channel <= A::lastInputChannel ? A::lastInputChannel : A::stereo2Channel);
-            if (p >= 0)
-                updateAssignStyle(value + 2, p);
-        }
-        break;
-    case MSG_PHANTOM_48V:
-        if (st && channel <= A::lastInputChannel) {
-            set48VStyle(st->phantom, value);
-            if (Strip *p = partnerStrip(channel))
-                set48VStyle(p->phantom, value);
-        }
-        break;
-    default:
-        break;
-    }
-    sendEnabled = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 void SelectView::UpdateVumeter()

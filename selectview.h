@@ -79,6 +79,7 @@ private slots:
 
 public slots:
     void UpdateVumeter();
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int type, int channel, int value, int = 0, int = 0, int = 0, int = 0);
     void onCHNameLineEdit(int slot);
 

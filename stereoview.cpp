@@ -17,6 +17,7 @@
 #include "log.h"
 #include "stereoviewform.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -214,39 +215,8 @@ void StereoView::on_toolButton_Expand_clicked()
 
 void StereoView::setSynchronized(int code, int ch, int value, int, int, int, int)
 {
-    if (ch < A::stereo1Channel || ch > A::stereo2Channel || channel != A::currentChannel || !loaded())
-        return;
     emit synchronized(code, ch, value);
-    DC::Muted muted(&editEnabled);
-    const Input_Param &r = record();
-    const bool own = ch == channel;
-    if (strip.consoleRefresh(code, value, own, dynamics, DC::compSectionOf(ui), 126))
-        return;
-    switch (code) {
-    case MSG_GATE_SWITCH:
-        // The dispatcher has stored the switch of either channel.
-        if (own)
-            updateControl(125);
-        break;
-    case MSG_GATE:
-        if (own)
-            dynamics.showGate();
-        break;
-    case MSG_PAN:
-        if (own) {
-            ui->horizontalSlider_Pan->setValue(r.pan);
-            ui->label_PAN->setText(A::panText(r.pan));
-        }
-        break;
-    case MSG_INPUT_GAIN:
-        if (own) {
-            ui->label_Gain->setText(A::inputGainText(r.inputGain));
-            ui->horizontalSlider_Gain->setValue(r.inputGain);
-        }
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

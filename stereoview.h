@@ -58,6 +58,7 @@ public slots:
     void on_horizontalSlider_release_Gate_valueChanged(int v);
     void on_horizontalSlider_Limiter_Gate_valueChanged(int v);
     void on_horizontalSlider_Hold_valueChanged(int v);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int ch, int value, int d2 = 0, int d3 = 0, int d4 = 0, int d5 = 0);
     void on_toolButton_Expand_clicked();
     void on_horizontalSlider_CompGain_valueChanged(int v);

@@ -20,6 +20,7 @@
 #include "pagehelpers.h"
 #include "slave_inputviewform.h"
 #include "slave_send.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -182,18 +183,10 @@ void SlaveInputView::showDelay()
     ui->horizontalSlider_Delay->setValue(record().delay);
 }
 
-// paired: both labels, then both sliders (console refresh); otherwise each
-// label before its slider (load).
-void SlaveInputView::showSends(bool paired)
+// Each effect send's label, then its slider.
+void SlaveInputView::showSends()
 {
     const Input_Param &r = record();
-    if (paired) {
-        ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
-        ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
-        ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
-        ui->horizontalSlider_EFF2_VOL_SEND->setValue(r.fxSendLevel[1]);
-        return;
-    }
     ControlKit::setFaderLabel(ui->label_EFF1_VOL_SEND, r.fxSendLevel[0]);
     ui->horizontalSlider_EFF1_VOL_SEND->setValue(r.fxSendLevel[0]);
     ControlKit::setFaderLabel(ui->label_EFF2_VOL_SEND, r.fxSendLevel[1]);
@@ -239,7 +232,7 @@ void SlaveInputView::redrawFromStore()
             updateControl(id);
         for (int id = 100; id <= 114; ++id)
             updateControl(id);
-        showSends(false);
+        showSends();
         showPfl();
         dynamics.showComp();
         dynamics.showGate();
@@ -405,87 +398,12 @@ void SlaveInputView::CopyMenu_slot(QAction *action)
     QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成!    "));
 }
 
-void SlaveInputView::incomingCopy(int source, int target)
-{
-    if (!A::copyChannelSettings(A::slaveInputChannel1 + source, A::slaveInputChannel1 + target))
-        return;
-    QMessageBox::about(nullptr, A::mixerTitle, QCoreApplication::translate("QLabel", "复制完成! "));
-}
-
 // ---- console changes ----
 
 void SlaveInputView::setSynchronized(int code, int channel, int a, int b, int, int, int)
 {
     emit synchronized(code, channel, a, b);
-    if (channel < A::slaveInputChannel1 || channel > A::slaveInputChannel16)
-        return;
-    if (!loaded() || A::slaveInputChannel1 + channelIndex != A::currentChannel)
-        return;
-    const int rel = channel - A::slaveInputChannel1;
-    const bool own = rel == channelIndex;
-    DC::Muted muted(&slotsEnabled);
-    const Input_Param &r = record();
-    switch (code) {
-    case MSG_PFL:
-        showPfl();
-        break;
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        if (own)
-            eq.refresh(code, a);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(100);
-        break;
-    case MSG_COMP_SWITCH:
-        updateControl(101);
-        break;
-    case MSG_COMPRESSOR:
-        dynamics.showComp();
-        break;
-    case MSG_GATE_SWITCH:
-        // The dispatcher has stored the switch of the reported channel.
-        updateControl(114);
-        break;
-    case MSG_GATE:
-        dynamics.showGate();
-        break;
-    case MSG_DELAY:
-        showDelay();
-        break;
-    case MSG_FX_SEND_LEVEL:
-        showSends(true);
-        break;
-    case MSG_SUB_ASSIGN:
-        if (A::checkIndex(a, 0, 7, "slave output"))
-            updateControl(a + 2);
-        break;
-    case MSG_PHANTOM_48V:
-        updateControl(113);
-        break;
-    case MSG_INPUT_GAIN:
-        ui->label_Gain->setText(A::inputGainText(r.inputGain));
-        ui->horizontalSlider_Gain->setValue(r.inputGain);
-        break;
-    case MSG_SLAVE_PARAM_62:
-        ui->horizontalSlider_Pan->setValue(r.pan);
-        ui->label_PAN->setText(A::panText(r.pan));
-        break;
-    case MSG_DATA:
-        if (a == DATA_EQ_BLOCK)
-            reloadEQ();
-        showSends(true);
-        break;
-    case MSG_COPY:
-        incomingCopy(rel, a);
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

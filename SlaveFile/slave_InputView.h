@@ -49,6 +49,7 @@ public slots:
     void on_horizontalSlider_Hold_valueChanged(int v);
     void on_horizontalSlider_Delay_valueChanged(int v);
     void on_horizontalSlider_Pan_valueChanged(int v);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int a, int b = 0, int c = 0, int d = 0, int e = 0);
     void on_toolButton_Expand_clicked();
     void on_horizontalSlider_EFF1_VOL_SEND_valueChanged(int v);
@@ -71,9 +72,8 @@ private:
     void send(int command, int type = -1);
     void fxSend(int engine, int v);
     void showDelay();
-    void showSends(bool paired);
+    void showSends();
     void showPfl();
-    void incomingCopy(int source, int target);
 
     Chartview *chart;
     Ui_SlaveInputView *ui;

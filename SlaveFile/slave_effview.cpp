@@ -26,6 +26,7 @@
 #include "slave_effviewform.h"
 #include "slave_send.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -311,46 +312,7 @@ void SlaveEFF_View::on_toolButton_ToPFLS_SW_clicked()
 void SlaveEFF_View::setSynchronized(int code, int channel, int a, int b, int, int, int)
 {
     emit synchronized(code, channel, a, b);
-    if (channel < A::slaveEffChannel1 || channel > A::slaveEffChannel1 + 1)
-        return;
-    if (!loaded() || channelNumber() != A::currentChannel)
-        return;
-    const bool own = channel - A::slaveEffChannel1 == channelIndex;
-    DC::Muted muted(&slotsEnabled);
-    switch (code) {
-    case MSG_PFL:
-        showPfl();
-        break;
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-    case MSG_EQ_SHELF:
-        if (own)
-            eq.refresh(code, a);
-        break;
-    case MSG_EQ_SWITCH:
-        updateControl(EqSwitchId);
-        break;
-    case MSG_SUB_ASSIGN:
-        showSendLevels();
-        break;
-    case MSG_FX_BLOCK_SWITCH:
-        if (own && A::checkIndex(a, 0, FX_BLOCK_COUNT - 1, "effect block"))
-            ControlKit::setSwitchStyleByte(quint8(b), static_cast<QToolButton *>(blockSwitchGroup->button(a)));
-        break;
-    case MSG_FX_PARAM:
-        if (own)
-            engine->refresh();
-        break;
-    case MSG_DATA:
-        if (a == DATA_EQ_BLOCK)
-            reloadEQ();
-        break;
-    default:
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- language ----

@@ -64,6 +64,7 @@ public slots:
     void on_comboBox_UserMode_currentIndexChanged(int index);
     void on_comboBox_Reverb_currentIndexChanged(int index);
     void on_comboBox_Mode_currentIndexChanged(int index);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int a, int b = 0, int c = 0, int d = 0, int e = 0);
     void on_toolButton_Expand_clicked();
     void on_toolButton_ToPFLS_SW_clicked();

@@ -22,6 +22,7 @@
 #include "slavemainviewform.h"
 #include "vumeter2.h"
 #include "pagehelpers.h"
+#include "storeredraw.h"
 
 using A = AllData;
 
@@ -64,11 +65,9 @@ Slavemainview::Slavemainview(QWidget *parent)
 
     connect(inputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
     connect(outputPage, SIGNAL(interfaceEnabled(bool)), this, SIGNAL(interfaceEnabled(bool)));
-    // The digital page has no setSynchronized: it shows console changes when loaded again.
-    DetailPageTable::relay(this, inputPage, true);
-    DetailPageTable::relay(this, digitalPage, false);
-    DetailPageTable::relay(this, effectPage, true);
-    DetailPageTable::relay(this, outputPage, true);
+    for (QWidget *page : {static_cast<QWidget *>(inputPage), static_cast<QWidget *>(digitalPage),
+                          static_cast<QWidget *>(effectPage), static_cast<QWidget *>(outputPage)})
+        DetailPageTable::relay(this, page);
     connect(chart, SIGNAL(valueChange(GEQ_Param)), this, SLOT(EQ_ValueChange(GEQ_Param)));
     connect(chart, SIGNAL(selectChang(int)), this, SLOT(selectChang(int)));
     connect(chart, SIGNAL(sizeChange()), this, SLOT(EQ_ViewSizeChange()));
@@ -371,38 +370,9 @@ void Slavemainview::on_toolButton_Reset_clicked()
 
 // ---- console changes and meters ----
 
-void Slavemainview::setSynchronized(int code, int ch, int d1, int d2, int d3, int d4, int d5)
+void Slavemainview::setSynchronized(int, int, int, int, int, int, int)
 {
-    emit setSynchronized_sign(code, ch, d1, d2, d3, d4, d5);
-    if (currentInputChannel == -1 || currentOutputChannel == -1 || ch < A::slaveInputChannel1)
-        return;
-    sendEnabled = false;
-    const bool output = validOutput();
-    switch (code) {
-    case MSG_FADER:
-        showFader(true, currentInputChannel);
-        if (output)
-            showFader(false, currentOutputChannel);
-        break;
-    case MSG_MUTE:
-        showMute(true, currentInputChannel);
-        if (output)
-            showMute(false, currentOutputChannel);
-        break;
-    case MSG_PFL:
-        showPfl(true, currentInputChannel, false);
-        if (output)
-            showPfl(false, currentOutputChannel, false);
-        break;
-    case MSG_SLAVE_SEND_PFL:
-        showPfl(true, currentInputChannel, true);
-        if (output)
-            showPfl(false, currentOutputChannel, true);
-        break;
-    default:
-        break;
-    }
-    sendEnabled = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 void Slavemainview::UpdateVumeter()

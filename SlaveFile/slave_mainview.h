@@ -55,7 +55,6 @@ signals:
     void FxModechange();
     void interfaceEnabled(bool);
     void enterSelectWindow();
-    void setSynchronized_sign(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 public slots:
     void EQ_ValueChange(GEQ_Param param);
@@ -73,6 +72,7 @@ public slots:
     void on_toolButton_Output_enter_clicked();
     void on_toolButton_Reset_clicked();
     void UpdateVumeter();
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int, int, int, int = 0, int = 0, int = 0, int = 0);
 
 protected:

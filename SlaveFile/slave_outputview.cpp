@@ -22,6 +22,7 @@
 #include "pagehelpers.h"
 #include "slave_outputviewform.h"
 #include "slave_send.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -263,27 +264,7 @@ void SlaveOutputView::CopyMenu_slot(QAction *action)
 void SlaveOutputView::setSynchronized(int code, int channel, int a, int b, int, int, int)
 {
     emit synchronized(code, channel, a, b);
-    if (channel < A::slaveOutputChannel1 || channel > A::slaveOutputChannel8)
-        return;
-    if (!loaded() || A::slaveOutputChannel1 + channelIndex != A::currentChannel)
-        return;
-    // Every refresh is for the output on show only.
-    if (channel - A::slaveOutputChannel1 != channelIndex)
-        return;
-    DC::Muted muted(&slotsEnabled);
-    switch (code) {
-    case MSG_PFL:
-        setPflStyle(ui->toolButton_ToPFLS_SW, record()->pfl);
-        break;
-    case MSG_DELAY:
-        // The reported side only: a right delay leaves the left widgets alone.
-        if (A::checkIndex(a, 0, 1, "delay side"))
-            bus.showDelay(a);
-        break;
-    default:
-        bus.refresh(code, a, true);
-        break;
-    }
+    StoreRedraw::redrawShowing(this);
 }
 
 // ---- texts ----

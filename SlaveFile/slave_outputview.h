@@ -57,6 +57,7 @@ public slots:
     void all_DoubleSpinBox_Q_slot(int band);
     void on_horizontalSlider_Delay_valueChanged(int v);
     void on_horizontalSlider_Delay_R_valueChanged(int v);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int a, int b = 0, int c = 0, int d = 0, int e = 0);
     void on_toolButton_ToPFLS_SW_clicked();
     void on_toolButton_Expand_clicked();

@@ -15,6 +15,7 @@
 #include "pagehelpers.h"
 #include "routingcells.h"
 #include "slave_sendform.h"
+#include "storeredraw.h"
 
 using A = AllData;
 namespace CS = ChannelSections;
@@ -233,44 +234,9 @@ void Slave_Send::draw()
 // The store already holds the change; the dialog redraws the entry of its
 // own channel whichever channel the notice names. A row the dialog has no
 // control or cell for changes nothing.
-void Slave_Send::setSynchronized(int code, int, int index, int)
+void Slave_Send::setSynchronized(int, int, int, int)
 {
-    ready = false;
-    const int ch = A::currentChannel;
-    if (A::isSlaveChannel(ch)) {
-        slaveIndex = ch - A::slaveInputChannel1;
-        switch (code) {
-        case MSG_SLAVE_SEND_AUX:
-            if (RC::cell(RC::SendAux, ch, index, true))
-                ControlKit::setSwitchStyleFlat(RC::value(RC::SendAux, ch, index), ui->auxRow[index].prePost);
-            break;
-        case MSG_SLAVE_SEND_PFL:
-            RC::showSwitch(ui->toolButton_ToPFLS_SW, RC::value(RC::SendPfl, ch), RC::LookPfl);
-            break;
-        case MSG_SLAVE_SEND_LR:
-            if (RC::cell(RC::SendLR, ch, index, true))
-                RC::showSwitch(mainButton(index), RC::value(RC::SendLR, ch, index), RC::LookSwitchPlain);
-            break;
-        case MSG_SLAVE_SEND_OUT:
-            if (RC::cell(RC::SendOut, ch, index, true))
-                RC::showSwitch(subButton(index), RC::value(RC::SendOut, ch, index), RC::LookSwitchPlain);
-            break;
-        case MSG_SLAVE_SEND_AUX_LEVEL:
-            if (RC::cell(RC::SendAuxLevel, ch, index, true)) {
-                ZP_LOG() << QString::fromUtf8("从机发送到主：") << index << " "
-                         << RC::value(RC::SendAuxLevel, ch, index);
-                showAuxRow(index);
-            }
-            break;
-        case MSG_SLAVE_SEND_FX_LEVEL:
-            if (RC::cell(RC::SendFxLevel, ch, index, true))
-                showEffectRow(index);
-            break;
-        default:
-            break;
-        }
-    }
-    ready = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 Slave_Send *attachSlaveSend(QWidget *page)

@@ -37,6 +37,7 @@ public slots:
     void AUX_ButtonClick_slot(int id);
     void AUX_SliderChange_slot(int id);
     void Fx_SliderChange_slot(int id);
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int index, int value = 0);
 
 protected:

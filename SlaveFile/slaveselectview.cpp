@@ -16,6 +16,7 @@
 #include "pagehelpers.h"
 #include "slaveselectviewform.h"
 #include "vumeter2.h"
+#include "storeredraw.h"
 
 using A = AllData;
 using namespace OverviewLooks;
@@ -174,12 +175,6 @@ void Slaveselectview::findWidgets()
     m_outMeterR = ui->vumeter_out_R_6;
     m_mainL = {ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3};
     m_mainR = {ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3};
-}
-
-DSlider *Slaveselectview::faderSlider(int channel) const
-{
-    const int s = channel - A::slaveInputChannel1;
-    return s >= 0 && s < STRIPS ? m_strip[s].fader : nullptr;
 }
 
 QToolButton *Slaveselectview::muteButton(int strip) const
@@ -370,52 +365,9 @@ void Slaveselectview::updateAll()
     sendEnabled = true;
 }
 
-void Slaveselectview::setSynchronized(int code, int channel, int value, int, int, int, int)
+void Slaveselectview::setSynchronized(int, int, int, int, int, int, int)
 {
-    if (channel < A::slaveInputChannel1 && channel != 242)
-        return;
-    sendEnabled = false;
-    const int first = A::slaveInputChannel1;
-    const int strip = channel - first;
-    // Channel ranges of the reports; anything outside is ignored with a debug line.
-    auto stripIn = [strip](int last, const char *what) { return A::checkIndex(strip, 0, last, what); };
-    switch (code) {
-    case MSG_FADER:
-        for (int s = 0; s < STRIPS; ++s) {
-            setSlider(faderSlider(first + s), slaveValue(first + s, FADER));
-            applyFader(s);
-        }
-        break;
-    case MSG_MUTE:
-        if (stripIn(STRIPS - 1, "slave mute strip"))
-            setMuteStyle(muteButton(strip), slaveValue(channel, MUTE));
-        break;
-    case MSG_PFL:
-        if (stripIn(STRIPS - 1, "slave PFL strip"))
-            setPflStyle(pflButton(strip), slaveValue(channel, PFL));
-        break;
-    case MSG_SUB_ASSIGN:
-        if (stripIn(SUB_STRIPS - 1, "slave sub strip") && A::checkIndex(value, 0, GROUPS - 1, "slave sub group")) {
-            // A console report shows the group in the 48 V look, with its border.
-            const int on = A::slaveInputParams[strip].subAssign[value];
-            if (on != 0)
-                set48VStyle(subButton(value + 2, strip), on);
-            else
-                setAssignStyle(subButton(value + 2, strip), 0);
-        }
-        break;
-    case MSG_PHANTOM_48V:
-        if (stripIn(INPUTS - 1, "slave 48 V strip"))
-            set48VStyle(phantomButton(strip), A::slaveInputParams[strip].phantom48V);
-        break;
-    case MSG_SLAVE_SEND_PFL:
-        for (int s = 0; s < STRIPS; ++s)
-            setPflStyle(pflButton(s), A::slaveSendTable.slaveSendPfl[s]);
-        break;
-    default:
-        break;
-    }
-    sendEnabled = true;
+    StoreRedraw::redrawShowing(this);
 }
 
 void Slaveselectview::UpdateVumeter()

@@ -56,6 +56,7 @@ private slots:
 
 public slots:
     void UpdateVumeter();
+    // A console message: redrawn from the store as the window redraws it.
     void setSynchronized(int code, int channel, int value = 0, int = 0, int = 0, int = 0, int = 0);
 
 protected:
@@ -80,7 +81,6 @@ private:
     void retranslate();
     void findWidgets();
 
-    DSlider *faderSlider(int channel) const;
     QToolButton *muteButton(int strip) const;
     QToolButton *pflButton(int strip) const;
     QToolButton *phantomButton(int strip) const;

@@ -432,39 +432,6 @@ public:
         updateCutControls();
     }
 
-    // A console EQ message for the shown channel; false for other codes.
-    bool refresh(int code, int value)
-    {
-        const R &r = *hooks.own();
-        switch (code) {
-        case MSG_LOW_CUT_FREQ:
-        case MSG_HIGH_CUT_FREQ: {
-            const int side = code == MSG_LOW_CUT_FREQ ? 0 : 1;
-            const int hz = side == 0 ? r.lowCutFreq : r.highCutFreq;
-            ChannelSections::selectHandle(chart, side == 0 ? chartmath::LowCutPoint : chartmath::HighCutPoint);
-            widgets.cut[side].label->setText(QString::number(hz) + "Hz");
-            chart->setCutFreq(side, hz);
-            widgets.cut[side].slider->setValue(chart->cutSliderPos(side));
-            return true;
-        }
-        case MSG_LOW_CUT_TYPE:
-            refreshCutType(0);
-            return true;
-        case MSG_HIGH_CUT_TYPE:
-            refreshCutType(1);
-            return true;
-        case MSG_EQ_BAND:
-            if (AllData::checkIndex(value, 0, bandCount() - 1, "EQ band"))
-                refreshBand(value);
-            return true;
-        case MSG_EQ_SHELF:
-            if (hasShelves() && AllData::checkIndex(value, 0, 1, "shelf side"))
-                styleShelf(value, true);
-            return true;
-        default:
-            return false;
-        }
-    }
     void refreshCutType(int side, bool withChart = true)
     {
         const R &r = *hooks.own();
@@ -476,22 +443,6 @@ public:
             chart->setLowCutType(type);
         else
             chart->setHighCutType(type);
-    }
-    void refreshBand(int b)
-    {
-        if (!validBand(b))
-            return;
-        const R &r = *hooks.own();
-        ChannelSections::selectHandle(chart, b);
-        const float gain = AllData::valueToGain(r.eqGain[b]);
-        showBandGain(b, gain);
-        chart->setSelectedGain(gain);
-        const float freq = float(AllData::valueToFreq(r.eqFreq[b]));
-        showBandFreq(b, freq);
-        chart->setSelectedFreq(freq);
-        const float q = float(r.eqQ[b]) / 10;
-        showBandQ(b, q);
-        chart->setSelectedQ(q);
     }
     // Shelf and peak buttons of a side from the record; select: the band
     // becomes the chart's selected point first.

@@ -37,11 +37,8 @@ DetailPage *DetailPageTable::show(int channel, QStackedLayout *stack) const
     return page;
 }
 
-void DetailPageTable::relay(QObject *host, QWidget *page, bool sync)
+void DetailPageTable::relay(QObject *host, QWidget *page)
 {
     QObject::connect(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)), host,
                      SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-    if (sync)
-        QObject::connect(host, SIGNAL(setSynchronized_sign(int,int,int,int,int,int,int)), page,
-                         SLOT(setSynchronized(int,int,int,int,int,int,int)));
 }

@@ -22,10 +22,8 @@ public:
     // a channel no page serves.
     DetailPage *show(int channel, QStackedLayout *stack) const;
 
-    // The page's frames leave through the host's CommunicationWrite signal;
-    // with sync the host's setSynchronized_sign reaches the page's
-    // setSynchronized.
-    static void relay(QObject *host, QWidget *page, bool sync);
+    // The page's frames leave through the host's CommunicationWrite signal.
+    static void relay(QObject *host, QWidget *page);
 
 private:
     struct Range {

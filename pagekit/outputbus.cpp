@@ -189,47 +189,6 @@ void OutputBus::showBus(bool leftDelay, bool rightDelay)
     showComp();
 }
 
-bool OutputBus::refresh(int code, int value, bool own)
-{
-    if (!hooks.own())
-        return true;
-    switch (code) {
-    case MSG_LOW_CUT_FREQ:
-    case MSG_HIGH_CUT_FREQ:
-    case MSG_LOW_CUT_TYPE:
-    case MSG_HIGH_CUT_TYPE:
-    case MSG_EQ_BAND:
-        if (own)
-            eq.refresh(code, value);
-        return true;
-    case MSG_EQ_SWITCH:
-        refreshSwitch(SwitchEq);
-        return true;
-    case MSG_COMP_SWITCH:
-        if (own)
-            refreshSwitch(SwitchComp);
-        return true;
-    case MSG_COMPRESSOR:
-        if (own)
-            showComp();
-        return true;
-    case MSG_MAIN_ASSIGN:
-        if (own && AllData::checkIndex(value, 0, 1, "assign side"))
-            refreshSwitch(value);
-        return true;
-    case MSG_PHASE:
-        if (own)
-            refreshSwitch(SwitchPhase);
-        return true;
-    case MSG_DATA:
-        if (value == DATA_EQ_BLOCK)
-            eq.reload();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void OutputBusPage::hideExpand()
 {
     if (expandButton)

@@ -118,10 +118,6 @@ public:
     }
     void showDelay(int side);
     void showComp();
-    // Console changes the output pages share, for the shown bus (own) or
-    // another bus of the page (the EQ switch and EQ block then refresh the
-    // shown bus); false for codes the page handles itself.
-    bool refresh(int code, int value, bool own);
 
     // Milliseconds per delay step (1 on the master buses).
     void setDelayStep(double ms) { delayStepMs = ms; }

@@ -76,6 +76,21 @@ bool StoreRedraw::redrawShown()
     return held;
 }
 
+bool StoreRedraw::redrawShowing(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->parentWidget()) {
+        for (StoreRedraw *r : registry()) {
+            if (r->widget != p)
+                continue;
+            if (w->isVisible())
+                return r->redrawHeld();
+            r->stale = true;
+            return false;
+        }
+    }
+    return false;
+}
+
 bool StoreRedraw::anyHeld()
 {
     return UserHold::anyHeld();

@@ -25,6 +25,11 @@ public:
     // when next shown. True when the user held something in one of them:
     // it shows what the user holds, and needs a redraw once let go.
     static bool redrawShown();
+    // The same for the one that shows w (w, or the nearest of its parents
+    // that is registered): redrawn inside a UserHold of it when w is on
+    // show, else when it is next shown. What a page's slot for a console
+    // message does.
+    static bool redrawShowing(QWidget *w);
     // Whether the user holds something.
     static bool anyHeld();
     // Those registered, in the order they were made.

@@ -15,9 +15,12 @@
 #include "auto_mixer.h"
 #include "auto_mixerform.h"
 #include "channelsections.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "framespy.h"
+#include "storeimage.h"
+#include "storeredraw.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -266,8 +269,8 @@ void TestAutoMixer::doubleClickNeedsEmptyChosenSlot()
         QCOMPARE(A::autoMixSlots[s], 100);
 
     // A chosen slot that holds a channel.
-    A::autoMixSlots[2] = 9;
-    d.setSynchronized(MSG_AUTO_MIX, 2, AUTOMIX_ASSIGN);
+    QCOMPARE(zptest::consoleSays(zptest::hexBytes("F8 A0 01 02 09")), ReceiveDispatch::Handled);
+    QCOMPARE(mix(d, 3)->text(), QStringLiteral("CH10"));
     d.allButton_AutoMixGroup(5);
     doubleClick(d, row(d, "CH1"));
     QCOMPARE(spy.count(), 1);
@@ -433,31 +436,45 @@ void TestAutoMixer::slotNamingNoRowShowsEmpty()
 
 void TestAutoMixer::synchronizedCodes_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("third");
-    QTest::addColumn<bool>("refreshes");
-    QTest::newRow("auto-mix assign") << int(MSG_AUTO_MIX) << int(AUTOMIX_ASSIGN) << true;
-    QTest::newRow("auto-mix switch") << int(MSG_AUTO_MIX) << int(AUTOMIX_SWITCH) << true;
-    QTest::newRow("group block") << int(MSG_DATA) << int(DATA_AUTO_MIX_GROUP) << true;
-    QTest::newRow("EQ block") << int(MSG_DATA) << int(DATA_EQ_BLOCK) << true;
-    QTest::newRow("fader") << int(MSG_FADER) << 0 << false;
-    QTest::newRow("EQ band") << int(MSG_EQ_BAND) << 0 << false;
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("slot6");
+    QTest::addColumn<QString>("switchText");
+    const QString on = QStringLiteral("开启"), off = QStringLiteral("关闭");
+    QTest::newRow("auto-mix assign") << zptest::hexBytes("F8 A0 01 05 09") << QStringLiteral("CH10") << off;
+    QTest::newRow("auto-mix switch") << zptest::hexBytes("F8 A1 7F") << QStringLiteral("CH9") << on;
+    QTest::newRow("group block") << groupClear(1, 16) << QStringLiteral("X") << off;
+    QTest::newRow("other group's block") << groupClear(2, 16) << QStringLiteral("CH9") << off;
+    QTest::newRow("EQ block") << zptest::hexBytes("F2 09 05 00") + EqBlock::build(5) << QStringLiteral("CH9") << off;
+    QTest::newRow("fader") << zptest::hexBytes("01 05 c8") << QStringLiteral("CH9") << off;
+    QTest::newRow("EQ band") << zptest::hexBytes("09 05 00 50 10 0a 00") << QStringLiteral("CH9") << off;
 }
 
+// What a console message leaves in the store shows; hidden, the dialog
+// shows it from its next show.
 void TestAutoMixer::synchronizedCodes()
 {
-    QFETCH(int, code);
-    QFETCH(int, third);
-    QFETCH(bool, refreshes);
+    QFETCH(QByteArray, message);
+    QFETCH(QString, slot6);
+    QFETCH(QString, switchText);
     Auto_Mixer d;
     d.show();
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-    A::autoMixSlots[5] = 8;
-    A::autoMixOn = 127;
-    d.hide(); // hidden, it still follows the console
-    d.setSynchronized(code, 0, third);
-    QCOMPARE(mix(d, 6)->text(), refreshes ? QStringLiteral("CH9") : QStringLiteral("X"));
-    QCOMPARE(d.form()->toolButton_Switch->text(), refreshes ? QStringLiteral("开启") : QStringLiteral("关闭"));
+    zptest::consoleSays(zptest::hexBytes("F8 A0 01 05 08"));
+    QCOMPARE(mix(d, 6)->text(), QStringLiteral("CH9"));
+    for (bool hidden : {false, true}) {
+        const StoreImage before = StoreImage::capture();
+        if (hidden)
+            d.hide();
+        zptest::consoleSays(message);
+        if (hidden) {
+            QCOMPARE(mix(d, 6)->text(), QStringLiteral("CH9"));
+            d.show();
+        }
+        QCOMPARE(mix(d, 6)->text(), slot6);
+        QCOMPARE(d.form()->toolButton_Switch->text(), switchText);
+        before.restore();
+        StoreRedraw::redrawShown();
+    }
     QCOMPARE(spy.count(), 0);
     // The dialog's own slotCount work again afterwards.
     d.allButton_AutoMixGroup(0);
@@ -493,12 +510,14 @@ void TestAutoMixer::texts()
     QCoreApplication::removeTranslator(zh.get());
 }
 
-// The main window's dialog follows the console through the dispatcher.
+// The main window's dialog on show follows the console through the
+// dispatcher and the window's redraw.
 void TestAutoMixer::consoleChangesThroughWindow()
 {
     zptest::DispatchWindow linked;
     auto *d = linked.window.findChild<Auto_Mixer *>();
     QVERIFY(d);
+    d->show();
     QSignalSpy spy(d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     QCOMPARE(linked.dispatch.dispatch(QByteArray::fromHex("f8 a0 02 01 06")), ReceiveDispatch::Handled);
     QCOMPARE(mix(*d, 18)->text(), QStringLiteral("CH7"));

@@ -18,6 +18,7 @@
 #include "auxoutputview.h"
 #include "auxoutputviewform.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "pagetest.h"
 #include "testutil.h"
@@ -204,56 +205,65 @@ private slots:
         QCOMPARE(gain->text(), QString("12.0"));
     }
 
+    // The console's message of a field into the store: the page shows it and
+    // sends nothing; one out of range changes nothing.
     void consoleChangesSendNothing_data()
     {
-        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("at");
         QTest::addColumn<int>("value");
-        QTest::newRow("low cut freq") << int(MSG_LOW_CUT_FREQ) << 0;
-        QTest::newRow("high cut type") << int(MSG_HIGH_CUT_TYPE) << 0;
-        QTest::newRow("EQ switch") << int(MSG_EQ_SWITCH) << 0;
-        QTest::newRow("EQ band 14") << int(MSG_EQ_BAND) << 14;
-        QTest::newRow("EQ band 15") << int(MSG_EQ_BAND) << 15;
-        QTest::newRow("comp switch") << int(MSG_COMP_SWITCH) << 0;
-        QTest::newRow("compressor") << int(MSG_COMPRESSOR) << 40;
-        QTest::newRow("delay") << int(MSG_DELAY) << 1;
-        QTest::newRow("assign right") << int(MSG_MAIN_ASSIGN) << 1;
-        QTest::newRow("assign side 2") << int(MSG_MAIN_ASSIGN) << 2;
-        QTest::newRow("phase") << int(MSG_PHASE) << 0;
-        QTest::newRow("EQ block") << int(MSG_DATA) << int(DATA_EQ_BLOCK);
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("low cut freq") << int(CMD_LOW_CUT_FREQ) << -1 << -1 << 0 << QString();
+        QTest::newRow("high cut type") << int(CMD_HIGH_CUT_TYPE) << -1 << -1 << 0 << QString("highCutType");
+        QTest::newRow("EQ switch") << int(CMD_EQ_SWITCH) << -1 << -1 << 0 << QString();
+        QTest::newRow("EQ band 14") << int(CMD_EQ_BAND) << 14 << -1 << 0 << QString("band14");
+        QTest::newRow("EQ band 15") << int(CMD_EQ_BAND) << 14 << 2 << 15 << QString("nothing");
+        QTest::newRow("comp switch") << int(CMD_COMP_SWITCH) << -1 << -1 << 0 << QString();
+        QTest::newRow("compressor") << int(CMD_COMPRESSOR) << -1 << -1 << 0 << QString("compGain");
+        QTest::newRow("delay") << int(CMD_DELAY) << 1 << -1 << 0 << QString("delayRight");
+        QTest::newRow("assign right") << int(CMD_ASSIGN_R) << 1 << -1 << 0 << QString();
+        QTest::newRow("assign side 2") << int(CMD_ASSIGN_R) << 1 << 2 << 2 << QString("nothing");
+        QTest::newRow("phase") << int(CMD_PHASE) << -1 << -1 << 0 << QString();
+        QTest::newRow("EQ block") << int(CMD_EQ_BLOCK) << -1 << -1 << 0 << QString("band14");
     }
     void consoleChangesSendNothing()
     {
-        QFETCH(int, code);
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(int, at);
         QFETCH(int, value);
+        QFETCH(QString, shows);
         Page p;
         const int ch = A::firstAuxPairChannel;
         A::currentChannel = ch;
         p.view.loadChannel(ch);
         Output_Param &r = A::outputParams[ch - A::subChannel1];
-        r.delayLeft = 77;
-        r.delayRight = 88;
-        r.compGain = 230;
-        r.highCutType = 6;
-        r.eqGain[14] = 200;
+        const Output_Param before = r;
+        QByteArray message = zptest::messageWith(
+            [&r] {
+                r.delayLeft = 77;
+                r.delayRight = 88;
+                r.compGain = 230;
+                r.highCutType = 6;
+                r.eqGain[14] = 200;
+            },
+            kind, ch, type);
+        if (at >= 0)
+            message = zptest::withByte(message, at, value);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
-        p.view.setSynchronized(code, ch, value);
-        QCOMPARE(sync.count(), 1);
+        zptest::consoleSays(p.view, message);
         QCOMPARE(sent.count(), 0);
-        if (code == MSG_DELAY) {
-            QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_L")->value(), 77);
+        if (shows == "nothing")
+            QVERIFY(std::memcmp(&before, &r, sizeof before) == 0);
+        else if (shows == "delayRight")
             QCOMPARE(p.w<QLabel>("label_Delay_R")->text(), QString("88.0ms"));
-        } else if (code == MSG_COMPRESSOR) {
+        else if (shows == "compGain")
             QCOMPARE(p.w<QSlider>("horizontalSlider_CompGain")->value(), 230);
-        } else if (code == MSG_HIGH_CUT_TYPE) {
+        else if (shows == "highCutType")
             QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 6);
-        } else if (code == MSG_EQ_BAND && value == 14) {
+        else if (shows == "band14")
             QCOMPARE(p.w<QSlider>("horizontalSlider_DB15")->value(), 200);
-        }
-        // Another bus shown: not even the signal.
-        A::currentChannel = A::auxChannel1;
-        p.view.setSynchronized(code, ch, value);
-        QCOMPARE(sync.count(), 1);
     }
 
     void focusedCompressorEchoIsNotSent()
@@ -263,8 +273,8 @@ private slots:
         QSlider *ratio = p.w<QSlider>("horizontalSlider_ratio");
         p.focus(ratio);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::outputParams[4].compRatio = 11;
-        p.view.setSynchronized(MSG_COMPRESSOR, A::auxChannel1, 40);
+        zptest::consoleSays(p.view, zptest::messageWith([] { A::outputParams[4].compRatio = 11; }, CMD_COMPRESSOR,
+                                                        A::auxChannel1));
         QCOMPARE(ratio->value(), 11);
         QCOMPARE(sent.count(), 0);
         ratio->setValue(12);
@@ -275,14 +285,13 @@ private slots:
     {
         Page p;
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
         const Output_Param before = A::outputParams[4];
         p.w<QToolButton>("toolButton_eq_sw")->click();
         p.w<QToolButton>("toolButton_to_L")->click();
         p.w<QToolButton>("toolButton_compType2")->click();
         p.w<QSlider>("horizontalSlider_DB1")->setValue(200);
         p.w<QSlider>("horizontalSlider_Delay_L")->setValue(3);
-        p.view.setSynchronized(MSG_EQ_SWITCH, A::auxChannel1, 0);
+        zptest::consoleSays(p.view, {MSG_EQ_SWITCH, A::auxChannel1, A::outputParams[4].eqOn});
         p.view.reloadEQ();
         p.view.updateCutControls();
         GEQ_Param drag;
@@ -292,7 +301,6 @@ private slots:
         QApplication::sendEvent(&p.view, &change);
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QString("开"));
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(sync.count(), 0);
         QVERIFY(std::memcmp(&before, &A::outputParams[4], sizeof before) == 0);
     }
 };

@@ -9,12 +9,16 @@
 #include "alldata.h"
 #include "bridge.h"
 #include "consolestandin.h"
+#include "consolesays.h"
 #include "controlkit.h"
 #include "dialogfixture.h"
 #include "overviewlooks.h"
+#include "protocol.h"
 #include "testutil.h"
 
 using A = AllData;
+using zptest::consoleSays;
+using zptest::payloadOf;
 
 namespace {
 
@@ -214,35 +218,37 @@ private slots:
         A::slaveSendTable.bridgePfl[4] = 127;
         A::currentChannel = 4;
         dialog->show();
-        for (int code : {int(MSG_BRIDGE_OUT), int(MSG_BRIDGE_FX), int(MSG_BRIDGE_PFL), int(MSG_PAN)})
-            dialog->setSynchronized(code, 4, 2);
+        for (const QByteArray &p : {payloadOf({MSG_BRIDGE_OUT, 4, 2, 0}), payloadOf({MSG_BRIDGE_FX, 4, 1, 0}),
+                                    payloadOf({MSG_BRIDGE_PFL, 4, 0}), payloadOf({MSG_PAN, 4, 2})})
+            consoleSays(p);
+        QCOMPARE(button("toolButton_OUT3")->styleSheet(), offLook);
         QVERIFY(rec.frames.isEmpty());
     }
 
     void notices()
     {
         open(4);
-        SlaveSendTable &t = A::slaveSendTable;
-        t.bridgeOut[2][4] = 127;
-        t.bridgeFx[1][4] = 127;
-        t.bridgePfl[4] = 127;
-        // Another code refreshes nothing.
-        dialog->setSynchronized(MSG_PAN, 4, 2);
+        // Another parameter of the channel changes nothing shown.
+        consoleSays({MSG_PAN, 4, 2});
         QCOMPARE(button("toolButton_OUT3")->styleSheet(), offLook);
-        dialog->setSynchronized(MSG_BRIDGE_OUT, 4, 2);
+        consoleSays({MSG_BRIDGE_OUT, 4, 2, 127});
         QCOMPARE(button("toolButton_OUT3")->styleSheet(), onLook);
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), offLook);
-        // A notice naming another channel redraws the dialog's own entry.
-        dialog->setSynchronized(MSG_BRIDGE_FX, 9, 1);
+        // Another channel's cell leaves the dialog's own entry as it is.
+        consoleSays({MSG_BRIDGE_FX, 9, 1, 127});
+        QCOMPARE(button("toolButton_FX2")->styleSheet(), offLook);
+        consoleSays({MSG_BRIDGE_FX, 4, 1, 127});
         QCOMPARE(button("toolButton_FX2")->styleSheet(), onLook);
-        dialog->setSynchronized(MSG_BRIDGE_PFL, 4, 127);
+        consoleSays({MSG_BRIDGE_PFL, 4, 127});
         QCOMPARE(button("toolButton_ToPFLS_SW")->styleSheet(), pflLook);
         // Rows that name no control change nothing, with a debug line.
         zptest::turnOnDebugLines();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored routing row 8 outside 0..7"));
-        for (int index : {-1, 8, 100})
-            dialog->setSynchronized(MSG_BRIDGE_OUT, 4, index);
-        dialog->setSynchronized(MSG_BRIDGE_FX, 4, 2);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored output row 8 outside 0..7"));
+        for (int index : {255, 8, 100})
+            consoleSays({MSG_BRIDGE_OUT, 4, index, 0});
+        consoleSays({MSG_BRIDGE_FX, 4, 4, 0});
+        QCOMPARE(button("toolButton_OUT3")->styleSheet(), onLook);
+        QCOMPARE(button("toolButton_FX2")->styleSheet(), onLook);
         // The controls keep working after notices.
         zptest::WriteRecorder rec(dialog);
         button("toolButton_OUT3")->click();
@@ -252,12 +258,12 @@ private slots:
     void mainBusNotices()
     {
         open(51);
-        A::slaveSendTable.bridgeOut[7][51] = 127;
-        dialog->setSynchronized(MSG_BRIDGE_OUT, 51, 7);
+        consoleSays({MSG_BRIDGE_OUT, 51, 7, 127});
         QCOMPARE(button("toolButton_OUT8")->styleSheet(), onLook);
-        // No effect buttons on the main bus: an effect notice redraws nothing.
-        A::slaveSendTable.bridgeFx[0][31] = 127;
-        dialog->setSynchronized(MSG_BRIDGE_FX, 31, 0);
+        // No effect buttons on the main bus: an input's effect cell shows
+        // nowhere.
+        consoleSays({MSG_BRIDGE_FX, 31, 0, 127});
+        QCOMPARE(int(A::slaveSendTable.bridgeFx[0][31]), 127);
         QCOMPARE(button("toolButton_FX1")->styleSheet(), QString());
     }
 
@@ -266,8 +272,9 @@ private slots:
     {
         dialog = new Bridge;
         zptest::WriteRecorder rec(dialog);
-        for (int code : {int(MSG_BRIDGE_OUT), int(MSG_BRIDGE_FX), int(MSG_BRIDGE_PFL)})
-            dialog->setSynchronized(code, 0, 0);
+        for (const QByteArray &p : {payloadOf({MSG_BRIDGE_OUT, 0, 0, 127}), payloadOf({MSG_BRIDGE_FX, 0, 0, 127}),
+                                    payloadOf({MSG_BRIDGE_PFL, 0, 127})})
+            consoleSays(p);
         QCOMPARE(button("toolButton_OUT1")->styleSheet(), QString());
         dialog->Out_ButtonClick_slot(0);
         dialog->on_toolButton_ToPFLS_SW_clicked();
@@ -307,8 +314,9 @@ private slots:
         button("toolButton_OUT1")->click();
         button("toolButton_OUT8")->click();
         dialog->FX_ButtonClick_slot(0);
-        dialog->setSynchronized(MSG_BRIDGE_OUT, channel, 0);
-        dialog->setSynchronized(MSG_BRIDGE_PFL, channel, 127);
+        // The console's cells of the channel, as the table holds them.
+        consoleSays({MSG_BRIDGE_OUT, channel & 0xff, 0, 127});
+        consoleSays({MSG_BRIDGE_PFL, channel & 0xff, 127});
         QVERIFY(rec.frames.isEmpty());
         QCOMPARE(zptest::routingTableImage(), before);
         QCOMPARE(button("toolButton_OUT1")->styleSheet(), offLook);

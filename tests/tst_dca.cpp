@@ -12,7 +12,9 @@
 #include "dca.h"
 #include "dslider.h"
 #include "linkfixture.h"
+#include "consolesays.h"
 #include "overviewlooks.h"
+#include "protocol.h"
 #include "testutil.h"
 
 using A = AllData;
@@ -396,23 +398,20 @@ private slots:
         QVERIFY(button("toolButton_CH5")->isEnabled());
         QCOMPARE(button("toolButton_CH5")->styleSheet(), memberOff);
 
-        // The console adds CH7 to DCA2 while DCA1 is shown: the button keeps
-        // DCA1's look and stays enabled until the group is loaded again.
-        A::dcaParams[1].member[6] = 127;
+        // The console adds CH7 to DCA2 while DCA1 is shown: the dialog shows
+        // it held by another group at once, as DCA1 built anew shows it.
         QSignalSpy sent(dca, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        dca->setSynchronized(42, A::dcaChannel1 + 1, 6, 127);
+        QCOMPARE(zptest::consoleSays({MSG_DCA_ASSIGN, A::dcaChannel1 + 1, 6, 127}), ReceiveDispatch::Handled);
+        QCOMPARE(int(A::dcaParams[1].member[6]), 127);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(button("toolButton_CH7")->isEnabled());
+        QVERIFY(!button("toolButton_CH7")->isEnabled());
         QCOMPARE(button("toolButton_CH7")->styleSheet(), memberOff);
-        button("toolButton_CH7")->click();
-        QCOMPARE(int(A::dcaParams[0].member[6]), 127);
-        QCOMPARE(button("toolButton_CH7")->styleSheet(), memberOn);
         dca->loadCurrentDCA();
         QVERIFY(!button("toolButton_CH7")->isEnabled());
-        QCOMPARE(button("toolButton_CH7")->styleSheet(), memberOff);
         button("toolButton_DCA2")->click();
-        QVERIFY(!button("toolButton_CH7")->isEnabled());
-        QCOMPARE(button("toolButton_CH7")->styleSheet(), memberOff);
+        QVERIFY(button("toolButton_CH7")->isEnabled());
+        QCOMPARE(button("toolButton_CH7")->styleSheet(), memberOn);
+        QCOMPARE(sent.count(), 0);
     }
 
     void notices()
@@ -421,31 +420,39 @@ private slots:
         open(A::dcaChannel1 + 3);
         QSignalSpy sent(dca, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy told(dca, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
-        DCA_Param &g = A::dcaParams[3];
+        const int group = A::dcaChannel1 + 3;
+        using zptest::consoleSays;
 
-        // A fader notice for any channel re-reads the shown group's fader.
-        g.fader = 190;
-        dca->setSynchronized(1, 7, 33);
+        // Another channel's fader and another group's mute leave the shown
+        // group as it is; its own fader and mute show.
+        const int faderBefore = fader()->value();
+        consoleSays({MSG_FADER, 7, 33});
+        consoleSays({MSG_MUTE, A::dcaChannel1, 1});
+        QCOMPARE(fader()->value(), faderBefore);
+        QCOMPARE(button("toolButton_DCA_Mute")->styleSheet(), memberOff);
+        consoleSays({MSG_FADER, group, 190});
         QCOMPARE(fader()->value(), 190);
         QCOMPARE(w<QLabel>("label_DCA_Vol")->text(), QStringLiteral("0dB"));
-        g.mute = 1;
-        dca->setSynchronized(2, A::dcaChannel1);
+        consoleSays({MSG_MUTE, group, 1});
         QCOMPARE(button("toolButton_DCA_Mute")->styleSheet(), QString::fromLatin1(OverviewLooks::muteOnStyle));
 
-        // Membership: one button, or all of them for 100.
-        g.member[33] = 127;
-        g.member[0] = 127;
-        dca->setSynchronized(42, A::dcaChannel1 + 3, 33, 127);
+        // Membership: one member, or none for 100.
+        consoleSays({MSG_DCA_ASSIGN, group, 33, 127});
         QCOMPARE(button("toolButton_ST1")->styleSheet(), memberOn);
         QCOMPARE(button("toolButton_CH1")->styleSheet(), memberOff);
-        dca->setSynchronized(42, A::dcaChannel1 + 3, 100);
+        consoleSays({MSG_DCA_ASSIGN, group, 0, 127});
         QCOMPARE(button("toolButton_CH1")->styleSheet(), memberOn);
-        // Indices without a button and other codes change nothing.
-        for (int value : {-1, 52, 99, 101, 255, 100000})
-            dca->setSynchronized(42, A::dcaChannel1 + 3, value, 127);
-        dca->setSynchronized(3, A::dcaChannel1 + 3, 127);
-        dca->setSynchronized(0x10, A::dcaChannel1 + 3, 5);
+        consoleSays({MSG_DCA_ASSIGN, group, 100});
+        QCOMPARE(button("toolButton_CH1")->styleSheet(), memberOff);
+        QCOMPARE(button("toolButton_ST1")->styleSheet(), memberOff);
+        consoleSays({MSG_DCA_ASSIGN, group, 0, 127});
+        // Indices without a button and other codes change nothing shown.
+        for (int value : {52, 99, 101, 255})
+            consoleSays({MSG_DCA_ASSIGN, group, value, 127});
+        consoleSays({MSG_PFL, group, 127});
+        consoleSays({MSG_PAN, group, 5});
         QCOMPARE(button("toolButton_CH1")->styleSheet(), memberOn);
+        QCOMPARE(button("toolButton_ST1")->styleSheet(), memberOff);
         QCOMPARE(fader()->value(), 190);
         QCOMPARE(sent.count(), 0);
         QCOMPARE(told.count(), 0);
@@ -465,8 +472,8 @@ private slots:
         QTest::keyClick(dca, Qt::Key_Escape);
         QVERIFY(!dca->isVisible());
         QVERIFY(!dca->isShown());
-        A::dcaParams[1].fader = 222;
-        dca->setSynchronized(1, A::dcaChannel1 + 1);
+        zptest::consoleSays({MSG_FADER, A::dcaChannel1 + 1, 222});
+        QCOMPARE(int(A::dcaParams[1].fader), 222);
         QVERIFY(fader()->value() != 222);
         dca->show();
         QVERIFY(dca->isShown());

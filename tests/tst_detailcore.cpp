@@ -132,7 +132,9 @@ private slots:
         QCOMPARE(h.chart.selectedPoint(), 14);
     }
 
-    void refreshChecksTheBandCount_data()
+    // A redraw shows the page's bands of the record and no more: a record
+    // band past the page's count changes no widget.
+    void redrawShowsThePagesBands_data()
     {
         QTest::addColumn<int>("band");
         QTest::addColumn<bool>("shown");
@@ -140,23 +142,17 @@ private slots:
         QTest::newRow("last") << 14 << true;
         QTest::newRow("one past") << 15 << false;
         QTest::newRow("main bus band") << 30 << false;
-        QTest::newRow("negative") << -1 << false;
     }
-    void refreshChecksTheBandCount()
+    void redrawShowsThePagesBands()
     {
         QFETCH(int, band);
         QFETCH(bool, shown);
         Harness h;
         h.load();
-        for (int b = 0; b < 31; ++b)
-            h.record.eqGain[b] = 200;
-        {
-            DC::Muted muted(&h.editsEnabled);
-            QVERIFY(h.eq.refresh(MSG_EQ_BAND, band));
-            // A record without shelves: the shelf message changes nothing.
-            QVERIFY(h.eq.refresh(MSG_EQ_SHELF, 0));
-            QVERIFY(!h.eq.refresh(MSG_PAN, 0));
-        }
+        h.record.eqGain[band] = 200;
+        int drawn = 0;
+        h.eq.redraw([&](const Output_Param &) { ++drawn; });
+        QCOMPARE(drawn, 1);
         bool any = false;
         for (const auto &b : h.widgets.bands)
             any = any || b.slider->value() == 200;

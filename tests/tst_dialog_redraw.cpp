@@ -15,6 +15,7 @@
 #include "alldata.h"
 #include "auto_mixer.h"
 #include "bridge.h"
+#include "consolesays.h"
 #include "dca.h"
 #include "feedbackdialog.h"
 #include "load_save.h"
@@ -392,12 +393,12 @@ private slots:
     {
         QTest::addColumn<bool>("joins");
         QTest::addColumn<bool>("noticeFirst");
-        // The notice of a single member redraws only that member's look;
-        // the window's redraw after the message settles the rest.
+        // The message into the store, then the window's redraw or the
+        // dialog's slot for it, which redraws the same.
         QTest::newRow("joins DCA2") << true << false;
-        QTest::newRow("joins DCA2, notice, then redrawn") << true << true;
+        QTest::newRow("joins DCA2, through the slot") << true << true;
         QTest::newRow("leaves DCA2") << false << false;
-        QTest::newRow("leaves DCA2, notice, then redrawn") << false << true;
+        QTest::newRow("leaves DCA2, through the slot") << false << true;
     }
     void dcaMemberOfAnotherGroup()
     {
@@ -414,10 +415,12 @@ private slots:
         QVERIFY(button);
         QCOMPARE(button->isEnabled(), joins);
 
-        A::dcaParams[1].member[ch3] = joins ? 127 : 0;
+        QCOMPARE(zptest::consoleStores(zptest::payloadOf({MSG_DCA_ASSIGN, A::dcaChannel2, ch3, joins ? 127 : 0})),
+                 ReceiveDispatch::Handled);
         if (noticeFirst)
             dca->setSynchronized(MSG_DCA_ASSIGN, A::dcaChannel2, ch3);
-        StoreRedraw::redrawShown();
+        else
+            StoreRedraw::redrawShown();
         QCOMPARE(button->isEnabled(), !joins);
         QCOMPARE(dca->shownGroup(), 0);
 

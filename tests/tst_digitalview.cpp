@@ -23,6 +23,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "detailpage.h"
@@ -380,8 +381,9 @@ private slots:
         p.view.setEQParam(band);
         p.view.reloadEQ();
         p.view.updateCutControls();
-        p.view.setSynchronized(MSG_PAN, dig(), 0);
-        p.view.setSynchronized(MSG_DATA, dig(), DATA_EQ_BLOCK);
+        // The console's messages of the values stored: the store stays.
+        zptest::consoleSays(p.view, {MSG_PAN, dig(), A::inputParams[dig()].pan});
+        zptest::consoleSays(p.view, zptest::payloadOf({MSG_DATA, DATA_EQ_BLOCK, dig(), 0}) + EqBlock::build(dig()));
         p.view.retranslate();
         QCOMPARE(sent.count(), 0);
         QCOMPARE(bridge.count(), 0);

@@ -12,6 +12,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "digitalview.h"
 #include "languageguard.h"
 #include "mainview.h"
@@ -71,64 +72,66 @@ class TestDigitalViewSync : public QObject
 private slots:
     void init() { fixture(); }
 
+    // A console message into the store, then the page redrawn as the home
+    // page redraws it: it shows what the message left in the record.
     void announcements_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("value");
+        fixture();
+        QTest::addColumn<QList<QByteArray>>("messages");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("refreshed");
-        auto row = [](const char *name, int code, int value, const char *change, bool refreshed) {
-            QTest::newRow(name) << code << value << QString(change) << refreshed;
+        auto row = [](const char *name, const char *change, bool refreshed, int at = -1, int value = 0,
+                      const char *shownChange = nullptr) {
+            QList<QByteArray> m = zptest::inputMessages(change, dig());
+            if (at >= 0)
+                m = {zptest::withByte(m.value(0), at, value)};
+            QTest::newRow(name) << m << QString(shownChange ? shownChange : change) << refreshed;
         };
-        row("low cut freq", MSG_LOW_CUT_FREQ, 0, "lowCutFreq", true);
-        row("high cut type", MSG_HIGH_CUT_TYPE, 0, "highCutType", true);
-        row("EQ switch", MSG_EQ_SWITCH, 0, "eqOn", true);
-        row("EQ band 3", MSG_EQ_BAND, 2, "band3", true);
-        row("EQ band out of range", MSG_EQ_BAND, 5, "band3", false);
-        row("EQ band negative", MSG_EQ_BAND, -1, "band3", false);
-        row("comp switch", MSG_COMP_SWITCH, 0, "compOn", true);
-        row("compressor", MSG_COMPRESSOR, 0, "compressor", true);
-        row("low shelf", MSG_EQ_SHELF, 0, "lowShelf", true);
-        row("shelf side out of range", MSG_EQ_SHELF, 2, "lowShelf", false);
-        row("pan", MSG_PAN, 0, "pan", true);
-        row("main assign R", MSG_MAIN_ASSIGN, 1, "assignR", true);
-        row("main assign side out of range", MSG_MAIN_ASSIGN, 2, "assignR", false);
-        row("sub assign 3", MSG_SUB_ASSIGN, 2, "sub3", true);
-        row("sub group out of range", MSG_SUB_ASSIGN, 4, "sub3", false);
-        row("aux send 7", MSG_AUX_SEND_LEVEL, 6, "aux7", true);
-        row("aux send out of range", MSG_AUX_SEND_LEVEL, 8, "aux7", false);
-        row("aux pre 3", MSG_AUX_PRE_FADER, 2, "auxPre3", true);
-        row("aux pre out of range", MSG_AUX_PRE_FADER, -1, "auxPre3", false);
-        row("phase", MSG_PHASE, 0, "phase", true);
-        row("aux send row", MSG_DATA, DATA_AUX_SEND_ROW, "auxRow", true);
-        row("EQ block", MSG_DATA, DATA_EQ_BLOCK, "eqBlock", true);
-        row("other data", MSG_DATA, 5, "eqBlock", false);
-        row("gate has no branch", MSG_GATE, 0, "compressor", false);
+        row("low cut freq", "lowCutFreq", true);
+        row("high cut type", "highCutType", true);
+        row("EQ switch", "eqOn", true);
+        row("EQ band 3", "band3", true);
+        row("EQ band out of range", "band3", false, 2, 5);
+        row("EQ band negative", "band3", false, 2, 255);
+        row("comp switch", "compOn", true);
+        row("compressor", "compressor", true);
+        row("low shelf", "lowShelf", true);
+        row("shelf side out of range", "lowShelf", false, 2, 2);
+        row("pan", "pan", true);
+        row("main assign R", "assignR", true);
+        row("main assign side out of range", "assignR", false, 2, 2);
+        row("sub assign 3", "sub3", true);
+        row("sub group out of range", "sub3", false, 2, 4);
+        row("aux send 7", "aux7", true);
+        row("aux send out of range", "aux7", false, 2, 8);
+        row("aux pre 3", "auxPre3", true);
+        row("aux pre out of range", "auxPre3", false, 2, 255);
+        row("phase", "phase", true);
+        row("aux send rows", "auxRow", true);
+        row("EQ block", "eqBlock", true);
+        row("other data", "eqBlock", false, 1, 5);
+        row("gate", "gate", false, -1, 0, "compressor");
     }
     void announcements()
     {
-        QFETCH(int, code);
-        QFETCH(int, value);
+        QFETCH(QList<QByteArray>, messages);
         QFETCH(QString, change);
         QFETCH(bool, refreshed);
         Page p;
         p.view.loadChannel(dig());
-        mutateInput(change, A::inputParams[dig()]);
-        Input_Param before[A::INPUT_COUNT];
-        std::memcpy(before, A::inputParams, sizeof before);
+        QVERIFY(!shown(change, p));
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        p.view.setSynchronized(code, dig(), value, 9, 9, 9, 9);
+        for (const QByteArray &m : messages)
+            zptest::consoleSays(p.view, m);
         QCOMPARE(shown(change, p), refreshed);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(std::memcmp(before, A::inputParams, sizeof before) == 0);
-        QCOMPARE(bridge.count(), 1);
-        QCOMPARE(bridge.at(0), QVariantList({code, dig(), value}));
         // Edits are live again afterwards.
         p.w<QToolButton>("toolButton_comp_sw")->click();
         QCOMPARE(sent.count(), 1);
     }
 
+    // Another channel's message leaves the page as it shows; a page the home
+    // page does not show is not redrawn, and shows the store when shown.
     void ignoredUnlessTheDigitalChannelIsShown_data()
     {
         QTest::addColumn<int>("current");
@@ -141,19 +144,18 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(int, channel);
-        Page p;
-        p.view.loadChannel(dig());
-        A::currentChannel = current;
-        A::inputParams[channel].pan = 0;
-        A::inputParams[dig()].pan = 0;
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        p.view.setSynchronized(MSG_PAN, channel, 0);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 100);
-        QCOMPARE(bridge.count(), 0);
+        MainView home;
+        home.showChannel(dig());
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        DigitalView *page = home.digitalPage();
+        home.showChannel(current);
+        zptest::consoleSays({MSG_PAN, channel, 0});
+        QCOMPARE(int(A::inputParams[channel].pan), 0);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 100);
         // Opening the channel afterwards shows the stored state.
-        A::currentChannel = dig();
-        p.view.loadChannel(dig());
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 0);
+        home.showChannel(dig());
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), channel == dig() ? 0 : 100);
     }
 
     void captionsInBothLanguages_data()
@@ -217,8 +219,7 @@ private slots:
         p.view.loadChannel(dig());
         zptest::LanguageGuard en(":/translations/en.qm");
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8("正相"));
-        A::inputParams[dig()].phaseInvert = 127;
-        p.view.setSynchronized(MSG_PHASE, dig(), 0);
+        zptest::consoleSays(p.view, zptest::inputMessages("phase", dig()).value(0));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QString::fromUtf8(" 180 °"));
     }
 
@@ -263,9 +264,10 @@ private slots:
         home.showChannel(dig());
         QCOMPARE(page->currentChannelIndex(), dig());
         QVERIFY(!page->isHidden());
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
         QSignalSpy sent(&home, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::inputParams[dig()].pan = 10;
-        home.setSynchronized(MSG_PAN, dig(), 10);
+        zptest::consoleSays({MSG_PAN, dig(), 10});
         QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 10);
         QCOMPARE(sent.count(), 0);
         page->findChild<QToolButton *>("toolButton_comp_sw")->click();

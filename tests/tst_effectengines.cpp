@@ -14,6 +14,7 @@
 #include "effectengines.h"
 #include "effectpanel.h"
 #include "framespy.h"
+#include "receiveapplication.h"
 #include "testutil.h"
 
 namespace EE = EffectEngines;
@@ -71,16 +72,11 @@ public slots:
         ++selectorSlotRuns;
         controls->selectAlgorithm(EE::ModFx, k);
     }
-    // Console changes of the shown engine, as the effect pages follow them.
-    void setSynchronized(int code, int channel, int a, int = 0, int = 0, int = 0, int = 0)
+    // The engine redrawn from the store, as the effect pages redraw it.
+    void redrawFromStore()
     {
-        if (channel != controls->channel())
-            return;
         sendEnabled = false;
-        if (code == MSG_FX_BLOCK_SWITCH)
-            controls->showSwitch(a);
-        else if (code == MSG_FX_PARAM)
-            controls->refresh();
+        controls->refresh();
         sendEnabled = true;
     }
 };
@@ -495,11 +491,12 @@ private slots:
     void consoleChangesRefreshAndSendNothing()
     {
         zptest::DispatchWindow linked;
-        connect(&linked.window, SIGNAL(Synchronized_sign(int, int, int, int, int, int, int)), page.get(),
-                SLOT(setSynchronized(int, int, int, int, int, int, int)));
         fx->reverbDelayParam[0] = 127;
         page->load(fx, ch);
         QSignalSpy sent(page.get(), SIGNAL(CommunicationWrite(QByteArray, QByteArray)));
+        // The window's redraw of the page on show.
+        connect(&linked.window.receiveApplication(), &ReceiveApplication::pagesRedrawn, page.get(),
+                [this] { page->redrawFromStore(); });
 
         QCOMPARE(linked.dispatch.dispatch(bytes({0x1D, ch, 3, 0})), ReceiveDispatch::Handled);
         QCOMPARE(int(fx->reverbDelayParam[0]), 0);

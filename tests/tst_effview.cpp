@@ -27,6 +27,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "communicationexecute.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -302,8 +303,9 @@ private slots:
         const QByteArray before = records();
         for (int current : {fx(0), A::stereo2Channel}) {
             A::currentChannel = current;
-            page->setSynchronized(MSG_EQ_BAND, fx(0), 1, 0);
-            page->setSynchronized(MSG_FX_PARAM, fx(0), 3, 1, 9);
+            // The console's messages of what the store holds: it stays.
+            zptest::consoleSays(*page, zptest::codeMessageWith([] {}, MSG_EQ_BAND, fx(0), 1));
+            zptest::consoleSays(*page, {MSG_FX_PARAM, fx(0), 3, 1, A::effParams[0].reverbDelayParam[1]});
             page->onParamInit();
         }
         QCOMPARE(ui()->toolButton_LoadMode->text(), QStringLiteral("预置 - 20"));
@@ -580,76 +582,68 @@ private slots:
         A::currentChannel = fx(0);
         page->loadChannel(fx(0));
         QSignalSpy spy(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy sync(page, SIGNAL(synchronized(int,int,int)));
         EFF_Param &r = A::effParams[0];
+        using zptest::consoleSays;
 
-        r.eqGain[3] = 200;
-        page->setSynchronized(MSG_EQ_BAND, fx(0), 3, 0);
+        const QByteArray band4 = zptest::codeMessageWith([&r] { r.eqGain[3] = 200; }, MSG_EQ_BAND, fx(0), 3);
+        consoleSays(*page, band4);
         QCOMPARE(ui()->lineEdit_EQ_DB4->text(), QStringLiteral("8.0"));
         QCOMPARE(chart->selectedPoint(), 3);
-        // Bands outside 0..4 are ignored.
-        for (int band : {5, -1, 30}) {
-            page->setSynchronized(MSG_EQ_BAND, fx(0), band, 0);
+        // Bands outside 0..4 change nothing.
+        for (int band : {5, 255, 30}) {
+            consoleSays(*page, zptest::withByte(band4, 2, band));
             QCOMPARE(chart->selectedPoint(), 3);
         }
-        r.eqOn = 0;
-        page->setSynchronized(MSG_EQ_SWITCH, fx(0), 0);
+        consoleSays(*page, {MSG_EQ_SWITCH, fx(0), 0});
         QCOMPARE(ui()->toolButton_eq_sw->text(), QStringLiteral("关"));
-        r.auxSendLevel[7] = 150;
-        page->setSynchronized(MSG_AUX_SEND_LEVEL, fx(0), 7, 150);
+        consoleSays(*page, {MSG_AUX_SEND_LEVEL, fx(0), 7, 150});
         QCOMPARE(ui()->horizontalSlider_AUX8_VOL_SEND->value(), 150);
-        page->setSynchronized(MSG_AUX_SEND_LEVEL, fx(0), 8, 150);
-        r.subAssign[1] = 5;
-        page->setSynchronized(MSG_SUB_ASSIGN, fx(0), 1, 5);
+        consoleSays(*page, {MSG_AUX_SEND_LEVEL, fx(0), 8, 150});
+        consoleSays(*page, {MSG_SUB_ASSIGN, fx(0), 1, 5});
         QCOMPARE(ui()->horizontalSlider_SUB_VOL_SEND_2->value(), 5);
-        r.reverbDelayParam[10] = 100;
-        page->setSynchronized(MSG_FX_PARAM, fx(0), 3, 10, 100);
+        consoleSays(*page, {MSG_FX_PARAM, fx(0), 3, 10, 100});
+        QCOMPARE(int(r.reverbDelayParam[10]), 100);
         QCOMPARE(ui()->horizontalSlider_Reverb_TimeDel->value(), 100);
-        r.pitchShiftParam[0] = 0;
-        page->setSynchronized(MSG_FX_BLOCK_SWITCH, fx(0), 2, 0);
+        consoleSays(*page, {MSG_FX_BLOCK_SWITCH, fx(0), 2, 0});
         QCOMPARE(ui()->toolButton_Pitch_SW->text(), QStringLiteral("关"));
-        A::effFootSwitch12 = 3;
-        page->setSynchronized(MSG_FOOT_SWITCH, fx(1), 0);
+        consoleSays(*page, {MSG_FOOT_SWITCH, fx(1), 3});
         QCOMPARE(ui()->comboBox_FootSW->currentIndex(), 2);
-        for (int n = 0; n < 8; ++n)
-            r.auxSendLevel[n] = 11 + n;
-        page->setSynchronized(MSG_DATA, fx(0), DATA_AUX_SEND_ROW);
+        // The console's aux send rows, each for every channel.
+        for (int n = 0; n < 8; ++n) {
+            QByteArray row = zptest::payloadOf({MSG_DATA, DATA_AUX_SEND_ROW, n});
+            for (int i = 0; i <= A::lastEffChannel; ++i)
+                row.append(char(i == fx(0) ? 11 + n : 0));
+            consoleSays(*page, row);
+        }
         QCOMPARE(ui()->horizontalSlider_AUX3_VOL_SEND->value(), 13);
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(sync.count(), 12);
-        QCOMPARE(sync.first().at(0).toInt(), int(MSG_EQ_BAND));
 
         // A block switch of another return leaves the page working.
-        page->setSynchronized(MSG_FX_BLOCK_SWITCH, fx(2), 1, 127);
+        consoleSays(*page, {MSG_FX_BLOCK_SWITCH, fx(2), 1, 127});
         ui()->horizontalSlider_Reverb_PreLP->setValue(3);
         QCOMPARE(sent(spy), QList<QByteArray>{hexBytes("20 23 03 09 03")});
 
-        // Not on show: nothing at all.
+        // Another return's band changes nothing shown.
         spy.clear();
-        sync.clear();
-        A::currentChannel = fx(1);
-        r.eqGain[0] = 0;
-        page->setSynchronized(MSG_EQ_BAND, fx(0), 0, 0);
-        QVERIFY(ui()->lineEdit_EQ_DB1->text() != QStringLiteral("-12.0"));
-        QCOMPARE(sync.count(), 0);
+        const QString band1 = ui()->lineEdit_EQ_DB1->text();
+        consoleSays(*page, zptest::codeMessageWith([] { A::effParams[1].eqGain[0] = 0; }, MSG_EQ_BAND, fx(1), 0));
+        QCOMPARE(ui()->lineEdit_EQ_DB1->text(), band1);
+        QCOMPARE(spy.count(), 0);
     }
 
     // The dispatcher stores the other return's cut type; the page shows its own.
     void consoleCutTypeOfTheOtherReturn()
     {
-        zptest::DispatchWindow linked;
         for (int e = 0; e < A::EFF_COUNT; ++e)
             fillRecord(A::effParams[e], e);
         A::currentChannel = fx(0);
         page->loadChannel(fx(0));
-        connect(&linked.window, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)), page,
-                SLOT(setSynchronized(int,int,int,int,int,int,int)));
         A::effParams[1].highCutType = 6;
         const QByteArray
         expected = records();
         A::effParams[1].highCutType = 4;
         QSignalSpy spy(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        linked.dispatch.dispatch(hexBytes("07 24 06"));
+        zptest::consoleSays(*page, hexBytes("07 24 06"));
         QCOMPARE(records(), expected);
         QCOMPARE(ui()->comboBox_H->currentIndex(), 4);
         QCOMPARE(spy.count(), 0);

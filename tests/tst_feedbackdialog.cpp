@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "framespy.h"
@@ -351,10 +352,9 @@ void TestFeedBackDialog::receivedWhileHiddenWaitsForShow()
     Ui_FeedBackDialog *ui = d.form();
     d.show();
     d.close();
-    A::feedBackParams[0].mainAssign = 127;
-    A::feedBackParams[0].notchGain[0] = 10;
-    d.setSynchronized(MSG_MAIN_ASSIGN, A::feedBackChannel1, 0, 127);
-    d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel1, 0);
+    zptest::consoleSays({MSG_MAIN_ASSIGN, A::feedBackChannel1, 0, 127});
+    zptest::consoleSays(zptest::codeMessageWith([] { A::feedBackParams[0].notchGain[0] = 10; }, MSG_EQ_BAND,
+                                                A::feedBackChannel1, 0));
     QCOMPARE(ui->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     QCOMPARE(ui->lineEdit_EQ_DB[0]->text(), QStringLiteral("-60.0"));
     d.show();
@@ -370,10 +370,7 @@ void TestFeedBackDialog::receivedBandFollowsSelection()
     d.QVAL_ButtonClick_slot(2);
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     FeedBack_Param &r = A::feedBackParams[0];
-    r.notchGain[2] = 20;
-    r.notchQ[2] = 40;
-    r.notchFreq[2] = 700;
-    d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel1, 2);
+    zptest::consoleSays({MSG_EQ_BAND, A::feedBackChannel1, 2, 20, 40, 0x02, 0xBC});
     QCOMPARE(ui->horizontalSlider_DB[2]->value(), 40);
     QCOMPARE(ui->lineEdit_EQ_DB[2]->text(), QStringLiteral("-10.0"));
     QCOMPARE(ui->lineEdit_EQ_Q[2]->text(), QStringLiteral("20.0"));
@@ -404,20 +401,24 @@ void TestFeedBackDialog::receivedChangesRefreshButtons()
     QFETCH(QString, button);
     FeedBackDialog d(A::feedBackChannel1);
     d.show();
-    FeedBack_Param &r = A::feedBackParams[0];
-    r.mainAssign = r.subAssign[3] = r.auxSendLevel[0] = r.peqSwitch[5] = 127;
-    A::inputParams[31].feedBackAssign[0] = 127;
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     auto *b = d.findChild<QToolButton *>(button);
     QCOMPARE(b->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
-    d.setSynchronized(code, A::feedBackChannel1, value, 127);
+    // The source switch names the input and the suppressor.
+    const bool source = code == MSG_FEEDBACK_CHANNEL;
+    auto message = [&](int ch, int v) {
+        return source ? zptest::payloadOf({code, value, 0, v}) : zptest::payloadOf({code, ch, value, v});
+    };
+    zptest::consoleSays(message(A::feedBackChannel1, 127));
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
-    // A channel outside the two suppressors and an unknown code change nothing.
-    r.mainAssign = r.subAssign[3] = r.auxSendLevel[0] = r.peqSwitch[5] = 0;
-    A::inputParams[31].feedBackAssign[0] = 0;
-    d.setSynchronized(code, A::feedBackChannel2 + 1, value, 0);
-    d.setSynchronized(code, A::feedBackChannel1 - 1, value, 0);
-    d.setSynchronized(MSG_FADER, A::feedBackChannel1, value, 0);
+    // Another channel's switch and another code change nothing shown.
+    if (source) {
+        zptest::consoleSays({code, value - 1, 0, 0});
+    } else {
+        zptest::consoleSays(message(A::feedBackChannel2, 0));
+        zptest::consoleSays(message(A::feedBackChannel1 - 1, 0));
+    }
+    zptest::consoleSays({MSG_FADER, A::feedBackChannel1, 0});
     QVERIFY(b->styleSheet().contains("rgb(41, 83, 41)"));
     QCOMPARE(spy.count(), 0);
 }
@@ -426,10 +427,10 @@ void TestFeedBackDialog::secondSuppressorShowsOwnRecord()
 {
     FeedBackDialog d(A::feedBackChannel1);
     d.show();
-    A::feedBackParams[1].mainAssign = 127;
-    A::feedBackParams[1].notchGain[0] = 0;
-    d.setSynchronized(MSG_MAIN_ASSIGN, A::feedBackChannel2, 0, 127);
-    d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel2, 0);
+    zptest::consoleSays({MSG_MAIN_ASSIGN, A::feedBackChannel2, 0, 127});
+    zptest::consoleSays(zptest::codeMessageWith([] { A::feedBackParams[1].notchGain[0] = 0; }, MSG_EQ_BAND,
+                                                A::feedBackChannel2, 0));
+    QCOMPARE(A::feedBackParams[1].mainAssign, 127);
     QCOMPARE(d.form()->toolButton_MAIN->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     QCOMPARE(d.form()->lineEdit_EQ_DB[0]->text(), QStringLiteral("-60.0"));
 }
@@ -439,17 +440,20 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("value");
-    QTest::newRow("band 6") << 0 << int(MSG_EQ_BAND) << 6;
-    QTest::newRow("band 255") << 0 << int(MSG_EQ_BAND) << 255;
-    QTest::newRow("band -1") << 0 << int(MSG_EQ_BAND) << -1;
-    QTest::newRow("group 4") << 0 << int(MSG_SUB_ASSIGN) << 4;
-    QTest::newRow("aux 8 on ZP32") << 0 << int(MSG_AUX_SEND_LEVEL) << 8;
-    QTest::newRow("aux 5 on ZP24") << 1 << int(MSG_AUX_SEND_LEVEL) << 5;
-    QTest::newRow("aux 4 on ZP20") << 2 << int(MSG_AUX_SEND_LEVEL) << 4;
-    QTest::newRow("switch 7") << 0 << int(MSG_FEEDBACK_PEQ_SWITCH) << 7;
-    QTest::newRow("input 32 on ZP32") << 0 << int(MSG_FEEDBACK_CHANNEL) << 32;
-    QTest::newRow("input 16 on ZP20") << 2 << int(MSG_FEEDBACK_CHANNEL) << 16;
-    QTest::newRow("input 200") << 0 << int(MSG_FEEDBACK_CHANNEL) << 200;
+    // Whether the store refuses it with a debug line; the others it may
+    // take, but the dialog has no control for them.
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("band 6") << 0 << int(MSG_EQ_BAND) << 6 << true;
+    QTest::newRow("band 255") << 0 << int(MSG_EQ_BAND) << 255 << true;
+    QTest::newRow("band -1") << 0 << int(MSG_EQ_BAND) << -1 << true;
+    QTest::newRow("group 4") << 0 << int(MSG_SUB_ASSIGN) << 4 << true;
+    QTest::newRow("aux 8 on ZP32") << 0 << int(MSG_AUX_SEND_LEVEL) << 8 << true;
+    QTest::newRow("aux 5 on ZP24") << 1 << int(MSG_AUX_SEND_LEVEL) << 5 << false;
+    QTest::newRow("aux 4 on ZP20") << 2 << int(MSG_AUX_SEND_LEVEL) << 4 << false;
+    QTest::newRow("switch 7") << 0 << int(MSG_FEEDBACK_PEQ_SWITCH) << 7 << true;
+    QTest::newRow("input 32 on ZP32") << 0 << int(MSG_FEEDBACK_CHANNEL) << 32 << false;
+    QTest::newRow("input 16 on ZP20") << 2 << int(MSG_FEEDBACK_CHANNEL) << 16 << false;
+    QTest::newRow("input 200") << 0 << int(MSG_FEEDBACK_CHANNEL) << 200 << false;
 }
 
 void TestFeedBackDialog::outOfRangeIndicesIgnored()
@@ -457,6 +461,7 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored()
     QFETCH(int, model);
     QFETCH(int, code);
     QFETCH(int, value);
+    QFETCH(bool, refused);
     zptest::resetStore(model);
     fillSuppressors();
     for (Input_Param &r : A::inputParams)
@@ -469,15 +474,21 @@ void TestFeedBackDialog::outOfRangeIndicesIgnored()
         before << w->styleSheet();
     QSignalSpy spy(&d, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
     zptest::turnOnDebugLines();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored feedback .* outside"));
-    d.setSynchronized(code, A::feedBackChannel1, value, 127);
+    if (refused)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored .* outside"));
+    if (code == MSG_FEEDBACK_CHANNEL)
+        zptest::consoleSays({code, value, 0, 127});
+    else if (code == MSG_EQ_BAND)
+        zptest::consoleSays({code, A::feedBackChannel1, value & 0xff, 127, 10, 0x03, 0xE8});
+    else
+        zptest::consoleSays({code, A::feedBackChannel1, value & 0xff, 127});
     QList<QString> after;
     for (QWidget *w : d.findChildren<QWidget *>())
         after << w->styleSheet();
     QCOMPARE(after, before);
     QCOMPARE(spy.count(), 0);
     // The dialog still works.
-    d.setSynchronized(MSG_EQ_BAND, A::feedBackChannel1, 5);
+    zptest::consoleSays(zptest::codeMessageWith([] {}, MSG_EQ_BAND, A::feedBackChannel1, 5));
     d.form()->horizontalSlider_DB[5]->setValue(3);
     QCOMPARE(spy.count(), 1);
 }
@@ -504,8 +515,7 @@ void TestFeedBackDialog::hideClearsShown()
         d.hide();
     QVERIFY(!d.isVisible());
     QVERIFY(!d.isShown());
-    A::feedBackParams[0].subAssign[0] = 127;
-    d.setSynchronized(MSG_SUB_ASSIGN, A::feedBackChannel1, 0, 127);
+    zptest::consoleSays({MSG_SUB_ASSIGN, A::feedBackChannel1, 0, 127});
     QCOMPARE(d.form()->toolButton_SUB[0]->styleSheet(), QString::fromLatin1(ControlKit::switchOffStyle));
     d.show();
     QVERIFY(d.isShown());

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "consolesays.h"
 #include "receivedispatch.h"
 #include "storeonlysink.h"
 #include "chartview.h"
@@ -858,7 +859,7 @@ private slots:
         p.view.reloadEQ();
         p.view.updateControl(126);
         A::currentChannel = -1;
-        p.view.setSynchronized(MSG_INPUT_GAIN, 0, 0, 0, 0, 0, 0);
+        zptest::consoleSays(p.view, {MSG_INPUT_GAIN, 0, A::inputParams[0].inputGain});
         QCOMPARE(sent.count(), 0);
         QVERIFY(std::memcmp(before, A::inputParams, sizeof before) == 0);
     }

@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "inputview.h"
 #include "testutil.h"
 
@@ -51,8 +52,7 @@ private slots:
         mfx->setFocus();
         QTRY_VERIFY(mfx->hasFocus());
         QSignalSpy sent(&view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::inputParams[Own].feedBackSelect = 4; // stored by the dispatcher
-        view.setSynchronized(MSG_FEEDBACK_SELECT, Own, 4, 0, 0, 0, 0);
+        zptest::consoleSays(view, {MSG_FEEDBACK_SELECT, Own, 4});
         QCOMPARE(mfx->value(), 4);
         QCOMPARE(sent.count(), 0);
         // The user's own move still sends.
@@ -81,10 +81,8 @@ private slots:
         QSignalSpy sent(&view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
 
         // From the console.
-        A::inputParams[Own].lowCutType = low;
-        A::inputParams[Own].highCutType = high;
-        view.setSynchronized(MSG_LOW_CUT_TYPE, Own, 0, 0, 0, 0, 0);
-        view.setSynchronized(MSG_HIGH_CUT_TYPE, Own, 0, 0, 0, 0, 0);
+        zptest::consoleSays(view, {MSG_LOW_CUT_TYPE, Own, low & 0xff});
+        zptest::consoleSays(view, {MSG_HIGH_CUT_TYPE, Own, high & 0xff});
         QCOMPARE(lowBox->currentIndex(), 0);
         QCOMPARE(highBox->currentIndex(), 0);
         QCOMPARE(chart.getGEQData().cutType[0], 0);

@@ -13,6 +13,7 @@
 #include "alldata.h"
 #include "bridge.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "controlkit.h"
 #include "inputview.h"
 #include "languageguard.h"
@@ -103,115 +104,126 @@ class TestInputViewSync : public QObject
 private slots:
     void init() { fixture(); }
 
+    // A console message into the store, then the page redrawn as the home
+    // page redraws it: it shows what the message left in its channel's
+    // record (the partner's messages are mirrored into it), nothing of
+    // another channel's.
     void announcements_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("channel");
-        QTest::addColumn<int>("d1");
+        fixture();
+        QTest::addColumn<QList<QByteArray>>("messages");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("refreshed");
-        QTest::addColumn<bool>("forwarded");
-        auto row = [](const char *name, int code, int ch, int d1, const char *change, bool refreshed,
-                      bool forwarded = true) {
-            QTest::newRow(name) << code << ch << d1 << QString(change) << refreshed << forwarded;
+        auto row = [](const char *name, const char *change, int ch, bool refreshed, int at = -1, int value = 0) {
+            QList<QByteArray> m = zptest::inputMessages(change, ch);
+            if (at >= 0)
+                m = {zptest::withByte(m.value(0), at, value)};
+            QTest::newRow(name) << m << QString(change) << refreshed;
         };
-        row("low cut own", MSG_LOW_CUT_FREQ, Own, 0, "lowCutFreq", true);
-        row("low cut partner", MSG_LOW_CUT_FREQ, Partner, 0, "lowCutFreq", true);
-        row("low cut other input", MSG_LOW_CUT_FREQ, Other, 0, "lowCutFreq", false);
-        row("high cut", MSG_HIGH_CUT_FREQ, Own, 0, "highCutFreq", true);
-        row("low cut type", MSG_LOW_CUT_TYPE, Partner, 0, "lowCutType", true);
-        row("high cut type", MSG_HIGH_CUT_TYPE, Own, 0, "highCutType", true);
-        row("EQ switch partner", MSG_EQ_SWITCH, Partner, 0, "eqOn", true);
-        row("EQ band 3 partner", MSG_EQ_BAND, Partner, 2, "band3", true);
-        row("EQ band other", MSG_EQ_BAND, Other, 2, "band3", false);
-        row("EQ band out of range", MSG_EQ_BAND, Own, 7, "band3", false);
-        row("comp switch", MSG_COMP_SWITCH, Own, 0, "compOn", true);
-        row("compressor partner", MSG_COMPRESSOR, Partner, 0, "compressor", true);
-        row("gate switch", MSG_GATE_SWITCH, Own, 0, "gateOn", true);
-        row("gate", MSG_GATE, Partner, 0, "gate", true);
-        row("delay", MSG_DELAY, Own, 0, "delay", true);
-        row("low shelf", MSG_EQ_SHELF, Own, 0, "lowShelf", true);
-        row("high shelf", MSG_EQ_SHELF, Partner, 1, "highShelf", true);
-        row("shelf side out of range", MSG_EQ_SHELF, Own, 2, "lowShelf", false);
-        row("pan of any input", MSG_PAN, Other, 0, "pan", true);
-        row("effect send 2", MSG_FX_SEND_LEVEL, Own, 1, "fx2", true);
-        row("effect send out of range", MSG_FX_SEND_LEVEL, Own, 4, "fx2", false);
-        row("main assign R", MSG_MAIN_ASSIGN, Own, 1, "assignR", true);
-        row("main assign side out of range", MSG_MAIN_ASSIGN, Own, 2, "sub1", false);
-        row("sub assign 3", MSG_SUB_ASSIGN, Partner, 2, "sub3", true);
-        row("sub group out of range", MSG_SUB_ASSIGN, Own, 4, "aux1", false);
-        row("aux send 7", MSG_AUX_SEND_LEVEL, Own, 6, "aux7", true);
-        row("aux send out of range", MSG_AUX_SEND_LEVEL, Own, 8, "aux7", false);
-        row("aux pre 3", MSG_AUX_PRE_FADER, Partner, 2, "auxPre3", true);
-        row("48 V partner", MSG_PHANTOM_48V, Partner, 0, "phantom", true);
-        row("feedback own", MSG_FEEDBACK_SELECT, Own, 0, "feedback", true);
-        row("feedback partner", MSG_FEEDBACK_SELECT, Partner, 0, "feedback", false);
-        row("phase own", MSG_PHASE, Own, 0, "phase", true);
-        row("phase partner", MSG_PHASE, Partner, 0, "phase", false);
-        row("input gain partner", MSG_INPUT_GAIN, Partner, 0, "inputGain", true);
-        row("input gain other", MSG_INPUT_GAIN, Other, 0, "inputGain", false);
-        row("effect send row", MSG_DATA, Other, DATA_FX_SEND_ROW, "fxRow", true);
-        row("aux send row", MSG_DATA, Other, DATA_AUX_SEND_ROW, "auxRow", true);
-        row("EQ block of any input", MSG_DATA, Other, DATA_EQ_BLOCK, "eqBlock", true);
-        row("other data row", MSG_DATA, Own, 5, "eqBlock", false);
-        row("link of any input", MSG_LINK_PAIR, Other, 0, "link", true);
-        row("fader has no branch", MSG_FADER, Own, 0, "inputGain", false);
-        row("stereo channel", MSG_PAN, 33, 0, "pan", false, false);
-        row("negative channel", MSG_PAN, -1, 0, "pan", false, false);
+        row("low cut own", "lowCutFreq", Own, true);
+        row("low cut partner", "lowCutFreq", Partner, true);
+        row("low cut other input", "lowCutFreq", Other, false);
+        row("high cut", "highCutFreq", Own, true);
+        row("low cut type", "lowCutType", Partner, true);
+        row("high cut type", "highCutType", Own, true);
+        row("EQ switch partner", "eqOn", Partner, true);
+        row("EQ band 3 partner", "band3", Partner, true);
+        row("EQ band other", "band3", Other, false);
+        row("EQ band out of range", "band3", Own, false, 2, 7);
+        row("comp switch", "compOn", Own, true);
+        row("compressor partner", "compressor", Partner, true);
+        row("gate switch", "gateOn", Own, true);
+        row("gate", "gate", Partner, true);
+        row("delay", "delay", Own, true);
+        row("low shelf", "lowShelf", Own, true);
+        row("high shelf", "highShelf", Partner, true);
+        row("shelf side out of range", "lowShelf", Own, false, 2, 2);
+        row("pan own", "pan", Own, true);
+        row("pan of another input", "pan", Other, false);
+        row("effect send 2", "fx2", Own, true);
+        row("effect send out of range", "fx2", Own, false, 2, 4);
+        row("main assign R", "assignR", Own, true);
+        row("main assign side out of range", "assignR", Own, false, 2, 2);
+        row("sub assign 3", "sub3", Partner, true);
+        row("sub group out of range", "sub3", Own, false, 2, 4);
+        row("aux send 7", "aux7", Own, true);
+        row("aux send out of range", "aux7", Own, false, 2, 8);
+        row("aux pre 3", "auxPre3", Partner, true);
+        row("48 V partner", "phantom", Partner, true);
+        row("feedback own", "feedback", Own, true);
+        row("feedback partner", "feedback", Partner, false);
+        row("phase own", "phase", Own, true);
+        row("phase partner", "phase", Partner, false);
+        row("input gain partner", "inputGain", Partner, true);
+        row("input gain other", "inputGain", Other, false);
+        row("effect send rows", "fxRow", Own, true);
+        row("aux send rows", "auxRow", Own, true);
+        row("EQ block own", "eqBlock", Own, true);
+        row("EQ block of another input", "eqBlock", Other, false);
+        row("other data row", "eqBlock", Own, false, 1, 5);
+        row("link broken", "link", Own, true);
+        row("stereo channel", "pan", 33, false);
+        row("no such channel", "pan", Own, false, 1, 255);
+        QTest::newRow("fader") << QList<QByteArray>{zptest::payloadOf({MSG_FADER, Own, 33})} << QString("inputGain")
+                               << false;
     }
     void announcements()
     {
-        QFETCH(int, code);
-        QFETCH(int, channel);
-        QFETCH(int, d1);
+        QFETCH(QList<QByteArray>, messages);
         QFETCH(QString, change);
         QFETCH(bool, refreshed);
-        QFETCH(bool, forwarded);
         Page p;
         p.chart.resize(800, 250);
         p.view.loadChannel(Own);
-        mutateInput(change, A::inputParams[Own]);
-        Input_Param before[A::INPUT_COUNT];
-        std::memcpy(before, A::inputParams, sizeof before);
+        QVERIFY(!shown(change, p));
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        p.view.setSynchronized(code, channel, d1, 9, 9, 9, 9);
+        for (const QByteArray &m : messages)
+            zptest::consoleSays(p.view, m);
         QCOMPARE(shown(change, p), refreshed);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(std::memcmp(before, A::inputParams, sizeof before) == 0);
-        QCOMPARE(bridge.count(), forwarded ? 1 : 0);
-        if (forwarded)
-            QCOMPARE(bridge.at(0), QVariantList({code, channel, d1}));
     }
 
-    void shorterOverloads()
+    // The slots the window's signals name, of every length, redraw the page
+    // on show from the store as the window's redraw does, and tell the
+    // routing dialog.
+    void slotsRedrawFromTheStore()
     {
-        Page p;
-        p.view.loadChannel(Own);
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        A::inputParams[Own].inputGain = 50;
-        p.view.setSynchronized(MSG_INPUT_GAIN, Own, 0, 0);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Gain")->value(), 50);
-        A::inputParams[Own].pan = 20;
-        p.view.setSynchronized(MSG_PAN, Own);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 20);
+        MainView home;
+        home.showChannel(Own);
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        InputView *page = home.inputPage();
+        QSignalSpy bridge(page, SIGNAL(synchronized(int,int,int)));
+        zptest::consoleStores(zptest::inputMessages("inputGain", Own).value(0));
+        page->setSynchronized(MSG_INPUT_GAIN, Own, 0, 0);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), 50);
+        zptest::consoleStores(zptest::inputMessages("pan", Own).value(0));
+        page->setSynchronized(MSG_PAN, Own);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 0);
         QCOMPARE(bridge.count(), 2);
         QCOMPARE(bridge.at(1), QVariantList({int(MSG_PAN), Own, 0}));
     }
 
-    void anotherChannelShownIgnoresEverything()
+    // A page the home page does not show is not redrawn; it shows the store
+    // when it is shown again.
+    void hiddenPageShowsTheStoreWhenShown()
     {
-        Page p;
-        p.view.loadChannel(3);
-        A::currentChannel = 39; // an output bus is shown
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        A::inputParams[3].inputGain = 50;
-        A::inputParams[3].pan = 0;
-        for (int code : {int(MSG_INPUT_GAIN), int(MSG_PAN), int(MSG_DATA)})
-            p.view.setSynchronized(code, 3, DATA_AUX_SEND_ROW, 0, 0, 0, 0);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Gain")->value(), 20);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 100);
-        QCOMPARE(bridge.count(), 0);
+        MainView home;
+        home.showChannel(3);
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        InputView *page = home.inputPage();
+        home.showChannel(39); // an output bus is shown
+        QVERIFY(page->isHidden());
+        for (const char *change : {"inputGain", "pan", "auxRow"})
+            for (const QByteArray &m : zptest::inputMessages(change, 3))
+                zptest::consoleSays(m);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), 20);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 100);
+        home.showChannel(3);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), 50);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 0);
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_AUX1_VOL_SEND")->value(), 0);
     }
 
     void homePagePassesAnnouncementsOn()
@@ -221,9 +233,10 @@ private slots:
         InputView *page = home.inputPage();
         QVERIFY(page);
         QCOMPARE(page->currentChannelIndex(), Own);
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
         QSignalSpy sent(&home, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::inputParams[Own].inputGain = 50;
-        home.setSynchronized(MSG_INPUT_GAIN, Own, 0, 0, 0, 0, 0);
+        zptest::consoleSays(zptest::inputMessages("inputGain", Own).value(0));
         QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), 50);
         page->findChild<QToolButton *>("toolButton_gate_sw")->click();
         QCOMPARE(sent.count(), 1);
@@ -272,14 +285,12 @@ private slots:
         const QString off = QString::fromLatin1(OverviewLooks::switchOffStyle);
         QCOMPARE(out3->styleSheet(), off);
         QCOMPARE(pfl->text(), QString::fromUtf8("监听"));
-        A::slaveSendTable.bridgeOut[2][Own] = 127;
-        A::slaveSendTable.bridgePfl[Own] = 127;
-        p.view.setSynchronized(MSG_PAN, Own, 0, 0, 0, 0, 0);
+        zptest::consoleSays({MSG_PAN, Own, 0});
         QCOMPARE(out3->styleSheet(), off);
-        p.view.setSynchronized(MSG_BRIDGE_OUT, Own, 2, 127, 0, 0, 0);
+        zptest::consoleSays({MSG_BRIDGE_OUT, Own, 2, 127});
         QCOMPARE(out3->styleSheet(), QString(ControlKit::switchOnStyle));
         QCOMPARE(pfl->styleSheet(), off);
-        p.view.setSynchronized(MSG_BRIDGE_PFL, Own, 127, 0, 0, 0, 0);
+        zptest::consoleSays({MSG_BRIDGE_PFL, Own, 127});
         QCOMPARE(pfl->styleSheet(), QString(OverviewLooks::pflOnStyle));
         bridge->hide();
     }

@@ -16,6 +16,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "mainoutputview.h"
 #include "mainoutputviewform.h"
 #include "consolestandin.h"
@@ -215,22 +216,25 @@ private slots:
         pan->setFocus();
         QTRY_VERIFY(pan->hasFocus());
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        const Output_Param before = mainRecord();
-        mainRecord().pan = 20;
-        mainRecord().delayRight = 77;
-        mainRecord().compThreshold = 10;
-        p.view.setSynchronized(MSG_PAN, A::mainChannel, 20);
-        p.view.setSynchronized(MSG_DELAY, A::mainChannel, 1);
-        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, 10);
+        auto change = [] {
+            mainRecord().pan = 20;
+            mainRecord().delayRight = 77;
+            mainRecord().compThreshold = 10;
+        };
+        zptest::consoleSays(p.view, zptest::codeMessageWith(change, MSG_PAN, A::mainChannel));
+        zptest::consoleSays(p.view, zptest::codeMessageWith(change, MSG_DELAY, A::mainChannel, 1));
+        zptest::consoleSays(p.view, zptest::codeMessageWith(change, MSG_COMPRESSOR, A::mainChannel));
         QCOMPARE(pan->value(), 20);
         QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_R")->value(), 77);
         QCOMPARE(p.w<QLabel>("label_Limiter_Comp")->text(), A::thresholdText(10));
-        // Out of range band and cut type from the console: ignored.
-        mainRecord().lowCutType = 9;
-        p.view.setSynchronized(MSG_EQ_BAND, A::mainChannel, 31);
-        p.view.setSynchronized(MSG_LOW_CUT_TYPE, A::mainChannel, 0);
+        // Out of range band and cut type from the console: no band changes,
+        // the cut type shows "Bypass" as on a page built anew.
+        const Output_Param before = mainRecord();
+        zptest::consoleSays(p.view, zptest::withByte(zptest::codeMessageWith([] {}, MSG_EQ_BAND, A::mainChannel, 30), 2, 31));
+        QVERIFY(std::memcmp(&before, &mainRecord(), sizeof before) == 0);
+        zptest::consoleSays(p.view, {MSG_LOW_CUT_TYPE, A::mainChannel, 9});
+        QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 0);
         QCOMPARE(sent.count(), 0);
-        Q_UNUSED(before);
     }
 
     // The main bus has no L and R switches: their ids, and any other id
@@ -270,7 +274,7 @@ private slots:
         p.w<QToolButton>("toolButton_Phase")->click();
         p.w<QToolButton>("toolButton_compType2")->click();
         p.w<QSlider>("horizontalSlider_DB31")->setValue(200);
-        p.view.setSynchronized(MSG_EQ_SWITCH, A::mainChannel, 0);
+        zptest::consoleSays(p.view, {MSG_EQ_SWITCH, A::mainChannel, mainRecord().eqOn});
         p.view.reloadEQ();
         p.view.updateCutControls();
         QCOMPARE(sent.count(), 0);
@@ -353,11 +357,11 @@ private slots:
         p.view.loadChannel(A::mainChannel);
         QCOMPARE(p.w<QLabel>(label)->text(), text);
         // The same value reported by the console after another one.
-        fieldOf(mainRecord()) = field == "gain" ? 220 : 20;
-        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, mainRecord().compThreshold);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([&] { fieldOf(mainRecord()) = field == "gain" ? 220 : 20; },
+                                                            MSG_COMPRESSOR, A::mainChannel));
         QVERIFY(p.w<QLabel>(label)->text() != text);
-        fieldOf(mainRecord()) = value;
-        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, mainRecord().compThreshold);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([&] { fieldOf(mainRecord()) = value; }, MSG_COMPRESSOR,
+                                                            A::mainChannel));
         QCOMPARE(p.w<QLabel>(label)->text(), text);
         QCOMPARE(sent.count(), 0);
     }
@@ -372,8 +376,8 @@ private slots:
         p.view.loadChannel(A::mainChannel);
         QCOMPARE(log.lines, QStringList{QString::fromUtf8("[mainoutputview.cpp][2027]输出增益：200")});
         QCOMPARE(sent.count(), 0);
-        mainRecord().compGain = 230;
-        p.view.setSynchronized(MSG_COMPRESSOR, A::mainChannel, 40);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] { mainRecord().compGain = 230; }, MSG_COMPRESSOR,
+                                                            A::mainChannel));
         QCOMPARE(log.lines.value(1), QString::fromUtf8("[mainoutputview.cpp][2027]输出增益：230"));
         QCOMPARE(sent.count(), 0);
         p.w<QSlider>("horizontalSlider_CompGain")->setValue(250);
@@ -425,23 +429,27 @@ private slots:
         QWidget *focused = p.w<QWidget>(focus);
         focused->setFocus();
         QTRY_VERIFY(focused->hasFocus());
-        // What the dispatcher has stored before it reports.
+        // The console's message of one field of these.
         Output_Param &r = mainRecord();
-        r.pan = 20;
-        r.delayLeft = 7;
-        r.delayRight = 300;
-        r.compThreshold = 0;
-        r.compGain = 250;
-        r.eqGain[30] = 200;
-        r.highCutFreq = 8000;
-        r.lowCutType = 3;
-        r.eqOn = 0;
-        r.phaseInvert = 127;
-        const Output_Param stored = r;
+        auto change = [&r] {
+            r.pan = 20;
+            r.delayLeft = 7;
+            r.delayRight = 300;
+            r.compThreshold = 0;
+            r.compGain = 250;
+            r.eqGain[30] = 200;
+            r.highCutFreq = 8000;
+            r.lowCutType = 3;
+            r.eqOn = 0;
+            r.phaseInvert = 127;
+        };
+        const bool indexed = code == MSG_DELAY || code == MSG_EQ_BAND || code == MSG_DATA;
+        A::currentChannel = A::mainChannel;
+        const QByteArray message = zptest::codeMessageWith(change, code, A::mainChannel, indexed ? value : -1);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        p.view.setSynchronized(code, A::mainChannel, value);
+        zptest::consoleSays(p.view, message);
         QCOMPARE(sent.count(), 0);
-        QVERIFY(std::memcmp(&stored, &r, sizeof r) == 0);
+        const Output_Param stored = r;
         QObject *w = p.w<QObject>(widget);
         QVERIFY(w);
         if (auto *l = qobject_cast<QLabel *>(w))
@@ -452,13 +460,13 @@ private slots:
             QCOMPARE(b->text(), shown);
         else
             QCOMPARE(qobject_cast<QComboBox *>(w)->currentText(), shown);
-        // The same change for another channel, or while another channel is
-        // current, reaches nothing.
-        A::currentChannel = A::mainChannel - 1;
-        p.view.setSynchronized(MSG_PAN, A::mainChannel, 20);
-        A::currentChannel = A::mainChannel;
-        p.view.setSynchronized(MSG_PAN, A::mainChannel - 1, 20);
+        // Another bus's pan changes nothing shown, and the redraw writes no
+        // record.
+        const int pan = p.w<QSlider>("horizontalSlider_Pan")->value();
+        zptest::consoleSays(p.view, {MSG_PAN, A::mainChannel - 1, 3});
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), pan);
         QCOMPARE(sent.count(), 0);
+        QVERIFY(std::memcmp(&stored, &r, sizeof r) == 0);
     }
 
     // The page's run-time texts (context "QLabel") and the form's own

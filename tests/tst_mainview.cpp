@@ -13,6 +13,7 @@
 #include "alldata.h"
 #include "auxoutputview.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "dcombobox.h"
 #include "digitalview.h"
@@ -489,18 +490,20 @@ private slots:
         MainView page;
         page.showChannel(4);
         page.showChannel(A::auxChannel2);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         QSignalSpy sent(&page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        // The message's channel is not compared: both strips follow their records.
-        A::inputParams[4].fader = 210;
-        A::outputParams[A::auxChannel2 - A::subChannel1].fader = 12;
-        page.setSynchronized(MSG_FADER, 20, 1);
+        // Both strips follow their records; another channel's fader leaves them.
+        const int inputFader = page.form()->horizontalSlider_Input->value();
+        zptest::consoleSays({MSG_FADER, 20, 1});
+        QCOMPARE(page.form()->horizontalSlider_Input->value(), inputFader);
+        zptest::consoleSays({MSG_FADER, 4, 210});
+        zptest::consoleSays({MSG_FADER, A::auxChannel2, 12});
         QCOMPARE(page.form()->horizontalSlider_Input->value(), 210);
         QCOMPARE(page.form()->horizontalSlider_Output->value(), 12);
         QCOMPARE(page.form()->label_Output_Vol->text(), A::faderLabelText(12));
-        A::inputParams[4].mute = 127;
-        A::outputParams[A::auxChannel2 - A::subChannel1].pfl = 127;
-        page.setSynchronized(MSG_MUTE, 4, 127);
-        page.setSynchronized(MSG_PFL, A::auxChannel2, 127);
+        zptest::consoleSays({MSG_MUTE, 4, 127});
+        zptest::consoleSays({MSG_PFL, A::auxChannel2, 127});
         QCOMPARE(page.form()->toolButton_Mute_Input->styleSheet(), sheet(OverviewLooks::muteOnStyle));
         QCOMPARE(page.form()->toolButton_PFL_Output->styleSheet(), sheet(OverviewLooks::pflOnStyle));
         QCOMPARE(sent.count(), 0);
@@ -518,7 +521,7 @@ private slots:
             b->click();
         page.form()->horizontalSlider_Input->setValue(90);
         page.form()->horizontalSlider_Output->setValue(90);
-        page.setSynchronized(MSG_FADER, 3, 9);
+        zptest::consoleSays({MSG_FADER, 3, A::inputParams[3].fader});
         page.UpdateVumeter();
         emit page.chart()->valueChange(GEQ_Param());
         page.reloadEQ(3);

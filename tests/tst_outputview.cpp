@@ -14,6 +14,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "outputview.h"
 #include "outputviewform.h"
 #include "consolestandin.h"
@@ -173,19 +174,15 @@ private slots:
         Page p;
         p.view.loadChannel(A::subChannel1);
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int)));
         // Out of range band and side: ignored; a cut type outside the list
         // shows "Bypass", as on a page built anew.
-        A::outputParams[0].lowCutType = 9;
-        p.view.setSynchronized(MSG_EQ_BAND, A::subChannel1, 15);
-        p.view.setSynchronized(MSG_MAIN_ASSIGN, A::subChannel1, 2);
-        p.view.setSynchronized(MSG_LOW_CUT_TYPE, A::subChannel1, 0);
+        const Output_Param before = A::outputParams[0];
+        const QByteArray band15 = zptest::withByte(zptest::messageWith([] {}, CMD_EQ_BAND, A::subChannel1, 14), 2, 15);
+        zptest::consoleSays(p.view, band15);
+        zptest::consoleSays(p.view, {MSG_MAIN_ASSIGN, A::subChannel1, 2, 127});
+        QVERIFY(std::memcmp(&before, &A::outputParams[0], sizeof before) == 0);
+        zptest::consoleSays(p.view, {MSG_LOW_CUT_TYPE, A::subChannel1, 9});
         QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 0);
-        // Another channel shown: nothing, not even the signal.
-        A::currentChannel = A::subChannel2;
-        p.view.setSynchronized(MSG_PHASE, A::subChannel1, 0);
-        QCOMPARE(sync.count(), 3);
-        A::currentChannel = A::subChannel1;
 
         // A compressor change while the attack slider holds the focus
         // moves it and sends nothing.
@@ -195,9 +192,12 @@ private slots:
         QSlider *attack = p.w<QSlider>("horizontalSlider_Start_time");
         attack->setFocus();
         QTRY_VERIFY(attack->hasFocus());
-        A::outputParams[0].compAttack = 99;
-        A::outputParams[0].compRatio = 10;
-        p.view.setSynchronized(MSG_COMPRESSOR, A::subChannel1, 40);
+        zptest::consoleSays(p.view, zptest::messageWith(
+                                        [] {
+                                            A::outputParams[0].compAttack = 99;
+                                            A::outputParams[0].compRatio = 10;
+                                        },
+                                        CMD_COMPRESSOR, A::subChannel1));
         QCOMPARE(attack->value(), 99);
         QCOMPARE(sent.count(), 0);
         // The user's own move with the focus sends.
@@ -213,7 +213,7 @@ private slots:
         p.w<QToolButton>("toolButton_eq_sw")->click();
         p.w<QToolButton>("toolButton_compType2")->click();
         p.w<QSlider>("horizontalSlider_DB1")->setValue(200);
-        p.view.setSynchronized(MSG_EQ_SWITCH, A::subChannel1, 0);
+        zptest::consoleSays(p.view, {MSG_EQ_SWITCH, A::subChannel1, A::outputParams[0].eqOn});
         p.view.reloadEQ();
         p.view.updateCutControls();
         QCOMPARE(sent.count(), 0);

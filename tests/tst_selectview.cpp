@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "consolesays.h"
 #include "controlkit.h"
 #include "dslider.h"
 #include "overviewlooks.h"
@@ -77,6 +78,13 @@ class TestSelectView : public QObject
     {
         sharedPage()->updateAll();
         return page;
+    }
+    // A console message into the store, then the page on show redrawn as
+    // the window redraws it.
+    void says(std::initializer_list<int> message)
+    {
+        page->show();
+        zptest::consoleSays(message);
     }
 
     template <class T>
@@ -321,21 +329,17 @@ private slots:
         link(6, 7);
         open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        // The dispatcher has stored both records before it tells.
-        A::inputParams[6].mute = 127;
-        A::inputParams[7].mute = 127;
-        page->setSynchronized(2, 6, 127);
+        // The partner of a linked input takes the message too.
+        says({MSG_MUTE, 6, 127});
         QCOMPARE(button("toolButton_mute_CH7")->styleSheet(), look(OverviewLooks::muteOnStyle));
         QCOMPARE(button("toolButton_mute_CH8")->styleSheet(), look(OverviewLooks::muteOnStyle));
-        // A DCA's look comes from its record, whatever the notice says.
-        A::dcaParams[5].mute = 127;
-        page->setSynchronized(2, A::dcaChannel1 + 5, 0);
+        says({MSG_MUTE, A::dcaChannel1 + 5, 127});
         QCOMPARE(button("toolButton_mute_DCA6")->styleSheet(), look(OverviewLooks::muteOnStyle));
-        page->setSynchronized(3, A::stereo2Channel, 127);
+        says({MSG_PFL, A::stereo2Channel, 127});
         QCOMPARE(button("toolButton_PFL_ST2")->styleSheet(), look(OverviewLooks::pflOnStyle));
-        page->setSynchronized(3, A::mainChannel, 127);
+        says({MSG_PFL, A::mainChannel, 127});
         QCOMPARE(button("toolButton_PFL_Main")->styleSheet(), look(OverviewLooks::pflOnStyle));
-        page->setSynchronized(2, A::auxChannel8, 127);
+        says({MSG_MUTE, A::auxChannel8, 127});
         QCOMPARE(button("toolButton_mute_AUX12")->styleSheet(), look(OverviewLooks::muteOnStyle));
         QCOMPARE(sent.count(), 0);
         controlsStillWork();
@@ -347,17 +351,17 @@ private slots:
         open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
         QSignalSpy notices(page, SIGNAL(Synchronized_sign(int,int,int,int,int,int,int)));
-        A::inputParams[0].fader = 255; // beyond the slider's range
-        A::inputParams[20].fader = 44;
-        A::inputParams[A::stereo1Channel].fader = 190;
-        A::effParams[3].fader = 5;
-        A::outputParams[11].fader = 66;
-        mainRecord().fader = 99;
-        A::dcaParams[7].fader = 123;
-        page->setSynchronized(1, 3, 0); // names another channel
+        says({MSG_FADER, 0, 255}); // beyond the slider's range
+        for (const std::initializer_list<int> &m :
+             {std::initializer_list<int>{MSG_FADER, 20, 44}, {MSG_FADER, A::stereo1Channel, 190},
+              {MSG_FADER, A::effChannel1 + 3, 5}, {MSG_FADER, A::subChannel1 + 11, 66}, {MSG_FADER, A::mainChannel, 99},
+              {MSG_FADER, A::dcaChannel1 + 7, 123}})
+            says(m);
+        // The slider takes the nearest value it has; the store keeps the
+        // console's, and the label shows it, as on a page built anew.
         QCOMPARE(slider("horizontalSlider_CH1")->value(), 250);
-        QCOMPARE(A::inputParams[0].fader, 250);
-        QCOMPARE(label("label_CH1")->text(), faderText(250));
+        QCOMPARE(A::inputParams[0].fader, 255);
+        QCOMPARE(label("label_CH1")->text(), faderText(255));
         QCOMPARE(slider("horizontalSlider_CH21")->value(), 44);
         QCOMPARE(slider("horizontalSlider_ST1")->value(), 190);
         QCOMPARE(slider("horizontalSlider_EFF4")->value(), 5);
@@ -377,26 +381,20 @@ private slots:
         link(4, 5);
         open();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::inputParams[2].pan = 20;
-        page->setSynchronized(16, 2, 20);
+        says({MSG_PAN, 2, 20});
         QCOMPARE(slider("horizontalSlider_CH3_Pan")->value(), 20);
         QCOMPARE(label("label_CH3_PAN")->text(), A::panText(20));
         QCOMPARE(slider("horizontalSlider_CH6_Pan")->value(), 0); // never mirrored
-        mainRecord().pan = 140;
-        page->setSynchronized(16, A::mainChannel, 140);
+        says({MSG_PAN, A::mainChannel, 140});
         QCOMPARE(label("label_MAIN_PAN")->text(), A::panText(140));
-        A::inputParams[4].subAssign[1] = 127;
-        A::inputParams[5].subAssign[1] = 127;
-        page->setSynchronized(19, 4, 1);
+        says({MSG_SUB_ASSIGN, 4, 1, 127});
         QCOMPARE(button("toolButton_CH5_SUB2")->styleSheet(), look(OverviewLooks::assignOnStyle));
         QCOMPARE(button("toolButton_CH6_SUB2")->styleSheet(), look(OverviewLooks::assignOnStyle));
-        A::outputParams[A::auxChannel3 - A::subChannel1].assignRight = 127;
-        page->setSynchronized(18, A::auxChannel3, 1);
+        says({MSG_MAIN_ASSIGN, A::auxChannel3, 1, 127});
         QCOMPARE(button("toolButton_SUB7_R")->styleSheet(), look(OverviewLooks::assignOnStyle));
-        A::inputParams[A::digitalChannel].assignLeft = 127;
-        page->setSynchronized(18, A::digitalChannel, 0);
+        says({MSG_MAIN_ASSIGN, A::digitalChannel, 0, 127});
         QCOMPARE(button("toolButton_DIGITAL_L")->styleSheet(), look(OverviewLooks::assignOnStyle));
-        page->setSynchronized(22, 5, 127);
+        says({MSG_PHANTOM_48V, 5, 127});
         QCOMPARE(button("toolButton_48V_CH6")->styleSheet(), look(OverviewLooks::phantomOnStyle));
         QCOMPARE(button("toolButton_48V_CH5")->styleSheet(), look(OverviewLooks::phantomOnStyle));
         QCOMPARE(sent.count(), 0);
@@ -425,23 +423,18 @@ private slots:
         QFETCH(QString, channel);
         QFETCH(int, value);
         freshStore(0);
-        // Records that differ from what the page shows: an update would show.
-        for (Input_Param &r : A::inputParams) {
-            r.assignLeft = r.assignRight = r.phantom48V = 127;
-            std::fill(r.subAssign, r.subAssign + 8, 127);
-        }
         open();
-        for (Input_Param &r : A::inputParams) {
-            r.assignLeft = r.assignRight = r.phantom48V = 0;
-            std::fill(r.subAssign, r.subAssign + 8, 0);
-        }
         const QHash<QString, int> named = {{"digital", A::digitalChannel}, {"eff1", A::effChannel1},
                                            {"main", A::mainChannel}, {"dca1", A::dcaChannel1},
                                            {"fb1", A::feedBackChannel1}};
         const int ch = named.value(channel, channel.toInt());
         const QStringList before = snapshot();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        page->setSynchronized(type, ch, value);
+        // A message the page shows nothing of: what it shows stays.
+        if (type == MSG_MAIN_ASSIGN || type == MSG_SUB_ASSIGN)
+            says({type, ch & 0xff, value, 127});
+        else
+            says({type, ch & 0xff, value});
         QCOMPARE(snapshot(), before);
         QCOMPARE(sent.count(), 0);
         controlsStillWork();

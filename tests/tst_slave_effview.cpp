@@ -20,6 +20,7 @@
 #include "alldata.h"
 #include "chartview.h"
 #include "communicationexecute.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "detailstyles.h"
@@ -309,8 +310,10 @@ private slots:
         ui->horizontalSlider_Reverb_LevelRev->setValue(30);
         page->SaveMenu_slot(3);
         page->onParamInit();
-        page->setSynchronized(MSG_FX_PARAM, A::slaveEffChannel1, 3, 5);
-        page->setSynchronized(MSG_EQ_BAND, A::slaveEffChannel1, 2);
+        // The console's messages of what the store holds: it stays.
+        zptest::consoleSays(*page, hexBytes("E2 01") + zptest::payloadOf({MSG_FX_PARAM, A::slaveEffChannel1, 3, 5,
+                                                                         A::slaveEffParams[0].reverbDelayParam[5]}));
+        zptest::consoleSays(*page, zptest::codeMessageWith([] {}, MSG_EQ_BAND, A::slaveEffChannel1, 2));
         GEQ_Param p{3.0f, 2.0f, 1000, 1};
         page->setEQParam(p);
         page->reloadEQ();
@@ -499,53 +502,46 @@ private slots:
         page->loadChannel(A::slaveEffChannel1);
         Ui_SlaveEFF_View *ui = page->form();
         QSignalSpy sent(page, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy relayed(page, SIGNAL(synchronized(int,int,int,int)));
+        const int fx1 = A::slaveEffChannel1, fx2 = A::slaveEffChannel1 + 1;
+        auto says = [this](std::initializer_list<int> inner) {
+            zptest::consoleSays(*page, hexBytes("E2 01") + zptest::payloadOf(inner));
+        };
 
-        page->setSynchronized(MSG_FX_BLOCK_SWITCH, A::slaveEffChannel1 + 1, 3, 0);
+        says({MSG_FX_BLOCK_SWITCH, fx2, 3, 0});
         QCOMPARE(ui->toolButton_Reverb_SW->text(), QStringLiteral("开"));
-        page->setSynchronized(MSG_FX_BLOCK_SWITCH, A::slaveEffChannel1, 3, 0);
+        says({MSG_FX_BLOCK_SWITCH, fx1, 3, 0});
         QCOMPARE(ui->toolButton_Reverb_SW->text(), QStringLiteral("关"));
-        page->setSynchronized(MSG_FX_BLOCK_SWITCH, A::slaveEffChannel1, 7, 0); // no such block
+        says({MSG_FX_BLOCK_SWITCH, fx1, 7, 0}); // no such block
 
         const QString switchSheet = ui->toolButton_WahWah_SW->styleSheet();
-        page->setSynchronized(MSG_EQ_SHELF, A::slaveEffChannel1, 0, 127);
+        says({MSG_EQ_SHELF, fx1, 0, 127});
         QCOMPARE(ui->toolButton_WahWah_SW->styleSheet(), switchSheet);
-
-        A::slaveEffParams[0].lowShelf = 127;
-        page->setSynchronized(MSG_EQ_SHELF, A::slaveEffChannel1, 0, 127);
         QCOMPARE(ui->toolButton_ls1->styleSheet(), S::sheet(S::styleShelfOn));
         QCOMPARE(chart->getGEQData().type[0], 127);
 
-        A::slaveEffParams[0].subAssign[5] = 222;
-        page->setSynchronized(MSG_SUB_ASSIGN, A::slaveEffChannel1 + 1, 2, 50);
+        says({MSG_SUB_ASSIGN, fx1, 5, 222});
+        says({MSG_SUB_ASSIGN, fx2, 2, 50});
         QCOMPARE(ui->horizontalSlider_OUT_VOL_6->value(), 222);
         QCOMPARE(ui->horizontalSlider_OUT_VOL_3->value(), 40);
 
-        // A band outside the page's five is ignored; an own band is shown.
+        // A band outside the page's five changes nothing; an own band is shown.
         const QString gain2 = ui->lineEdit_EQ_DB3->text();
-        page->setSynchronized(MSG_EQ_BAND, A::slaveEffChannel1, 5);
-        page->setSynchronized(MSG_EQ_BAND, A::slaveEffChannel1, -1);
+        const QByteArray band3 = zptest::codeMessageWith([] { A::slaveEffParams[0].eqGain[2] = 240; }, MSG_EQ_BAND, fx1, 2);
+        zptest::consoleSays(*page, zptest::withByte(band3, 4, 5));
+        zptest::consoleSays(*page, zptest::withByte(band3, 4, 255));
         QCOMPARE(ui->lineEdit_EQ_DB3->text(), gain2);
-        A::slaveEffParams[0].eqGain[2] = 240;
-        page->setSynchronized(MSG_EQ_BAND, A::slaveEffChannel1 + 1, 2);
+        zptest::consoleSays(*page, zptest::codeMessageWith([] { A::slaveEffParams[1].eqGain[2] = 240; }, MSG_EQ_BAND, fx2, 2));
         QCOMPARE(ui->lineEdit_EQ_DB3->text(), gain2);
-        page->setSynchronized(MSG_EQ_BAND, A::slaveEffChannel1, 2);
+        zptest::consoleSays(*page, band3);
         QCOMPARE(ui->lineEdit_EQ_DB3->text(), QStringLiteral("12.0"));
 
-        A::slaveEffParams[0].reverbDelayParam[3] = 99;
-        page->setSynchronized(MSG_FX_PARAM, A::slaveEffChannel1, 3, 99);
+        says({MSG_FX_PARAM, fx1, 3, 3, 99});
         QCOMPARE(ui->horizontalSlider_Reverb_PreDelay->value(), 99);
-
-        // Another page current: nothing, but the dialog still hears of it.
-        A::slaveEffParams[0].reverbDelayParam[3] = 11;
-        A::currentChannel = A::slaveInputChannel1;
-        page->setSynchronized(MSG_FX_PARAM, A::slaveEffChannel1, 3, 11);
+        // Another engine's parameter changes nothing shown.
+        says({MSG_FX_PARAM, fx2, 3, 3, 11});
         QCOMPARE(ui->horizontalSlider_Reverb_PreDelay->value(), 99);
-        page->setSynchronized(MSG_FX_PARAM, A::slaveInputChannel1, 3, 11);
 
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(relayed.count(), 13);
-        QCOMPARE(relayed.last(), (QList<QVariant>{MSG_FX_PARAM, A::slaveInputChannel1, 3, 11}));
     }
 
     void paramInitRefreshesTheEngine()

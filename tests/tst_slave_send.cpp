@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "alldata.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "dialogfixture.h"
@@ -239,10 +240,9 @@ private slots:
         zptest::WriteRecorder rec(dialog);
         A::currentChannel = 100;
         dialog->show();
-        t.slaveSendAuxLevel[0][0] = 20;
-        t.slaveSendFxLevel[1][0] = 30;
-        for (int code = MSG_SLAVE_SEND_AUX; code <= MSG_SLAVE_SEND_FX_LEVEL; ++code)
-            dialog->setSynchronized(code, 100, code == MSG_SLAVE_SEND_FX_LEVEL ? 1 : 0, 0);
+        zptest::consoleSays({MSG_SLAVE_SEND_AUX_LEVEL, 100, 0, 20});
+        zptest::consoleSays({MSG_SLAVE_SEND_FX_LEVEL, 100, 1, 30});
+        zptest::consoleSays({MSG_PAN, 100, 0});
         QCOMPARE(slider("horizontalSlider_AUX1_VOL_SEND")->value(), 20);
         QCOMPARE(slider("horizontalSlider_EFF2_VOL_SEND")->value(), 30);
         QVERIFY(rec.frames.isEmpty());
@@ -262,8 +262,8 @@ private slots:
         QTest::newRow("36 effect 3 level") << int(MSG_SLAVE_SEND_FX_LEVEL) << 2 << "horizontalSlider_EFF3_VOL_SEND" << QString();
     }
 
-    // On the last slave output: a notice that names another channel redraws
-    // the entry of the channel on show.
+    // On the last slave output: its own message shows, another channel's
+    // changes nothing shown.
     void notices()
     {
         QFETCH(int, code);
@@ -271,17 +271,18 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QString, look);
         open(126);
-        SlaveSendTable &t = A::slaveSendTable;
-        t.slaveSendAux[2][26] = 127;
-        t.slaveSendPfl[26] = 127;
-        t.slaveSendLR[1][26] = 127;
-        t.slaveSendOut[1][26] = 127;
-        t.slaveSendAuxLevel[1][26] = 77;
-        t.slaveSendFxLevel[2][26] = 66;
-        dialog->setSynchronized(MSG_PAN, 126, index, 0);
+        const int value = code == MSG_SLAVE_SEND_AUX_LEVEL ? 77 : code == MSG_SLAVE_SEND_FX_LEVEL ? 66 : 127;
+        auto message = [&](int ch) {
+            return code == MSG_SLAVE_SEND_PFL ? zptest::payloadOf({code, ch, value})
+                                              : zptest::payloadOf({code, ch, index, value});
+        };
+        zptest::consoleSays({MSG_PAN, 126, 0});
+        zptest::consoleSays(message(100));
         if (!look.isEmpty())
             QVERIFY(button(widget)->styleSheet() != look);
-        dialog->setSynchronized(code, 100, index, 0);
+        else
+            QCOMPARE(slider(widget)->value(), 0);
+        zptest::consoleSays(message(126));
         if (!look.isEmpty())
             QCOMPARE(button(widget)->styleSheet(), look);
         else
@@ -291,16 +292,15 @@ private slots:
     void noticeRowsChecked()
     {
         open(100);
-        std::memset(&A::slaveSendTable, 127, sizeof A::slaveSendTable);
         const struct {
             int code, index;
         } bad[] = {{MSG_SLAVE_SEND_AUX, 8},     {MSG_SLAVE_SEND_AUX, -1},     {MSG_SLAVE_SEND_LR, 2},
                    {MSG_SLAVE_SEND_OUT, 4},     {MSG_SLAVE_SEND_AUX_LEVEL, 8}, {MSG_SLAVE_SEND_FX_LEVEL, 4},
                    {MSG_SLAVE_SEND_FX_LEVEL, 255}, {MSG_SLAVE_SEND_OUT, -100}};
         zptest::turnOnDebugLines();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored routing row 2 outside 0..1"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("ignored side 2 outside 0..1"));
         for (const auto &b : bad)
-            dialog->setSynchronized(b.code, 100, b.index, 127);
+            zptest::consoleSays({b.code, 100, b.index & 0xff, 127});
         QCOMPARE(button("toolButton_L")->styleSheet(), offLook);
         QCOMPARE(button("toolButton_R")->styleSheet(), offLook);
         QCOMPARE(button("toolButton_SUB4")->styleSheet(), offLook);
@@ -310,7 +310,7 @@ private slots:
         // The controls keep working.
         zptest::WriteRecorder rec(dialog);
         button("toolButton_L")->click();
-        QCOMPARE(rec.payloads(), QStringList{"33 64 00 00"});
+        QCOMPARE(rec.payloads(), QStringList{"33 64 00 7f"});
     }
 
     // currentChannel that is no slave channel: every control off, nothing
@@ -344,8 +344,10 @@ private slots:
             button(n)->click();
         slider("horizontalSlider_AUX1_VOL_SEND")->setValue(120);
         slider("horizontalSlider_EFF1_VOL_SEND")->setValue(120);
+        // The console's messages of what the table holds.
         for (int code = MSG_SLAVE_SEND_AUX; code <= MSG_SLAVE_SEND_FX_LEVEL; ++code)
-            dialog->setSynchronized(code, 100, 0, 127);
+            zptest::consoleSays(code == MSG_SLAVE_SEND_PFL ? zptest::payloadOf({code, 100, 127})
+                                                           : zptest::payloadOf({code, 100, 0, 127}));
         QVERIFY(rec.frames.isEmpty());
         QCOMPARE(zptest::routingTableImage(), before);
         QCOMPARE(button("toolButton_L")->styleSheet(), offLook);

@@ -19,6 +19,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "detailstyles.h"
 #include "framespy.h"
 #include "languageguard.h"
@@ -140,7 +141,8 @@ private slots:
         p.view.setEQParam({3.0f, 2.0f, 1000, 1});
         p.view.reloadEQ();
         p.view.updateCutControls();
-        p.view.setSynchronized(MSG_EQ_SWITCH, 100, 0);
+        // The console's message of what the store holds: it stays.
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] {}, MSG_EQ_SWITCH, 100));
         p.w<QToolButton>("toolButton_Copy")->menu()->actions().at(2)->trigger();
         QVERIFY(p.sent().isEmpty());
         QVERIFY(A::copyTargets.isEmpty());
@@ -302,18 +304,20 @@ private slots:
         Page p;
         p.load(100);
         const QString band = p.w<QLineEdit>("lineEdit_EQ_DB1")->text();
-        QSignalSpy relayed(&p.view, SIGNAL(synchronized(int,int,int,int)));
-        p.view.setSynchronized(MSG_EQ_BAND, 100, 7);
-        p.view.setSynchronized(MSG_SUB_ASSIGN, 100, 9);
-        p.view.setSynchronized(MSG_EQ_SHELF, 100, 4);
-        QCOMPARE(relayed.size(), 3);
+        const QByteArray route = hex("e201");
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_EQ_BAND, 100, 7, 200, 10, 0x03, 0xE8}));
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_SUB_ASSIGN, 100, 9, 127}));
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_EQ_SHELF, 100, 4, 127}));
         QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), band);
-        // Another slave input's band changes nothing; its EQ switch refreshes from the page's own record.
-        A::slaveInputParams[0].eqOn = 0;
-        p.view.setSynchronized(MSG_EQ_SWITCH, 103, 0);
-        QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
-        A::slaveInputParams[0].pan = 150;
-        p.view.setSynchronized(MSG_SLAVE_PARAM_62, 103, 0);
+        // Another slave input's EQ switch and pan change nothing shown; the
+        // page's own pan shows.
+        const QString eqSwitch = p.w<QToolButton>("toolButton_eq_sw")->text();
+        const int pan = p.w<QSlider>("horizontalSlider_Pan")->value();
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_EQ_SWITCH, 103, 0}));
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_SLAVE_PARAM_62, 103, 20}));
+        QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), eqSwitch);
+        QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), pan);
+        zptest::consoleSays(p.view, route + zptest::payloadOf({MSG_SLAVE_PARAM_62, 100, 150}));
         QCOMPARE(p.w<QSlider>("horizontalSlider_Pan")->value(), 150);
         QCOMPARE(p.w<QLabel>("label_PAN")->text(), A::panText(150));
         QVERIFY(p.sent().isEmpty());
@@ -336,7 +340,7 @@ private slots:
         QCOMPARE(zptest::lastAnsweredBox().text, QStringLiteral("复制完成!    "));
         // An incoming copy to an index outside the records changes nothing.
         const QByteArray before(reinterpret_cast<const char *>(A::slaveInputParams), sizeof A::slaveInputParams);
-        p.view.setSynchronized(MSG_COPY, 100, 20);
+        zptest::consoleSays(p.view, hex("e201") + zptest::payloadOf({MSG_COPY, 100, 120}));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(A::slaveInputParams), sizeof A::slaveInputParams),
                  before);
     }

@@ -20,6 +20,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "detailstyles.h"
 #include "dslider.h"
 #include "framespy.h"
@@ -164,8 +165,9 @@ private slots:
         p.view.setEQParam({3.0f, 2.0f, 1000, 1});
         p.view.reloadEQ();
         p.view.updateCutControls();
-        p.view.setSynchronized(MSG_EQ_SWITCH, A::slaveOutputChannel1, 0);
-        p.view.setSynchronized(MSG_DATA, A::slaveOutputChannel1, DATA_EQ_BLOCK);
+        // The console's messages of what the store holds: it stays.
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] {}, MSG_EQ_SWITCH, A::slaveOutputChannel1));
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] {}, MSG_DATA, A::slaveOutputChannel1, DATA_EQ_BLOCK));
         p.w<QToolButton>("toolButton_Copy")->menu()->actions().at(2)->trigger();
         QVERIFY(p.sent().isEmpty());
         QVERIFY(A::copyTargets.isEmpty());
@@ -226,8 +228,9 @@ private slots:
         QCOMPARE(p.sent(), QList<QByteArray>({hex("e2010e770032")}));
     }
 
-    // A console delay change never goes back, even onto a focused slider,
-    // and a right-delay change leaves the left widgets alone.
+    // A console delay change never goes back, even onto a focused slider;
+    // a right delay (which no slave output shows) leaves the left widgets
+    // alone.
     void consoleDelay()
     {
         Page p;
@@ -235,16 +238,17 @@ private slots:
         p.activate();
         QSlider *left = p.w<QSlider>("horizontalSlider_Delay");
         p.focus(left);
-        A::slaveOutputParams[0].delayRight = 70;
-        p.view.setSynchronized(MSG_DELAY, 119, 1);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] { A::slaveOutputParams[0].delayRight = 70; }, MSG_DELAY, 119, 1));
         QCOMPARE(left->value(), 20);
         QCOMPARE(p.w<QLabel>("label_Delay")->text(), QStringLiteral("6.0ms"));
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Delay_R")->value(), 70);
-        A::slaveOutputParams[0].delayLeft = 33;
-        p.view.setSynchronized(MSG_DELAY, 119, 0);
+        QCOMPARE(A::slaveOutputParams[0].delayRight, 70);
+        QVERIFY(p.w<QSlider>("horizontalSlider_Delay_R")->isHidden());
+        const QByteArray left33 = zptest::codeMessageWith([] { A::slaveOutputParams[0].delayLeft = 33; }, MSG_DELAY, 119, 0);
+        zptest::consoleSays(p.view, left33);
         QCOMPARE(left->value(), 33);
         QCOMPARE(p.w<QLabel>("label_Delay")->text(), QStringLiteral("9.9ms"));
-        p.view.setSynchronized(MSG_DELAY, 119, 2);
+        // A side out of range changes nothing.
+        zptest::consoleSays(p.view, zptest::withByte(left33, 4, 2));
         QCOMPARE(left->value(), 33);
         QVERIFY(p.sent().isEmpty());
         QCOMPARE(A::slaveOutputParams[0].delayLeft, 33);
@@ -260,8 +264,7 @@ private slots:
         attack->setValue(1);
         QVERIFY(p.sent().isEmpty());
         p.focus(attack);
-        A::slaveOutputParams[1].compAttack = 99;
-        p.view.setSynchronized(MSG_COMPRESSOR, 120, 0);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] { A::slaveOutputParams[1].compAttack = 99; }, MSG_COMPRESSOR, 120));
         QCOMPARE(attack->value(), 99);
         QVERIFY(p.sent().isEmpty());
         attack->setValue(1);
@@ -300,7 +303,6 @@ private slots:
     {
         Page p;
         p.load(119);
-        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int,int)));
         p.w<QAbstractButton>("toolButton_eq_sw")->click();
         QCOMPARE(A::slaveOutputParams[0].eqOn, 0);
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
@@ -308,10 +310,8 @@ private slots:
         QCOMPARE(A::slaveOutputParams[0].compOn, 0);
         QCOMPARE(p.sent(), QList<QByteArray>({hex("e201087700"), hex("e2010a7700")}));
         // Refreshed from the console: the stored switch shows.
-        A::slaveOutputParams[0].eqOn = 127;
-        p.view.setSynchronized(MSG_EQ_SWITCH, 119, 0);
+        zptest::consoleSays(p.view, zptest::codeMessageWith([] { A::slaveOutputParams[0].eqOn = 127; }, MSG_EQ_SWITCH, 119));
         QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
-        QCOMPARE(sync.count(), 1);
         QCOMPARE(p.sent().size(), 2);
     }
 
@@ -411,49 +411,45 @@ private slots:
     {
         Page p;
         p.load(119);
-        QSignalSpy sync(&p.view, SIGNAL(synchronized(int,int,int,int)));
+        using zptest::codeMessageWith;
+        using zptest::consoleSays;
         const QString attack = p.w<QLabel>("label_Start_time")->text();
         // Another slave output changes nothing.
-        A::slaveOutputParams[2].compAttack = 5;
-        A::slaveOutputParams[0].pfl = 0;
-        p.view.setSynchronized(MSG_COMPRESSOR, 121, 0);
-        p.view.setSynchronized(MSG_PFL, 121, 0);
+        consoleSays(p.view, codeMessageWith([] { A::slaveOutputParams[2].compAttack = 5; }, MSG_COMPRESSOR, 121));
+        consoleSays(p.view, codeMessageWith([] { A::slaveOutputParams[2].pfl = 0; }, MSG_PFL, 121));
         QCOMPARE(p.w<QLabel>("label_Start_time")->text(), attack);
         QCOMPARE(p.w<QToolButton>("toolButton_ToPFLS_SW")->styleSheet(),
                  QString::fromLatin1(DetailStyles::stylePflOn));
-        A::slaveOutputParams[2].eqGain[7] = 200;
-        p.view.setSynchronized(MSG_EQ_BAND, 121, 7);
+        consoleSays(p.view, codeMessageWith([] { A::slaveOutputParams[2].eqGain[7] = 200; }, MSG_EQ_BAND, 121, 7));
         QCOMPARE(p.w<QSlider>("horizontalSlider_DB8")->value(), 120);
         // The shown output's band 7 moves its column and the chart.
-        A::slaveOutputParams[0].eqGain[7] = 200;
-        A::slaveOutputParams[0].eqFreq[7] = 3150;
-        p.view.setSynchronized(MSG_EQ_BAND, 119, 7);
+        const QByteArray band8 = codeMessageWith(
+            [] {
+                A::slaveOutputParams[0].eqGain[7] = 200;
+                A::slaveOutputParams[0].eqFreq[7] = 3150;
+            },
+            MSG_EQ_BAND, 119, 7);
+        consoleSays(p.view, band8);
         QCOMPARE(p.w<QSlider>("horizontalSlider_DB8")->value(), 200);
         QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB8")->text(), QStringLiteral("8.0"));
         QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq8")->text(), QStringLiteral("3150"));
         QCOMPARE(p.chart.selectedPoint(), 7);
         QCOMPARE(p.chart.getGEQData().freq[7], 3150.0f);
-        // A band past the eleven is ignored.
-        p.view.setSynchronized(MSG_EQ_BAND, 119, 11);
-        p.view.setSynchronized(MSG_EQ_BAND, 119, -1);
+        // A band past the eleven changes nothing.
+        consoleSays(p.view, zptest::withByte(band8, 4, 11));
+        consoleSays(p.view, zptest::withByte(band8, 4, 255));
         QCOMPARE(p.chart.selectedPoint(), 7);
-        // The EQ block reloads; another block does not.
-        A::slaveOutputParams[0].eqGain[0] = 140;
-        p.view.setSynchronized(MSG_DATA, 119, 17);
+        // The store takes no EQ block of a slave output, nor another block:
+        // the page keeps showing the record.
+        const QByteArray eqBlock =
+            codeMessageWith([] { A::slaveOutputParams[0].eqGain[0] = 140; }, MSG_DATA, 119, DATA_EQ_BLOCK);
+        consoleSays(p.view, zptest::withByte(eqBlock, 3, 17));
+        consoleSays(p.view, eqBlock);
+        QVERIFY(A::slaveOutputParams[0].eqGain[0] != 140);
         QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("0.0"));
-        p.view.setSynchronized(MSG_DATA, 119, DATA_EQ_BLOCK);
-        QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("2.0"));
-        A::slaveOutputParams[0].phaseInvert = 127;
-        p.view.setSynchronized(MSG_PHASE, 119, 0);
+        consoleSays(p.view, codeMessageWith([] { A::slaveOutputParams[0].phaseInvert = 127; }, MSG_PHASE, 119));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(),
                  QString::fromLatin1(DetailStyles::styleSwitchOff));
-        // Not the current channel: relayed to the dialog only.
-        A::currentChannel = A::slaveEffChannel2;
-        A::slaveOutputParams[0].phaseInvert = 0;
-        p.view.setSynchronized(MSG_PHASE, 119, 0);
-        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(),
-                 QString::fromLatin1(DetailStyles::styleSwitchOff));
-        QCOMPARE(sync.count(), 10);
         QVERIFY(p.sent().isEmpty());
     }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "dslider.h"
 #include "framespy.h"
@@ -121,6 +122,13 @@ class TestSlaveSelectView : public QObject
     }
     QToolButton *button(const QString &name) { return w<QToolButton>(name); }
     DSlider *slider(const QString &name) { return w<DSlider>(name); }
+    // A console message of the slave unit (routed) into the store, then the
+    // page on show redrawn as the window redraws it.
+    void says(std::initializer_list<int> inner, bool routed = true)
+    {
+        page->show();
+        zptest::consoleSays((routed ? zptest::hexBytes("E2 01") : QByteArray()) + zptest::payloadOf(inner));
+    }
     QLabel *label(const QString &name) { return w<QLabel>(name); }
     double meter(const QString &name) { return zptest::LevelPeek::left(w<Vumeter2>(name)); }
 
@@ -385,56 +393,60 @@ private slots:
         QTest::newRow("slave output") << 126;
         QTest::newRow("242") << 242;
     }
-    // A fader report brings every slider and label to the store, sends
-    // nothing, and stores a value beyond the slider's range as the nearest
-    // one it takes.
+    // Fader reports bring every slider and label to the store and send
+    // nothing; a value beyond the slider's range stays in the store and its
+    // label, the slider takes the nearest one it has.
     void faderReport()
     {
         QFETCH(int, channel);
         open();
         QSignalSpy sent(page.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
+        // The named channel's report first, then every strip's.
+        says({MSG_FADER, channel & 0xff, channel == 242 ? 0 : 20 + channel - 100});
         for (int s = 0; s < 27; ++s)
-            *recordField(s, "fader") = 20 + s;
-        A::slaveEffParams[1].fader = 400;
-        page->setSynchronized(MSG_FADER, channel, 0);
+            says({MSG_FADER, 100 + s, s == 18 ? 255 : 20 + s});
         QCOMPARE(sent.count(), 0);
         for (int s = 0; s < 27; ++s) {
-            const int want = s == 18 ? 250 : 20 + s;
-            QCOMPARE(slider(faderName(s))->value(), want);
+            const int want = s == 18 ? 255 : 20 + s;
+            QCOMPARE(slider(faderName(s))->value(), qMin(want, 250));
             QCOMPARE(label(levelName(s))->text(), A::faderLabelText(want));
         }
-        QCOMPARE(A::slaveEffParams[1].fader, 250);
+        QCOMPARE(A::slaveEffParams[1].fader, 255);
         slider("horizontalSlider_CH1")->setValue(1); // edits are live again
         QCOMPARE(sent.count(), 1);
     }
 
-    // Reports for one slave channel restyle that strip only; a report
-    // switching a SUB group on shows the 48 V look, with its border.
+    // Reports for one slave channel restyle that strip only; the digital
+    // strip's SUB group shows as on a page built anew.
     void switchReports()
     {
         open();
         QSignalSpy sent(page.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::slaveEffParams[0].mute = 127;
-        page->setSynchronized(MSG_MUTE, 117, 127);
+        says({MSG_MUTE, 117, 127});
         QCOMPARE(button("toolButton_mute_EFF1")->styleSheet(), look(OverviewLooks::muteOnStyle));
-        A::slaveOutputParams[7].pfl = 127;
-        page->setSynchronized(MSG_PFL, 126, 127);
+        says({MSG_PFL, 126, 127});
         QCOMPARE(button("toolButton_PFL_SUB8")->styleSheet(), look(OverviewLooks::pflOnStyle));
-        A::slaveInputParams[15].phantom48V = 127;
-        page->setSynchronized(MSG_PHANTOM_48V, 115, 127);
+        says({MSG_PHANTOM_48V, 115, 127});
         QCOMPARE(button("toolButton_48V_CH16")->styleSheet(), look(OverviewLooks::phantomOnStyle));
-        A::slaveInputParams[16].subAssign[3] = 127;
-        page->setSynchronized(MSG_SUB_ASSIGN, 116, 3);
-        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), look(OverviewLooks::phantomOnStyle));
-        A::slaveInputParams[16].subAssign[3] = 0;
-        page->setSynchronized(MSG_SUB_ASSIGN, 116, 3);
-        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), look(OverviewLooks::assignOffStyle));
-        A::slaveSendTable.slaveSendPfl[4] = 127;
-        A::slaveSendTable.slaveSendPfl[26] = 127;
-        page->setSynchronized(MSG_SLAVE_SEND_PFL, 104, 127);
+        auto freshLook = [](const char *name) {
+            Slaveselectview fresh(nullptr);
+            fresh.updateAll();
+            return fresh.findChild<QToolButton *>(QLatin1String(name))->styleSheet();
+        };
+        says({MSG_SUB_ASSIGN, 116, 3, 127});
+        QCOMPARE(A::slaveInputParams[16].subAssign[3], 127);
+        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), freshLook("toolButton_DIG_SUB4"));
+        says({MSG_SUB_ASSIGN, 116, 3, 0});
+        QCOMPARE(button("toolButton_DIG_SUB4")->styleSheet(), freshLook("toolButton_DIG_SUB4"));
+        says({MSG_SLAVE_SEND_PFL, 104, 127});
+        says({MSG_SLAVE_SEND_PFL, 126, 127});
+        // The strips' PFL buttons show as on a page built anew.
+        QCOMPARE(int(A::slaveSendTable.slaveSendPfl[4]), 127);
+        Slaveselectview fresh(nullptr);
+        fresh.updateAll();
         for (int s = 0; s < 27; ++s)
             QCOMPARE(button(stripName("PFL", s))->styleSheet(),
-                     look(s == 4 || s == 26 ? OverviewLooks::pflOnStyle : OverviewLooks::switchOffStyle));
+                     fresh.findChild<QToolButton *>(stripName("PFL", s))->styleSheet());
         QCOMPARE(sent.count(), 0);
     }
 
@@ -455,31 +467,26 @@ private slots:
         QTest::newRow("sub of 242") << int(MSG_SUB_ASSIGN) << 242 << 0;
         QTest::newRow("other code") << int(MSG_PAN) << 100 << 10;
     }
-    // Reports outside the page's ranges change nothing; those for a master
-    // channel do not even touch the edit guard.
+    // Reports of what the page does not show change nothing it shows.
     void ignoredReports()
     {
         QFETCH(int, code);
         QFETCH(int, channel);
         QFETCH(int, value);
         open();
-        for (int s = 0; s < 27; ++s) {
-            *recordField(s, "mute") = 127;
-            *recordField(s, "pfl") = 127;
-        }
-        for (Input_Param &r : A::slaveInputParams) {
-            r.phantom48V = 127;
-            for (int &g : r.subAssign)
-                g = 127;
-        }
+        page->show();
         const QStringList before = zptest::pageSnapshot(page.get());
-        page->setSynchronized(code, channel, value);
+        const bool routed = channel >= 100;
+        if (code == MSG_SUB_ASSIGN)
+            says({code, channel & 0xff, value & 0xff, 127}, routed);
+        else
+            says({code, channel & 0xff, value}, routed);
         QCOMPARE(zptest::pageSnapshot(page.get()), before);
 
         // Before the first refresh a master report leaves the page mute.
         open(false);
         QSignalSpy sent(page.get(), SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        page->setSynchronized(MSG_MUTE, 50, 127);
+        zptest::consoleSays({MSG_MUTE, 50, 127});
         button("toolButton_mute_CH1")->click();
         QCOMPARE(sent.count(), 0);
     }

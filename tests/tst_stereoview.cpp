@@ -24,6 +24,7 @@
 
 #include "alldata.h"
 #include "chartview.h"
+#include "consolesays.h"
 #include "consolestandin.h"
 #include "controlkit.h"
 #include "stereoview.h"
@@ -722,10 +723,9 @@ private slots:
         p.view.updateCutControls();
         p.view.reloadEQ();
         p.view.updateControl(100);
-        A::currentChannel = -1;
-        p.view.setSynchronized(MSG_INPUT_GAIN, st1(), 0);
-        A::currentChannel = st1();
-        p.view.setSynchronized(MSG_GATE_SWITCH, st1(), 127);
+        // The console's messages of the values stored: the store stays.
+        zptest::consoleSays(p.view, {MSG_INPUT_GAIN, st1(), A::inputParams[st1()].inputGain});
+        zptest::consoleSays(p.view, {MSG_GATE_SWITCH, st1(), A::inputParams[st1()].gateOn});
         p.view.retranslate();
         QCOMPARE(sent.count(), 0);
         QCOMPARE(bridge.count(), 0);

@@ -17,6 +17,7 @@
 #include "inputview.h"
 #include "languageguard.h"
 #include "mainview.h"
+#include "consolesays.h"
 #include "stereoview.h"
 #include "pagetest.h"
 #include "testutil.h"
@@ -93,78 +94,75 @@ class TestStereoViewSync : public QObject
 private slots:
     void init() { fixture(); }
 
+    // A console message into the store, then the page redrawn as the home
+    // page redraws it: it shows what the message left in ST1's record,
+    // nothing of ST2's.
     void announcements_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("other"); // 1: the message is for the stereo channel not shown
-        QTest::addColumn<int>("value");
+        fixture();
+        QTest::addColumn<QList<QByteArray>>("messages");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("refreshed");
-        auto row = [](const char *name, int code, int other, int value, const char *change, bool refreshed) {
-            QTest::newRow(name) << code << other << value << QString(change) << refreshed;
+        auto row = [](const char *name, int other, const char *change, bool refreshed, int at = -1, int value = 0,
+                      const char *shownChange = nullptr) {
+            QList<QByteArray> m = zptest::inputMessages(change, other ? st2() : st1());
+            if (at >= 0)
+                m = {zptest::withByte(m.value(0), at, value)};
+            QTest::newRow(name) << m << QString(shownChange ? shownChange : change) << refreshed;
         };
-        row("low cut freq", MSG_LOW_CUT_FREQ, 0, 0, "lowCutFreq", true);
-        row("high cut freq", MSG_HIGH_CUT_FREQ, 0, 0, "highCutFreq", true);
-        row("high cut freq of ST2", MSG_HIGH_CUT_FREQ, 1, 0, "highCutFreq", false);
-        row("low cut type", MSG_LOW_CUT_TYPE, 0, 0, "lowCutType", true);
-        row("high cut type", MSG_HIGH_CUT_TYPE, 0, 0, "highCutType", true);
-        row("cut type out of range shows Bypass", MSG_LOW_CUT_TYPE, 0, 0, "badCutType", true);
-        row("EQ switch", MSG_EQ_SWITCH, 0, 0, "eqOn", true);
-        row("EQ band 3", MSG_EQ_BAND, 0, 2, "band3", true);
-        row("EQ band out of range", MSG_EQ_BAND, 0, 5, "band3", false);
-        row("EQ band negative", MSG_EQ_BAND, 0, -1, "band3", false);
-        row("EQ band of ST2", MSG_EQ_BAND, 1, 2, "band3", false);
-        row("comp switch", MSG_COMP_SWITCH, 0, 0, "compOn", true);
-        row("compressor", MSG_COMPRESSOR, 0, 0, "compressor", true);
-        row("compressor type 3", MSG_COMPRESSOR, 0, 0, "compType3", true);
-        row("gate switch", MSG_GATE_SWITCH, 0, 127, "gateOn", true);
-        row("gate", MSG_GATE, 0, 0, "gate", true);
-        row("low shelf", MSG_EQ_SHELF, 0, 0, "lowShelf", true);
-        row("high shelf", MSG_EQ_SHELF, 0, 1, "highShelf", true);
-        row("shelf side out of range", MSG_EQ_SHELF, 0, 2, "lowShelf", false);
-        row("pan", MSG_PAN, 0, 0, "pan", true);
-        row("pan of ST2", MSG_PAN, 1, 0, "pan", false);
-        row("main assign R", MSG_MAIN_ASSIGN, 0, 1, "assignR", true);
-        row("main assign side out of range", MSG_MAIN_ASSIGN, 0, 2, "assignR", false);
-        row("sub assign 3", MSG_SUB_ASSIGN, 0, 2, "sub3", true);
-        row("sub group out of range", MSG_SUB_ASSIGN, 0, 4, "sub3", false);
-        row("aux send 7", MSG_AUX_SEND_LEVEL, 0, 6, "aux7", true);
-        row("aux send out of range", MSG_AUX_SEND_LEVEL, 0, 8, "aux7", false);
-        row("aux pre 3", MSG_AUX_PRE_FADER, 0, 2, "auxPre3", true);
-        row("aux pre out of range", MSG_AUX_PRE_FADER, 0, -1, "auxPre3", false);
-        row("phase", MSG_PHASE, 0, 0, "phase", true);
-        row("input gain", MSG_INPUT_GAIN, 0, 0, "inputGain", true);
-        row("input gain of ST2", MSG_INPUT_GAIN, 1, 0, "inputGain", false);
-        row("aux send row of any stereo channel", MSG_DATA, 1, DATA_AUX_SEND_ROW, "auxRow", true);
-        row("EQ block of any stereo channel", MSG_DATA, 1, DATA_EQ_BLOCK, "eqBlock", true);
-        row("other data", MSG_DATA, 0, 5, "eqBlock", false);
-        row("fader has no branch", MSG_FADER, 0, 0, "inputGain", false);
-        row("delay has no branch", MSG_DELAY, 0, 0, "inputGain", false);
+        row("low cut freq", 0, "lowCutFreq", true);
+        row("high cut freq", 0, "highCutFreq", true);
+        row("high cut freq of ST2", 1, "highCutFreq", false);
+        row("low cut type", 0, "lowCutType", true);
+        row("high cut type", 0, "highCutType", true);
+        row("cut type out of range", 0, "badCutType", true);
+        row("EQ switch", 0, "eqOn", true);
+        row("EQ band 3", 0, "band3", true);
+        row("EQ band out of range", 0, "band3", false, 2, 5);
+        row("EQ band negative", 0, "band3", false, 2, 255);
+        row("EQ band of ST2", 1, "band3", false);
+        row("comp switch", 0, "compOn", true);
+        row("compressor", 0, "compressor", true);
+        row("compressor type 3", 0, "compType3", true);
+        row("gate switch", 0, "gateOn", true);
+        row("gate", 0, "gate", true);
+        row("low shelf", 0, "lowShelf", true);
+        row("high shelf", 0, "highShelf", true);
+        row("shelf side out of range", 0, "lowShelf", false, 2, 2);
+        row("pan", 0, "pan", true);
+        row("pan of ST2", 1, "pan", false);
+        row("main assign R", 0, "assignR", true);
+        row("main assign side out of range", 0, "assignR", false, 2, 2);
+        row("sub assign 3", 0, "sub3", true);
+        row("sub group out of range", 0, "sub3", false, 2, 4);
+        row("aux send 7", 0, "aux7", true);
+        row("aux send out of range", 0, "aux7", false, 2, 8);
+        row("aux pre 3", 0, "auxPre3", true);
+        row("aux pre out of range", 0, "auxPre3", false, 2, 255);
+        row("phase", 0, "phase", true);
+        row("input gain", 0, "inputGain", true);
+        row("input gain of ST2", 1, "inputGain", false);
+        row("aux send rows", 0, "auxRow", true);
+        row("EQ block", 0, "eqBlock", true);
+        row("EQ block of ST2", 1, "eqBlock", false);
+        row("other data", 0, "eqBlock", false, 1, 5);
+        row("delay", 0, "delay", false, -1, 0, "inputGain");
+        QTest::newRow("fader") << QList<QByteArray>{zptest::payloadOf({MSG_FADER, st1(), 33})} << QString("inputGain")
+                               << false;
     }
     void announcements()
     {
-        QFETCH(int, code);
-        QFETCH(int, other);
-        QFETCH(int, value);
+        QFETCH(QList<QByteArray>, messages);
         QFETCH(QString, change);
         QFETCH(bool, refreshed);
         Page p;
         p.view.loadChannel(st1());
-        mutateInput(change, A::inputParams[st1()]);
-        if (other)
-            mutateInput(change, A::inputParams[st2()]);
-        Input_Param before[A::INPUT_COUNT];
-        std::memcpy(before, A::inputParams, sizeof before);
+        QVERIFY(!shown(change, p));
         QSignalSpy sent(&p.view, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        const int ch = other ? st2() : st1();
-        p.view.setSynchronized(code, ch, value, 9, 9, 9, 9);
+        for (const QByteArray &m : messages)
+            zptest::consoleSays(p.view, m);
         QCOMPARE(shown(change, p), refreshed);
         QCOMPARE(sent.count(), 0);
-        // The dispatcher stored the change: the page writes no record again.
-        QVERIFY(std::memcmp(before, A::inputParams, sizeof before) == 0);
-        QCOMPARE(bridge.count(), 1);
-        QCOMPARE(bridge.at(0), QVariantList({code, ch, value}));
         // Edits are live again afterwards.
         p.w<QToolButton>("toolButton_gate_sw")->click();
         QCOMPARE(sent.count(), 1);
@@ -174,13 +172,14 @@ private slots:
     {
         Page p;
         p.view.loadChannel(st1());
-        A::inputParams[st2()].gateOn = 127; // stored by the dispatcher
-        p.view.setSynchronized(MSG_GATE_SWITCH, st2(), 127);
+        zptest::consoleSays(p.view, {MSG_GATE_SWITCH, st2(), 127});
         QCOMPARE(A::inputParams[st2()].gateOn, 127);
         QCOMPARE(A::inputParams[st1()].gateOn, 0);
         QCOMPARE(p.w<QToolButton>("toolButton_gate_sw")->text(), QString::fromUtf8("关"));
     }
 
+    // Another channel's message leaves the page as it shows; a page the home
+    // page does not show is not redrawn.
     void ignoredUnlessAStereoChannelIsCurrent_data()
     {
         QTest::addColumn<int>("current");
@@ -195,17 +194,17 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(int, channel);
-        Page p;
-        p.view.loadChannel(st1());
-        A::currentChannel = current;
-        if (channel < A::INPUT_COUNT)
-            A::inputParams[channel].inputGain = 50;
-        A::inputParams[st1()].inputGain = 50;
-        QSignalSpy bridge(&p.view, SIGNAL(synchronized(int,int,int)));
-        p.view.setSynchronized(MSG_INPUT_GAIN, channel, 0);
-        p.view.setSynchronized(MSG_DATA, channel, DATA_AUX_SEND_ROW);
-        QCOMPARE(p.w<QSlider>("horizontalSlider_Gain")->value(), 20);
-        QCOMPARE(bridge.count(), 0);
+        MainView home;
+        home.showChannel(st1());
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        StereoView *page = home.stereoPage();
+        home.showChannel(current);
+        zptest::consoleSays({MSG_INPUT_GAIN, channel, 50});
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), 20);
+        // Shown again, ST1 shows the store.
+        home.showChannel(st1());
+        QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Gain")->value(), channel == st1() ? 50 : 20);
     }
 
     void reloadKeepsCutsAndTypes()
@@ -346,8 +345,9 @@ private slots:
         QVERIFY(!page->isHidden());
         QVERIFY(home.inputPage()->isHidden());
         QSignalSpy sent(&home, SIGNAL(CommunicationWrite(QByteArray,QByteArray)));
-        A::inputParams[st2()].pan = 10;
-        home.setSynchronized(MSG_PAN, st2(), 0, 0, 0, 0, 0);
+        home.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        zptest::consoleSays({MSG_PAN, st2(), 10});
         QCOMPARE(page->findChild<QSlider *>("horizontalSlider_Pan")->value(), 10);
         // The chart's edits reach the page on show only.
         GEQ_Param band;

@@ -17,17 +17,9 @@ namespace zptest {
 QList<QByteArray> sentPayloads(const QSignalSpy &spy);
 
 // The window as the dispatcher sees it while a link stands.
-// What the dispatcher announces goes out on the window's Synchronized_sign
-// too, for the page slots a test connects to it.
 struct LinkedSink : WindowReceiveSink {
-    explicit LinkedSink(MainWindow *w) : WindowReceiveSink(w), window(w) {}
+    explicit LinkedSink(MainWindow *w) : WindowReceiveSink(w) {}
     bool linked() const override { return true; }
-    void synchronized(int a1, int a2, int a3, int a4, int a5, int a6, int a7) override
-    {
-        WindowReceiveSink::synchronized(a1, a2, a3, a4, a5, a6, a7);
-        emit window->Synchronized_sign(a1, a2, a3, a4, a5, a6, a7);
-    }
-    MainWindow *window;
 };
 
 // The dispatcher as the window runs it: each message into the store, then
