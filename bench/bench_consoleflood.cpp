@@ -27,7 +27,8 @@
 // resident memory at 1, 5 and 10 minutes (or the end), the payloads the
 // window took (and per second), its longest event-loop stall, and how long
 // after the flood's last byte its store is the console's (the dump encoding
-// of both compared). A store that does not get there within 60 s counts -1;
+// of both compared; an edit of the user's the console takes after its last
+// byte comes with its new state). A store that does not get there within 60 s counts -1;
 // then the window may go on taking for as long as payloads come, and
 // in_step_once_all_taken_ms says whether (and when) it gets there.
 //   bench_consoleflood [--kind=mixed] [--benchmark_filter=...]  (10 minutes, 30,000 frames/s)
@@ -115,12 +116,21 @@ int runConsole(int seconds, int rate, const QString &kind, int hold)
     zptest::StoreOnlySink sink; // its store takes what it sends and receives as the window's would
     ReceiveDispatch store(sink);
     // The user's edits, in the order the console takes them.
-    auto takeEdit = [&store](const QByteArray &p) {
+    // Once its state is reported, an edit of the user's that arrives later
+    // (a window far behind sends late) is reported with the new state.
+    bool stateReported = false;
+    auto takeEdit = [&store, &stateReported](const QByteArray &p) {
         if (!p.isEmpty() && quint8(p[0]) >= MSG_FADER && quint8(p[0]) <= MSG_SLAVE_PARAM_62)
             store.dispatch(p);
         else if (isUpload(p)) { // the user's scene upload
             QByteArray items = p.mid(2);
             AllData::parseDataItems(items);
+        } else {
+            return;
+        }
+        if (stateReported) {
+            std::printf("STATE %s\n", AllData::buildAllDataItems().toHex().constData());
+            std::fflush(stdout);
         }
     };
     // Once the flood starts, the console acknowledges by hand: all at once,
@@ -307,6 +317,7 @@ int runConsole(int seconds, int rate, const QString &kind, int hold)
         std::printf("DONE %lld\nSTATE %s\n", static_cast<long long>(sent),
                     AllData::buildAllDataItems().toHex().constData());
         std::fflush(stdout);
+        stateReported = true;
     });
     done.start(5);
     return QCoreApplication::exec();
