@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// Resources live in a static library: register them explicitly.
+// Resources may live in a static library: register them explicitly.
 void initZpResources()
 {
     Q_INIT_RESOURCE(resources);
