@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
@@ -264,6 +265,27 @@ QWidget *openPage(zptest::ConsoleLink &link, benchmark::State &state, int model,
                                   : static_cast<QWidget *>(w->slaveOverviewPage());
 }
 
+// Every widget paint of the run, and the area it painted.
+class PaintTally : public QObject
+{
+public:
+    PaintTally() { qApp->installEventFilter(this); }
+    ~PaintTally() override { qApp->removeEventFilter(this); }
+    qint64 paints = 0;
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            const QRect r = static_cast<QPaintEvent *>(event)->rect();
+            pixels += double(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
 void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
 {
     const bool slave = page == Page::SlaveOverview;
@@ -285,6 +307,7 @@ void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
         const int reports0 = console.reportsSent();
         QElapsedTimer wall;
         wall.start();
+        PaintTally tally;
         if (play.payload)
             console.turn(play.payload);
         QEventLoop loop; // waits for events instead of spinning
@@ -309,6 +332,8 @@ void BM_KnobTurn(benchmark::State &state, int model, Page page, Knob knob)
         state.counters["gui_cpu_ms"] = guiMs;
         state.counters["gui_cpu_percent"] = 100.0 * guiMs / wallMs;
         state.counters["process_cpu_percent"] = 100.0 * processMs / wallMs;
+        state.counters["paints_per_s"] = double(tally.paints) * 1000.0 / wallMs;
+        state.counters["painted_kpx_per_s"] = tally.pixels / wallMs;
         state.counters["page_refreshes"] = double(refreshes);
         state.counters["refreshes_per_s"] = double(refreshes) * 1000.0 / wallMs;
         state.counters["values_sent"] = values;
