@@ -48,9 +48,10 @@ Auto_Mixer::Auto_Mixer(QWidget *parent)
     , editEnabled(false)
     , currentSlot(-1)
 {
+    // Before the form: new flags re-parent the window with all it holds.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(QCoreApplication::translate("QLabel", "自动混音"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     editEnabled = true;
 
     const int last = qMin(A::lastInputChannel, A::AUTO_MIX_SLOTS - 1);

@@ -16,9 +16,10 @@ namespace RC = RoutingCells;
 Bridge::Bridge(QWidget *parent)
     : QDialog(parent), StoreRedraw(this), ui(new Ui_Bridge)
 {
+    // Before the form: new flags re-parent the window with all it holds.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(QCoreApplication::translate("QLabel", "Bridge"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     outMapper = new QSignalMapper(this);
     for (int i = 0; i < 8; ++i)

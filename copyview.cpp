@@ -48,8 +48,9 @@ bool toggle(QList<bool> &list, int index, QPushButton *button)
 Copyview::Copyview(QWidget *parent)
     : QDialog(parent), ui(new Ui_Copyview)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     chInMapper = new QSignalMapper(this);
     chOutMapper = new QSignalMapper(this);

@@ -8,8 +8,9 @@
 DAbout::DAbout(QWidget *parent)
     : QDialog(parent), ui(new Ui_DAbout)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     ui->textBrowser->setPlainText(QLabel::tr("版本：") + AllData::versionText + QStringLiteral("\n\n")
                                   + QLabel::tr("日期：") + AllData::dateText);
 }

@@ -35,8 +35,9 @@ void setMemberLook(QToolButton *button, int member)
 DCA::DCA(QWidget *parent)
     : QDialog(parent), StoreRedraw(this), ui(new Ui_DCA)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     QToolButton *const inputs[32] = {
         ui->toolButton_CH1,  ui->toolButton_CH2,  ui->toolButton_CH3,  ui->toolButton_CH4,  ui->toolButton_CH5,

@@ -34,8 +34,9 @@ bool isScene(int scene)
 Load_Save::Load_Save(QWidget *parent)
     : QDialog(parent), StoreRedraw(this), ui(new Ui_Load_Save)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     for (int index = 0; index <= FileButton; ++index) {
         QPushButton *b = modeButton(index);
         connect(b, &QPushButton::clicked, b, [this, index]() { Mode(index); }, Qt::DirectConnection);

@@ -57,8 +57,9 @@ QString presetCaption(int id)
 LoadFxMode::LoadFxMode(QWidget *parent)
     : QDialog(parent), StoreRedraw(this), ui(new Ui_LoadFxMode)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     for (int index = 0; index < ModeCount; ++index) {
         QPushButton *b = modeButton(index);
         connect(b, &QPushButton::clicked, b, [this, index]() { Mode(index); }, Qt::DirectConnection);

@@ -11,8 +11,9 @@
 NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui_NetWorkDialog)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
     ui->label_T_IP->setText(QLabel::tr("目标IP地址："));
     ui->label_T_PORT->setText(QLabel::tr("目标端口号："));
 

@@ -24,8 +24,9 @@ namespace RC = RoutingCells;
 Slave_Send::Slave_Send(QWidget *parent)
     : QDialog(parent), StoreRedraw(this), ui(new Ui_Slave_Send)
 {
-    ui->setupUi(this);
+    // Before the form: new flags re-parent the window with all it holds.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
 
     // Only the controls the master model has are connected.
     const int subs = qBound(0, A::lastSubChannel - A::subChannel1 + 1, 4);

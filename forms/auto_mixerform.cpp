@@ -86,7 +86,8 @@ void Ui_Auto_Mixer::setupUi(QDialog *Auto_Mixer)
     scrollArea->setGeometry(790, 70, 251, 321);
     scrollArea->setStyleSheet(scrollAreaStyle());
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     gridLayout = new QGridLayout(scrollAreaWidgetContents);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));

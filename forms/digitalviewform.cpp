@@ -85,7 +85,8 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     scrollArea->setMinimumSize(0, 295);
     scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));

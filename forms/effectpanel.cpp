@@ -278,9 +278,12 @@ QGroupBox *Builder::groupBox(QWidget *page, const char *name, const QRect &geome
 void Builder::tabs()
 {
     QTabWidget *tabs = ui.tabWidget;
+    // Each page goes into the tabs before it is filled: moving a built page
+    // there re-parents all it holds.
 
     // Distortion: four rows, the type grid above the fifth row.
     ui.tab_2 = make<QWidget>(nullptr, "tab_2");
+    tabs->addTab(ui.tab_2, QString());
     ui.groupBox_8 = groupBox(ui.tab_2, "groupBox_8", QRect(10, 5, 401, 230));
     ui.groupBox_8->setMinimumSize(50, 230);
     ui.groupBox_8->setMaximumSize(650, 230);
@@ -306,10 +309,10 @@ void Builder::tabs()
     ui.verticalLayout_20->addWidget(ui.groupBox_7);
     rows(EE::Place::DistortionRight, ui.distortionWidget, ui.verticalLayout_20);
     ui.horizontalLayout_9->addLayout(ui.verticalLayout_20);
-    tabs->addTab(ui.tab_2, QString());
 
     // Wah-Wah: the filter type above three rows.
     ui.tab = make<QWidget>(nullptr, "tab");
+    tabs->addTab(ui.tab, QString());
     ui.groupBox_5 = groupBox(ui.tab, "groupBox_5", QRect(10, 5, 251, 230));
     ui.groupBox_5->setMinimumSize(200, 230);
     ui.groupBox_5->setMaximumSize(650, 230);
@@ -326,10 +329,10 @@ void Builder::tabs()
     ui.horizontalLayout_8->addWidget(ui.radioButton_BPF);
     ui.verticalLayout_6->addWidget(ui.groupBox_6);
     rows(EE::Place::WahWahColumn, ui.wahWahWidget, ui.verticalLayout_6);
-    tabs->addTab(ui.tab, QString());
 
     // Pitch-shift: four rows, the fifth at the foot of a second column.
     ui.tab_3 = make<QWidget>(nullptr, "tab_3");
+    tabs->addTab(ui.tab_3, QString());
     ui.groupBox_9 = groupBox(ui.tab_3, "groupBox_9", QRect(10, 5, 461, 230));
     ui.groupBox_9->setMinimumSize(200, 230);
     ui.groupBox_9->setMaximumSize(650, 230);
@@ -344,10 +347,10 @@ void Builder::tabs()
     ui.verticalLayout_12->addItem(ui.pitchSpacer);
     rows(EE::Place::PitchRight, ui.pitchWidget, ui.verticalLayout_12);
     ui.horizontalLayout_11->addLayout(ui.verticalLayout_12);
-    tabs->addTab(ui.tab_3, QString());
 
     // Reverb/Delay: the reverb grid and the delay column.
     ui.tab_4 = make<QWidget>(nullptr, "tab_4");
+    tabs->addTab(ui.tab_4, QString());
     ui.groupBox = groupBox(ui.tab_4, "groupBox", QRect(10, 5, 421, 230));
     ui.groupBox->setMaximumSize(Unbounded, 230);
     ui.gridLayout = spaced(named(new QGridLayout(ui.groupBox), "gridLayout"), 3, 3);
@@ -356,10 +359,10 @@ void Builder::tabs()
     ui.groupBox_2->setMaximumSize(Unbounded, 230);
     ui.verticalLayout_4 = spaced(named(new QVBoxLayout(ui.groupBox_2), "verticalLayout_4"), 3, 3);
     rows(EE::Place::DelayColumn, ui.groupBox_2, ui.verticalLayout_4);
-    tabs->addTab(ui.tab_4, QString());
 
     // Mod-Fx: the parameter grid and the level box.
     ui.tab_5 = make<QWidget>(nullptr, "tab_5");
+    tabs->addTab(ui.tab_5, QString());
     ui.groupBox_10 = groupBox(ui.tab_5, "groupBox_10", QRect(10, 5, 421, 230));
     ui.groupBox_10->setMaximumSize(Unbounded, 230);
     ui.gridLayout_4 = spaced(named(new QGridLayout(ui.groupBox_10), "gridLayout_4"), 3, 3);
@@ -370,7 +373,6 @@ void Builder::tabs()
     ui.verticalLayout_5 = spaced(named(new QVBoxLayout(ui.groupBox_11), "verticalLayout_5"), 3, 3);
     ui.verticalLayout_5->setContentsMargins(3, 8, 3, 3);
     rows(EE::Place::LevelColumn, ui.groupBox_11, ui.verticalLayout_5);
-    tabs->addTab(ui.tab_5, QString());
 }
 
 void Builder::modeRow()

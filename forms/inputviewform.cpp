@@ -80,7 +80,8 @@ void Ui_InputView::setupUi(QWidget *InputView)
     scrollArea->setFrameShadow(QFrame::Sunken);
     scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignCenter);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setStyleSheet(S::sheet(S::styleBlackContents));
     auto *groups = new QHBoxLayout(scrollAreaWidgetContents);

@@ -64,7 +64,8 @@ void Ui_Load_Save::setupUi(QDialog *Load_Save)
     scrollArea = named<QScrollArea>(Load_Save, QStringLiteral("scrollArea"));
     scrollArea->setStyleSheet(QString::fromLatin1(scrollAreaStyle));
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget;
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setStyleSheet(QString::fromLatin1(contentsStyle));
     verticalLayout_3 = named<QVBoxLayout>(scrollAreaWidgetContents, QStringLiteral("verticalLayout_3"));

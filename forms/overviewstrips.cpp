@@ -475,9 +475,9 @@ QFrame *buildPair(const PairSpec &spec, QWidget *parent, Registry &r)
     return frame;
 }
 
-QWidget *buildStackPage(const StackPageSpec &spec, Registry &r)
+QWidget *buildStackPage(const StackPageSpec &spec, QWidget *stack, Registry &r)
 {
-    auto *page = new QWidget();
+    auto *page = new QWidget(stack); // built where it stays
     r.add(page, spec.page);
     if (!spec.look.isEmpty())
         page->setStyleSheet(spec.look);
@@ -512,7 +512,7 @@ QScrollArea *buildSelectorColumn(const SelectorColumnSpec &spec, QWidget *parent
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
-    auto *contents = new QWidget();
+    auto *contents = new QWidget(area->viewport()); // built where it stays
     r.add(contents, spec.contents);
     contents->setGeometry(QRect(QPoint(0, 0), spec.contentsSize));
     contents->setStyleSheet(QLatin1String(Looks::sendList));
@@ -652,7 +652,7 @@ QHBoxLayout *buildOutputSide(const QVector<StackPageSpec> &pages, const Selector
     stack->setMaximumSize(QSize(80, MAX));
     stack->setStyleSheet(QLatin1String(Looks::stack));
     for (const StackPageSpec &spec : pages)
-        stack->addWidget(buildStackPage(spec, r));
+        stack->addWidget(buildStackPage(spec, stack, r));
     side->addWidget(stack);
 
     auto *column = new QVBoxLayout();

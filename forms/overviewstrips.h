@@ -214,7 +214,7 @@ struct StackPageSpec {
     bool edgeSpacers = true;
     StripSpec strip;
 };
-QWidget *buildStackPage(const StackPageSpec &spec, Registry &registry);
+QWidget *buildStackPage(const StackPageSpec &spec, QWidget *stack, Registry &registry);
 
 // The dark separator label of a strip row.
 QLabel *buildSeparator(const QString &name, const Limits &size, const Policy &sizePolicy, QWidget *parent,

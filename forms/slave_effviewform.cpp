@@ -70,7 +70,8 @@ void Ui_SlaveEFF_View::setupUi(QWidget *SlaveEFF_View)
     scrollArea->setMaximumSize(Unbounded, 295);
     scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2288, 276));
     scrollAreaWidgetContents->setMinimumSize(0, 275);

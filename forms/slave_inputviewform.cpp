@@ -72,7 +72,8 @@ void Ui_SlaveInputView::setupUi(QWidget *SlaveInputView)
     scrollArea->setFrameShadow(QFrame::Sunken);
     scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignCenter);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1916, 279));
     scrollAreaWidgetContents->setMinimumSize(0, 275);

@@ -100,7 +100,8 @@ void Ui_SlaveDigitalView::setupUi(QWidget *SlaveDigitalView)
     fixHeight(scrollArea, 295);
     scrollArea->setStyleSheet(S::sheet(S::styleScrollLabels));
     scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
+    // Built in the area: moving a built tree there re-parents all it holds.
+    scrollAreaWidgetContents = new QWidget(scrollArea->viewport());
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1138, 276));
     scrollAreaWidgetContents->setMinimumSize(0, 275);
