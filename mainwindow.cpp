@@ -161,7 +161,6 @@ MainWindow::MainWindow(QWidget *parent)
     pageLayout = new QStackedLayout(ui->widget_mainView);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     mainView = new MainView(ui->widget_mainView);
-    pageLayout->addWidget(mainView);
 
     titleLayout = new QStackedLayout(ui->widget_titelLevel);
     titleLayout->setContentsMargins(0, 0, 0, 0);
@@ -175,8 +174,11 @@ MainWindow::MainWindow(QWidget *parent)
     initSlaveDefaults();
 
     selectView = new SelectView(ui->widget_mainView);
+    // The overview first: the first page a stack takes is shown (and styled,
+    // with all it holds) at once.
     pageLayout->addWidget(selectView);
     pageLayout->setCurrentWidget(selectView);
+    pageLayout->addWidget(mainView);
     selectView->updateAll();
 
     slaveSelectView = new Slaveselectview(ui->widget_mainView);
