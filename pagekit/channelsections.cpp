@@ -81,7 +81,15 @@ void showBandQ(const EqSection &eq, int band, float q)
 {
     if (band < 0 || band >= EqBands)
         return;
-    eq.band[band].q->setValue(double(q));
+    showQ(eq.band[band].q, double(q));
+}
+
+void showQ(QDoubleSpinBox *box, double q)
+{
+    // What setValue would keep: rounded to the box's decimals, then bounded.
+    const double kept = qBound(box->minimum(), QString::number(q, 'f', box->decimals()).toDouble(), box->maximum());
+    if (box->value() != kept)
+        box->setValue(q);
 }
 
 void styleShelf(QToolButton *shelf, QToolButton *pass, int value)

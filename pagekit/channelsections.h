@@ -109,6 +109,9 @@ GEQ_Data chartData(const R &r)
 void showBandGain(const EqSection &eq, int band, float dB, int stored);
 void showBandFreq(const EqSection &eq, int band, float hz);
 void showBandQ(const EqSection &eq, int band, float q);
+// q in box unless the box shows it already: a spin box repaints on every
+// setValue, its own value too.
+void showQ(QDoubleSpinBox *box, double q);
 
 template <typename R>
 void showBands(const EqSection &eq, const R &r)

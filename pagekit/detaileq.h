@@ -518,7 +518,7 @@ public:
     void showBandQ(int b, float q)
     {
         if (validBand(b))
-            widgets.bands[b].q->setValue(double(q));
+            ChannelSections::showQ(widgets.bands[b].q, double(q));
     }
 
 private:

@@ -4,8 +4,8 @@
 // (the link partner and link mode, the foot switches, the slave routing).
 // The redraw sends nothing, keeps the focus, tab, scroll position and expand
 // button, does nothing before a channel is loaded and, done twice, changes
-// nothing and sets no style sheet again. A chart drag leaves the page as a
-// fresh load of the stored values shows it.
+// nothing and sets no style sheet again; shown, it then paints nothing. A
+// chart drag leaves the page as a fresh load of the stored values shows it.
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
@@ -224,6 +224,20 @@ struct StyleChanges : QObject {
     }
 };
 
+// The widgets below root that paint while it lives.
+struct Paints : QObject {
+    QWidget *root;
+    QStringList painted;
+    explicit Paints(QWidget *r) : root(r) { qApp->installEventFilter(this); }
+    ~Paints() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && root->isAncestorOf(static_cast<QWidget *>(o)))
+            painted << QString::fromLatin1(o->metaObject()->className()) + ' ' + o->objectName();
+        return false;
+    }
+};
+
 QStringList differences(const QStringList &a, const QStringList &b)
 {
     QStringList out;
@@ -359,6 +373,16 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(held));
         QCOMPARE(choicesOf(page), choices);
+
+        // Redrawn again with nothing changed, the page paints nothing.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        Paints paints(page);
+        b->page->redrawFromStore();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        paints.painted.removeDuplicates();
+        QCOMPARE(paints.painted, QStringList());
     }
 
     // A stored cut type outside the list ("06 03 55") shows as a page built
