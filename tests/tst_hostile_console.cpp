@@ -97,8 +97,10 @@ private slots:
             console->sendFrame(hexBytes("01 00 5A")); // input 1's fader
         auto *link = communication::CommunicationExecute::getInstance();
         auto burstHandled = [&] {
+            // The box opens from a timer of its own, which may come after
+            // the marker: it is waited for too.
             if (staysLinked)
-                return A::inputParams[0].fader == 0x5A;
+                return A::inputParams[0].fader == 0x5A && !boxes->seen().isEmpty();
             if (boxes->seen().isEmpty())
                 return false;
             return kind == "dataError" ? !link->isOpen() && link->waitingResponses() == 0 : taken.markerTaken() >= burst;
