@@ -750,7 +750,9 @@ void MainWindow::connectTransport()
     connect(session, &LinkSession::openSerial, this, qOverload<QString>(&MainWindow::Init));
     connect(session, &LinkSession::openNetwork, this, qOverload<QString, int>(&MainWindow::Init));
     connect(session, &LinkSession::closeDevice, this, &MainWindow::commclose);
-    connect(this, SIGNAL(commclose()), t, SLOT(Close()));
+    // A link that ends is closed before anything the window does next (its
+    // box included).
+    connect(this, &MainWindow::commclose, t, &communication::CommunicationExecute::closeNow, Qt::DirectConnection);
     connect(this, SIGNAL(Init(QString)), t, SLOT(init(QString)));
     connect(this, SIGNAL(Init(QString,int)), t, SLOT(init(QString,int)));
     connect(this, SIGNAL(IoWrite(QByteArray)), t, SLOT(onWrite(QByteArray)));

@@ -325,6 +325,15 @@ void CommunicationExecute::Close()
     ZP_LOG() << "comm Close";
 }
 
+void CommunicationExecute::closeNow()
+{
+    QThread *own = thread();
+    if (own == QThread::currentThread() || !own->isRunning())
+        Close();
+    else
+        QMetaObject::invokeMethod(this, &CommunicationExecute::Close, Qt::BlockingQueuedConnection);
+}
+
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::ReadError) {

@@ -126,6 +126,8 @@ public slots:
     void onWrite(QByteArray bytes);
     void onWrite(QByteArray ack, QByteArray frame);
     void Close();
+    // Closes the device before it returns, from whichever thread calls it.
+    void closeNow();
     void SerialError(QSerialPort::SerialPortError error);
     void init(QString portName);
     void init(QString host, int port);
