@@ -14,6 +14,8 @@
 // of each value to the paint of the fader that shows it (median, 90th
 // percentile and most, over the paints), and how many paints showed a value
 // older than the newest one written before them.
+// Redraw: the page on show redrawn from the store with nothing changed, as
+// after a message that changes nothing the page shows (time a redraw).
 // DragStep: on the main bus page the user drags EQ band 16 on the chart, 50
 // mouse moves a second, while the console sends its status reports and
 // acknowledges every frame; counted: the GUI thread's time per move and the
@@ -53,6 +55,7 @@
 #include "protocol.h"
 #include "selectview.h"
 #include "slaveselectview.h"
+#include "storeredraw.h"
 #include "testcore.h"
 
 namespace {
@@ -501,6 +504,27 @@ void BM_DragStep(benchmark::State &state, int model)
     link.close();
 }
 
+void BM_Redraw(benchmark::State &state, int model, Page page)
+{
+    zptest::ConsoleLink link;
+    if (!openPage(link, state, model, page))
+        return;
+    zptest::pump(500);
+    StoreRedraw::redrawShown();
+    // Between two messages the meters and the rest run: each redraw starts
+    // with the caches holding something else.
+    std::vector<char> other(std::size_t(32) << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < other.size(); i += 64)
+            other[i] = char(other[i] + 1);
+        state.ResumeTiming();
+        StoreRedraw::redrawShown();
+    }
+    benchmark::DoNotOptimize(other.data());
+    link.close();
+}
+
 void registerAll()
 {
     const struct {
@@ -540,6 +564,14 @@ void registerAll()
     for (const auto &r : paints) {
         const std::string name = std::string("KnobPaint/ZP32/") + r.name;
         benchmark::RegisterBenchmark(name.c_str(), BM_KnobPaint, 0, r.page, r.knob)->Iterations(1)->Unit(benchmark::kSecond);
+    }
+    const struct {
+        Page page;
+        const char *name;
+    } redraws[] = {{Page::Overview, "overview"}, {Page::Home, "home"}, {Page::SlaveOverview, "slave_overview"}};
+    for (const auto &r : redraws) {
+        const std::string name = std::string("Redraw/ZP32/") + r.name;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Redraw, 0, r.page)->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("DragStep/ZP32/main_bus", BM_DragStep, 0)->Iterations(1)->Unit(benchmark::kSecond);
 }

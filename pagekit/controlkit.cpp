@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QSignalMapper>
 #include <QToolButton>
@@ -26,6 +27,48 @@ QString trLabel(const char *text)
 {
     return QCoreApplication::translate("QLabel", text);
 }
+
+// What was last set here on each widget. A redraw passes hundreds of
+// widgets it rarely changes; reading back what a widget holds walks memory
+// the redraw touches nowhere else, a small table of its own does not.
+template<typename V>
+class SetHere
+{
+public:
+    // Whether value is what this table last set on w.
+    bool holds(const QWidget *w, V value) const
+    {
+        const auto it = m_set.constFind(w);
+        return it != m_set.constEnd() && it.value() == value;
+    }
+    void note(QWidget *w, V value)
+    {
+        auto it = m_set.find(w);
+        if (it != m_set.end()) {
+            it.value() = value;
+            return;
+        }
+        m_set.insert(w, value);
+        QObject::connect(w, &QObject::destroyed, [this, w] { m_set.remove(w); });
+    }
+    void forget(const QWidget *w) { m_set.remove(w); }
+
+private:
+    QHash<const QWidget *, V> m_set;
+};
+
+// Kept for the program's life: widgets may outlast the statics.
+SetHere<const char *> &sheetsSet()
+{
+    static auto *set = new SetHere<const char *>;
+    return *set;
+}
+
+SetHere<int> &faderFontSizes()
+{
+    static auto *set = new SetHere<int>;
+    return *set;
+}
 } // namespace
 
 void setFaderLabel(QLabel *label, int v)
@@ -33,14 +76,12 @@ void setFaderLabel(QLabel *label, int v)
     const QString text = v == 0 ? QString::fromUtf8("- \u221E") : AllData::faderLabelText(v);
     const int size = v == 0 ? 12 : 9;
     // A label that shows this already is left alone: a font set, even an
-    // equal one, costs a style and layout pass. The label notes the size it
-    // was given here.
-    static const char *const sizeKey = "zpFaderFontSize";
-    if (label->property(sizeKey).toInt() != size) {
+    // equal one, costs a style and layout pass.
+    if (!faderFontSizes().holds(label, size)) {
         QFont font;
         font.setPointSize(size);
         label->setFont(font);
-        label->setProperty(sizeKey, size);
+        faderFontSizes().note(label, size);
     }
     if (label->text() != text)
         label->setText(text);
@@ -48,15 +89,20 @@ void setFaderLabel(QLabel *label, int v)
 
 void applySheet(QWidget *widget, const QString &sheet)
 {
-    if (widget && widget->styleSheet() != sheet)
+    if (!widget)
+        return;
+    sheetsSet().forget(widget);
+    if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
 }
 
 void applySheet(QWidget *widget, const char *sheet)
 {
-    // Compared in place: a redraw passes hundreds of sheets it rarely sets.
-    if (widget && widget->styleSheet() != QLatin1String(sheet))
+    if (!widget || sheetsSet().holds(widget, sheet))
+        return;
+    if (widget->styleSheet() != QLatin1String(sheet))
         widget->setStyleSheet(QString::fromLatin1(sheet));
+    sheetsSet().note(widget, sheet);
 }
 
 bool setSwitchStyle(int on, QToolButton *button)
