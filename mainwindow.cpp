@@ -763,6 +763,7 @@ void MainWindow::connectTransport()
     // that reach it (it tells them from the rest).
     connect(t, &communication::CommunicationExecute::response, receive,
             [this](const QByteArray &payload) { CommunicationData(payload); });
+    connect(t, &communication::CommunicationExecute::handedOn, receive, &ReceiveApplication::readHandedOn);
     connect(t, &communication::CommunicationExecute::acknowledged, receive, [this](const QByteArray &frame) {
         receive->acknowledged(frame);
         confirmations->acknowledged(frame);

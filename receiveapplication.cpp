@@ -26,7 +26,6 @@ ReceiveApplication::ReceiveApplication(MainWindow *w, LinkSession &s)
     refreshTimer = new QTimer(this);
     refreshTimer->setSingleShot(true);
     connect(refreshTimer, &QTimer::timeout, this, &ReceiveApplication::refreshPages);
-    sinceRefresh.start();
     redrawTimer = new QTimer(this);
     redrawTimer->setSingleShot(true);
     connect(redrawTimer, &QTimer::timeout, this, &ReceiveApplication::redrawPages);
@@ -122,6 +121,14 @@ void ReceiveApplication::clearEdits()
     settle();
     edits.clear();
     shadowTaken = false;
+}
+
+// More payloads wait to be taken, or are on their way: the rest of a read
+// being handed on, or what the link holds back at the bound.
+bool ReceiveApplication::payloadsComing()
+{
+    const auto *link = communication::CommunicationExecute::getInstance();
+    return link->waitingResponses() != 0 || link->readingHeldBack() || link->handingOn();
 }
 
 bool ReceiveApplication::moreWaiting()
@@ -311,7 +318,7 @@ void ReceiveApplication::refreshPages()
 {
     settle();
     refreshTimer->stop();
-    sinceRefresh.restart();
+    unrefreshed.invalidate();
     if (!refreshes.isEmpty())
         refreshes.run();
     // What a redraw kept for the user, let go since, shows the store now.
@@ -334,6 +341,7 @@ void ReceiveApplication::redrawPages()
     settle();
     redrawTimer->stop();
     sinceRedraw.restart();
+    undrawn.invalidate();
     pagesChanged = false;
     ++pageRedraws;
     if (StoreRedraw::redrawShown())
@@ -345,19 +353,20 @@ void ReceiveApplication::redrawWhenDue(bool afterPayload)
 {
     if (!pagesChanged)
         return;
-    const auto *link = communication::CommunicationExecute::getInstance();
-    const bool waits = link->waitingResponses() != 0 || link->readingHeldBack();
     const qint64 since = sinceRedraw.elapsed();
     qint64 due = 0;
     if (afterPayload) {
         // The newest value first: while payloads wait behind this one, they
         // are taken before the pages are drawn; once none waits, now. Only a
         // stream that does not stop is drawn on the interval's beat.
-        if (!waits || since >= refreshMs) {
+        if (!undrawn.isValid())
+            undrawn.start();
+        const qint64 waited = undrawn.elapsed();
+        if (!payloadsComing() || waited >= refreshMs) {
             redrawPages();
             return;
         }
-        due = refreshMs - since;
+        due = refreshMs - waited;
     } else {
         // The user's edits and what a let-go shows: at most once a spacing.
         due = qMax<qint64>(0, qMin(refreshMs, int(redrawSpacingMs)) - since);
@@ -371,13 +380,14 @@ void ReceiveApplication::refreshAfterPayload()
     redrawWhenDue(true);
     if (refreshes.isEmpty())
         return;
-    const qint64 since = sinceRefresh.elapsed();
-    const auto *link = communication::CommunicationExecute::getInstance();
-    if ((link->waitingResponses() == 0 && !link->readingHeldBack()) || since >= refreshMs) {
+    if (!unrefreshed.isValid())
+        unrefreshed.start();
+    const qint64 waited = unrefreshed.elapsed();
+    if (!payloadsComing() || waited >= refreshMs) {
         refreshPages();
         return;
     }
     // More are on their way; should they stop coming, the pages still follow.
     if (!refreshTimer->isActive())
-        refreshTimer->start(int(refreshMs - since));
+        refreshTimer->start(int(refreshMs - waited));
 }

@@ -53,6 +53,8 @@ public:
     void take(const QByteArray &payload);
     // The console acknowledged one of the program's frames.
     void acknowledged(const QByteArray &frame);
+    // The link handed on a whole read: what its payloads changed is drawn.
+    void readHandedOn() { refreshAfterPayload(); }
     // A frame a page sends; held while linked.
     void userEdit(const QByteArray &frame);
     // The link ended: what waits is what the store shows, and no longer held.
@@ -112,6 +114,8 @@ private:
     void keepShadow();
     // The link hands on more payloads right behind this one.
     static bool moreWaiting();
+    // Or more of the read being handed on, or held back at the bound.
+    static bool payloadsComing();
     void refreshAfterPayload();
     // The pages' redraw at its time: after a payload, now once no payload
     // waits; otherwise from a timer.
@@ -129,9 +133,12 @@ private:
     qint64 putBacks = 0;
     qint64 settles = 0;
     RefreshQueue refreshes;
-    QElapsedTimer sinceRefresh;
     QTimer *refreshTimer = nullptr;
     QElapsedTimer sinceRedraw;
+    // Since a payload changed what is not drawn or refreshed yet: a stream
+    // that goes on this long is drawn on the interval's beat.
+    QElapsedTimer undrawn;
+    QElapsedTimer unrefreshed;
     QTimer *redrawTimer = nullptr;
     // While the user holds what a redraw kept, it looks again and again.
     QTimer *holdTimer = nullptr;

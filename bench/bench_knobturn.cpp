@@ -1,10 +1,11 @@
 // A console operator turns a knob: the console sends 50 values a second of
-// one parameter to a linked window over 127.0.0.1, with 20 status reports a
-// second (moving meters, a playing MP3 track) alongside, while one page is
-// on show. Counted: the GUI thread's processor time over the run as a share
-// of one core (gui_cpu_percent), the whole process's (process_cpu_percent:
-// the link's thread too), the page refreshes that ran, and whether the store
-// holds the last value sent once the run ends.
+// one parameter (each at a point of its own 20 ms slot) to a linked window
+// over 127.0.0.1, with 20 status reports a second (moving meters, a playing
+// MP3 track) alongside, while one page is on show. Counted: the GUI thread's
+// processor time over the run as a share of one core (gui_cpu_percent), the
+// whole process's (process_cpu_percent: the link's thread too), the page
+// refreshes that ran, and whether the store holds the last value sent once
+// the run ends.
 // The knobs: none (status reports alone), input 1's fader (01 ch v), the
 // gain of input 1's EQ band 2 (09 ch band gain q freq), slave input 1's
 // fader (E2 01 01 ch v, in slave mode). The pages: the overview, the home
@@ -176,13 +177,23 @@ private:
             m_console->sendFrame(movingReport(m_reportsSent++, m_slave));
         if (!m_value)
             return;
-        const qint64 valuesDue = m_knobClock.elapsed() * ValuesPerSecond / 1000;
-        while (m_valuesSent < valuesDue && m_valuesSent < int(m_writtenAt.size())) {
+        const qint64 now = m_knobClock.elapsed();
+        while (m_valuesSent < int(m_writtenAt.size()) && dueMs(m_valuesSent) <= now) {
             const int i = m_valuesSent;
             m_console->sendFrame(m_value(i));
             m_writtenAt[std::size_t(i)] = nowNs();
             m_valuesSent.store(i + 1, std::memory_order_release);
         }
+    }
+
+    // The i-th value is due in its own slot of the second, at a point of
+    // the slot that changes from value to value: whatever the phase of the
+    // window's read tick, the newest value is of every age in a run.
+    static qint64 dueMs(int i)
+    {
+        constexpr int slot = 1000 / ValuesPerSecond;
+        const quint32 mixed = quint32(i) * 2654435761u;
+        return qint64(i) * slot + qint64((mixed >> 16) % slot);
     }
 
     zptest::ConsoleStandIn *m_console;

@@ -519,6 +519,7 @@ bool CommunicationExecute::nextBatchItem(FrameParser::Item &item)
             batchParser.append(next.bytes);
             break;
         case Behind::Payload: // counted as waiting since it was held
+            ++deliveries;
             emit response(next.bytes);
             break;
         case Behind::Acknowledged:
@@ -592,6 +593,16 @@ void CommunicationExecute::handleItems()
     // between its first and last piece (payloads, acknowledgements) comes
     // right behind it: a long frame is as old as its first piece. The
     // frames of a batch are not acknowledged.
+    handing.store(true);
+    const int delivered = deliveries;
+    handItemsOn();
+    handing.store(false);
+    if (deliveries != delivered)
+        emit handedOn();
+}
+
+void CommunicationExecute::handItemsOn()
+{
     FrameParser::Item item;
     for (;;) {
         if (receiverFull()) {
@@ -653,6 +664,7 @@ int CommunicationExecute::uncountWaiting()
 
 void CommunicationExecute::deliver(const QByteArray &payload)
 {
+    ++deliveries;
     countWaiting();
     emit response(payload);
 }

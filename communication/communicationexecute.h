@@ -97,6 +97,8 @@ public:
     int waitingResponses() const { return waiting.load(); }
     // The link stopped reading at the bound: more is on its way.
     bool readingHeldBack() const { return backlogged.load(); }
+    // While a read is being handed on, more of its payloads may come.
+    bool handingOn() const { return handing.load(); }
     int mostWaitingResponses() const { return mostWaiting.load(); }
     void resetMostWaiting() { mostWaiting.store(waiting.load()); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
@@ -121,6 +123,8 @@ signals:
     // piece is. Read while a long frame of the console's arrives in pieces,
     // it comes behind that frame's payloads.
     void acknowledged(QByteArray frame);
+    // A read handed on what it held, behind its payloads and acknowledgements.
+    void handedOn();
 
 public slots:
     void onWrite(QByteArray bytes);
@@ -164,6 +168,7 @@ private:
     // Hands on what the parsers hold, reassembled batches first, until the
     // receiver's bound.
     void handleItems();
+    void handItemsOn();
     // The next item of the batches waiting; what was held behind a batch is
     // handed on as it comes up. False when none holds one.
     bool nextBatchItem(FrameParser::Item &item);
@@ -214,6 +219,8 @@ private:
     std::atomic<int> mostWaiting{0};
     std::atomic<bool> paced{false};
     std::atomic<bool> backlogged{false};  // stopped at the receiver's bound
+    std::atomic<bool> handing{false};     // in handleItems
+    int deliveries = 0;                   // payloads handed on, the link's thread alone
     std::atomic<bool> resumePosted{false};
     QThread *ownThread = nullptr;
 };
