@@ -566,6 +566,24 @@ private slots:
         window->setRefreshInterval(MainWindow::refreshIntervalMs);
     }
 
+    // A read that comes after a pause longer than the interval is drawn
+    // once, with its last value: the interval counts from the first change
+    // not drawn, not from the last redraw.
+    void aReadAfterAPauseIsDrawnOnce()
+    {
+        linkWindow();
+        QSlider *slider = window->overviewPage()->findChild<QSlider *>("horizontalSlider_CH1");
+        QVERIFY(slider);
+        zptest::pump(3 * MainWindow::refreshIntervalMs);
+        const qint64 redrawsBefore = window->receiveApplication().pageRedrawCount();
+        QList<QByteArray> read;
+        for (int i = 1; i <= 5; ++i)
+            read << hexBytes("01 00") + char(0x20 + i);
+        console->sendBurst(read);
+        QTRY_COMPARE(slider->value(), 0x25);
+        QCOMPARE(window->receiveApplication().pageRedrawCount() - redrawsBefore, 1);
+    }
+
     // The console reports the link lost while a user's edit waits for its
     // acknowledgement: the link is down and its device closed before the
     // box, and what still comes for the old link (the send queue's give-up)
