@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalMapper>
 #include <QToolButton>
 #include <QVariant>
@@ -103,6 +104,12 @@ void applySheet(QWidget *widget, const char *sheet)
     if (widget->styleSheet() != QLatin1String(sheet))
         widget->setStyleSheet(QString::fromLatin1(sheet));
     sheetsSet().note(widget, sheet);
+}
+
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
 }
 
 bool setSwitchStyle(int on, QToolButton *button)

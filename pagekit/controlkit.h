@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QLabel;
+class QLineEdit;
 class QObject;
 class QSignalMapper;
 class QToolButton;
@@ -19,6 +20,9 @@ void setFaderLabel(QLabel *label, int v);
 // even an equal one, re-polishes the widget and all it holds.
 void applySheet(QWidget *widget, const QString &sheet);
 void applySheet(QWidget *widget, const char *sheet);
+// Sets a field's text only when it shows another: a field set, even to its
+// own text, lays the text out again and moves the caret to the end.
+void showText(QLineEdit *field, const QString &text);
 // "开" on the on look for a value other than 0, otherwise "关" on the off
 // look; returns whether the button shows off.
 bool setSwitchStyle(int on, QToolButton *button);

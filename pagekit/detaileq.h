@@ -17,6 +17,7 @@
 #include "channelsections.h"
 #include "chartmath.h"
 #include "chartview.h"
+#include "controlkit.h"
 #include "ddoublespinbox.h"
 #include "detailpage.h"
 #include "eqpick.h"
@@ -292,7 +293,7 @@ public:
             r->eqQ[b] = ChannelSections::chartQValue(p.q);
             traced(TraceChartBand, b);
             sendBandGain(b, false);
-            sendBandFreq(b, p.freq, false);
+            sendBandFreq(b, AllData::valueToFreq(r->eqFreq[b]), false);
             const float q = float(r->eqQ[b]) / 10;
             sendBandQ(b, q, false);
             // The handle and the fields keep what went out, not the drag's
@@ -507,13 +508,13 @@ public:
     {
         if (!hooks.own() || !validBand(b))
             return;
-        widgets.bands[b].gain->setText(QString::number(double(dB), 'f', 1));
+        ControlKit::showText(widgets.bands[b].gain, QString::number(double(dB), 'f', 1));
         widgets.bands[b].slider->setValue(hooks.own()->eqGain[b]);
     }
     void showBandFreq(int b, float hz)
     {
         if (validBand(b))
-            widgets.bands[b].freq->setText(QString::number(double(hz), 'g', 6));
+            ControlKit::showText(widgets.bands[b].freq, QString::number(double(hz), 'g', 6));
     }
     void showBandQ(int b, float q)
     {
