@@ -353,7 +353,6 @@ void ReceiveApplication::redrawWhenDue(bool afterPayload)
 {
     if (!pagesChanged)
         return;
-    const qint64 since = sinceRedraw.elapsed();
     qint64 due = 0;
     if (afterPayload) {
         // The newest value first: while payloads wait behind this one, they
@@ -369,7 +368,7 @@ void ReceiveApplication::redrawWhenDue(bool afterPayload)
         due = refreshMs - waited;
     } else {
         // The user's edits and what a let-go shows: at most once a spacing.
-        due = qMax<qint64>(0, qMin(refreshMs, int(redrawSpacingMs)) - since);
+        due = qMax<qint64>(0, qMin(refreshMs, int(redrawSpacingMs)) - sinceRedraw.elapsed());
     }
     if (!redrawTimer->isActive() || redrawTimer->remainingTime() > due)
         redrawTimer->start(int(due));

@@ -597,7 +597,8 @@ void CommunicationExecute::handleItems()
     const int delivered = deliveries;
     handItemsOn();
     handing.store(false);
-    if (deliveries != delivered)
+    // Whoever saw this read being handed on hears when it has been, payloads or not.
+    if (asked.exchange(false) || deliveries != delivered)
         emit handedOn();
 }
 

@@ -97,8 +97,13 @@ public:
     int waitingResponses() const { return waiting.load(); }
     // The link stopped reading at the bound: more is on its way.
     bool readingHeldBack() const { return backlogged.load(); }
-    // While a read is being handed on, more of its payloads may come.
-    bool handingOn() const { return handing.load(); }
+    // While a read is being handed on, more of its payloads may come;
+    // handedOn() follows once it has. Asked from the receiver's thread.
+    bool handingOn() const
+    {
+        asked.store(true);
+        return handing.load();
+    }
     int mostWaitingResponses() const { return mostWaiting.load(); }
     void resetMostWaiting() { mostWaiting.store(waiting.load()); }
     // AckFrame for a sequence number: 65 82 48 and its low byte.
@@ -123,7 +128,8 @@ signals:
     // piece is. Read while a long frame of the console's arrives in pieces,
     // it comes behind that frame's payloads.
     void acknowledged(QByteArray frame);
-    // A read handed on what it held, behind its payloads and acknowledgements.
+    // A read handed on what it held, behind its payloads and acknowledgements;
+    // after a read that handed on nothing too, when handingOn() was asked.
     void handedOn();
 
 public slots:
@@ -220,6 +226,7 @@ private:
     std::atomic<bool> paced{false};
     std::atomic<bool> backlogged{false};  // stopped at the receiver's bound
     std::atomic<bool> handing{false};     // in handleItems
+    mutable std::atomic<bool> asked{false}; // handingOn() asked since the last handedOn
     int deliveries = 0;                   // payloads handed on, the link's thread alone
     std::atomic<bool> resumePosted{false};
     QThread *ownThread = nullptr;
