@@ -9,6 +9,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -383,6 +384,21 @@ private slots:
             QCoreApplication::processEvents();
         paints.painted.removeDuplicates();
         QCOMPARE(paints.painted, QStringList());
+
+        // Nor does it set a field again: a field set moves its caret to the end.
+        QList<QLineEdit *> fields;
+        for (QLineEdit *f : page->findChildren<QLineEdit *>())
+            if (f->text().size() > 1 && !f->hasFocus()) {
+                f->setCursorPosition(0);
+                fields << f;
+            }
+        QVERIFY(!fields.isEmpty());
+        b->page->redrawFromStore();
+        QStringList moved;
+        for (QLineEdit *f : fields)
+            if (f->cursorPosition() != 0)
+                moved << f->objectName() + " \"" + f->text() + '"';
+        QCOMPARE(moved, QStringList());
     }
 
     // A stored cut type outside the list ("06 03 55") shows as a page built
